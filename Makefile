@@ -1,0 +1,43 @@
+# The two commands of the README: `make demo` and `make test`.
+JOBS ?= $(shell nproc)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+PRESETS ?= default asan
+
+.PHONY: deps build demo test test-% bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build/%/build.ninja: deps
+	cmake --preset $* >/dev/null
+
+build: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS)
+
+demo: build
+	bash scripts/demo.sh build/default
+
+test: deps
+	@set -e; for p in $(PRESETS); do \
+	  echo "== $$p build"; \
+	  cmake --preset $$p >/dev/null; \
+	  cmake --build --preset $$p -j $(JOBS); \
+	done; \
+	status=0; for p in $(PRESETS); do \
+	  echo "== $$p tests"; \
+	  ctest --preset $$p -j $(JOBS) || status=1; \
+	done; \
+	exit $$status
+
+test-%: deps
+	cmake --preset $* >/dev/null
+	cmake --build --preset $* -j $(JOBS)
+	ctest --preset $* -j $(JOBS)
+
+bench: build
+	@for b in build/default/bench/bench_*; do $$b --benchmark_min_time=0.2; done
+
+clean:
+	rm -rf build

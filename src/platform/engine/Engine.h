@@ -1,0 +1,104 @@
+// The engine: the running tree (scene and kept nodes), the clock, routines, tweens and the frame loop.
+//
+// One frame, always in this order:
+//   1. clock sampled          5. routines resumed
+//   2. input hooks            6. tweens advanced
+//   3. service hooks (link,   7. LateUpdate of every component
+//      downloads)             8. destruction of what was destroyed this frame
+//   4. Start of new components, then Update, in tree order
+//   9. draw hooks
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class TweenRunner;
+
+enum class FramePhase { Input, Services, Draw };
+
+class Engine {
+public:
+    explicit Engine(const TimeSource& time);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process; game code reaches its single instances through it.
+    static Engine* Current();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    RoutineScheduler& routines() { return routines_; }
+    TweenRunner& tweens() { return *tweens_; }
+
+    // The loaded scene's top node; replaced when a scene is loaded.
+    Node& SceneRoot() { return *sceneRoot_; }
+    // Nodes kept across scene changes live under this top node.
+    Node& KeptRoot() { return *keptRoot_; }
+    // Moves a top-level node of the scene under the kept root (it survives scene loads).
+    void KeepAcrossScenes(Node& node);
+    // Replaces the scene's tree by `scene` (its children become the new top-level nodes).
+    void ReplaceScene(std::unique_ptr<Node> scene, std::string name);
+    const std::string& SceneName() const { return sceneName_; }
+
+    // A node by its path from a top-level node, "Global/PanelPopup/lblTitle"; scene first, then kept.
+    Node* Find(std::string_view path) const;
+
+    // One frame of the loop.
+    void Frame();
+
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+    // The application going to the background and back: every component hears OnApplicationPause.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+    // Asks the loop to end; OnApplicationQuit reaches every component once.
+    void Quit();
+    bool QuitRequested() const { return quit_; }
+
+    // Every component of the running tree, in tree order (scene, then kept).
+    std::vector<Component*> AllComponents() const;
+
+private:
+    friend class Node;
+    friend class Component;
+    friend class Lifecycle;
+
+    void QueueDestroy(Node& node);
+    void QueueDestroy(Component& component);
+    void DestroyPending();
+
+    Clock clock_;
+    RoutineScheduler routines_;
+    std::unique_ptr<TweenRunner> tweens_;
+    std::unique_ptr<Node> sceneRoot_;
+    std::unique_ptr<Node> keptRoot_;
+    std::string sceneName_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHook_ = 1;
+    std::vector<Ref<Node>> destroyNodes_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<std::unique_ptr<Node>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    bool paused_ = false;
+    bool quit_ = false;
+    bool inFrame_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine
