@@ -21,8 +21,11 @@ class Component {
 public:
     Component() = default;
     virtual ~Component();
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    // A fresh copy for a cloned node: properties, not lifecycle state. Types that cannot be copied
+    // return null (the default) and the clone goes without them, with a log line.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
     Node& node() const { return *node_; }
     Engine* engine() const;
@@ -55,6 +58,9 @@ public:
     std::weak_ptr<const void> LifeToken() const { return life_.Token(); }
 
 protected:
+    // For Clone(): copies what the component was set to, never its lifecycle state or timers.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
     // Lifecycle, in the order the engine calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
