@@ -1,26 +1,35 @@
-// The `hall` executable: builds the engine, loads the start scene and runs the frame loop.
+// The `hall` executable: reads the command line and hands the run to the platform's application runner.
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
+#include <iostream>
 #include <string>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "DemoClicker.h"
+#include "core/shell/InstallShell.h"
+#include "platform/automation/App.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"The game hall client"};
-    bool headless = false;
-    int frames = 10;
-    cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--frames", frames, "Frames to run before quitting (headless)");
+    automation::AppOptions options;
+    std::string size = "1280x720";
+    double quitAfter = -1;
+    cli.add_flag("--headless", options.headless, "Draw off-screen, without a window");
+    cli.add_option("--data-dir", options.dataDir, "Folder of the stored settings and downloads");
+    cli.add_option("--script", options.script, "Automation script to run (one command a line)");
+    cli.add_option("--shots", options.shotsDir, "Folder for the script's screenshots");
+    cli.add_option("--quit-after", quitAfter, "Quit after this many seconds of engine time");
+    cli.add_option("--size", size, "Window or off-screen size, WxH");
+    cli.add_flag("--fast", options.fast, "Simulated time: frames run back to back");
+    cli.add_option("--scene", options.scene, "The first scene");
+    cli.add_option("--link", options.link, "A link the client was opened with");
     CLI11_PARSE(cli, argc, argv);
 
-    engine::SystemTimeSource time;
-    engine::Engine engine(time);
-    engine.ReplaceScene(nullptr, "Scene_Start");
-    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Frame();
-    engine.Quit();
-    engine::log::Info("hall ran {} frames of '{}'", engine.clock().FrameCount(), engine.SceneName());
-    return EXIT_SUCCESS;
+    if (!automation::ParseSize(size, options.width, options.height)) {
+        std::cerr << "hall: --size wants WxH, as 1280x720 (got '" << size << "')\n";
+        return 2;
+    }
+    if (quitAfter >= 0) options.quitAfter = quitAfter;
+    demo::DemoClicker::Register();
+    core::InstallShell();
+    return automation::RunApp(options);
 }

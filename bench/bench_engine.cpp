@@ -2,6 +2,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Tween.h"
 
 namespace {
 struct Waiter : engine::Component {
@@ -16,7 +17,7 @@ struct Ticker : engine::Component {
 };
 }  // namespace
 
-// One frame of a tree of 2,000 nodes with 200 waiting routines.
+// One frame of a tree of 2,000 nodes with 200 waiting routines and 100 running tweens.
 static void BM_FrameOfBusyTree(benchmark::State& state) {
     engine::ManualTimeSource time;
     engine::Engine e(time);
@@ -27,6 +28,10 @@ static void BM_FrameOfBusyTree(benchmark::State& state) {
             auto& n = seat.CreateChild("n" + std::to_string(j));
             if (j == 0) n.AddComponent<Ticker>();
             if (j < 2) n.AddComponent<Waiter>();
+            // Back-and-forth tweens never end, so every measured frame advances all 100.
+            if (j == 2) {
+                engine::Tween::MoveLocal(n, {100, 50, 0}, 0.75).SetStyle(engine::TweenStyle::PingPong);
+            }
         }
     }
     for (auto _ : state) {

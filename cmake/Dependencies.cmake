@@ -33,3 +33,18 @@ endif()
 if(HALL_BUILD_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+
+# Sound output is optional: without SDL_mixer the engine's audio stays silent.
+find_package(SDL2_mixer CONFIG QUIET)
+if(TARGET SDL2_mixer::SDL2_mixer)
+  # platform_engine is defined later (src/); link it once every folder has been read.
+  function(hall_link_sdl_mixer)
+    if(TARGET platform_engine)
+      target_link_libraries(platform_engine PRIVATE SDL2_mixer::SDL2_mixer SDL2::SDL2)
+      set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/engine/Audio.cpp
+        DIRECTORY ${CMAKE_SOURCE_DIR}/src/platform/engine
+        PROPERTIES COMPILE_DEFINITIONS HALL_HAVE_SDL_MIXER=1)
+    endif()
+  endfunction()
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL hall_link_sdl_mixer)
+endif()

@@ -12,6 +12,9 @@ function(hall_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE hall_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Lists inside PROPERTIES are flattened by gtest_discover_tests: escape their separators.
+  string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
+  set(environment "HALL_ASSET_DIR=${CMAKE_SOURCE_DIR}/assets\\;SDL_AUDIODRIVER=dummy\\;SDL_VIDEODRIVER=dummy")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "HALL_ASSET_DIR=${CMAKE_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy")
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
 endfunction()

@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Runs the client against the local server: starts the server when it is built, then the client headless.
+# Runs the sample script against the demo scene headless, on simulated time, and keeps its screenshots.
 set -euo pipefail
 build=${1:-build/default}
-"$build/app/hall" --headless --frames 120
+shots=build/demo-shots
+mkdir -p "$shots"
+"$build/app/hall" --headless --fast --scene Scene_Demo --script assets/scripts/demo.txt --shots "$shots"
+echo "screenshots in $shots:"
+ls "$shots"

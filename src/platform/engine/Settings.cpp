@@ -33,8 +33,13 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)), data_(s
         auto bad = file_;
         bad += ".bad";
         std::filesystem::rename(file_, bad, ec);
-        log::Error("settings file '{}' is damaged; kept aside as '{}', starting with defaults", file_.string(),
-                   bad.string());
+        if (ec) {
+            log::Error("settings file '{}' is damaged and could not be kept aside ({}); starting with defaults",
+                       file_.string(), ec.message());
+        } else {
+            log::Error("settings file '{}' is damaged; kept aside as '{}', starting with defaults", file_.string(),
+                       bad.string());
+        }
         return;
     }
     data_->values = std::move(parsed);
@@ -58,9 +63,17 @@ void Settings::DeleteAll() {
     dirty_ = true;
 }
 
+namespace {
+// A whole number that fits a signed 64-bit value; an unsigned one above that range would wrap when read.
+bool SignedInteger(const nlohmann::json& v) {
+    if (!v.is_number_integer()) return false;
+    return !v.is_number_unsigned() || v.get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX);
+}
+}  // namespace
+
 int Settings::GetInt(const std::string& key, int fallback) const {
     auto it = data_->values.find(key);
-    if (it == data_->values.end() || !it->is_number_integer()) return fallback;
+    if (it == data_->values.end() || !SignedInteger(*it)) return fallback;
     int64_t v = it->get<int64_t>();
     if (v < INT32_MIN || v > INT32_MAX) return fallback;
     return static_cast<int>(v);
@@ -68,7 +81,7 @@ int Settings::GetInt(const std::string& key, int fallback) const {
 
 int64_t Settings::GetInt64(const std::string& key, int64_t fallback) const {
     auto it = data_->values.find(key);
-    if (it == data_->values.end() || !it->is_number_integer()) return fallback;
+    if (it == data_->values.end() || !SignedInteger(*it)) return fallback;
     return it->get<int64_t>();
 }
 

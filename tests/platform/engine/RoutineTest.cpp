@@ -178,3 +178,21 @@ TEST_F(RoutineTest, StartOnAnInactiveComponentIsRefused) {
     script.node().SetActive(false);
     EXPECT_FALSE(script.StartRoutine(script.WaitThree()));
 }
+
+TEST_F(RoutineTest, DisablingWhileARoutineWaitsStopsItAndItsDelayedCalls) {
+    int invoked = 0;
+    script.StartRoutine(script.WaitThree());
+    script.Invoke("Hide", 2.0, [&] { ++invoked; });
+    Step(1.0);
+    script.SetEnabled(false);
+    EXPECT_EQ(engine.routines().Count(), 0u) << "stopped at once, not at the next frame";
+    EXPECT_FALSE(script.IsInvoking("Hide"));
+    script.SetEnabled(true);
+    Step(5.0);
+    EXPECT_TRUE(script.log.empty());
+    EXPECT_EQ(invoked, 0);
+
+    script.StartRoutine(script.WaitThree());
+    Step(3.0);
+    EXPECT_EQ(script.log, std::vector<std::string>{"after wait"}) << "a routine started after enabling runs";
+}

@@ -1,0 +1,149 @@
+// The session store, and the sealed copy of the pending purchase that outlives the process.
+#include "core/SaveData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/ClientConfig.h"
+#include "core/GlobalController.h"
+#include "core/InfoMain.h"
+#include "platform/ui/Localization.h"
+#include "core/PopupController.h"
+#include "core/SoundController.h"
+#include "platform/services/Services.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+
+namespace core {
+
+namespace {
+constexpr const char* kPurchaseSecret = "PendingPurchase";
+
+std::array<std::string, 24> MakeEmoticons() {
+    std::array<std::string, 24> codes;
+    for (size_t k = 0; k < codes.size(); ++k) codes[k] = ":VIP" + std::to_string(k + 1) + ":";
+    return codes;
+}
+}  // namespace
+
+const char* HeDieuHanhName(HeDieuHanh os) {
+    switch (os) {
+    case HeDieuHanh::Android: return "Android";
+    case HeDieuHanh::IOS: return "IOS";
+    case HeDieuHanh::WinPhone: return "WinPhone";
+    case HeDieuHanh::PC: return "PC";
+    }
+    return "Android";
+}
+
+SaveData::SaveData() : clientConfig(std::make_shared<ClientConfig>()), EMOTICON_SHORTCUT(MakeEmoticons()) {}
+
+void SaveData::ConfigGameClient(const std::string& version, const std::string& text, int /*fromServer*/) {
+    if (text.empty()) return;
+    auto* settings = engine::Settings::Current();
+    if (settings) {
+        settings->SetString("VersionConfigMoi", version);
+        settings->SetString("ClientConfigMoi", text);
+    }
+    clientConfig = std::make_shared<ClientConfig>();
+    auto parsed = ParseClientConfig(text);
+    if (!parsed) {
+        // Version "0" makes the login ask the server for the configuration again.
+        if (settings) settings->SetString("VersionConfigMoi", "0");
+        return;
+    }
+    clientConfig = std::make_shared<ClientConfig>(std::move(*parsed));
+    if (onClientConfigChanged) onClientConfigChanged();
+    if (auto* g = GlobalController::instance) g->ResetConfig();
+}
+
+SaveData& SaveData::GetInstance() {
+    static SaveData instance;
+    return instance;
+}
+
+void SaveData::GhiThanhToanIAP(const std::string& receipt, const std::string& productId, int buyerUid,
+                               ProductType type) {
+    purchase_ = PendingPurchase{true, receipt, productId, buyerUid, type};
+    StorePurchase();
+}
+
+void SaveData::XacNhanThanhToanIAP() {
+    purchase_.ThanhToanIAP = false;
+    purchase_.TenItemIAP.clear();
+    purchase_.StringIAP.clear();
+    purchase_.IDThanhToan = -1;
+    InfoMain::HienInterstitialAd = false;
+    if (!services::Registry::Get().credentials().Delete(kPurchaseSecret))
+        engine::log::Warn("session: the acknowledged purchase could not be removed from the credential store");
+}
+
+void SaveData::StorePurchase() {
+    nlohmann::json record = {{"ThanhToanIAP", purchase_.ThanhToanIAP},
+                             {"StringIAP", purchase_.StringIAP},
+                             {"TenItemIAP", purchase_.TenItemIAP},
+                             {"IDThanhToan", purchase_.IDThanhToan},
+                             {"Purchared_Type", static_cast<int>(purchase_.Purchared_Type)}};
+    // Failing here only loses the copy that a crash would need; the record in memory still re-sends.
+    if (!services::Registry::Get().credentials().Set(kPurchaseSecret, record.dump()))
+        engine::log::Error("session: the pending purchase could not be written to the credential store");
+}
+
+bool SaveData::RestorePendingPurchase() {
+    auto text = services::Registry::Get().credentials().Get(kPurchaseSecret);
+    if (!text) return false;
+    auto record = nlohmann::json::parse(*text, nullptr, false);
+    if (!record.is_object() || !record.value("ThanhToanIAP", false) || !record["StringIAP"].is_string() ||
+        !record["TenItemIAP"].is_string()) {
+        // Kept in the store: a charged purchase must not vanish because its copy is unreadable.
+        engine::log::Error("session: the stored pending purchase is unreadable; left in place");
+        return false;
+    }
+    PendingPurchase p;
+    p.ThanhToanIAP = true;
+    p.StringIAP = record["StringIAP"].get<std::string>();
+    p.TenItemIAP = record["TenItemIAP"].get<std::string>();
+    p.IDThanhToan = record.value("IDThanhToan", 0);
+    const int type = record.value("Purchared_Type", 0);
+    p.Purchared_Type = type >= 0 && type <= 2 ? static_cast<ProductType>(type) : ProductType::Consumable;
+    purchase_ = std::move(p);
+    engine::log::Info("session: a purchase of '{}' waits for the server's acknowledgement", purchase_.TenItemIAP);
+    return true;
+}
+
+std::shared_ptr<void> SaveData::GetAssetBundle(EnumGameId gameId) const {
+    if (gameId == EnumGameId::GSlotTayDuKy) return AssetBundleTayDuKy;
+    if (gameId == EnumGameId::GSlotHoaQua) return AssetBundleHoaQua;
+    return nullptr;
+}
+
+void SaveData::SetAssetBundle(EnumGameId gameId, std::shared_ptr<void> bundle) {
+    if (gameId == EnumGameId::GSlotTayDuKy) AssetBundleTayDuKy = std::move(bundle);
+    else if (gameId == EnumGameId::GSlotHoaQua) AssetBundleHoaQua = std::move(bundle);
+}
+
+void SaveData::ThoatGame() {
+    PopupController::Ask({.content = ui::Localization::Get("hoithoatgame"),
+                          .title = ui::Localization::Get("THOATGAME"),
+                          .showClose = true,
+                          .textOk = ui::Localization::Get("thoatgame"),
+                          .textCancel = ui::Localization::Get("HUYBO"),
+                          .onOk = [this] { DongGame(); },
+                          .onCancel = nullptr});
+}
+
+void SaveData::DongGame() {
+    if (auto* e = engine::Engine::Current()) e->Quit();
+}
+
+void SaveData::QuayLaiManHinhDangNhap() {
+    if (auto* g = GlobalController::instance) {
+        g->ChangeScene("Scene_Login");
+        g->ActivePanelShop(false);
+        g->DeactiveAllPanel();
+    }
+    SoundController::StopBackground();
+    Logged = false;
+}
+
+}  // namespace core

@@ -1,0 +1,54 @@
+// Label text of gold amounts and player names, and the checks of the account and profile forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace core {
+
+// The outcome of a form check. A refusal names the localization key of its toast and how long the toast
+// stays; the form shows it (Tool::SetMessage of the localized key) and keeps itself open.
+struct CheckResult {
+    bool ok = true;
+    std::string key;
+    float seconds = 0;
+
+    explicit operator bool() const { return ok; }
+    static CheckResult Accept() { return {}; }
+    static CheckResult Refuse(std::string key, float seconds) { return {false, std::move(key), seconds}; }
+};
+
+class ToolFormat {
+public:
+    static constexpr std::string_view MatchEmailPattern =
+        R"(^(([\w-]+\.)+[\w-]+|([a-zA-Z]{1}|[\w-]{2,}))@((([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])){1}|([a-zA-Z]+[\w-]+\.)+[a-zA-Z]{2,4})$)";
+
+    // Gold is never shown with a sign: zero and negative amounts all read "0".
+    static std::string Format_Money(int64_t amount);     // 1,234,567
+    static std::string Format_MoneyKMB(int64_t amount);  // full below a million, then K, M, B
+    static std::string Format_MoneyBMK(int64_t amount);  // 0.###K from a thousand, then as KMB
+
+    // Lengths count UTF-16 units; a length below 1 counts as 1.
+    static std::string ShowUserName(std::string_view name, int maxLength);       // cut with ".."
+    static std::string FormatNameInTable(std::string_view name, int maxLength);  // cut with "..."
+    static std::string NameWinJackpot(std::string_view name, int width);         // cut, or padded on the left
+
+    // Each check stops at its first failing rule. An empty text stands for an absent one.
+    static CheckResult ValidateUsername(std::string_view text);
+    static CheckResult ValidatePassword(std::string_view text);
+    static CheckResult ValidatePhoneNumber(std::string_view text);
+    static CheckResult IsEmail(std::string_view text);
+    // The display-name form's check; `lastUsername` is the stored "Username" of the last account used here.
+    static CheckResult ValidateName(std::string_view text, std::string_view lastUsername);
+
+    // Scratch-card codes and serials: word characters only, of the carrier's length.
+    static CheckResult KiemTraMaNapMB(std::string_view text);
+    static CheckResult KiemTraSerriVt(std::string_view text);
+    static CheckResult KiemTraMaNapVt(std::string_view text);
+    static CheckResult KiemTraSerriVN(std::string_view text);
+    static CheckResult KiemTraMaNapVN(std::string_view text);
+};
+
+}  // namespace core

@@ -1,0 +1,29 @@
+// What the shell calls of the panels it loads on demand: closing the settings panel and the profile popup.
+#pragma once
+
+#include <string>
+
+namespace core {
+
+// On the settings panel's template: closes it, saving the switches.
+class SettingPanelPort {
+public:
+    virtual ~SettingPanelPort() = default;
+    virtual void ClickTat() = 0;
+};
+
+// On the profile popup's template.
+class MyInfoPopupPort {
+public:
+    virtual ~MyInfoPopupPort() = default;
+    virtual void Close() = 0;
+};
+
+// On a slot game's loading panel: changes to the slot scene.
+class SlotScenePanelPort {
+public:
+    virtual ~SlotScenePanelPort() = default;
+    virtual void ChangeScene(const std::string& scene) = 0;
+};
+
+}  // namespace core

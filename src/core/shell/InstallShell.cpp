@@ -1,0 +1,69 @@
+// The shell's start in the `hall` executable.
+#include "core/shell/InstallShell.h"
+
+#include "core/GlobalController.h"
+#include "core/MainApp.h"
+#include "core/PopupController.h"
+#include "core/PopupMessageCenter.h"
+#include "core/Popup_OnTop.h"
+#include "core/Popup_TBTucThoi.h"
+#include "core/SaveData.h"
+#include "core/SoundController.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/ComponentFactory.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Settings.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Localization.h"
+
+namespace core {
+
+void RegisterShellComponents() {
+    engine::ComponentFactory::Register<MainApp>("MainApp");
+    engine::ComponentFactory::Register<GlobalController>("GlobalController");
+    engine::ComponentFactory::Register<PopupController>("PopupController");
+    engine::ComponentFactory::Register<PopupMessageCenter>("PopupMessageCenter");
+    engine::ComponentFactory::Register<Popup_OnTop>("Popup_OnTop");
+    engine::ComponentFactory::Register<Popup_TBTucThoi>("Popup_TBTucThoi");
+    engine::ComponentFactory::Register<SoundController>("SoundController");
+    engine::ComponentFactory::Register<engine::AudioSource>("AudioSource");
+}
+
+namespace {
+bool wanted = false;
+}  // namespace
+
+void InstallShell() {
+    RegisterShellComponents();
+    wanted = true;
+}
+
+bool ShellWanted() { return wanted; }
+
+void StartShell(engine::Engine& engine) {
+    static bool started = false;
+    if (started) {
+        SaveData::GetInstance().RestorePendingPurchase();
+        return;
+    }
+    started = true;
+    auto& registry = services::Registry::Get();
+    if (!registry.Installed().calls) {
+        // Nothing installed the services before the shell: the local stand-ins serve.
+        services::LocalServiceOptions options;
+        options.dataDir = engine::DataDir();
+        options.settings = engine::Settings::Current();
+        registry.Install(services::MakeLocalServices(options));
+        engine.AddHook(engine::FramePhase::Services, [] { services::Registry::Get().Poll(); });
+    }
+    if (dynamic_cast<engine::SilentAudio*>(&engine::Audio::Current()))
+        engine::Audio::Install(engine::OpenDeviceAudio(engine::Resources::AssetDir() / "sounds"));
+    // Until the start-up screen fetches the server's table, the texts shipped with the client serve.
+    if (!ui::Localization::HasLanguages())
+        ui::Localization::LoadFile(engine::Resources::AssetDir() / "lang" / "Localization.csv");
+    SaveData::GetInstance().RestorePendingPurchase();
+}
+
+}  // namespace core

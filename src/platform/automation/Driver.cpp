@@ -1,0 +1,198 @@
+#include "platform/automation/Driver.h"
+
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputSystem.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+
+namespace automation {
+
+bool IsVisible(const engine::Node& node) {
+    if (!node.InWorld() || !node.ActiveInHierarchy() || node.PendingDestroy()) return false;
+    if (ui::Panel::FinalAlpha(node) <= 0) return false;
+    if (auto* widget = node.GetComponent<ui::Widget>(); widget && widget->GetColor().a <= 0) return false;
+    return true;
+}
+
+bool ReadText(const engine::Node& node, std::string& text) {
+    if (auto* input = node.GetComponent<ui::Input>()) {
+        // What the screen shows: a password field reads as its mask, never as the secret.
+        text = input->DisplayText();
+        return true;
+    }
+    if (auto* label = node.GetComponent<ui::Label>()) {
+        text = label->PlainText();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n') {
+            out += "\\n";
+        } else {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+const char* NameOf(Command::Kind kind) {
+    switch (kind) {
+        case Command::Kind::Click: return "click";
+        case Command::Kind::Type: return "type";
+        case Command::Kind::Key: return "key";
+        case Command::Kind::Wait: return "wait";
+        case Command::Kind::WaitFor: return "wait-for";
+        case Command::Kind::ExpectText: return "expect-text";
+        case Command::Kind::ExpectVisible: return "expect-visible";
+        case Command::Kind::ExpectHidden: return "expect-hidden";
+        case Command::Kind::Pause: return "pause";
+        case Command::Kind::Shot: return "shot";
+        case Command::Kind::Dump: return "dump";
+        case Command::Kind::Quit: return "quit";
+    }
+    return "?";
+}
+
+}  // namespace
+
+Driver::Driver(engine::Engine& engine, Script script, DriverOptions options)
+    : engine_(engine), script_(std::move(script)), options_(std::move(options)) {
+    if (!options_.out) options_.out = &std::cout;
+    if (!options_.errors) options_.errors = &std::cerr;
+    hook_ = engine_.AddHook(engine::FramePhase::Input, [this] { Step(); });
+}
+
+Driver::~Driver() { engine_.RemoveHook(hook_); }
+
+double Driver::Now() const { return engine_.clock().UnscaledTime(); }
+
+void Driver::Step() {
+    if (done_) return;
+    // A broken script never starts: every bad line was reported when it was parsed.
+    if (!script_.Ok()) {
+        for (const auto& e : script_.errors) *options_.errors << "script line " << e.line << ": " << e.message << "\n";
+        failed_ = true;
+        failure_ = "the script has errors";
+        done_ = true;
+        engine_.Quit();
+        return;
+    }
+    if (index_ >= script_.commands.size()) {
+        done_ = true;
+        if (options_.quitWhenDone) engine_.Quit();
+        return;
+    }
+    const Command& cmd = script_.commands[index_];
+    switch (Run(cmd)) {
+        case Progress::Waiting:
+            return;
+        case Progress::Next:
+            ++index_;
+            started_ = false;
+            return;
+        case Progress::Stop:
+            done_ = true;
+            return;
+    }
+}
+
+Driver::Progress Driver::Fail(const Command& cmd, const std::string& message) {
+    failed_ = true;
+    failure_ = "script line " + std::to_string(cmd.line) + ": " + NameOf(cmd.kind) + " " + message;
+    *options_.errors << failure_ << std::endl;
+    engine::log::Error("{}", failure_);
+    engine_.Quit();
+    return Progress::Stop;
+}
+
+Driver::Progress Driver::Run(const Command& cmd) {
+    using Kind = Command::Kind;
+    const bool first = !started_;
+    if (first) {
+        started_ = true;
+        deadline_ = Now() + cmd.seconds;
+        engine::log::Debug("script line {}: {} {} {}", cmd.line, NameOf(cmd.kind), cmd.path, cmd.text);
+    }
+    engine::Node* node = cmd.path.empty() ? nullptr : engine_.Find(cmd.path);
+    ui::InputSystem& input = ui::InputSystem::For(engine_);
+    switch (cmd.kind) {
+        case Kind::Click:
+            if (!node) return Fail(cmd, cmd.path + ": no such node");
+            if (!input.Click(*node)) return Fail(cmd, cmd.path + ": not clickable (hidden, disabled or covered)");
+            return Progress::Next;
+        case Kind::Type:
+            if (!node) return Fail(cmd, cmd.path + ": no such node");
+            if (!input.Type(*node, cmd.text)) return Fail(cmd, cmd.path + ": not an input that takes text");
+            return Progress::Next;
+        case Kind::Key:
+            input.KeyPressed(ui::Key::Back);
+            return Progress::Next;
+        case Kind::Wait:
+            return Now() >= deadline_ ? Progress::Next : Progress::Waiting;
+        case Kind::WaitFor:
+            if (node && IsVisible(*node)) return Progress::Next;
+            if (Now() >= deadline_) {
+                return Fail(cmd, cmd.path + ": expected it visible within " + std::to_string(cmd.seconds) + " s, it is " +
+                                     (node ? "hidden" : "missing"));
+            }
+            return Progress::Waiting;
+        case Kind::ExpectText: {
+            if (!node) return Fail(cmd, cmd.path + ": expected text " + Quote(cmd.text) + ", there is no such node");
+            std::string text;
+            if (!ReadText(*node, text)) return Fail(cmd, cmd.path + ": expected text " + Quote(cmd.text) + ", the node has no label");
+            if (text != cmd.text) return Fail(cmd, cmd.path + ": expected " + Quote(cmd.text) + ", found " + Quote(text));
+            return Progress::Next;
+        }
+        case Kind::ExpectVisible:
+            if (!node || !IsVisible(*node)) return Fail(cmd, cmd.path + ": expected visible, it is " + (node ? "hidden" : "missing"));
+            return Progress::Next;
+        case Kind::ExpectHidden:
+            if (node && IsVisible(*node)) return Fail(cmd, cmd.path + ": expected hidden, it is visible");
+            return Progress::Next;
+        case Kind::Pause:
+            if (first) engine_.SetPaused(true);
+            if (Now() < deadline_) return Progress::Waiting;
+            engine_.SetPaused(false);
+            return Progress::Next;
+        case Kind::Shot: {
+            std::string name = cmd.text;
+            if (!name.ends_with(".png")) name += ".png";
+            const std::string file = (std::filesystem::path(options_.shotsDir) / name).string();
+            if (!options_.screenshot) return Fail(cmd, name + ": screenshots are not available in this run");
+            if (!options_.screenshot(file)) return Fail(cmd, "could not write " + file);
+            return Progress::Next;
+        }
+        case Kind::Dump:
+            for (engine::Node* n : ui::NodesInDrawOrder(engine_)) {
+                if (!n->GetComponent<ui::Label>() || !IsVisible(*n)) continue;
+                std::string text;
+                ReadText(*n, text);
+                *options_.out << n->Path() << "\t" << Quote(text) << "\n";
+            }
+            options_.out->flush();
+            return Progress::Next;
+        case Kind::Quit:
+            done_ = true;
+            engine_.Quit();
+            return Progress::Stop;
+    }
+    return Progress::Next;
+}
+
+}  // namespace automation

@@ -1,0 +1,95 @@
+#include "platform/render/FontSet.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+
+namespace render {
+
+FontSet::FontSet(FontFiles files) : files_(std::move(files)) {
+    if (TTF_Init() != 0) {
+        engine::log::Error("text: SDL_ttf did not start: {}", TTF_GetError());
+        return;
+    }
+    ttfReady_ = true;
+}
+
+FontSet::~FontSet() {
+    for (auto& [key, face] : faces_) {
+        if (face) TTF_CloseFont(face);
+    }
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* FontSet::Face(Script script, int pixelSize) {
+    if (!ttfReady_) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto key = std::make_pair(script, pixelSize);
+    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    const bool myanmar = script == Script::Myanmar;
+    const std::string& file = myanmar ? files_.myanmar : files_.latin;
+    TTF_Font* face = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!face) {
+        bool& warned = myanmar ? warnedMyanmar_ : warnedLatin_;
+        if (!warned) engine::log::Error("text: cannot open the font {}: {}", file, TTF_GetError());
+        warned = true;
+    } else {
+        // HarfBuzz guesses the script badly for Myanmar clusters; telling it shapes them right.
+        TTF_SetFontScriptName(face, myanmar ? "Mymr" : "Latn");
+        TTF_SetFontDirection(face, TTF_DIRECTION_LTR);
+        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    }
+    faces_[key] = face;
+    return face;
+}
+
+int FontSet::LineHeight(int pixelSize) {
+    TTF_Font* face = Face(Script::Latin, pixelSize);
+    return face ? TTF_FontHeight(face) : std::clamp(pixelSize, 1, 512);
+}
+
+engine::Vec2 FontSet::MeasureLine(std::string_view utf8, int pixelSize) {
+    std::string key = std::to_string(pixelSize) + '|';
+    key.append(utf8);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    if (measured_.size() > 20000) measured_.clear();
+    float width = 0;
+    float height = static_cast<float>(LineHeight(pixelSize));
+    for (const ScriptRun& run : SplitByScript(utf8)) {
+        TTF_Font* face = Face(run.script, pixelSize);
+        int w = 0, h = 0;
+        if (face && TTF_SizeUTF8(face, run.text.c_str(), &w, &h) == 0) {
+            width += static_cast<float>(w);
+            height = std::max(height, static_cast<float>(h));
+        }
+    }
+    return measured_[std::move(key)] = {width, height};
+}
+
+engine::Vec2 FontSet::Measure(std::string_view utf8, int pixelSize) {
+    engine::Vec2 total;
+    for (std::string_view line : SplitLines(utf8)) {
+        engine::Vec2 size = MeasureLine(line, pixelSize);
+        total.x = std::max(total.x, size.x);
+        total.y += size.y;
+    }
+    return total;
+}
+
+SDL_Surface* FontSet::RenderRun(const ScriptRun& run, int pixelSize) {
+    if (run.text.empty()) return nullptr;
+    TTF_Font* face = Face(run.script, pixelSize);
+    if (!face) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) engine::log::Warn("text: cannot draw a run of {} bytes: {}", run.text.size(), TTF_GetError());
+    return surface;
+}
+
+engine::Vec2 FontMetrics::Measure(std::string_view utf8, const std::string& /*font*/, int fontSize) const {
+    return fonts_->Measure(utf8, fontSize);
+}
+
+}  // namespace render

@@ -1,0 +1,35 @@
+// What a sprite without an image file is drawn as, decided from its name alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+
+namespace render {
+
+struct SpriteArt {
+    enum class Kind { CardFace, CardBack, Chip, Button, Panel, Other };
+    Kind kind = Kind::Other;
+    std::string rank;   // card faces: "A", "2" ... "10", "J", "Q", "K"
+    std::string suit;   // card faces: the suit's symbol
+    bool red = false;   // hearts and diamonds
+    std::string label;  // chips: the value ("500", "10K"), empty when the name carries none
+    engine::Color color;  // the fill of chips, buttons, panels and others
+};
+
+// Card faces follow the art's naming, rank text then suit text: "1_bich" (ace of spades), "10_co",
+// "q_ro", "k_chuon". Chips are named after their value ("chip_1000", "chip5k"). Everything else gets a
+// colour from the name's hash, so that two different sprites side by side never look the same.
+SpriteArt ClassifySprite(std::string_view name);
+
+// A stable colour for a name (FNV-1a hash to a hue, fixed saturation and brightness).
+engine::Color ColourFromName(std::string_view name);
+uint32_t HashName(std::string_view name);
+
+// A sprite name or atlas is used as a file name under the asset folder; anything that could reach
+// outside it (separators, "..", a leading dot, control characters) is refused.
+bool IsSafeAssetName(std::string_view name);
+
+}  // namespace render

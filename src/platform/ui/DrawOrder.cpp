@@ -1,0 +1,45 @@
+#include "platform/ui/DrawOrder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/Panel.h"
+
+namespace ui {
+
+bool DrawsBefore(const DrawKey& a, const DrawKey& b) {
+    if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.treeIndex < b.treeIndex;
+}
+
+namespace {
+void Walk(engine::Node& node, std::vector<std::pair<DrawKey, engine::Node*>>& out) {
+    if (!node.ActiveSelf()) return;
+    const Panel* panel = Panel::Of(node);
+    out.push_back({DrawKey{panel ? panel->Depth() : 0, node.depth, static_cast<int>(out.size())}, &node});
+    for (const auto& child : node.Children()) Walk(*child, out);
+}
+}  // namespace
+
+std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine) {
+    std::vector<std::pair<DrawKey, engine::Node*>> keyed;
+    for (engine::Node* top : {&engine.SceneRoot(), &engine.KeptRoot()}) {
+        if (!top->ActiveSelf()) continue;
+        for (const auto& child : top->Children()) Walk(*child, keyed);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+    std::vector<engine::Node*> out;
+    out.reserve(keyed.size());
+    for (auto& [key, node] : keyed) out.push_back(node);
+    return out;
+}
+
+bool ContainsWorldPoint(const engine::Node& node, engine::Vec2 world) {
+    const engine::Vec3 local = node.WorldToLocal({world.x, world.y, 0});
+    return std::fabs(local.x) <= node.size.x / 2 && std::fabs(local.y) <= node.size.y / 2;
+}
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+// The order in which widgets draw, which is also the order in which they catch the pointer (last is topmost).
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+class Engine;
+class Node;
+}  // namespace engine
+
+namespace ui {
+
+struct DrawKey {
+    int panelDepth = 0;  // depth of the node's panel (Panel::Of), 0 without one
+    int depth = 0;       // the node's own depth
+    int treeIndex = 0;   // position in a depth-first walk: scene first, then the nodes kept across scenes
+};
+
+// Lower keys draw first; the highest key is on top.
+bool DrawsBefore(const DrawKey& a, const DrawKey& b);
+
+// Every active node of the running tree (inactive subtrees are skipped), sorted so that the last is on top.
+std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine);
+
+// True when the world point lies in the node's rectangle (node.size centred on it; scale and rotation count).
+bool ContainsWorldPoint(const engine::Node& node, engine::Vec2 world);
+
+}  // namespace ui

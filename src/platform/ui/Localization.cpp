@@ -1,0 +1,226 @@
+#include "platform/ui/Localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/engine/Log.h"
+
+namespace ui {
+
+namespace {
+
+struct Table {
+    std::vector<std::string> languages;
+    std::unordered_map<std::string, std::vector<std::string>> texts;
+    std::string language;
+    int column = -1;  // index of `language` in `languages`, -1 when the table does not have it
+    std::set<std::string> reportedMissing;
+    std::vector<std::pair<int, std::function<void()>>> listeners;
+    int nextListener = 1;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+// One CSV record per call; false at the end of the text. `broken` is set on an unterminated quote.
+bool ReadRecord(std::string_view csv, size_t& pos, std::vector<std::string>& fields, bool& broken) {
+    fields.clear();
+    if (pos >= csv.size()) return false;
+    std::string field;
+    bool quoted = false;
+    while (pos < csv.size()) {
+        const char c = csv[pos];
+        if (quoted) {
+            if (c == '"') {
+                if (pos + 1 < csv.size() && csv[pos + 1] == '"') {
+                    field += '"';
+                    pos += 2;
+                    continue;
+                }
+                quoted = false;
+                ++pos;
+                continue;
+            }
+            field += c;
+            ++pos;
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+            ++pos;
+        } else if (c == ',') {
+            fields.push_back(std::move(field));
+            field.clear();
+            ++pos;
+        } else if (c == '\r' || c == '\n') {
+            ++pos;
+            if (c == '\r' && pos < csv.size() && csv[pos] == '\n') ++pos;
+            break;
+        } else {
+            field += c;
+            ++pos;
+        }
+    }
+    if (quoted) broken = true;
+    fields.push_back(std::move(field));
+    return true;
+}
+
+// Table authors write a line break as the two characters "\n".
+std::string UnescapeLineBreaks(std::string text) {
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+        text.replace(at, 2, "\n");
+    }
+    return text;
+}
+
+void SelectColumn(Table& t) {
+    t.column = -1;
+    for (size_t i = 0; i < t.languages.size(); ++i) {
+        if (t.languages[i] == t.language) t.column = static_cast<int>(i);
+    }
+}
+
+void Notify() {
+    const auto listeners = table().listeners;
+    for (const auto& [id, fn] : listeners) {
+        bool still = false;
+        for (const auto& l : table().listeners) still = still || l.first == id;
+        if (still && fn) fn();
+    }
+}
+
+}  // namespace
+
+bool Localization::LoadCsv(std::string_view csv) {
+    if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
+    size_t pos = 0;
+    bool broken = false;
+    std::vector<std::string> fields;
+    if (!ReadRecord(csv, pos, fields, broken) || broken || fields.empty() || fields[0] != "KEY") {
+        engine::log::Error("localization: the table has no \"KEY\" header row; the old table stays");
+        return false;
+    }
+    Table fresh;
+    fresh.languages.assign(fields.begin() + 1, fields.end());
+    int row = 1;
+    while (ReadRecord(csv, pos, fields, broken)) {
+        ++row;
+        if (broken) {
+            engine::log::Error("localization: unterminated quote from row {}; the old table stays", row);
+            return false;
+        }
+        if (fields.empty() || fields[0].empty()) continue;
+        std::vector<std::string> texts(fresh.languages.size());
+        for (size_t i = 0; i < texts.size() && i + 1 < fields.size(); ++i) texts[i] = UnescapeLineBreaks(fields[i + 1]);
+        if (!fresh.texts.emplace(fields[0], std::move(texts)).second) {
+            engine::log::Warn("localization: key \"{}\" appears again in row {}; the first one stays", fields[0], row);
+        }
+    }
+    Table& t = table();
+    t.languages = std::move(fresh.languages);
+    t.texts = std::move(fresh.texts);
+    t.reportedMissing.clear();
+    if (t.language.empty() || std::find(t.languages.begin(), t.languages.end(), t.language) == t.languages.end()) {
+        if (!t.languages.empty()) t.language = t.languages.front();
+    }
+    SelectColumn(t);
+    engine::log::Info("localization: {} keys in {} languages", t.texts.size(), t.languages.size());
+    Notify();
+    return true;
+}
+
+bool Localization::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::log::Error("localization: cannot read {}", file.string());
+        return false;
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return LoadCsv(bytes.str());
+}
+
+void Localization::Clear() {
+    Table& t = table();
+    t.languages.clear();
+    t.texts.clear();
+    t.reportedMissing.clear();
+    t.column = -1;
+}
+
+const std::vector<std::string>& Localization::Languages() { return table().languages; }
+
+const std::string& Localization::Language() { return table().language; }
+
+void Localization::SetLanguage(const std::string& name) {
+    Table& t = table();
+    t.language = name;
+    SelectColumn(t);
+    if (t.column < 0 && !t.languages.empty()) {
+        engine::log::Warn("localization: no language \"{}\" in the table; texts come from \"{}\"", name,
+                          t.languages.front());
+    }
+    Notify();
+}
+
+std::string Localization::Get(const std::string& key) {
+    Table& t = table();
+    auto it = t.texts.find(key);
+    if (it == t.texts.end() || it->second.empty()) {
+        if (t.reportedMissing.insert(key).second) engine::log::Warn("localization: no text for key \"{}\"", key);
+        return key;
+    }
+    const auto& texts = it->second;
+    const size_t column = t.column >= 0 ? static_cast<size_t>(t.column) : 0;
+    if (column < texts.size() && !texts[column].empty()) return texts[column];
+    return texts.front();
+}
+
+bool Localization::Exists(const std::string& key) { return table().texts.count(key) > 0; }
+
+int Localization::AddListener(std::function<void()> listener) {
+    Table& t = table();
+    t.listeners.emplace_back(t.nextListener, std::move(listener));
+    return t.nextListener++;
+}
+
+void Localization::RemoveListener(int id) {
+    auto& l = table().listeners;
+    l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& e) { return e.first == id; }), l.end());
+}
+
+std::string Localization::FormatArgs(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(pattern.size());
+    size_t i = 0;
+    while (i < pattern.size()) {
+        if (pattern[i] == '{') {
+            size_t j = i + 1;
+            size_t index = 0;
+            bool valid = j < pattern.size();
+            // Six digits are far more than any pattern needs and keep the index from overflowing.
+            while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9' && j - i <= 6) {
+                index = index * 10 + static_cast<size_t>(pattern[j] - '0');
+                ++j;
+            }
+            valid = valid && j > i + 1 && j < pattern.size() && pattern[j] == '}' && index < args.size();
+            if (valid) {
+                out += args[index];
+                i = j + 1;
+                continue;
+            }
+        }
+        out += pattern[i];
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace ui

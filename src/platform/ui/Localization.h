@@ -1,0 +1,67 @@
+// The localization table: texts by key for each language, loaded from CSV; labels bound to keys follow the language.
+//
+// CSV: the first row is "KEY" and the language names ("English", "Myanmar", "Vietnamese" ...); each further
+// row a key and its texts. Fields may be quoted ("a, b", "say ""hi""", line breaks inside quotes); a
+// literal "\n" in a text is a line break. A load replaces the whole table.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace ui {
+
+class Localization {
+public:
+    // Replaces the table by this CSV. On a broken table (no "KEY" header, an unterminated quote) the old
+    // table stays, and false is returned with a log line. The current language is kept when the new table
+    // has it, otherwise it becomes the table's first language. Listeners run after a good load.
+    static bool LoadCsv(std::string_view csv);
+    static bool LoadFile(const std::filesystem::path& file);
+    // Empties the table (the language name stays).
+    static void Clear();
+
+    // The languages of the table, in column order.
+    static const std::vector<std::string>& Languages();
+    static bool HasLanguages() { return !Languages().empty(); }
+    static const std::string& Language();
+    // Sets the language by name and re-texts every bound label. A name the table does not have is kept
+    // (and logged); texts then come from the table's first language.
+    static void SetLanguage(const std::string& name);
+
+    // The key's text in the current language; an empty text falls back to the first language. A missing
+    // key gives the key itself, logged once per key.
+    static std::string Get(const std::string& key);
+    static bool Exists(const std::string& key);
+
+    // Runs after the language changed or a table was loaded. Returns an id for RemoveListener.
+    static int AddListener(std::function<void()> listener);
+    static void RemoveListener(int id);
+
+    // "{0}", "{1}" ... replaced by the arguments, literally and in one pass (an argument that contains
+    // "{1}" stays as it is). Anything else — "{", "{0", "{99}" past the arguments, "{-1}", "{x}",
+    // "{0:N0}" — is left in the text unchanged.
+    static std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args);
+    template <class... Args>
+    static std::string Format(std::string_view pattern, const Args&... args) {
+        return FormatArgs(pattern, {ToText(args)...});
+    }
+
+private:
+    template <class T>
+    static std::string ToText(const T& value) {
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            return std::string(std::string_view(value));
+        } else {
+            return fmt::to_string(value);
+        }
+    }
+};
+
+}  // namespace ui

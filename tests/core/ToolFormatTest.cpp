@@ -1,0 +1,268 @@
+// Gold amounts and names as every label shows them, and the refusals of the account and profile forms.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/ToolFormat.h"
+#include "core/Utf16.h"
+
+namespace core {
+namespace {
+
+struct MoneyCase {
+    int64_t amount;
+    const char* text;
+};
+
+TEST(ToolFormatMoney, FullAmountIsGroupedByThousands) {
+    const MoneyCase cases[] = {{7, "7"},          {12, "12"},          {999, "999"},     {1000, "1,000"},
+                               {1234567, "1,234,567"}, {100000, "100,000"}, {0, "0"},         {-1, "0"},
+                               {std::numeric_limits<int64_t>::max(), "9,223,372,036,854,775,807"},
+                               {std::numeric_limits<int64_t>::min(), "0"}};
+    for (const auto& c : cases) EXPECT_EQ(ToolFormat::Format_Money(c.amount), c.text) << c.amount;
+}
+
+TEST(ToolFormatMoney, KmbShowsFullBelowAMillionThenThousandsMillionsAndThousandMillions) {
+    const MoneyCase cases[] = {
+        {1, "1"},
+        {999999, "999,999"},
+        {1000000, "1,000K"},
+        {1234567, "1,235K"},
+        {12345678, "12,346K"},
+        {1234499, "1,234K"},
+        {1234500, "1,235K"},  // a half goes away from zero
+        {999999999, "1,000,000K"},  // rounding never moves an amount into the next band
+        {1000000000, "1,000M"},
+        {1234567890, "1,235M"},
+        {999999999999, "1,000,000M"},
+        {1000000000000, "1,000B"},
+        {1234567890123, "1,235B"},
+        {2000000000000, "2,000B"},
+        {0, "0"},
+        {-1, "0"},
+        {-5000000, "0"},
+        {std::numeric_limits<int64_t>::max(), "9,223,372,037B"},
+        {std::numeric_limits<int64_t>::min(), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToolFormat::Format_MoneyKMB(c.amount), c.text) << c.amount;
+}
+
+TEST(ToolFormatMoney, BmkShortensFromAThousandWithUpToThreeDecimals) {
+    const MoneyCase cases[] = {
+        {1, "1"},
+        {999, "999"},
+        {1000, "1K"},
+        {1001, "1.001K"},
+        {1500, "1.5K"},
+        {1010, "1.01K"},
+        {12345, "12.345K"},
+        {100000, "100K"},
+        {999999, "999.999K"},
+        {1000000, "1,000K"},
+        {1234567, "1,235K"},
+        {1234567890, "1,235M"},
+        {98765432109, "98,765M"},
+        {2000000000000, "2,000B"},
+        {0, "0"},
+        {-1, "0"},
+        {-1500, "0"},
+        {std::numeric_limits<int64_t>::max(), "9,223,372,037B"},
+        {std::numeric_limits<int64_t>::min(), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToolFormat::Format_MoneyBMK(c.amount), c.text) << c.amount;
+}
+
+struct NameCase {
+    const char* name;
+    int length;
+    const char* text;
+};
+
+TEST(ToolFormatNames, ShowUserNameCutsWithTwoDots) {
+    const NameCase cases[] = {
+        {"abcdefghij", 6, "abcde.."}, {"abcdef", 6, "abcdef"}, {"abc", 6, "abc"}, {"", 6, ""},
+        {"abcdefghij", 1, ".."},      {"abcdefghij", 0, ".."}, {"abcdefghij", -3, ".."}, {"a", 0, "a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToolFormat::ShowUserName(c.name, c.length), c.text) << c.name << " " << c.length;
+}
+
+TEST(ToolFormatNames, FormatNameInTableCutsWithThreeDots) {
+    const NameCase cases[] = {
+        {"abcdefghij", 6, "abcde..."}, {"abcdef", 6, "abcdef"}, {"", 6, ""}, {"", 0, ""}, {"abcdefghij", 0, "..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToolFormat::FormatNameInTable(c.name, c.length), c.text) << c.name << " " << c.length;
+}
+
+TEST(ToolFormatNames, NameWinJackpotCutsOrPadsOnTheLeft) {
+    const NameCase cases[] = {
+        {"abcdefghij", 6, "abcdef..."}, {"abcdef", 6, "abcdef"}, {"abc", 6, "   abc"}, {"", 3, "   "},
+        {"abcdefghij", 0, "a..."},      {"", -2, " "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToolFormat::NameWinJackpot(c.name, c.length), c.text) << c.name << " " << c.length;
+}
+
+TEST(ToolFormatNames, LengthsCountUtf16UnitsAndNeverSplitACharacter) {
+    // "Nguyễn" is 6 units (7 bytes); each emoji is a surrogate pair, 2 units.
+    EXPECT_EQ(ToolFormat::ShowUserName("Nguyễn", 6), "Nguyễn");
+    EXPECT_EQ(ToolFormat::ShowUserName("Nguyễn Văn", 6), "Nguyễ..");
+    EXPECT_EQ(ToolFormat::NameWinJackpot("Trần", 6), "  Trần");
+    EXPECT_EQ(utf16::Length("😀😀"), 4u);
+    // Four units kept, of which the second emoji would need units 4 and 5: it is left out whole.
+    EXPECT_EQ(ToolFormat::FormatNameInTable("ab😀😀cd", 5), "ab😀...");
+    // Broken UTF-8 counts a unit per stray byte and is passed through, not read past.
+    EXPECT_EQ(utf16::Length("a\xE1\x80"), 3u);
+    EXPECT_EQ(ToolFormat::ShowUserName("\xF0\x9F", 1), "..");
+}
+
+struct CheckCase {
+    const char* text;
+    const char* key;  // empty: accepted
+};
+
+void ExpectChecks(CheckResult (*check)(std::string_view), std::initializer_list<CheckCase> cases, float seconds) {
+    for (const auto& c : cases) {
+        const CheckResult result = check(c.text);
+        EXPECT_EQ(result.key, c.key) << '"' << c.text << '"';
+        EXPECT_EQ(result.ok, std::string(c.key).empty()) << '"' << c.text << '"';
+        if (!result.ok) {
+            EXPECT_FLOAT_EQ(result.seconds, seconds) << c.text;
+        }
+    }
+}
+
+TEST(ToolFormatChecks, UsernameRulesInOrder) {
+    ExpectChecks(ToolFormat::ValidateUsername,
+                 {
+                     {"abcde", ""},
+                     {"player_01", ""},
+                     {"abcdefghijklmnopqrst", ""},  // 20
+                     {"_abcde", ""},                // [A-z] holds the underscore
+                     {"", "USERNAME_KHOANG_TRANG"},
+                     {"abc de", "USERNAME_KHOANG_TRANG"},
+                     {"abcde\n", "USERNAME_KHOANG_TRANG"},
+                     {"abc-de", "USERNAME_KY_TU_DAC_BIET"},
+                     {"trần12", "USERNAME_KY_TU_DAC_BIET"},
+                     {"abcd", "USERNAME_DO_DAI"},
+                     {"abcdefghijklmnopqrstu", "USERNAME_DO_DAI"},  // 21
+                     {"1abcde", "USERNAME_BAT_DAU_CHU_SO"},
+                     {"abc12345678901234567", "USERNAME_BAT_DAU_CHU_SO"},  // 20 units: first 6 must be letters
+                     {"abcdef12345678901234", ""},
+                 },
+                 2.0f);
+}
+
+TEST(ToolFormatChecks, PasswordRulesInOrderWithTheWeakList) {
+    ExpectChecks(ToolFormat::ValidatePassword,
+                 {
+                     {"secret_1", ""},
+                     {"a b cdef", "mkkhongchuakytudacbiet"},  // the character rule comes before the blank rule
+                     {"mật khẩu", "mkkhongchuakytudacbiet"},
+                     {"", "PASSWORD_KHOANG_TRANG"},
+                     {"1234", "passquade"},
+                     {"12345", "passquade"},
+                     {"123456", "passquade"},
+                     {"1234567", "passquade"},
+                     {"12345678", "passquade"},
+                     {"123456789", "passquade"},
+                     {"111111", "passquade"},
+                     {"123123", "passquade"},
+                     {"iloveyou", "passquade"},
+                     {"qwert", "passquade"},
+                     {"ILOVEYOU", ""},  // the list is compared exactly
+                     {"1234567890", ""},
+                     {"abcde", "PASSWORD_DO_DAI"},
+                     {"abcdefghijklmnopqrstu", "PASSWORD_DO_DAI"},
+                     {"abcdefghijklmnopqrst", ""},
+                 },
+                 2.0f);
+}
+
+TEST(ToolFormatChecks, PhoneNumber) {
+    ExpectChecks(ToolFormat::ValidatePhoneNumber,
+                 {
+                     {"", "banchuanhapsdt"},
+                     {"0912345678", ""},
+                     {"+95 9 123 456", ""},
+                     {"(84)912-345.678", ""},
+                     {"+(959)123/456", ""},
+                     {"09a123", "SDT_KY_TU_DAC_BIET"},
+                     {"12345(67)", "SDT_KY_TU_DAC_BIET"},
+                     {"++", "SDT_KY_TU_DAC_BIET"},
+                 },
+                 2.0f);
+}
+
+TEST(ToolFormatChecks, Email) {
+    ExpectChecks(ToolFormat::IsEmail,
+                 {
+                     {"", "EMAIL_Trong"},
+                     {"player@example.com", ""},
+                     {"first.last@mail.example.org", ""},
+                     {"a@example.com", ""},
+                     {"ab@192.168.1.20", ""},
+                     {"user_1-x@sub-domain.co", ""},
+                     {"no-at-sign.com", "EMAIL_khonghople"},
+                     {"player@example", "EMAIL_khonghople"},
+                     {"player@example.toolong", "EMAIL_khonghople"},
+                     {"play er@example.com", "EMAIL_khonghople"},
+                     {"player@example.com\n", "EMAIL_khonghople"},
+                 },
+                 1.0f);
+}
+
+TEST(ToolFormatChecks, ScratchCardLengths) {
+    const struct {
+        CheckResult (*check)(std::string_view);
+        int min, max;
+        const char* key;
+    } cards[] = {
+        {ToolFormat::KiemTraMaNapMB, 12, 14, "dodaimamobisai"}, {ToolFormat::KiemTraSerriVt, 11, 15, "dodaiserivtsai"},
+        {ToolFormat::KiemTraMaNapVt, 13, 15, "dodaimavtsai"},   {ToolFormat::KiemTraSerriVN, 8, 15, "dodaiserivinasai"},
+        {ToolFormat::KiemTraMaNapVN, 12, 14, "dodaimavinasai"},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.key);
+        const std::string shortest(static_cast<size_t>(card.min), '7');
+        const std::string longest(static_cast<size_t>(card.max), '7');
+        EXPECT_TRUE(card.check(shortest));
+        EXPECT_TRUE(card.check(longest));
+        const CheckResult tooShort = card.check(std::string(static_cast<size_t>(card.min - 1), '7'));
+        EXPECT_FALSE(tooShort);
+        EXPECT_EQ(tooShort.key, card.key);
+        EXPECT_FLOAT_EQ(tooShort.seconds, 1.0f);
+        EXPECT_EQ(card.check(longest + "7").key, card.key);
+        EXPECT_EQ(card.check(shortest.substr(1) + "-").key, card.key);  // a non-word character
+        EXPECT_EQ(card.check("").key, card.key);
+    }
+}
+
+TEST(ToolFormatChecks, DisplayNameRulesInOrder) {
+    const struct {
+        const char* text;
+        const char* stored;
+        const char* key;
+    } cases[] = {
+        {"player1", "", ""},
+        {"abcdefghijklmnopqrst", "", ""},  // twenty units pass the length rule
+        {"abc de1", "", "dattenkytudacbiet"},
+        {"tên_đẹp1", "", "dattenkytudacbiet"},
+        {"abcde", "", "dattendodai"},
+        {"abcdefghijklmnopqrstu", "", "dattendodai"},
+        {"______", "", "dattenchuaquanhieukitudacbiet"},
+        {"player1", "player1", "dattenkhongtrungtentk"},
+        {"Player1", "player1", ""},
+    };
+    for (const auto& c : cases) {
+        const CheckResult result = ToolFormat::ValidateName(c.text, c.stored);
+        EXPECT_EQ(result.key, c.key) << c.text;
+        EXPECT_EQ(result.ok, std::string(c.key).empty()) << c.text;
+        if (!result.ok) {
+            EXPECT_FLOAT_EQ(result.seconds, 1.0f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,215 @@
+// The back key's quit question, the shared popup's buttons, the toast, the notice bar and the ticker.
+#include <gtest/gtest.h>
+
+#include "core/PopupMessageCenter.h"
+#include "core/Popup_OnTop.h"
+#include "core/Popup_TBTucThoi.h"
+#include "core/ClientConfig.h"
+#include "core/Tool.h"
+#include "core/shell/ShellFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputSystem.h"
+
+namespace {
+
+using core::PopupController;
+
+class PopupServiceTest : public shell_test::ShellFixture {
+protected:
+    void PressBack() {
+        ui::InputSystem::For(engine).KeyPressed(ui::Key::Back);
+        Step();
+    }
+    void Click(const std::string& path) { Node(path).GetComponent<ui::Button>()->Click(); }
+    static void Ask(const std::string& content, PopupController::Callback onOk = {},
+                    PopupController::Callback onCancel = {}) {
+        PopupController::Question q;
+        q.content = content;
+        q.title = "t";
+        q.onOk = std::move(onOk);
+        q.onCancel = std::move(onCancel);
+        PopupController::Ask(std::move(q));
+    }
+};
+
+TEST_F(PopupServiceTest, BackKeyAsksToQuitOnlyOnTheFirstScreenAndNotOverLoadingAndPopup) {
+    struct Case {
+        const char* what;
+        int screen;
+        bool loading;
+        bool popup;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"first screen", 0, false, false, true},
+        {"loading panel alone", 0, true, false, true},
+        {"loading panel and popup", 0, true, true, false},
+        {"an inner screen (events)", 3, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::SaveData::GetInstance().setCurScreen(c.screen);
+        global().ActiveLoading(c.loading);
+        Node("Global/PanelPopup").SetActive(c.popup);
+        Node("Global/PanelPopup/lblTitle").GetComponent<ui::Label>()->SetText("before");
+        PressBack();
+        EXPECT_EQ(Shown("Global/PanelPopup"), c.asks || c.popup);
+        if (c.asks) {
+            EXPECT_EQ(TextOf("Global/PanelPopup/lblTitle"), "QUIT GAME");
+            EXPECT_EQ(TextOf("Global/PanelPopup/lblContent"), "Do you want to quit the game?");
+            EXPECT_EQ(TextOf("Global/PanelPopup/btnOk/lblOk"), "Quit");
+            EXPECT_EQ(TextOf("Global/PanelPopup/btnCancel/lblCancel"), "Cancel");
+            EXPECT_TRUE(Shown("Global/PanelPopup/btnX"));
+        } else {
+            EXPECT_EQ(TextOf("Global/PanelPopup/lblTitle"), "before");
+        }
+        Node("Global/PanelPopup").SetActive(false);
+        global().ActiveLoading(false);
+    }
+    EXPECT_FALSE(engine.QuitRequested());
+}
+
+TEST_F(PopupServiceTest, QuitQuestionOkEndsTheApplicationAndCancelDoesNot) {
+    PressBack();
+    Click("Global/PanelPopup/btnCancel");
+    EXPECT_FALSE(Shown("Global/PanelPopup"));
+    EXPECT_FALSE(engine.QuitRequested());
+    PressBack();
+    Click("Global/PanelPopup/btnOk");
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(PopupServiceTest, ClosedQuestionLeavesNoCallbackForTheNextQuestionsOk) {
+    int quits = 0, logouts = 0;
+    Ask("q", [&] { ++quits; }, [&] { ++logouts; });
+    Click("Global/PanelPopup/btnX");
+    EXPECT_FALSE(Shown("Global/PanelPopup"));
+    EXPECT_EQ(quits + logouts, 0);
+
+    // A notice that sets no callbacks of its own.
+    Ask("notice");
+    Click("Global/PanelPopup/btnOk");
+    Ask("notice");
+    Click("Global/PanelPopup/btnCancel");
+    EXPECT_EQ(quits, 0) << "the dismissed question's quit must not run";
+    EXPECT_EQ(logouts, 0);
+}
+
+TEST_F(PopupServiceTest, ButtonsRunTheirCallbackOnceAndContentPlacesTheButtons) {
+    std::vector<std::string> ran;
+    Ask("c", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+    PopupController::ActiveMessenger(true);
+    EXPECT_TRUE(Shown("Global/PanelPopup/btnMessenger"));
+    EXPECT_FALSE(Shown("Global/PanelPopup/btnCancel"));
+
+    PopupController::SetContent("again", "t", false);
+    EXPECT_FALSE(Shown("Global/PanelPopup/btnX"));
+    EXPECT_FALSE(Shown("Global/PanelPopup/btnMessenger"));
+    EXPECT_TRUE(Shown("Global/PanelPopup/btnCancel"));
+    EXPECT_EQ(Node("Global/PanelPopup/btnOk").localPosition, (engine::Vec3{170, -190, 0}));
+    EXPECT_EQ(Node("Global/PanelPopup/btnCancel").localPosition, (engine::Vec3{-170, -190, 0}));
+
+    Click("Global/PanelPopup/btnOk");
+    global().panelPopup->clickOk();  // each callback runs once
+    global().panelPopup->clickCancel();
+    global().panelPopup->clickCancel();
+    EXPECT_EQ(ran, (std::vector<std::string>{"ok", "cancel"}));
+}
+
+TEST_F(PopupServiceTest, MessengerOpensTheSupportPageOrPageFive) {
+    auto* links = dynamic_cast<services::RecordingLinkOpener*>(&services::Registry::Get().links());
+    ASSERT_NE(links, nullptr);
+    auto& save = core::SaveData::GetInstance();
+    save.clientConfig = std::make_shared<core::ClientConfig>();
+    global().panelPopup->Messenger();
+    save.clientConfig->UserFanpageFb = "  hallsupport \n";
+    global().panelPopup->Messenger();
+    ASSERT_EQ(links->opened.size(), 2u);
+    EXPECT_NE(links->opened[0].find("5"), std::string::npos);
+    EXPECT_NE(links->opened[1].find("hallsupport"), std::string::npos);
+    EXPECT_EQ(links->opened[1].find(' '), std::string::npos);
+}
+
+TEST_F(PopupServiceTest, TwoToastsShowForTheirOwnTimeThenOneSecond) {
+    auto& toast = *global().panelPopupToast;
+    core::Tool::SetMessage("first", 2);
+    core::Tool::SetMessage("second", 2);
+    EXPECT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), "first");
+    Run(1.9);
+    EXPECT_EQ(toast.Text(), "first");
+    Run(0.2);
+    EXPECT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), "second");
+    Run(0.85);
+    EXPECT_TRUE(toast.Showing());
+    Run(0.2);
+    EXPECT_FALSE(toast.Showing());
+    EXPECT_TRUE(toast.canShow);
+}
+
+TEST_F(PopupServiceTest, EmptyToastsShowNothingAndANoneEntryDoesNotBlockTheQueue) {
+    auto& toast = *global().panelPopupToast;
+    core::Tool::SetMessage("", 2);
+    EXPECT_FALSE(toast.Showing());
+    EXPECT_TRUE(toast.canShow);
+
+    toast.ShowMessage(std::nullopt, 1, {0, 0, 0});
+    EXPECT_FALSE(toast.Showing()) << "the hide is scheduled, nothing shows";
+    EXPECT_FALSE(toast.canShow);
+    Run(1.1);
+    EXPECT_TRUE(toast.canShow) << "a none entry must not keep the toast busy for ever";
+    core::Tool::SetMessage("after", 1);
+    EXPECT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), "after");
+    EXPECT_EQ(toast.node().localPosition, (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(PopupServiceTest, NoticeBarSlidesInAndLeavesAfterFiveSeconds) {
+    auto* bar = Node("Global/PopupOnTop").GetComponent<core::Popup_OnTop>();
+    auto& anchor = Node("Global/PopupOnTop/panelThongBao/Anchor");
+    anchor.CreateChild("old extra");
+    bar->SetContentShow("Big win at table 12");
+    Step();
+    EXPECT_EQ(anchor.ChildCount(), 0u);
+    auto& panel = Node("Global/PopupOnTop/panelThongBao");
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_EQ(TextOf("Global/PopupOnTop/panelThongBao/lblContent"), "Big win at table 12");
+    Run(1.1);
+    EXPECT_FLOAT_EQ(panel.localPosition.y, 156);
+    Run(3.8);
+    EXPECT_TRUE(bar->active);
+    Run(0.3);
+    EXPECT_FALSE(bar->active);
+    EXPECT_TRUE(panel.ActiveSelf());
+    Run(1.1);
+    EXPECT_FLOAT_EQ(panel.localPosition.y, 310);
+    EXPECT_FALSE(panel.ActiveSelf());
+}
+
+TEST_F(PopupServiceTest, TickerOfCountZeroScrollsForTenSeconds) {
+    auto* ticker = Node("Global/PopupTBTucThoi").GetComponent<core::Popup_TBTucThoi>();
+    ticker->ThietLapNoiDungThongBaoTucThoi("Maintenance at noon", 0);
+    EXPECT_EQ(TextOf("Global/PopupTBTucThoi/Ticker/lblContent"), "");
+    auto& box = *ticker->Ticker();
+    EXPECT_TRUE(box.ActiveSelf());
+    Run(1.1);
+    EXPECT_FLOAT_EQ(box.localPosition.y, 160);
+    Run(8.7);
+    EXPECT_FLOAT_EQ(box.localPosition.y, 160) << "still scrolling";
+    Run(1.3);
+    EXPECT_GT(box.localPosition.y, 160) << "on its way back";
+    Run(1.0);
+    EXPECT_FALSE(box.ActiveSelf());
+}
+
+TEST_F(PopupServiceTest, TickerRepeatsTheTextAndScrollsLongerForWiderText) {
+    auto* ticker = Node("Global/PopupTBTucThoi").GetComponent<core::Popup_TBTucThoi>();
+    ticker->ThietLapNoiDungThongBaoTucThoi("Hi", 2);
+    const std::string gap(27, ' ');
+    EXPECT_EQ(TextOf("Global/PopupTBTucThoi/Ticker/lblContent"), "Hi" + gap + "Hi" + gap);
+    EXPECT_DOUBLE_EQ(core::Popup_TBTucThoi::ScrollSeconds(0), 10);
+    EXPECT_DOUBLE_EQ(core::Popup_TBTucThoi::ScrollSeconds(2000), 27);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The sound service: the effects switch, random voices, fades of the background music.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/InfoMain.h"
+#include "core/SoundController.h"
+#include "core/shell/RecordingAudio.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using shell_test::ScopedAudio;
+
+class SoundControllerTest : public testing_support::EngineFixture {
+protected:
+    ScopedAudio audio;
+    core::SoundController* sound = nullptr;
+    void SetUp() override {
+        sound = &Top("Sound").AddComponent<core::SoundController>();
+        Step();  // Start: the service is ready and effects are on
+    }
+};
+
+TEST_F(SoundControllerTest, EffectsPlayOnlyWhileEnabledButTheFadeOutsClosingClipAlwaysPlays) {
+    core::SoundController::PlaySound("cuoc");
+    core::SoundController::SetEnableFlag(false);
+    core::SoundController::PlaySound("allin");
+    EXPECT_EQ(audio.audio->Clips(), std::vector<std::string>{"cuoc"});
+
+    sound->SoundBackground.Play();
+    sound->StartRoutine(sound->FadeOut(0.5f, "VQMM"));
+    Run(1.0);
+    auto clips = audio.audio->Clips();
+    EXPECT_EQ(clips.back(), "VQMM");
+    EXPECT_FALSE(sound->SoundBackground.IsPlaying());
+    EXPECT_FLOAT_EQ(sound->SoundBackground.volume, 1.0f) << "the music's volume is put back for the next start";
+}
+
+TEST_F(SoundControllerTest, FadeOutTakesItsTimeAndFadeInRestartsFromSilence) {
+    sound->SoundBackground.Play();
+    sound->StartRoutine(sound->FadeOut(1.0f));
+    Run(0.5);
+    EXPECT_TRUE(sound->SoundBackground.IsPlaying());
+    EXPECT_NEAR(sound->SoundBackground.volume, 0.5f, 0.05f);
+    Run(0.6);
+    EXPECT_FALSE(sound->SoundBackground.IsPlaying());
+
+    // Already at full volume: a fade-in still starts the music again from 0.
+    const size_t before = audio.audio->voices.size();
+    sound->StartRoutine(sound->FadeIn(0.2f));
+    ASSERT_EQ(audio.audio->voices.size(), before + 1);
+    EXPECT_FLOAT_EQ(audio.audio->voices.back().volume, 0.0f);
+    EXPECT_TRUE(audio.audio->voices.back().loop);
+    Run(0.5);
+    EXPECT_LT(sound->SoundBackground.volume, 1.0f) << "the rise is 0.2 of full volume per fade time";
+    Run(0.6);
+    EXPECT_FLOAT_EQ(sound->SoundBackground.volume, 1.0f);
+}
+
+TEST_F(SoundControllerTest, RandomVoicesStayBelowTheBoundAndOtherNamesAreLookedUpUnchanged) {
+    sound->Nhac = {"Thang1", "Thang2", "Thang3", "Thang4", "Thang5", "Thang6", "Thang7", "Thang8", "Thang9", "Chat"};
+    std::set<std::string> seen;
+    for (int i = 0; i < 400; ++i) seen.insert(sound->PlayRandomThangThua("Thang", 9));
+    EXPECT_EQ(seen.count("Thang9"), 0u);
+    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(sound->PlayRandomThangThua("Chat", 4), "Chat");
+    EXPECT_EQ(sound->PlayRandomThangThua("Thua", 4), "") << "no Thua voices in the list";
+}
+
+TEST_F(SoundControllerTest, SwitchAndLoginSoundSetTheMasterVolume) {
+    core::SoundController::setEnable(false);
+    EXPECT_EQ(audio.audio->master, 0.0f);
+    EXPECT_FALSE(core::SoundController::Enable());
+    core::SoundController::setEnable(true);
+    EXPECT_EQ(audio.audio->master, 1.0f);
+
+    core::InfoMain::SetInfo(7, "An", 100, "12", "", 0, 0, 0, "", "", 0, /*amThanh*/ false, false, 0, "g", true,
+                            true, true, false, false, true);
+    EXPECT_EQ(audio.audio->master, 0.0f) << "a login with sound off mutes everything at once";
+    EXPECT_EQ(core::InfoMain::Level, 12);
+}
+
+TEST_F(SoundControllerTest, GetAudioReusesTheNodesPlayerAndDoesNotPlay) {
+    auto& clock = Top("Clock");
+    auto& a = core::SoundController::GetAudio(clock, "dongho", true, 0.5f);
+    auto& b = core::SoundController::GetAudio(clock, "FallingChip", false, 1.0f);
+    EXPECT_EQ(&a, &b);
+    EXPECT_TRUE(audio.audio->voices.empty());
+    core::SoundController::ChayAudio(clock, "dongho", true, 0.5f);
+    ASSERT_EQ(audio.audio->voices.size(), 1u);
+    EXPECT_TRUE(audio.audio->voices[0].loop);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The driver inside the frame loop: actions, expectations and their failures, waits on the engine clock.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/automation/Driver.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputSystem.h"
+#include "platform/ui/Label.h"
+#include "support/EngineFixture.h"
+#include "support/Recorder.h"
+
+namespace automation {
+namespace {
+
+class DriverTest : public testing_support::EngineFixture {
+protected:
+    std::ostringstream out, errors;
+    std::vector<std::string> shots;
+    bool shotsWork = true;
+    int clicks = 0;
+    testing_support::CallLog log;  // outlives the engine: the recorder writes to it until the end
+    ui::Label* message = nullptr;
+    ui::Input* input = nullptr;
+    std::unique_ptr<Driver> driver;
+
+    void SetUp() override {
+        engine::Node& screen = Top("Screen");
+        screen.size = {1280, 720};
+        engine::Node& btn = screen.CreateChild("btn");
+        btn.size = {200, 80};
+        btn.localPosition = {0, -200, 0};
+        btn.AddComponent<ui::Button>().onClick.Add([this] {
+            ++clicks;
+            message->SetText("Clicked " + std::to_string(clicks));
+        });
+        engine::Node& lbl = screen.CreateChild("lbl");
+        lbl.size = {400, 40};
+        message = &lbl.AddComponent<ui::Label>();
+        message->SetText("[ff0000]Hello[-]");
+        engine::Node& txt = screen.CreateChild("txt");
+        txt.size = {300, 50};
+        txt.localPosition = {0, 200, 0};
+        input = &txt.AddComponent<ui::Input>();
+        txt.CreateChild("lbl").AddComponent<ui::Label>();
+        engine::Node& popup = Top("Popup");
+        popup.CreateChild("lblGone").AddComponent<ui::Label>().SetText("not shown");
+        engine::Node& popupBtn = popup.CreateChild("btn");
+        popupBtn.size = {100, 100};
+        popupBtn.AddComponent<ui::Button>();
+        popup.SetActive(false);
+        Step();
+    }
+    void TearDown() override {
+        driver.reset();
+        EngineFixture::TearDown();
+    }
+
+    // Runs the script to its end (bounded), one frame of 1/60 s at a time; returns the frames it took.
+    int Run(const std::string& source, int maxFrames = 100000) {
+        DriverOptions o;
+        o.out = &out;
+        o.errors = &errors;
+        o.shotsDir = "/tmp/shots";
+        o.screenshot = [this](const std::string& file) {
+            shots.push_back(file);
+            return shotsWork;
+        };
+        driver = std::make_unique<Driver>(engine, ParseScript(source), o);
+        int frames = 0;
+        while (!driver->Done() && frames < maxFrames) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(DriverTest, ClickThenExpectTextPasses) {
+    Run("click Screen/btn\nexpect-text Screen/lbl Clicked 1\nclick Screen/btn\nexpect-text Screen/lbl Clicked 2\n");
+    EXPECT_FALSE(driver->Failed()) << driver->Failure();
+    EXPECT_EQ(driver->ExitCode(), 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(engine.QuitRequested());  // the end of the script ends the run
+}
+
+TEST_F(DriverTest, FailedExpectationSaysWhatWasExpectedWhatWasThereAndWhere) {
+    Run("# greet\nexpect-text Screen/lbl Goodbye\nclick Screen/btn\n");
+    ASSERT_TRUE(driver->Failed());
+    EXPECT_EQ(driver->ExitCode(), 1);
+    const std::string& f = driver->Failure();
+    for (const char* part : {"line 2", "expect-text", "Screen/lbl", "\"Goodbye\"", "\"Hello\""}) {
+        EXPECT_NE(f.find(part), std::string::npos) << part << " missing from: " << f;
+    }
+    EXPECT_NE(errors.str().find(f), std::string::npos);
+    EXPECT_EQ(clicks, 0) << "a command after the failure ran";
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(DriverTest, EachKindOfFailureNamesThePath) {
+    struct Case {
+        const char* script;
+        const char* needle;
+    };
+    const Case cases[] = {
+        {"click Screen/nothing", "Screen/nothing: no such node"},
+        {"click Popup/btn", "Popup/btn: not clickable"},
+        {"type Screen/lbl hi", "Screen/lbl: not an input"},
+        {"expect-visible Popup", "Popup: expected visible, it is hidden"},
+        {"expect-visible Nowhere", "Nowhere: expected visible, it is missing"},
+        {"expect-hidden Screen/lbl", "Screen/lbl: expected hidden, it is visible"},
+        {"expect-text Screen/btn x", "the node has no label"},
+        {"wait-for Popup 2", "Popup: expected it visible within 2"},
+    };
+    for (const auto& c : cases) {
+        errors.str("");
+        Run(c.script);
+        ASSERT_TRUE(driver->Failed()) << c.script;
+        EXPECT_NE(driver->Failure().find(c.needle), std::string::npos) << c.script << " -> " << driver->Failure();
+    }
+}
+
+TEST_F(DriverTest, WaitsRunOnTheEngineClock) {
+    const double start = engine.clock().UnscaledTime();
+    const int frames = Run("wait 30\n");
+    EXPECT_FALSE(driver->Failed());
+    EXPECT_NEAR(engine.clock().UnscaledTime() - start, 30, 0.1);
+    EXPECT_NEAR(frames, 30 * 60, 5);
+}
+
+TEST_F(DriverTest, WaitForReturnsAsSoonAsTheNodeShows) {
+    engine::Node* popup = engine.Find("Popup");
+    message->Invoke("show", 2.0, [popup] { popup->SetActive(true); });
+    const double start = engine.clock().UnscaledTime();
+    Run("wait-for Popup 10\nexpect-visible Popup/lblGone\nexpect-text Popup/lblGone not shown\n");
+    EXPECT_FALSE(driver->Failed()) << driver->Failure();
+    EXPECT_NEAR(engine.clock().UnscaledTime() - start, 2, 0.2);
+}
+
+TEST_F(DriverTest, PauseSendsTheApplicationToTheBackgroundAndBack) {
+    engine.Find("Screen")->AddComponent<testing_support::Recorder>(log, "r");
+    Step();
+    log.Clear();
+    const double start = engine.clock().UnscaledTime();
+    Run("pause 500\n");
+    // The script ends there, and with it the run.
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"r.Pause", "r.Resume", "r.Quit"}));
+    EXPECT_GE(engine.clock().UnscaledTime() - start, 500);
+    EXPECT_FALSE(engine.Paused());
+}
+
+TEST_F(DriverTest, DumpListsVisibleLabelsWithPathAndText) {
+    Run("dump\n");
+    const std::string text = out.str();
+    EXPECT_NE(text.find("Screen/lbl\t\"Hello\"\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("lblGone"), std::string::npos) << text;
+}
+
+TEST_F(DriverTest, ShotWritesIntoTheShotsFolderAndAFailedShotFails) {
+    Run("shot first\nshot second.png\n");
+    EXPECT_EQ(shots, (std::vector<std::string>{"/tmp/shots/first.png", "/tmp/shots/second.png"}));
+    shotsWork = false;
+    Run("shot third\n");
+    EXPECT_TRUE(driver->Failed());
+    EXPECT_NE(driver->Failure().find("third.png"), std::string::npos);
+}
+
+TEST_F(DriverTest, TypeFillsTheInputAndBackReachesItsListener) {
+    int backs = 0;
+    ui::InputSystem::For(engine).AddBackListener([&] {
+        ++backs;
+        return true;
+    });
+    Run("type Screen/txt player one\nexpect-text Screen/txt player one\nkey back\n");
+    EXPECT_FALSE(driver->Failed()) << driver->Failure();
+    EXPECT_EQ(input->Value(), "player one");
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(DriverTest, PasswordReadsAsItsMaskNeverAsTheSecret) {
+    input->SetInputType(ui::InputType::Password);
+    Run("type Screen/txt hunter2\nexpect-text Screen/txt wrong\n");
+    ASSERT_TRUE(driver->Failed());
+    EXPECT_EQ(driver->Failure().find("hunter2"), std::string::npos) << driver->Failure();
+    EXPECT_EQ(errors.str().find("hunter2"), std::string::npos);
+}
+
+TEST_F(DriverTest, BadScriptRunsNothing) {
+    Run("click Screen/btn\nfrobnicate\n");
+    EXPECT_TRUE(driver->Failed());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NE(errors.str().find("line 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace automation

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneLoader.h"
+#include "support/EngineFixture.h"
+
+// Each library that registers component types for the files is linked in when the build has it.
+#ifdef HALL_HAVE_UI_WIDGETS
+#include "platform/ui/Widgets.h"
+#endif
+#ifdef HALL_HAVE_SHELL_COMPONENTS
+#include "core/shell/InstallShell.h"
+#endif
+#ifdef HALL_HAVE_DEMO_COMPONENTS
+#include "DemoClicker.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+// Every .json under a folder, as the name a load takes ("Popups/Popup_CaiDat" for a subfolder).
+std::vector<std::string> NamesUnder(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        fs::path relative = fs::relative(entry.path(), folder);
+        relative.replace_extension();
+        names.push_back(relative.generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+class AssetFilesTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+#ifdef HALL_HAVE_UI_WIDGETS
+        ui::RegisterWidgets();
+#endif
+#ifdef HALL_HAVE_SHELL_COMPONENTS
+        core::RegisterShellComponents();
+#endif
+#ifdef HALL_HAVE_DEMO_COMPONENTS
+        demo::DemoClicker::Register();
+#endif
+    }
+    // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
+    void ExpectClean(const std::string& what, const std::function<bool()>& build) {
+        const int missing = engine::MissingReferenceCount();
+        const int unknown = engine::Resources::UnknownComponentTypeCount();
+        EXPECT_TRUE(build()) << what << " did not load";
+        Step();
+        Step();
+        EXPECT_EQ(engine::MissingReferenceCount(), missing) << what << " has references that do not resolve";
+        EXPECT_EQ(engine::Resources::UnknownComponentTypeCount(), unknown)
+            << what << " names unknown component types";
+    }
+};
+
+TEST_F(AssetFilesTest, EverySceneLoadsWithEveryReferenceResolved) {
+    const auto scenes = NamesUnder(engine::Resources::AssetDir() / "ui/scenes");
+    EXPECT_FALSE(scenes.empty());
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Scene_Start"), scenes.end());
+    for (const std::string& name : scenes) {
+        ExpectClean("scene " + name, [&] { return engine::SceneLoader::Load(engine, name); });
+    }
+}
+
+TEST_F(AssetFilesTest, EveryTemplateBuildsWithEveryReferenceResolved) {
+    engine::Node& holder = Top("Holder");
+    for (const std::string& name : NamesUnder(engine::Resources::AssetDir() / "ui/prefabs")) {
+        ExpectClean("template " + name,
+                    [&] { return engine::Resources::Instantiate(name, holder) != nullptr; });
+    }
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/ui/ScrollView.h"
+
+namespace {
+
+using ui_test::UiFixture;
+
+class HitTest : public UiFixture {};
+
+TEST_F(HitTest, TheUpperPanelTakesTheClickWhateverTheTreeOrder) {
+    engine::Node& upper = PanelNode("upper", 5);   // first in the tree, but the higher panel
+    engine::Node& lower = PanelNode("lower", 1);
+    ClickRecorder(Box(upper, "popupOk", {0, 0}, {200, 100}));
+    ClickRecorder(Box(lower, "lobbyIcon", {0, 0}, {400, 400}, /*depth=*/50));  // a high widget depth does not beat panels
+    Step();
+
+    Tap({10, 10});
+    EXPECT_EQ(clicks, "popupOk;");
+    Tap({150, 150});  // outside the popup's button: the lobby icon
+    EXPECT_EQ(clicks, "popupOk;lobbyIcon;");
+}
+
+TEST_F(HitTest, WithinAPanelWidgetDepthThenTreeOrderDecide) {
+    engine::Node& panel = PanelNode("panel", 0);
+    ClickRecorder(Box(panel, "deep", {0, 0}, {100, 100}, 3));
+    ClickRecorder(Box(panel, "shallow", {0, 0}, {100, 100}, 1));
+    ClickRecorder(Box(panel, "laterSameDepth", {0, 0}, {100, 100}, 3));
+    Step();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, "laterSameDepth;");
+}
+
+TEST_F(HitTest, ADisabledButtonBlocksButAnOffColliderOrHiddenNodeLetsThrough) {
+    engine::Node& panel = PanelNode("panel", 0);
+    ClickRecorder(Box(panel, "below", {0, 0}, {300, 300}, 0));
+    auto& blocker = ClickRecorder(Box(panel, "disabled", {0, 0}, {100, 100}, 1));
+    Step();
+
+    blocker.SetInteractable(false);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, "");  // not interactable: no click, and nothing beneath gets it either
+
+    blocker.SetColliderEnabled(false);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, "below;");
+
+    blocker.SetColliderEnabled(true);
+    blocker.SetInteractable(true);
+    blocker.node().SetActive(false);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, "below;below;");
+}
+
+TEST_F(HitTest, AModalShadeCollidersBlocksTheScreenBehindIt) {
+    ClickRecorder(Box(PanelNode("lobby", 0), "play", {0, 0}, {100, 100}));
+    engine::Node& popup = PanelNode("popup", 10);
+    Box(popup, "shade", {0, 0}, {1280, 720}).AddComponent<ui::Collider>();
+    Step();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, "");
+}
+
+TEST_F(HitTest, PressAndReleaseOnDifferentTargetsIsNoClick) {
+    engine::Node& panel = PanelNode("panel", 0);
+    ClickRecorder(Box(panel, "a", {-100, 0}, {50, 50}));
+    ClickRecorder(Box(panel, "b", {100, 0}, {50, 50}));
+    Step();
+    input().PointerDown({-100, 0});
+    input().PointerUp({100, 0});
+    EXPECT_EQ(clicks, "");
+}
+
+TEST_F(HitTest, ScaledAndClippedNodesAreHitWhereTheyAreDrawn) {
+    engine::Node& panel = PanelNode("panel", 0);
+    panel.localScale = {2, 2, 1};
+    ClickRecorder(Box(panel, "scaled", {50, 0}, {20, 20}));  // drawn at x 80..120
+    Step();
+    Tap({115, 0});
+    EXPECT_EQ(clicks, "scaled;");
+
+    engine::Node& view = Box(PanelNode("list", 1), "view", {0, -200}, {100, 100});
+    view.AddComponent<ui::ScrollView>();
+    engine::Node& content = view.CreateChild("content");
+    ClickRecorder(Box(content, "hiddenRow", {0, 100}, {100, 40}));  // outside the view's clipping
+    Step();
+    Tap({0, -100});
+    EXPECT_EQ(clicks, "scaled;");
+}
+
+TEST_F(HitTest, AutomationClickRefusesWhatAPersonCouldNotClick) {
+    engine::Node& lobby = PanelNode("lobby", 0);
+    engine::Node& play = Box(lobby, "play", {0, 0}, {100, 100});
+    auto& playButton = ClickRecorder(play);
+    engine::Node& free = Box(lobby, "free", {300, 0}, {100, 100});
+    ClickRecorder(free);
+    Step();
+
+    EXPECT_TRUE(input().Click(play));
+    playButton.SetInteractable(false);
+    EXPECT_FALSE(input().Click(play));
+    playButton.SetInteractable(true);
+    lobby.GetComponent<ui::Panel>()->SetAlphaValue(0);
+    EXPECT_FALSE(input().Click(play));
+    lobby.GetComponent<ui::Panel>()->SetAlphaValue(1);
+
+    engine::Node& popup = PanelNode("popup", 10);
+    Box(popup, "shade", {0, 0}, {200, 200}).AddComponent<ui::Collider>();
+    Step();
+    EXPECT_FALSE(input().Click(play));  // under the shade
+    EXPECT_TRUE(input().Click(free));   // beside it
+    popup.SetActive(false);
+    EXPECT_TRUE(input().Click(play));
+    EXPECT_EQ(clicks, "play;free;play;");
+}
+
+TEST_F(HitTest, TypedTextGoesToTheInputLastClicked) {
+    engine::Node& panel = PanelNode("login", 0);
+    engine::Node& user = Box(panel, "txtUser", {0, 50}, {300, 40});
+    auto& field = user.AddComponent<ui::Input>();
+    Box(panel, "background", {0, -200}, {300, 40}).AddComponent<ui::Collider>();
+    Step();
+
+    input().TextEntered("ignored");
+    Tap({0, 50});
+    EXPECT_EQ(input().Selected(), &field);
+    input().TextEntered("an");
+    input().TextEntered("h");
+    EXPECT_EQ(field.Value(), "anh");
+    Tap({0, -200});  // clicking elsewhere deselects
+    EXPECT_EQ(input().Selected(), nullptr);
+    input().TextEntered("x");
+    input().KeyPressed(ui::Key::Backspace);
+    EXPECT_EQ(field.Value(), "anh");
+}
+
+TEST_F(HitTest, BackKeyGoesToTheNewestListenerThatHandlesIt) {
+    std::string heard;
+    input().AddBackListener([&] { heard += "global;"; return true; });
+    const int popup = input().AddBackListener([&] { heard += "popup;"; return true; });
+    input().AddBackListener([&] { heard += "watcher;"; return false; });
+    input().KeyPressed(ui::Key::Back);
+    EXPECT_EQ(heard, "watcher;popup;");
+    input().RemoveBackListener(popup);
+    input().KeyPressed(ui::Key::Back);
+    EXPECT_EQ(heard, "watcher;popup;watcher;global;");
+}
+
+TEST_F(HitTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking) {
+    engine::Node& view = Box(PanelNode("list", 0), "view", {0, 0}, {200, 100});
+    auto& scroll = view.AddComponent<ui::ScrollView>();
+    engine::Node& content = view.CreateChild("content");
+    for (int i = 0; i < 5; ++i) ClickRecorder(Box(content, "row" + std::to_string(i), {0, 30.0f - 40 * i}, {200, 40}));
+    Step();
+    scroll.ResetPosition();
+    EXPECT_FLOAT_EQ(content.localPosition.y, 0);  // the first row's top (50) is the view's top
+
+    Drag({0, 30}, {0, 90});
+    EXPECT_EQ(clicks, "");
+    EXPECT_FLOAT_EQ(content.localPosition.y, 60);
+    Drag({0, 0}, {0, 300});  // past the end: the last row stops at the view's bottom
+    EXPECT_FLOAT_EQ(content.localPosition.y, 100);
+    scroll.ResetPosition();
+    EXPECT_FLOAT_EQ(content.localPosition.y, 0);
+    Tap({0, 30});
+    EXPECT_EQ(clicks, "row0;");
+}
+
+}  // namespace

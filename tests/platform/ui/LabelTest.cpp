@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using testing_support::EngineFixture;
+
+TEST(TextMetrics, EstimateCountsCodePointsAndLines) {
+    const ui::EstimatedTextMetrics m;
+    struct Case {
+        const char* text;
+        int size;
+        float width, height;
+    } cases[] = {
+        {"Hello", 20, 55, 20},
+        {"Xin chào", 20, 88, 20},        // 'à' is two bytes, one character
+        {"မင်္ဂလာပါ", 10, 49.5f, 10},  // nine code points
+        {"ab\nabcd", 10, 22, 20},
+        {"", 20, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const engine::Vec2 s = m.Measure(c.text, "DejaVuSans", c.size);
+        EXPECT_FLOAT_EQ(s.x, c.width) << c.text;
+        EXPECT_FLOAT_EQ(s.y, c.height) << c.text;
+    }
+}
+
+class LabelTest : public EngineFixture {
+protected:
+    ui::Label& MakeLabel(engine::Vec2 size, ui::Overflow overflow) {
+        engine::Node& n = Top("label");
+        n.size = size;
+        auto& label = n.AddComponent<ui::Label>();
+        label.SetOverflow(overflow);
+        return label;
+    }
+};
+
+TEST_F(LabelTest, ResizeFreelyTakesThePrintedSizeOfThePlainText) {
+    auto& label = MakeLabel({10, 10}, ui::Overflow::ResizeFreely);
+    label.SetText("[FF0000]Hello[-]\nab");
+    EXPECT_FLOAT_EQ(label.node().size.x, 55);
+    EXPECT_FLOAT_EQ(label.node().size.y, 40);
+    EXPECT_EQ(label.PlainText(), "Hello\nab");
+}
+
+TEST_F(LabelTest, ResizeHeightWrapsWordsAtTheWidth) {
+    auto& label = MakeLabel({60, 0}, ui::Overflow::ResizeHeight);
+    label.SetFontSize(10);  // 5.5 px a character: 10 characters a line
+    label.SetText("one two three four");
+    EXPECT_EQ(label.PrintedLines(), (std::vector<std::string>{"one two", "three four"}));
+    EXPECT_FLOAT_EQ(label.node().size.y, 20);
+    EXPECT_FLOAT_EQ(label.node().size.x, 60);
+}
+
+TEST_F(LabelTest, ShrinkContentPrintsSmallerUntilTheTextFits) {
+    auto& label = MakeLabel({110, 20}, ui::Overflow::ShrinkContent);
+    label.SetText("0123456789");  // 110 x 20 at size 20: fits exactly
+    EXPECT_EQ(label.PrintedFontSize(), 20);
+    label.SetText("01234567890123456789");  // 220 px wide at 20: size 10 fits on one line
+    EXPECT_EQ(label.PrintedFontSize(), 10);
+    EXPECT_FLOAT_EQ(label.ContentScale(), 0.5f);
+}
+
+TEST_F(LabelTest, LabelWithoutMarkupSupportShowsBracketsAsTyped) {
+    auto& label = MakeLabel({100, 20}, ui::Overflow::ClampContent);
+    label.SetSupportMarkup(false);
+    label.SetColor({0, 0, 1, 1});
+    label.SetText("[FF0000]x");
+    ASSERT_EQ(label.Runs().size(), 1u);
+    EXPECT_EQ(label.Runs()[0].text, "[FF0000]x");
+    EXPECT_EQ(label.Runs()[0].color, (engine::Color{0, 0, 1, 1}));
+}
+
+}  // namespace

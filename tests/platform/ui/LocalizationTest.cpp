@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Log.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using ui::Localization;
+
+const char* kTable =
+    "KEY,English,Myanmar,Vietnamese\n"
+    "nhacnho,Notice,သတိပေးချက်,Nhắc nhở\n"
+    "\"quoted\",\"Hello, world\",\"He said \"\"hi\"\"\",\"hai\ndong\"\n"
+    "onlyenglish,Only English,,\n"
+    "escaped,first\\nsecond,,\n";
+
+class LocalizationTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Localization::LoadCsv(kTable));
+        Localization::SetLanguage("English");
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Localization::Clear();
+    }
+};
+
+TEST_F(LocalizationTest, ReadsQuotedFieldsAndLanguages) {
+    EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"English", "Myanmar", "Vietnamese"}));
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"English", "nhacnho", "Notice"},
+        {"Myanmar", "nhacnho", "သတိပေးချက်"},
+        {"Vietnamese", "nhacnho", "Nhắc nhở"},
+        {"English", "quoted", "Hello, world"},
+        {"Myanmar", "quoted", "He said \"hi\""},
+        {"Vietnamese", "quoted", "hai\ndong"},
+        {"Vietnamese", "onlyenglish", "Only English"},  // an empty text falls back to the first language
+        {"English", "escaped", "first\nsecond"},
+        {"Klingon", "nhacnho", "Notice"},  // an unknown language reads the first one
+    };
+    for (const auto& c : cases) {
+        Localization::SetLanguage(c.language);
+        EXPECT_EQ(Localization::Get(c.key), c.text) << c.language << " " << c.key;
+    }
+    EXPECT_EQ(Localization::Language(), "Klingon");
+}
+
+TEST_F(LocalizationTest, ReadsWindowsLineEndsAndAByteOrderMark) {
+    ASSERT_TRUE(Localization::LoadCsv("\xEF\xBB\xBFKEY,English\r\na,A\r\n\"b\",\"B\r\nB\"\r\n"));
+    EXPECT_EQ(Localization::Get("a"), "A");
+    EXPECT_EQ(Localization::Get("b"), "B\r\nB");
+}
+
+TEST_F(LocalizationTest, ALoadReplacesTheTableAndABrokenOneKeepsIt) {
+    ASSERT_TRUE(Localization::LoadCsv("KEY,English\nnew,New\n"));
+    EXPECT_TRUE(Localization::Exists("new"));
+    EXPECT_FALSE(Localization::Exists("nhacnho"));  // replaced, not merged
+
+    EXPECT_FALSE(Localization::LoadCsv("KEY,English\nbroken,\"no end\n"));
+    EXPECT_FALSE(Localization::LoadCsv("English,Myanmar\nx,y\n"));
+    EXPECT_FALSE(Localization::LoadCsv(""));
+    EXPECT_EQ(Localization::Get("new"), "New");
+}
+
+TEST_F(LocalizationTest, MissingKeyGivesTheKeyAndIsLoggedOnce) {
+    int warnings = 0;
+    const int sink = engine::log::AddSink([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Warn && line.find("nosuchkey") != std::string_view::npos) ++warnings;
+    });
+    EXPECT_EQ(Localization::Get("nosuchkey"), "nosuchkey");
+    EXPECT_EQ(Localization::Get("nosuchkey"), "nosuchkey");
+    engine::log::RemoveSink(sink);
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(LocalizationTest, ChangingTheLanguageReTextsBoundLabelsOnly) {
+    auto& bound = Top("bound").AddComponent<ui::Label>();
+    bound.SetKey("nhacnho");
+    auto& hidden = Top("hidden").AddComponent<ui::Label>();
+    hidden.SetKey("nhacnho");
+    auto& free = Top("free").AddComponent<ui::Label>();
+    free.SetText("typed by code");
+    auto& rebound = Top("rebound").AddComponent<ui::Label>();
+    rebound.SetKey("nhacnho");
+    rebound.SetText("code took over");
+    hidden.node().SetActive(false);
+    Step();
+
+    Localization::SetLanguage("Vietnamese");
+    EXPECT_EQ(bound.Text(), "Nhắc nhở");
+    EXPECT_EQ(free.Text(), "typed by code");
+    EXPECT_EQ(rebound.Text(), "code took over");
+    hidden.node().SetActive(true);  // a label hidden during the change catches up when shown
+    EXPECT_EQ(hidden.Text(), "Nhắc nhở");
+
+    ASSERT_TRUE(Localization::LoadCsv("KEY,Vietnamese\nnhacnho,Chú ý\n"));  // a new table re-texts too
+    EXPECT_EQ(bound.Text(), "Chú ý");
+}
+
+TEST_F(LocalizationTest, ABoundLabelKeepsItsSceneTextUntilATableIsLoaded) {
+    Localization::Clear();
+    auto& label = Top("title").AddComponent<ui::Label>();
+    label.ReadProperties(nlohmann::json{{"type", "Label"}, {"text", "Notice"}, {"key", "nhacnho"}});
+    Step();
+    EXPECT_EQ(label.Text(), "Notice");
+    ASSERT_TRUE(Localization::LoadCsv("KEY,English\nnhacnho,Reminder\n"));
+    EXPECT_EQ(label.Text(), "Reminder");
+}
+
+TEST(LocalizationFormat, ReplacesPlaceholdersLiterallyAndLeavesHostileOnesAlone) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"{0} won {1}", "Bob won 1,000"},
+        {"{1} {0} {1}", "1,000 Bob 1,000"},
+        {"no placeholders", "no placeholders"},
+        {"{", "{"},
+        {"}", "}"},
+        {"{0", "{0"},
+        {"{}", "{}"},
+        {"{99}", "{99}"},
+        {"{2}", "{2}"},
+        {"{-1}", "{-1}"},
+        {"{x}", "{x}"},
+        {"{0:N0}", "{0:N0}"},
+        {"{99999999999999999999}", "{99999999999999999999}"},
+        {"{{0}}", "{Bob}"},
+        {"{0}{", "Bob{"},
+        {"%s %n {0}", "%s %n Bob"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Localization::Format(c.pattern, "Bob", "1,000"), c.expected) << c.pattern;
+    }
+    // An argument is never scanned again for placeholders.
+    EXPECT_EQ(Localization::Format("{0} {1}", "{1}", "x"), "{1} x");
+    EXPECT_EQ(Localization::Format("{0} has {1} gold", std::string("Ann"), int64_t{-5}), "Ann has -5 gold");
+    EXPECT_EQ(Localization::Format("{0}"), "{0}");
+}
+
+}  // namespace
