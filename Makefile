@@ -31,6 +31,13 @@ test: deps
 	done; \
 	exit $$status
 
+# The thread-sanitizer run covers the link, the only code with a second thread.
+TSAN_TARGETS ?= link_tests net_tests link_fuzz_replay linkprobe
+test-tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)
+	ctest --preset tsan -j $(JOBS)
+
 test-%: deps
 	cmake --preset $* >/dev/null
 	cmake --build --preset $* -j $(JOBS)

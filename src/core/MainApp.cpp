@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "core/CheckJavaClass.h"
 #include "core/GlobalController.h"
 #include "core/InfoMain.h"
 #include "core/ResourceLoad.h"
@@ -74,7 +75,7 @@ void MainApp::Start() {
     engine::log::Info("Timezone: {}", TimezoneOffsetHours());
     auto& save = SaveData::GetInstance();
     save.VNZone = true;
-    save.MangVn = true;  // the device's carrier check answers true
+    save.MangVn = CheckJavaClass::CheckNM();
     save.StoreTT = Store::GooglePlay;
     SaveData::GameIDDynamicLink = EnumGameId::Lobby;
     auto& push = services::Registry::Get().push();

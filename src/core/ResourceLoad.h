@@ -3,9 +3,7 @@
 
 #include <memory>
 
-namespace engine {
-class Node;
-}
+#include "platform/engine/Node.h"
 
 namespace core {
 

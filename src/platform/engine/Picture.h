@@ -1,6 +1,7 @@
 // A decoded picture in memory: 8-bit RGBA pixels, row by row from the top.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,7 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
-    bool Empty() const { return width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4; }
+    bool Empty() const { return width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4; }
 };
 
 }  // namespace engine
