@@ -9,19 +9,16 @@
 #include <vector>
 
 #include "core/EnumGameId.h"
+#include "core/MessageEnums.h"
 
 namespace core {
 
 struct ClientConfig;
 
-enum class KieuDangNhap : uint8_t { TaiKhoan = 0, Facebook = 1, Guest = 2 };
-enum class HeDieuHanh : uint8_t { Android = 0, IOS = 1, WinPhone = 2, PC = 3 };
 enum class Store : uint8_t {
     GooglePlay = 0, AmazonAppStore = 1, AppleAppStore = 2, MacAppStore = 3, WindownsPhone8 = 4, Windown8_1 = 5, SamsungApps = 6
 };
-enum class ProductType : uint8_t { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 enum class TrangThaiTaiXiu : uint8_t { DatCua = 0, CaiCanCua = 1, TinhKetQua = 2 };
-enum class CuaTaiXiu : uint8_t { None = 0, Tai = 1, Xiu = 2 };
 
 // The operating system's name as the push topic spells it.
 const char* HeDieuHanhName(HeDieuHanh os);

@@ -115,7 +115,7 @@ bool AddParam(const std::string& item, linklib::Params& params, std::string& why
     return true;
 }
 
-nlohmann::json ToJson(const linklib::Value& v) {
+nlohmann::ordered_json ToJson(const linklib::Value& v) {
     using linklib::ValueType;
     switch (v.Type()) {
     case ValueType::Nil: return nullptr;
@@ -127,12 +127,12 @@ nlohmann::json ToJson(const linklib::Value& v) {
     case ValueType::String: return *v.IfString();
     case ValueType::Bytes: return Hex(*v.IfBytes());
     case ValueType::Array: {
-        auto out = nlohmann::json::array();
+        auto out = nlohmann::ordered_json::array();
         for (const auto& item : *v.IfArray()) out.push_back(ToJson(item));
         return out;
     }
     case ValueType::Map: {
-        auto out = nlohmann::json::object();
+        auto out = nlohmann::ordered_json::object();
         for (const auto& [key, item] : *v.IfMap()) out[KeyText(key)] = ToJson(item);
         return out;
     }
@@ -140,8 +140,8 @@ nlohmann::json ToJson(const linklib::Value& v) {
     return nullptr;
 }
 
-nlohmann::json ToJson(const linklib::Params& params) {
-    auto out = nlohmann::json::object();
+nlohmann::ordered_json ToJson(const linklib::Params& params) {
+    auto out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params.Entries()) out[std::to_string(key)] = ToJson(value);
     return out;
 }

@@ -29,15 +29,15 @@ public:
         Print({{"event", {{"code", e.code}, {"params", linkprobe::ToJson(e.parameters)}}}});
     }
     void OnOperationResponse(const linklib::OperationResponse& r) override {
-        nlohmann::json body = {{"op", r.operationCode}, {"return", r.returnCode}, {"params", linkprobe::ToJson(r.parameters)}};
+        nlohmann::ordered_json body = {{"op", r.operationCode}, {"return", r.returnCode}, {"params", linkprobe::ToJson(r.parameters)}};
         if (!r.debugMessage.empty()) body["debug"] = r.debugMessage;
         Print({{"response", body}});
     }
     void DebugReturn(linklib::DebugLevel, const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 private:
-    static void Print(const nlohmann::json& line) {
-        std::cout << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    static void Print(const nlohmann::ordered_json& line) {
+        std::cout << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
     }
 };
 

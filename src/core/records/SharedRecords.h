@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/EnumGameId.h"
-#include "core/records/Doors.h"
+#include "core/MessageEnums.h"
 
 namespace core {
 
@@ -71,7 +71,6 @@ struct ExchangeRecord {
     uint8_t Trangthai = 0;
 };
 
-enum class KieuXemPhuongThucNap : uint8_t { LayDanhSach = 0, LayUrl = 1 };
 
 // The top-up catalogue as parallel arrays: outer index the method, inner index its denomination.
 struct TopUpPackageInfo {

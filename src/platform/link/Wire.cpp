@@ -23,12 +23,15 @@ public:
     ByteSink& operator=(const ByteSink&) = delete;
 
     void write(const char* data, size_t size) {
-        if (used_ + size > out_.size()) out_.resize(std::max(out_.size() * 2, used_ + size + 256));
+        if (size == 0) return;  // an empty string or byte array may come with a null pointer
+        if (used_ + size > out_.size()) Grow(size);
         std::memcpy(out_.data() + used_, data, size);
         used_ += size;
     }
 
 private:
+    [[gnu::noinline]] void Grow(size_t size) { out_.resize(std::max(out_.size() * 2, used_ + size + 256)); }
+
     Bytes& out_;
     size_t used_;
 };
@@ -94,16 +97,16 @@ public:
     std::vector<Params::Entry>& ParamsEntries() { return params_; }
     size_t ParamsIndex() const { return paramsIndex_; }
 
-    bool visit_nil() { return Emit(Value()); }
-    bool visit_boolean(bool v) { return Emit(Value(v)); }
-    bool visit_positive_integer(uint64_t v) { return Emit(Value(v)); }
-    bool visit_negative_integer(int64_t v) { return Emit(Value(v)); }
-    bool visit_float32(float v) { return Emit(Value(v)); }
-    bool visit_float64(double v) { return Emit(Value(v)); }
-    bool visit_str(const char* v, uint32_t size) { return Emit(Value(std::string(v, size))); }
+    bool visit_nil() { return Emit(nullptr); }
+    bool visit_boolean(bool v) { return Emit(v); }
+    bool visit_positive_integer(uint64_t v) { return Emit(v); }
+    bool visit_negative_integer(int64_t v) { return Emit(v); }
+    bool visit_float32(float v) { return Emit(v); }
+    bool visit_float64(double v) { return Emit(v); }
+    bool visit_str(const char* v, uint32_t size) { return Emit(std::string(v, size)); }
     bool visit_bin(const char* v, uint32_t size) {
         auto* p = reinterpret_cast<const uint8_t*>(v);
-        return Emit(Value(Bytes(p, p + size)));
+        return Emit(Bytes(p, p + size));
     }
     bool visit_ext(const char*, uint32_t) { return Fail("an extension value is not allowed"); }
     bool start_array(uint32_t count) {
@@ -171,29 +174,31 @@ private:
         return true;
     }
 
-    bool Emit(Value&& v) {
+    // Takes what a Value is made from, so that the value is built where it is kept instead of moved there.
+    template <class Raw>
+    bool Emit(Raw&& raw) {
         if (stack_.empty()) {
-            root_ = std::move(v);
+            root_ = Value(std::forward<Raw>(raw));
             return true;
         }
         Level& top = stack_.back();
         if (!top.isMap) {
-            top.items.push_back(std::move(v));
+            top.items.emplace_back(std::forward<Raw>(raw));
         } else if (top.isParams) {
             if (top.inKey) {
-                const auto k = v.As<uint8_t>();
+                const auto k = Value(std::forward<Raw>(raw)).As<uint8_t>();
                 if (!k) return Fail("a params key is not an integer 0-255");
                 top.paramsKey = *k;
             } else {
-                params_.emplace_back(top.paramsKey, std::move(v));
+                params_.emplace_back(top.paramsKey, std::forward<Raw>(raw));
             }
         } else if (top.inKey) {
-            const auto t = v.Type();
+            top.key = Value(std::forward<Raw>(raw));
+            const auto t = top.key.Type();
             if (t != ValueType::String && t != ValueType::Int && t != ValueType::UInt)
                 return Fail("a map key is neither a string nor an integer");
-            top.key = std::move(v);
         } else {
-            top.entries.emplace_back(std::move(top.key), std::move(v));
+            top.entries.emplace_back(std::move(top.key), std::forward<Raw>(raw));
         }
         return true;
     }

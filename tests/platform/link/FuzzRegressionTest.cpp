@@ -44,6 +44,8 @@ TEST(LinkFuzzRegression, HostileInputsRunCleanly) {
         {"two maps at the top", Framed({0x95, 0x06, 0x01, 0x00, 0x80, 0x80})},
         {"uint64 max as a params value", Framed({0x93, 0x07, 0x01, 0x81, 0x01, 0xcf, 0xff, 0xff, 0xff, 0xff,
                                                  0xff, 0xff, 0xff, 0xff})},
+        // Used to hand memcpy a null pointer when re-encoding an empty byte array (found by the fuzzer).
+        {"empty bytes in params", Framed({0x93, 0x07, 0x01, 0x81, 0x01, 0xc4, 0x00})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -91,7 +91,7 @@ TEST_F(LinkProbe, SendsTheSealedRequestAndPrintsEveryReplyAsJson) {
     const std::vector<std::string> expected = {
         R"({"status":1024})",
         R"({"status":1048})",
-        R"({"response":{"op":200,"params":{"0":999,"1":"hi","2":"00ff","3":-5000000000,"4":true},"return":0}})",
+        R"({"response":{"op":200,"return":0,"params":{"0":999,"1":"hi","2":"00ff","3":-5000000000,"4":true}}})",
         R"({"event":{"code":200,"params":{"0":9,"1":"dead","2":[1,2],"3":{"k":true}}}})",
         R"({"status":1025})",
     };

@@ -220,3 +220,15 @@ TEST(WireDecode, KeyReplyWithoutSignatureDecodesForTheClientToRefuse) {
     ASSERT_TRUE(DecodeBody(body.data(), body.size(), m, why)) << why;
     EXPECT_TRUE(m.second.empty());
 }
+
+// Used to hand memcpy a null pointer for an empty byte array (found by the fuzzer).
+TEST(WireRegression, EmptyBytesAndStringsEncodeAndDecode) {
+    Message event = Make(Kind::Event);
+    event.params = Params{{1, Bytes{}}, {2, ""}, {3, linklib::ValueArray{}}, {4, linklib::ValueMap{}}};
+    Bytes body;
+    EncodeBody(event, body);
+    Message back;
+    std::string why;
+    ASSERT_TRUE(DecodeBody(body.data(), body.size(), back, why)) << why;
+    EXPECT_EQ(back, event);
+}
