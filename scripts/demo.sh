@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs the sample script against the demo scene headless, on simulated time, and keeps its screenshots.
+# Runs the client headless on simulated time through its sample scripts and keeps their screenshots:
+# the demo scene (a click changes a message), then the login scene's quit question.
 set -euo pipefail
 build=${1:-build/default}
 shots=build/demo-shots
-mkdir -p "$shots"
-"$build/app/hall" --headless --fast --scene Scene_Demo --script assets/scripts/demo.txt --shots "$shots"
+data=build/demo-data
+mkdir -p "$shots" "$data"
+"$build/app/hall" --headless --fast --data-dir "$data" --scene Scene_Demo --script assets/scripts/demo.txt --shots "$shots"
+"$build/app/hall" --headless --fast --data-dir "$data" --scene Scene_Login --script assets/scripts/shell.txt --shots "$shots"
 echo "screenshots in $shots:"
 ls "$shots"

@@ -16,6 +16,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/Services.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -75,10 +76,21 @@ int RunApp(const AppOptions& options) {
     engine::Settings settings(engine::DataDir() / "settings.json");
     ui::RegisterWidgets();
 
+    // The phone's services, as this machine stands in for them (they outlive the engine that calls
+    // them); a headless run records outside links instead of opening a browser.
+    services::LocalServiceOptions serviceOptions;
+    serviceOptions.dataDir = engine::DataDir();
+    serviceOptions.settings = &settings;
+    serviceOptions.headless = options.headless;
+    services::ScopedServices installedServices(services::MakeLocalServices(serviceOptions));
+
     engine::SystemTimeSource realTime;
     engine::ManualTimeSource simulatedTime;
     const engine::TimeSource& time = options.fast ? static_cast<const engine::TimeSource&>(simulatedTime) : realTime;
     engine::Engine engine(time);
+
+    engine.AddHook(engine::FramePhase::Services, [] { services::Registry::Get().Poll(); });
+    if (!options.link.empty()) services::Registry::Get().dynamicLinks().Inject(options.link);
 
     std::unique_ptr<render::Screen> screen = options.headless
                                                  ? render::Screen::Headless(options.width, options.height)
