@@ -14,6 +14,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Localization.h"
 
 namespace core {
 
@@ -39,6 +40,11 @@ engine::Node* Tool::Clone(const engine::Node& templ, engine::Node& parent, engin
 void Tool::DestroyAllChild(engine::Node& parent) {
     parent.DestroyChildren();
     engine::Resources::UnloadUnused();
+}
+
+bool Tool::Accepted(const CheckResult& check) {
+    if (!check.ok) SetMessage(ui::Localization::Get(check.key), check.seconds);
+    return check.ok;
 }
 
 void Tool::SetMessage(const std::string& text, float seconds) {

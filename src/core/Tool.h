@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ToolFormat.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
 
     // The toast for `seconds`, at its parent's origin; an empty text shows nothing.
     static void SetMessage(const std::string& text, float seconds);
+    // A form check's outcome as the player meets it: a refusal shows its localized key as a toast for the
+    // check's time. True when the check accepted.
+    static bool Accepted(const CheckResult& check);
     static void ShowLog(const std::string& text);
     static void LogEvent(const std::string& name);
     static void LogEventWithParame(const std::string& name, const std::string& parameter, const std::string& value);

@@ -1,6 +1,7 @@
 // Money and name formatting of ToolFormat: pure text rules, no widget involved.
 #include "core/ToolFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Utf16.h"
@@ -88,6 +89,47 @@ std::string ToolFormat::NameWinJackpot(std::string_view name, int width) {
     const size_t length = utf16::Length(name);
     if (length > n) return Cut(name, n, n, "...");
     return std::string(n - length, ' ') + std::string(name);
+}
+
+namespace {
+// The engine's named colours, compared as the toolkit compares colours: a squared distance below 1e-10.
+bool SameColor(const engine::Color& a, const engine::Color& b) {
+    const double dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10;
+}
+
+// The length of the UTF-8 sequence that starts with `lead`; a stray byte counts as one.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+}  // namespace
+
+std::string ToolFormat::SetTextFontBitmap(std::string_view text, const engine::Color& color) {
+    static const engine::Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    static const engine::Color kBlack{0, 0, 0, 1};
+    static const engine::Color kGreen{0, 1, 0, 1};
+    std::string_view suffix;
+    if (SameColor(color, kYellow)) {
+        suffix = "vang";
+    } else if (SameColor(color, kBlack)) {
+        suffix = "den";
+    } else if (SameColor(color, kGreen)) {
+        suffix = "xanh";
+    } else {
+        return {};
+    }
+    std::string out;
+    out.reserve(text.size() * (1 + suffix.size()));
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        out.append(text.substr(i, n));
+        out.append(suffix);
+        i += n;
+    }
+    return out;
 }
 
 }  // namespace core

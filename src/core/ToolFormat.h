@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/Math.h"
+
 namespace core {
 
 // The outcome of a form check. A refusal names the localization key of its toast and how long the toast
@@ -29,6 +31,10 @@ public:
     static std::string Format_Money(int64_t amount);     // 1,234,567
     static std::string Format_MoneyKMB(int64_t amount);  // full below a million, then K, M, B
     static std::string Format_MoneyBMK(int64_t amount);  // 0.###K from a thousand, then as KMB
+
+    // The text spelled in the glyph names of the coloured bitmap number fonts: each character followed by
+    // "vang" (yellow), "den" (black) or "xanh" (green); any other colour gives the empty text.
+    static std::string SetTextFontBitmap(std::string_view text, const engine::Color& color);
 
     // Lengths count UTF-16 units; a length below 1 counts as 1.
     static std::string ShowUserName(std::string_view name, int maxLength);       // cut with ".."

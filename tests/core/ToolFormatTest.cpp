@@ -80,6 +80,22 @@ struct NameCase {
     const char* text;
 };
 
+TEST(ToolFormatBitmapText, EachCharacterTakesTheColoursWordAndOtherColoursGiveNothing) {
+    const engine::Color yellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    const engine::Color black{0, 0, 0, 1};
+    const engine::Color green{0, 1, 0, 1};
+    const engine::Color white{1, 1, 1, 1};
+    const engine::Color nearlyBlack{0.001f, 0, 0, 1};
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("1,2K", yellow), "1vang,vang2vangKvang");
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("+5", black), "+den5den");
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("x3", green), "xxanh3xanh");
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("1,2K", white), "");
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("1", nearlyBlack), "") << "equal only within a squared distance of 1e-10";
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("", yellow), "");
+    // A character of several bytes stays whole before its word.
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("\xc3\xa9", black), "\xc3\xa9" "den");
+}
+
 TEST(ToolFormatNames, ShowUserNameCutsWithTwoDots) {
     const NameCase cases[] = {
         {"abcdefghij", 6, "abcde.."}, {"abcdef", 6, "abcdef"}, {"abc", 6, "abc"}, {"", 6, ""},

@@ -1,6 +1,8 @@
 // The back key's quit question, the shared popup's buttons, the toast, the notice bar and the ticker.
 #include <gtest/gtest.h>
 
+#include "core/ToolFormat.h"
+#include "platform/ui/Localization.h"
 #include "core/PopupMessageCenter.h"
 #include "core/Popup_OnTop.h"
 #include "core/Popup_TBTucThoi.h"
@@ -128,6 +130,18 @@ TEST_F(PopupServiceTest, MessengerOpensTheSupportPageOrPageFive) {
     EXPECT_NE(links->opened[0].find("5"), std::string::npos);
     EXPECT_NE(links->opened[1].find("hallsupport"), std::string::npos);
     EXPECT_EQ(links->opened[1].find(' '), std::string::npos);
+}
+
+TEST_F(PopupServiceTest, RefusedFormCheckShowsItsKeyAsAToastForItsTime) {
+    auto& toast = *global().panelPopupToast;
+    EXPECT_TRUE(core::Tool::Accepted(core::ToolFormat::ValidateUsername("player01")));
+    EXPECT_FALSE(toast.Showing());
+    const core::CheckResult refused = core::ToolFormat::ValidateUsername("1abcde");
+    EXPECT_FALSE(core::Tool::Accepted(refused));
+    EXPECT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), ui::Localization::Get("USERNAME_BAT_DAU_CHU_SO"));
+    Run(refused.seconds + 0.2);
+    EXPECT_FALSE(toast.Showing());
 }
 
 TEST_F(PopupServiceTest, TwoToastsShowForTheirOwnTimeThenOneSecond) {
