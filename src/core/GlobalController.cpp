@@ -7,6 +7,8 @@
 
 #include "core/ClientConfig.h"
 #include "core/FontReplacer.h"
+#include "core/records/JsonRead.h"
+#include "core/records/SharedRecords.h"
 #include "core/InfoMain.h"
 #include "core/PopupMessageCenter.h"
 #include "core/PopupController.h"
@@ -215,21 +217,10 @@ std::vector<std::vector<int32_t>> IntRows(const linklib::Value* v) {
     return rows;
 }
 
+// The round's symbols: the `Mang` of the round record; a text that is not one gives no rows.
 std::vector<std::vector<int32_t>> MangOf(const std::string& text) {
-    std::vector<std::vector<int32_t>> rows;
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("Mang") || !parsed["Mang"].is_array()) {
-        engine::log::Warn("slot entry: the result is not a round record");
-        return rows;
-    }
-    for (auto& row : parsed["Mang"]) {
-        std::vector<int32_t> r;
-        if (row.is_array())
-            for (auto& cell : row)
-                if (cell.is_number_integer()) r.push_back(cell.get<int32_t>());
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    auto record = ParseRecord<ArrayResponseData>(text);
+    return record ? std::move(record->Mang) : std::vector<std::vector<int32_t>>{};
 }
 
 struct SlotScene {
@@ -287,49 +278,11 @@ void GlobalController::VaoGameSlotResponse(const linklib::Params& p) {
 // --- jackpots
 
 namespace {
-std::vector<ClassCapNhatJackPot> ParseJackpots(const std::string& text) {
-    std::vector<ClassCapNhatJackPot> list;
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_array()) {
-        engine::log::Warn("jackpot update: not a JSON list");
-        return list;
-    }
-    for (auto& e : parsed) {
-        if (!e.is_object()) continue;
-        ClassCapNhatJackPot j;
-        j.IdGame = static_cast<EnumGameId>(e.value("IdGame", 0));
-        j.SoTienHuMinor = e.value("SoTienHuMinor", int64_t{0});
-        j.SoTienHuMajor = e.value("SoTienHuMajor", int64_t{0});
-        j.SoTienHuGrand = e.value("SoTienHuGrand", int64_t{0});
-        list.push_back(j);
-    }
-    return list;
-}
-
-std::vector<int64_t> Int64List(const nlohmann::json& e, const char* key) {
-    std::vector<int64_t> out;
-    if (auto it = e.find(key); it != e.end() && it->is_array())
-        for (auto& v : *it)
-            if (v.is_number_integer()) out.push_back(v.get<int64_t>());
-    return out;
-}
-
-std::vector<ClassCapNhatJackPotTheoMucCuoc> ParseMiniJackpots(const std::string& text) {
-    std::vector<ClassCapNhatJackPotTheoMucCuoc> list;
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_array()) {
-        engine::log::Warn("mini-game jackpot update: not a JSON list");
-        return list;
-    }
-    for (auto& e : parsed) {
-        if (!e.is_object()) continue;
-        ClassCapNhatJackPotTheoMucCuoc j;
-        j.IdGame = static_cast<EnumGameId>(e.value("IdGame", 0));
-        j.MucCuoc = Int64List(e, "MucCuoc");
-        j.TienHu = Int64List(e, "TienHu");
-        list.push_back(std::move(j));
-    }
-    return list;
+// A list that does not parse is dropped whole (and logged): no jackpot shows a half-read amount.
+template <class T>
+std::vector<T> JackpotList(const std::string& text, std::string_view what) {
+    auto list = jsonread::ParseText<std::vector<T>>(text, what);
+    return list ? std::move(*list) : std::vector<T>{};
 }
 }  // namespace
 
@@ -337,11 +290,12 @@ void GlobalController::CapNhatJackPotEvent(const linklib::Params& event) {
     const std::string text = event.GetString(1);
     LobbyPort* lobby = LobbyPort::Current();
     if (event.GetBool(2)) {
-        DataJackPotSlot::ListClassJackPotMini = ParseMiniJackpots(text);
+        DataJackPotSlot::ListClassJackPotMini =
+            JackpotList<ClassCapNhatJackPotTheoMucCuoc>(text, "mini-game jackpot update");
         if (lobby) lobby->MiniPokerUpdateJackPot(DataJackPotSlot::ListClassJackPotMini);
         return;
     }
-    DataJackPotSlot::ListClassJackPot = ParseJackpots(text);
+    DataJackPotSlot::ListClassJackPot = JackpotList<ClassCapNhatJackPot>(text, "jackpot update");
     if (lobby) lobby->SlotItemsCapNhatJackPot(DataJackPotSlot::ListClassJackPot);
     if (slotMachine) {
         if (auto* menu = slotMachine->panelMenuSlot()) menu->CapNhatJackPot(DataJackPotSlot::ListClassJackPot);

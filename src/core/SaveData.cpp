@@ -3,12 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ClassLuuDSGame.h"
 #include "core/ClientConfig.h"
 #include "core/GlobalController.h"
 #include "core/InfoMain.h"
-#include "platform/ui/Localization.h"
 #include "core/PopupController.h"
 #include "core/SoundController.h"
+#include "core/records/JsonRead.h"
+#include "platform/ui/Localization.h"
 #include "platform/services/Services.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -78,35 +80,36 @@ void SaveData::XacNhanThanhToanIAP() {
         engine::log::Warn("session: the acknowledged purchase could not be removed from the credential store");
 }
 
+void to_json(nlohmann::json& j, const PendingPurchase& p) {
+    j = {{"ThanhToanIAP", p.ThanhToanIAP},
+         {"StringIAP", p.StringIAP},
+         {"TenItemIAP", p.TenItemIAP},
+         {"IDThanhToan", p.IDThanhToan},
+         {"Purchared_Type", static_cast<int>(p.Purchared_Type)}};
+}
+
+void from_json(const nlohmann::json& j, PendingPurchase& p) {
+    CORE_READ_FIELDS(j, p, ThanhToanIAP, StringIAP, TenItemIAP, IDThanhToan, Purchared_Type);
+}
+
 void SaveData::StorePurchase() {
-    nlohmann::json record = {{"ThanhToanIAP", purchase_.ThanhToanIAP},
-                             {"StringIAP", purchase_.StringIAP},
-                             {"TenItemIAP", purchase_.TenItemIAP},
-                             {"IDThanhToan", purchase_.IDThanhToan},
-                             {"Purchared_Type", static_cast<int>(purchase_.Purchared_Type)}};
     // Failing here only loses the copy that a crash would need; the record in memory still re-sends.
-    if (!services::Registry::Get().credentials().Set(kPurchaseSecret, record.dump()))
+    if (!services::Registry::Get().credentials().Set(kPurchaseSecret, nlohmann::json(purchase_).dump()))
         engine::log::Error("session: the pending purchase could not be written to the credential store");
 }
 
 bool SaveData::RestorePendingPurchase() {
     auto text = services::Registry::Get().credentials().Get(kPurchaseSecret);
     if (!text) return false;
-    auto record = nlohmann::json::parse(*text, nullptr, false);
-    if (!record.is_object() || !record.value("ThanhToanIAP", false) || !record["StringIAP"].is_string() ||
-        !record["TenItemIAP"].is_string()) {
+    auto record = jsonread::ParseText<PendingPurchase>(*text, "stored pending purchase");
+    if (!record || !record->ThanhToanIAP || record->StringIAP.empty()) {
         // Kept in the store: a charged purchase must not vanish because its copy is unreadable.
         engine::log::Error("session: the stored pending purchase is unreadable; left in place");
         return false;
     }
-    PendingPurchase p;
-    p.ThanhToanIAP = true;
-    p.StringIAP = record["StringIAP"].get<std::string>();
-    p.TenItemIAP = record["TenItemIAP"].get<std::string>();
-    p.IDThanhToan = record.value("IDThanhToan", 0);
-    const int type = record.value("Purchared_Type", 0);
-    p.Purchared_Type = type >= 0 && type <= 2 ? static_cast<ProductType>(type) : ProductType::Consumable;
-    purchase_ = std::move(p);
+    const int type = static_cast<int>(record->Purchared_Type);
+    if (type < 0 || type > 2) record->Purchared_Type = ProductType::Consumable;
+    purchase_ = std::move(*record);
     engine::log::Info("session: a purchase of '{}' waits for the server's acknowledgement", purchase_.TenItemIAP);
     return true;
 }

@@ -9,11 +9,27 @@
 #include <vector>
 
 #include "core/EnumGameId.h"
+#include "core/ExtraIntentString.h"
 #include "core/MessageEnums.h"
+#include "platform/engine/Ref.h"
+
+namespace engine {
+class Node;
+}
+namespace linklib {
+struct OperationResponse;
+}
+namespace net {
+class PictureHandle;
+}
 
 namespace core {
 
 struct ClientConfig;
+struct ClassLuuDSGame;
+
+// A server answer kept until a screen shows it; null when nothing waits.
+using KeptResponse = std::shared_ptr<const linklib::OperationResponse>;
 
 enum class Store : uint8_t {
     GooglePlay = 0, AmazonAppStore = 1, AppleAppStore = 2, MacAppStore = 3, WindownsPhone8 = 4, Windown8_1 = 5, SamsungApps = 6
@@ -80,6 +96,8 @@ public:
     inline static int IDHomDangMo = 0;
 
     // Lobby notices and counters
+    std::shared_ptr<ClassLuuDSGame> DSGameData;
+    KeptResponse responseDSTop;
     std::string JsonBanner;
     std::vector<std::string> NDThongBaoSV;
     int countThu = 0;
@@ -91,12 +109,17 @@ public:
     bool CongTienTrucTiep = false;
     bool thuongDangNhap = false;
     int64_t SotienthuongDangNhap = 0;
+    KeptResponse reponseSuKien;
+    KeptResponse responseVinhDanh;
+    KeptResponse reponseCapNhatTrangThaiHom;
     bool showVqmm = false;
     TrangThaiTaiXiu trangthaitaixiu = TrangThaiTaiXiu::DatCua;
     int timetaixiu = 0;
     CuaTaiXiu ketquataixiu = CuaTaiXiu::None;
     std::string cuphaplaylaimk, dausolaylaimk;
     std::string urlup;
+    // The avatar download SetAva started last; dropping it cancels that download.
+    std::shared_ptr<net::PictureHandle> anhLoading;
     // The parsed client configuration, replaced whole by ConfigGameClient; never null.
     std::shared_ptr<ClientConfig> clientConfig;
     // Stores the text and its version, parses it, and lets the screens show the switches again.
@@ -112,6 +135,15 @@ public:
     // Slot picture bundles: only the two slot games that ship them have a slot.
     std::shared_ptr<void> GetAssetBundle(EnumGameId gameId) const;
     void SetAssetBundle(EnumGameId gameId, std::shared_ptr<void> bundle);
+
+    // Turn state of the drawing games and table flags: plain storage that no screen uses yet.
+    engine::Ref<engine::Node> LaBaiTruoc, LaBaiVuaDanh, LaBaiDanhTruocBoc;
+    int IdNguoiDanhTruocBoc = 0, IdNguoiDanhTruocChiu = 0, LoaiChiu = 0, ThoiGianBocCai = 0;
+    int IdDanhBocTruocAn = 0, IdNguoiChoiDuocDanh = 0;
+    bool DuocBocCai = false;
+    std::string QuanBaiBocCai;
+    uint8_t Kieuban = 0;
+    bool IsChuPhong = false, DaNgoi = false, DaTungNgoi = false;
 
     static float TienTyle(float a, float b, float t) { return (b - a) * t + a; }
 

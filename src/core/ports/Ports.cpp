@@ -1,6 +1,8 @@
 // The stand-ins the shell's ports fall back to until the real services install themselves.
 #include "core/ports/GameLinkPort.h"
 #include "core/ports/LobbyPort.h"
+#include "core/ports/SlotPorts.h"
+#include "core/records/JsonRead.h"
 
 namespace core {
 
@@ -21,5 +23,13 @@ void GameLinkPort::Install(GameLinkPort* link) { currentLink = link ? link : &no
 
 LobbyPort* LobbyPort::Current() { return currentLobby; }
 void LobbyPort::Install(LobbyPort* lobby) { currentLobby = lobby; }
+
+void from_json(const nlohmann::json& j, ClassCapNhatJackPot& r) {
+    CORE_READ_FIELDS(j, r, IdGame, SoTienHuMinor, SoTienHuMajor, SoTienHuGrand);
+}
+
+void from_json(const nlohmann::json& j, ClassCapNhatJackPotTheoMucCuoc& r) {
+    CORE_READ_FIELDS(j, r, IdGame, MucCuoc, TienHu);
+}
 
 }  // namespace core

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/EnumGameId.h"
 
 namespace core {
@@ -23,6 +25,9 @@ struct ClassCapNhatJackPotTheoMucCuoc {
     std::vector<int64_t> MucCuoc;
     std::vector<int64_t> TienHu;
 };
+
+void from_json(const nlohmann::json& j, ClassCapNhatJackPot& r);
+void from_json(const nlohmann::json& j, ClassCapNhatJackPotTheoMucCuoc& r);
 
 // A jackpot-won event as the shell hands it on.
 struct SuKienTrungJackpot {

@@ -234,8 +234,12 @@ TEST_F(GlobalControllerTest, JackpotUpdatesGoToTheLobbyAndTheOpenSlotMachine) {
                                         {2, Value(true)}});
     EXPECT_EQ(core::DataJackPotSlot::ListClassJackPotMini.at(0).TienHu, (std::vector<int64_t>{5, 50}));
     global().CapNhatJackPotEvent(Params{{1, Value("not json")}, {2, Value(false)}});
-    EXPECT_EQ(lobby.calls, (std::vector<std::string>{"slots 2", "minipoker 1", "slots 0"}));
-    EXPECT_EQ(slot.calls, (std::vector<std::string>{"jackpots 2", "jackpots 0"}));
+    // One amount of the wrong type drops the whole list rather than showing a half-read jackpot.
+    global().CapNhatJackPotEvent(
+        Params{{1, Value(R"([{"IdGame":31,"SoTienHuGrand":7},{"IdGame":32,"SoTienHuGrand":"lots"}])")},
+               {2, Value(false)}});
+    EXPECT_EQ(lobby.calls, (std::vector<std::string>{"slots 2", "minipoker 1", "slots 0", "slots 0"}));
+    EXPECT_EQ(slot.calls, (std::vector<std::string>{"jackpots 2", "jackpots 0", "jackpots 0"}));
     global().slotMachine = nullptr;
 }
 

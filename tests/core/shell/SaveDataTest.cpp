@@ -71,9 +71,17 @@ TEST_F(SaveDataTest, UnreadableStoredPurchaseIsLeftInPlace) {
     auto set = services::MakeRecordingServices();
     services::ScopedServices scoped(set);
     auto& store = services::Registry::Get().credentials();
-    ASSERT_TRUE(store.Set("PendingPurchase", "{not json"));
-    EXPECT_FALSE(core::SaveData::GetInstance().RestorePendingPurchase());
-    EXPECT_EQ(store.Get("PendingPurchase"), std::optional<std::string>("{not json"));
+    for (const char* unreadable : {
+             "{not json",
+             R"({"ThanhToanIAP":true,"StringIAP":42,"TenItemIAP":"gold_1"})",        // a receipt that is no text
+             R"({"ThanhToanIAP":true,"TenItemIAP":"gold_1"})",                       // no receipt at all
+             R"({"ThanhToanIAP":"yes","StringIAP":"receipt","TenItemIAP":"gold_1"})",  // a flag that is no bool
+             R"([1,2,3])",
+         }) {
+        ASSERT_TRUE(store.Set("PendingPurchase", unreadable));
+        EXPECT_FALSE(core::SaveData::GetInstance().RestorePendingPurchase()) << unreadable;
+        EXPECT_EQ(store.Get("PendingPurchase"), std::optional<std::string>(unreadable)) << unreadable;
+    }
 }
 
 TEST_F(SaveDataTest, OnlyTheTwoBundledSlotGamesKeepPictureBundles) {
