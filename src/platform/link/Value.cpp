@@ -20,6 +20,46 @@ std::string_view ValueTypeName(ValueType type) {
     return "?";
 }
 
+void Value::CopyOwned(const Value& other) {
+    switch (other.type_) {
+    case ValueType::String: new (&s_) std::string(other.s_); break;
+    case ValueType::Bytes: new (&bytes_) Bytes(other.bytes_); break;
+    case ValueType::Array: new (&a_) ValueArray(other.a_); break;
+    case ValueType::Map: new (&m_) ValueMap(other.m_); break;
+    default: raw_ = other.raw_; break;
+    }
+    type_ = other.type_;  // set last, so the value never claims contents that a throwing copy did not make
+}
+
+void Value::MoveOwned(Value&& other) noexcept {
+    type_ = other.type_;
+    switch (type_) {
+    case ValueType::String: new (&s_) std::string(std::move(other.s_)); break;
+    case ValueType::Bytes: new (&bytes_) Bytes(std::move(other.bytes_)); break;
+    case ValueType::Array: new (&a_) ValueArray(std::move(other.a_)); break;
+    case ValueType::Map: new (&m_) ValueMap(std::move(other.m_)); break;
+    default: raw_ = other.raw_; break;
+    }
+}
+
+bool operator==(const Value& a, const Value& b) {
+    if (a.type_ != b.type_) return false;
+    switch (a.type_) {
+    case ValueType::Nil: return true;
+    case ValueType::Bool: return a.b_ == b.b_;
+    case ValueType::Int: return a.i_ == b.i_;
+    case ValueType::UInt: return a.u_ == b.u_;
+    // Compared as numbers, so NaN differs from itself and 0.0 equals -0.0, as before.
+    case ValueType::Float32: return a.f_ == b.f_;
+    case ValueType::Float64: return a.d_ == b.d_;
+    case ValueType::String: return a.s_ == b.s_;
+    case ValueType::Bytes: return a.bytes_ == b.bytes_;
+    case ValueType::Array: return a.a_ == b.a_;
+    case ValueType::Map: return a.m_ == b.m_;
+    }
+    return false;
+}
+
 std::string Value::Describe() const {
     switch (Type()) {
     case ValueType::Nil: return "nil";

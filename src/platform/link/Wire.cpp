@@ -3,8 +3,10 @@
 #include <msgpack.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-#include <exception>
+#include <new>
+#include <type_traits>
 #include <fmt/format.h>
 
 namespace linklib::wire {
@@ -13,6 +15,9 @@ namespace {
 
 // Deeper nesting than any game message needs; bounds the recursion of the value mapping.
 constexpr size_t kMaxDepth = 32;
+// The most elements reserved ahead of reading them. A count is never taken beyond the bytes left, but every
+// level of a nest of forged counts could still each reserve for the whole frame; larger arrays grow as read.
+constexpr size_t kMaxReserve = 1024;
 
 // Grows `out` in large steps and trims it once at the end: the packer writes a few bytes at a time.
 class ByteSink {
@@ -22,7 +27,8 @@ public:
     ByteSink(const ByteSink&) = delete;
     ByteSink& operator=(const ByteSink&) = delete;
 
-    void write(const char* data, size_t size) {
+    // Inlined into the packer, so that its fixed-size headers become plain stores instead of memmove calls.
+    [[gnu::always_inline]] void write(const char* data, size_t size) {
         if (size == 0) return;  // an empty string or byte array may come with a null pointer
         if (used_ + size > out_.size()) Grow(size);
         std::memcpy(out_.data() + used_, data, size);
@@ -30,7 +36,10 @@ public:
     }
 
 private:
-    [[gnu::noinline]] void Grow(size_t size) { out_.resize(std::max(out_.size() * 2, used_ + size + 256)); }
+    // Takes the whole capacity the buffer already has before asking for more, so a reused buffer grows once.
+    [[gnu::noinline]] void Grow(size_t size) {
+        out_.resize(std::max({out_.capacity(), out_.size() * 2, used_ + size + 256}));
+    }
 
     Bytes& out_;
     size_t used_;
@@ -85,132 +94,239 @@ void PackParams(Packer& pk, const Params& params) {
     }
 }
 
-// Builds Values straight from the parser's callbacks, without MessagePack's own object tree in between.
-// Refuses what the wire does not allow: extension types, map keys that are neither strings nor integers,
-// nesting deeper than kMaxDepth.
-class ValueBuilder : public msgpack::null_visitor {
-public:
-    explicit ValueBuilder(std::string& why) : why_(why) { stack_.reserve(4); }
+// Builds a string, bytes, array or map value in its slot, sparing the move-assignment through a temporary.
+template <class Owned>
+void Place(Value& slot, Owned&& contents) noexcept {
+    static_assert(std::is_nothrow_constructible_v<Value, Owned&&>);
+    slot.~Value();
+    new (&slot) Value(std::forward<Owned>(contents));
+}
 
-    Value& Root() { return root_; }
+// Reads a body straight into Values, one pass over the bytes with no parser object tree or callback stack
+// in between. Refuses what the wire does not allow: extension types, map keys that are neither strings nor
+// integers, nesting deeper than kMaxDepth. Counts are never trusted beyond what the bytes left could hold.
+class BodyReader {
+public:
+    BodyReader(const uint8_t* data, size_t size, std::string& why)
+        : start_(data), p_(data), end_(data + size), why_(why) {}
+
+    size_t Offset() const { return static_cast<size_t>(p_ - start_); }
     // The map found directly inside the top array (a message's params), with the index it had there.
     std::vector<Params::Entry>& ParamsEntries() { return params_; }
     size_t ParamsIndex() const { return paramsIndex_; }
 
-    bool visit_nil() { return Emit(nullptr); }
-    bool visit_boolean(bool v) { return Emit(v); }
-    bool visit_positive_integer(uint64_t v) { return Emit(v); }
-    bool visit_negative_integer(int64_t v) { return Emit(v); }
-    bool visit_float32(float v) { return Emit(v); }
-    bool visit_float64(double v) { return Emit(v); }
-    bool visit_str(const char* v, uint32_t size) { return Emit(std::string(v, size)); }
-    bool visit_bin(const char* v, uint32_t size) {
-        auto* p = reinterpret_cast<const uint8_t*>(v);
-        return Emit(Bytes(p, p + size));
-    }
-    bool visit_ext(const char*, uint32_t) { return Fail("an extension value is not allowed"); }
-    bool start_array(uint32_t count) {
-        if (!Push(false)) return false;
-        // A forged count must not make us reserve more than the body could hold.
-        stack_.back().items.reserve(std::min<uint32_t>(count, 64));
-        return true;
-    }
-    bool end_array() {
-        Value v(std::move(stack_.back().items));
-        stack_.pop_back();
-        return Emit(std::move(v));
-    }
-    bool start_map(uint32_t count) {
-        if (!Push(true)) return false;
-        Level& top = stack_.back();
-        if (stack_.size() == 2 && paramsIndex_ == kNoParams) {
-            top.isParams = true;
-            paramsIndex_ = stack_[0].items.size();
-            params_.reserve(std::min<uint32_t>(count, 256));
-        } else {
-            top.entries.reserve(std::min<uint32_t>(count, 64));
+    // The root value; a map directly inside a top-level array goes to the params entries, leaving a nil.
+    bool ReadRoot(Value& out) {
+        if (p_ < end_ && IsArrayHead(*p_)) {
+            uint32_t count = 0;
+            if (!ReadCount(0xdc, count)) return false;
+            ValueArray items;
+            items.reserve(std::min({size_t{count}, Left(), kMaxReserve}));
+            for (uint32_t i = 0; i < count; ++i) {
+                Value& item = items.emplace_back();
+                if (paramsIndex_ == kNoParams && p_ < end_ && IsMapHead(*p_)) {
+                    paramsIndex_ = i;
+                    if (!ReadParams()) return false;
+                } else if (!Read(item, 1)) {
+                    return false;
+                }
+            }
+            Place(out, std::move(items));
+            return true;
         }
-        return true;
+        return Read(out, 0);
     }
-    bool start_map_key() {
-        stack_.back().inKey = true;
-        return true;
-    }
-    bool end_map_key() {
-        stack_.back().inKey = false;
-        return true;
-    }
-    bool end_map() {
-        // Params stay in params_; the top array keeps a nil in their place.
-        Value v = stack_.back().isParams ? Value() : Value(std::move(stack_.back().entries));
-        stack_.pop_back();
-        return Emit(std::move(v));
-    }
-    void parse_error(size_t, size_t at) { Fail(fmt::format("body is not one MessagePack value (bad byte at {})", at)); }
-    void insufficient_bytes(size_t, size_t) { Fail("body is not one MessagePack value (it is cut short)"); }
 
 private:
     static constexpr size_t kNoParams = SIZE_MAX;
 
-    struct Level {
-        bool isMap = false;
-        bool isParams = false;
-        bool inKey = false;
-        uint8_t paramsKey = 0;
-        ValueArray items;
-        ValueMap entries;
-        Value key;
-    };
+    static bool IsArrayHead(uint8_t b) { return (b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd; }
+    static bool IsMapHead(uint8_t b) { return (b & 0xf0) == 0x80 || b == 0xde || b == 0xdf; }
+
+    size_t Left() const { return static_cast<size_t>(end_ - p_); }
 
     bool Fail(std::string reason) {
         if (why_.empty()) why_ = std::move(reason);
         return false;
     }
+    bool Short() { return Fail("body is not one MessagePack value (it is cut short)"); }
 
-    bool Push(bool isMap) {
-        if (stack_.size() >= kMaxDepth) return Fail("values are nested too deeply");
-        stack_.emplace_back();
-        stack_.back().isMap = isMap;
+    template <class T>
+    bool Big(T& out) {
+        if (Left() < sizeof(T)) return Short();
+        T v = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>((v << 8) | p_[i]);
+        p_ += sizeof(T);
+        out = v;
+        return true;
+    }
+    template <class Wide, class Narrow>
+    bool Signed(Value& out) {
+        Wide u = 0;
+        if (!Big(u)) return false;
+        out = Value(static_cast<int64_t>(static_cast<Narrow>(u)));
+        return true;
+    }
+    template <class Size>
+    bool Length(uint32_t& n) {
+        Size v = 0;
+        if (!Big(v)) return false;
+        n = v;
+        return true;
+    }
+    // Reads the count of an array or map whose head byte was seen; `head16` is the kind's 16-bit form,
+    // and the 32-bit form follows it.
+    bool ReadCount(uint8_t head16, uint32_t& count) {
+        const uint8_t b = *p_++;
+        if (b == head16) return Length<uint16_t>(count);
+        if (b == head16 + 1) return Length<uint32_t>(count);
+        count = b & 0x0f;
         return true;
     }
 
-    // Takes what a Value is made from, so that the value is built where it is kept instead of moved there.
-    template <class Raw>
-    bool Emit(Raw&& raw) {
-        if (stack_.empty()) {
-            root_ = Value(std::forward<Raw>(raw));
-            return true;
-        }
-        Level& top = stack_.back();
-        if (!top.isMap) {
-            top.items.emplace_back(std::forward<Raw>(raw));
-        } else if (top.isParams) {
-            if (top.inKey) {
-                const auto k = Value(std::forward<Raw>(raw)).As<uint8_t>();
-                if (!k) return Fail("a params key is not an integer 0-255");
-                top.paramsKey = *k;
+    bool ReadParams() {
+        uint32_t count = 0;
+        if (!ReadCount(0xde, count)) return false;
+        params_.reserve(std::min({size_t{count}, Left() / 2, size_t{256}}));
+        Value key;
+        for (uint32_t i = 0; i < count; ++i) {
+            uint8_t k = 0;
+            if (p_ < end_ && *p_ < 0x80) {
+                k = *p_++;  // the common case: a positive fixint
             } else {
-                params_.emplace_back(top.paramsKey, std::forward<Raw>(raw));
+                if (!Read(key, 2)) return false;
+                const auto small = key.As<uint8_t>();
+                if (!small) return Fail("a params key is not an integer 0-255");
+                k = *small;
             }
-        } else if (top.inKey) {
-            top.key = Value(std::forward<Raw>(raw));
-            const auto t = top.key.Type();
+            auto& entry = params_.emplace_back(k, Value());
+            if (!Read(entry.second, 2)) return false;
+        }
+        return true;
+    }
+
+    bool ReadArray(Value& out, uint32_t count, size_t depth) {
+        if (depth >= kMaxDepth) return Fail("values are nested too deeply");
+        ValueArray items;
+        items.reserve(std::min({size_t{count}, Left(), kMaxReserve}));
+        for (uint32_t i = 0; i < count; ++i) {
+            if (!Read(items.emplace_back(), depth + 1)) return false;
+        }
+        Place(out, std::move(items));
+        return true;
+    }
+
+    bool ReadMap(Value& out, uint32_t count, size_t depth) {
+        if (depth >= kMaxDepth) return Fail("values are nested too deeply");
+        ValueMap entries;
+        entries.reserve(std::min({size_t{count}, Left() / 2, kMaxReserve}));
+        for (uint32_t i = 0; i < count; ++i) {
+            auto& [key, item] = entries.emplace_back();
+            if (!Read(key, depth + 1)) return false;
+            const auto t = key.Type();
             if (t != ValueType::String && t != ValueType::Int && t != ValueType::UInt)
                 return Fail("a map key is neither a string nor an integer");
-        } else {
-            top.entries.emplace_back(std::move(top.key), std::forward<Raw>(raw));
+            if (!Read(item, depth + 1)) return false;
         }
+        Place(out, std::move(entries));
         return true;
     }
 
+    bool ReadString(Value& out, uint32_t n) {
+        if (Left() < n) return Short();
+        Place(out, std::string(reinterpret_cast<const char*>(p_), n));
+        p_ += n;
+        return true;
+    }
+    bool ReadBin(Value& out, uint32_t n) {
+        if (Left() < n) return Short();
+        Place(out, Bytes(p_, p_ + n));
+        p_ += n;
+        return true;
+    }
+    // Skips over the whole extension first, so that a cut-short one reads as cut short.
+    bool RefuseExt(uint32_t n) {
+        if (Left() < size_t{n} + 1) return Short();
+        return Fail("an extension value is not allowed");
+    }
+
+    // `depth` counts the arrays and maps around the value.
+    bool Read(Value& out, size_t depth) {
+        if (p_ >= end_) return Short();
+        const uint8_t b = *p_++;
+        if (b < 0x80) {
+            out = Value(int64_t{b});
+            return true;
+        }
+        if (b >= 0xe0) {
+            out = Value(int64_t{static_cast<int8_t>(b)});
+            return true;
+        }
+        if (b < 0x90) return ReadMap(out, b & 0x0f, depth);
+        if (b < 0xa0) return ReadArray(out, b & 0x0f, depth);
+        if (b < 0xc0) return ReadString(out, b & 0x1f);
+        uint32_t n = 0;
+        switch (b) {
+        case 0xc0: out = Value(); return true;
+        case 0xc2: out = Value(false); return true;
+        case 0xc3: out = Value(true); return true;
+        case 0xc4: return Length<uint8_t>(n) && ReadBin(out, n);
+        case 0xc5: return Length<uint16_t>(n) && ReadBin(out, n);
+        case 0xc6: return Length<uint32_t>(n) && ReadBin(out, n);
+        case 0xc7: return Length<uint8_t>(n) && RefuseExt(n);
+        case 0xc8: return Length<uint16_t>(n) && RefuseExt(n);
+        case 0xc9: return Length<uint32_t>(n) && RefuseExt(n);
+        case 0xca: {
+            uint32_t bits = 0;
+            if (!Big(bits)) return false;
+            out = Value(std::bit_cast<float>(bits));
+            return true;
+        }
+        case 0xcb: {
+            uint64_t bits = 0;
+            if (!Big(bits)) return false;
+            out = Value(std::bit_cast<double>(bits));
+            return true;
+        }
+        case 0xcc: return Length<uint8_t>(n) && (out = Value(n), true);
+        case 0xcd: return Length<uint16_t>(n) && (out = Value(n), true);
+        case 0xce: return Length<uint32_t>(n) && (out = Value(n), true);
+        case 0xcf: {
+            uint64_t u = 0;
+            if (!Big(u)) return false;
+            out = Value(u);
+            return true;
+        }
+        case 0xd0: return Signed<uint8_t, int8_t>(out);
+        case 0xd1: return Signed<uint16_t, int16_t>(out);
+        case 0xd2: return Signed<uint32_t, int32_t>(out);
+        case 0xd3: return Signed<uint64_t, int64_t>(out);
+        case 0xd4: return RefuseExt(1);
+        case 0xd5: return RefuseExt(2);
+        case 0xd6: return RefuseExt(4);
+        case 0xd7: return RefuseExt(8);
+        case 0xd8: return RefuseExt(16);
+        case 0xd9: return Length<uint8_t>(n) && ReadString(out, n);
+        case 0xda: return Length<uint16_t>(n) && ReadString(out, n);
+        case 0xdb: return Length<uint32_t>(n) && ReadString(out, n);
+        case 0xdc: return Length<uint16_t>(n) && ReadArray(out, n, depth);
+        case 0xdd: return Length<uint32_t>(n) && ReadArray(out, n, depth);
+        case 0xde: return Length<uint16_t>(n) && ReadMap(out, n, depth);
+        case 0xdf: return Length<uint32_t>(n) && ReadMap(out, n, depth);
+        default: break;  // 0xc1 is never used
+        }
+        return Fail(fmt::format("body is not one MessagePack value (bad byte at {})", Offset() - 1));
+    }
+
+    const uint8_t* start_;
+    const uint8_t* p_;
+    const uint8_t* end_;
     std::string& why_;
-    std::vector<Level> stack_;
-    Value root_;
     std::vector<Params::Entry> params_;
     size_t paramsIndex_ = kNoParams;
 };
 
-bool ToParams(ValueBuilder& built, size_t index, Params& out, std::string& why) {
+bool ToParams(BodyReader& built, size_t index, Params& out, std::string& why) {
     if (built.ParamsIndex() != index) {
         why = "params is not a map";
         return false;
@@ -261,7 +377,7 @@ size_t ArraySize(Kind kind) {
     return 0;
 }
 
-bool DecodeFields(Kind kind, ValueArray& f, ValueBuilder& built, Message& m, std::string& why) {
+bool DecodeFields(Kind kind, ValueArray& f, BodyReader& built, Message& m, std::string& why) {
     const size_t count = f.size();
     auto fail = [&](const char* what) {
         why = fmt::format("{}: {}", KindName(kind), what);
@@ -411,17 +527,17 @@ void EncodeFrame(const Message& message, Bytes& out) {
 
 bool DecodeBody(const uint8_t* data, size_t size, Message& out, std::string& why) {
     why.clear();
-    ValueBuilder builder(why);
-    size_t offset = 0;
-    if (!msgpack::parse(reinterpret_cast<const char*>(data), size, offset, builder)) {
+    BodyReader reader(data, size, why);
+    Value root;
+    if (!reader.ReadRoot(root)) {
         if (why.empty()) why = "body is not one MessagePack value";
         return false;
     }
-    if (offset != size) {
-        why = fmt::format("{} bytes follow the MessagePack value", size - offset);
+    if (reader.Offset() != size) {
+        why = fmt::format("{} bytes follow the MessagePack value", size - reader.Offset());
         return false;
     }
-    ValueArray* array = builder.Root().IfArray();
+    ValueArray* array = root.IfArray();
     if (!array || array->empty()) {
         why = "body is not a non-empty array";
         return false;
@@ -442,7 +558,7 @@ bool DecodeBody(const uint8_t* data, size_t size, Message& out, std::string& why
         why = fmt::format("{} has {} elements, wants {}", KindName(out.kind), count, expected);
         return false;
     }
-    return DecodeFields(out.kind, f, builder, out, why);
+    return DecodeFields(out.kind, f, reader, out, why);
 }
 
 void FrameDecoder::Feed(const uint8_t* data, size_t size) {
