@@ -113,12 +113,13 @@ TEST_F(HallTest, WithoutFastHeadlessFramesKeepRealTime) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_GE(seconds, 0.45);
-    // About 30 frames, not thousands: the loop sleeps between frames.
+    // About 30 frames, not thousands: the loop sleeps between frames. The lower bound leaves room for a
+    // loaded sanitizer run, where a frame can take far longer than its 16 ms.
     const std::string log = r.out + r.err;
     const size_t at = log.find("hall: ");
     ASSERT_NE(at, std::string::npos) << log;
     const int frames = std::atoi(log.c_str() + at + 6);
-    EXPECT_GE(frames, 20);
+    EXPECT_GE(frames, 10);
     EXPECT_LE(frames, 45);
 }
 
