@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ClientConfig.h"
-#include "core/ToolFormat.h"
+#include "core/app/ClientConfig.h"
+#include "core/format/ToolFormat.h"
 #include "core/records/SharedRecords.h"
 
 namespace {

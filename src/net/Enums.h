@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "core/MessageEnums.h"
+#include "core/setup/MessageEnums.h"
 
 namespace net {
 

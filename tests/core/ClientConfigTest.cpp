@@ -1,7 +1,7 @@
 // The client configuration as the server sends it: defaults, mixed-case names, and the store rule.
 #include <gtest/gtest.h>
 
-#include "core/ClientConfig.h"
+#include "core/app/ClientConfig.h"
 
 namespace core {
 namespace {

@@ -1,7 +1,7 @@
 // The game enumeration's names are the keys that texts and rules are looked up by.
 #include <gtest/gtest.h>
 
-#include "core/EnumGameId.h"
+#include "core/setup/EnumGameId.h"
 
 namespace core {
 namespace {

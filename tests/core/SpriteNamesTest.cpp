@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SpriteNames.h"
+#include "core/setup/SpriteNames.h"
 #include "platform/engine/Log.h"
 
 namespace core {

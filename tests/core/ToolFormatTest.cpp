@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "core/ToolFormat.h"
-#include "core/Utf16.h"
+#include "core/format/ToolFormat.h"
+#include "core/format/Utf16.h"
 
 namespace core {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "core/UnixtimeExtensions.h"
+#include "core/format/UnixtimeExtensions.h"
 
 namespace core {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/AesTool.h"
+#include "core/identity/AesTool.h"
 #include "platform/engine/Settings.h"
 
 namespace {

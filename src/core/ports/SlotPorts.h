@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/EnumGameId.h"
+#include "core/setup/EnumGameId.h"
 
 namespace core {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EnumGameId.h"
-#include "core/MessageEnums.h"
+#include "core/setup/EnumGameId.h"
+#include "core/setup/MessageEnums.h"
 
 namespace core {
 

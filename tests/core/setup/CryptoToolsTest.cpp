@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/AesTool.h"
-#include "core/BuildSecrets.h"
-#include "core/BundleCachePath.h"
-#include "core/CryptoPrimitives.h"
-#include "core/ToolDeviceId.h"
+#include "core/identity/AesTool.h"
+#include "core/identity/BuildSecrets.h"
+#include "core/identity/BundleCachePath.h"
+#include "core/identity/CryptoPrimitives.h"
+#include "core/identity/ToolDeviceId.h"
 #include "platform/engine/Settings.h"
 
 namespace {

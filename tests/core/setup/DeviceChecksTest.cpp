@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/CheckJavaClass.h"
-#include "core/ClientIdentity.h"
-#include "core/ToolDeviceId.h"
+#include "core/identity/CheckJavaClass.h"
+#include "core/identity/ClientIdentity.h"
+#include "core/identity/ToolDeviceId.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SetupByGameId.h"
+#include "core/setup/SetupByGameId.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 

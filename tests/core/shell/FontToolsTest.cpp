@@ -5,9 +5,9 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/AesTool.h"
-#include "core/FontReplacer.h"
-#include "core/ToolReplaceFont.h"
+#include "core/identity/AesTool.h"
+#include "core/widgets/FontReplacer.h"
+#include "core/widgets/ToolReplaceFont.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Label.h"

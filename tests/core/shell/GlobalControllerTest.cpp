@@ -1,8 +1,8 @@
 // Scene changes with their overlay, game names, website labels, panels on demand, jackpots and slot entry.
 #include <gtest/gtest.h>
 
-#include "core/ClientConfig.h"
-#include "core/SoundController.h"
+#include "core/app/ClientConfig.h"
+#include "core/app/SoundController.h"
 #include "core/ports/LobbyPort.h"
 #include "core/shell/ShellFixture.h"
 #include "platform/link/Params.h"

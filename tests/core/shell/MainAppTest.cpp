@@ -3,8 +3,8 @@
 
 #include <thread>
 
-#include "core/MainApp.h"
-#include "core/ResourceLoad.h"
+#include "core/app/MainApp.h"
+#include "core/app/ResourceLoad.h"
 #include "core/shell/ShellFixture.h"
 
 namespace {

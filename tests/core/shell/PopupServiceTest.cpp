@@ -1,13 +1,13 @@
 // The back key's quit question, the shared popup's buttons, the toast, the notice bar and the ticker.
 #include <gtest/gtest.h>
 
-#include "core/ToolFormat.h"
+#include "core/format/ToolFormat.h"
 #include "platform/ui/Localization.h"
-#include "core/PopupMessageCenter.h"
-#include "core/Popup_OnTop.h"
-#include "core/Popup_TBTucThoi.h"
-#include "core/ClientConfig.h"
-#include "core/Tool.h"
+#include "core/popups/PopupMessageCenter.h"
+#include "core/popups/Popup_OnTop.h"
+#include "core/popups/Popup_TBTucThoi.h"
+#include "core/app/ClientConfig.h"
+#include "core/app/Tool.h"
 #include "core/shell/ShellFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"

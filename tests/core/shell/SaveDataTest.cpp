@@ -7,8 +7,8 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "core/InfoMain.h"
-#include "core/SaveData.h"
+#include "core/app/InfoMain.h"
+#include "core/app/SaveData.h"
 #include "platform/services/CredentialStore.h"
 #include "platform/services/Services.h"
 

@@ -1,7 +1,7 @@
 // The session outlives a return to the login screen: only the logged-in flag goes, nothing that waits is lost.
 #include <gtest/gtest.h>
 
-#include "core/ClassLuuDSGame.h"
+#include "core/records/ClassLuuDSGame.h"
 #include "core/shell/ShellFixture.h"
 #include "platform/link/PeerListener.h"
 

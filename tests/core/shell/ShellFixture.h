@@ -7,10 +7,10 @@
 #include <memory>
 #include <unistd.h>
 
-#include "core/GlobalController.h"
-#include "core/InfoMain.h"
-#include "core/PopupController.h"
-#include "core/SaveData.h"
+#include "core/app/GlobalController.h"
+#include "core/app/InfoMain.h"
+#include "core/popups/PopupController.h"
+#include "core/app/SaveData.h"
 #include "core/ports/GameLinkPort.h"
 #include "core/shell/InstallShell.h"
 #include "core/shell/RecordingAudio.h"

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "core/InfoMain.h"
-#include "core/SoundController.h"
+#include "core/app/InfoMain.h"
+#include "core/app/SoundController.h"
 #include "core/shell/RecordingAudio.h"
 #include "support/EngineFixture.h"
 

@@ -1,9 +1,9 @@
 // The object tools: copies, clearing, sorting, random numbers, analytics events and interface tweens.
 #include <gtest/gtest.h>
 
-#include "core/SaveData.h"
-#include "core/Tool.h"
-#include "core/ToolTranform.h"
+#include "core/app/SaveData.h"
+#include "core/app/Tool.h"
+#include "core/widgets/ToolTranform.h"
 #include "platform/engine/Node.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"

@@ -1,0 +1,165 @@
+// The session store: link and login data, the pending purchase and avatar upload, table and lobby state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/setup/EnumGameId.h"
+#include "core/app/ExtraIntentString.h"
+#include "core/setup/MessageEnums.h"
+#include "platform/engine/Ref.h"
+
+namespace engine {
+class Node;
+}
+namespace linklib {
+struct OperationResponse;
+}
+namespace net {
+class PictureHandle;
+}
+
+namespace core {
+
+struct ClientConfig;
+struct ClassLuuDSGame;
+
+// A server answer kept until a screen shows it; null when nothing waits.
+using KeptResponse = std::shared_ptr<const linklib::OperationResponse>;
+
+enum class Store : uint8_t {
+    GooglePlay = 0, AmazonAppStore = 1, AppleAppStore = 2, MacAppStore = 3, WindownsPhone8 = 4, Windown8_1 = 5, SamsungApps = 6
+};
+enum class TrangThaiTaiXiu : uint8_t { DatCua = 0, CaiCanCua = 1, TinhKetQua = 2 };
+
+// The operating system's name as the push topic spells it.
+const char* HeDieuHanhName(HeDieuHanh os);
+
+// A store purchase whose confirmation the server has not acknowledged yet.
+struct PendingPurchase {
+    bool ThanhToanIAP = false;
+    std::string StringIAP;   // the store receipt
+    std::string TenItemIAP;  // the store's product id
+    int IDThanhToan = 0;     // the buyer's uid; -1 once acknowledged
+    ProductType Purchared_Type = ProductType::Consumable;
+};
+
+class SaveData {
+public:
+    static SaveData& GetInstance();
+
+    // Connection and login. LoginToken is held in memory only: never stored, never logged.
+    std::string GameServerAddress;
+    std::string GameServerAppId;
+    std::string LoginToken;
+    std::string DeviceID;
+    KieuDangNhap kieuDangNhap = KieuDangNhap::TaiKhoan;
+    bool Logged = false;
+    HeDieuHanh hedieuhanh = HeDieuHanh::Android;
+    Store StoreTT = Store::GooglePlay;
+    bool VNZone = false;
+    bool MangVn = false;
+    inline static std::string pushToken;
+    int DoManhMang = 0;
+
+    // The pending in-app purchase. It lives in the protected credential store as well, so that a
+    // purchase the store charged survives a crash or a kill until the server acknowledges it.
+    const PendingPurchase& Purchase() const { return purchase_; }
+    bool ThanhToanIAP() const { return purchase_.ThanhToanIAP; }
+    // The purchase flow's success: fills the record and stores it.
+    void GhiThanhToanIAP(const std::string& receipt, const std::string& productId, int buyerUid, ProductType type);
+    // The server's acknowledgement (message 5): clears the record here and in the store.
+    void XacNhanThanhToanIAP();
+    std::string KeyIAP, GiaoDichIAP;
+    // Reads a record left by an earlier run; true when one was restored.
+    bool RestorePendingPurchase();
+
+    // Pending avatar upload
+    bool ThayAvar = false;
+    std::vector<uint8_t> AnhUpload;
+
+    // Table and navigation
+    inline static EnumGameId GameIDCurrent = EnumGameId::Lobby;
+    inline static EnumGameId GameIDDynamicLink = EnumGameId::Lobby;
+    bool ChuaDuocVaoBan = false;
+    bool ThoatBan = false;
+    bool BatBuocDoiTen = false;
+    std::vector<std::string> NoiDungChat;
+    int IDPlayerClicked = 0;
+    std::string NamePlayerClicked;
+    int getCurScreen() const { return curScreen_; }
+    void setCurScreen(int screen) { curScreen_ = screen; }
+    inline static int IDHomDangMo = 0;
+
+    // Lobby notices and counters
+    std::shared_ptr<ClassLuuDSGame> DSGameData;
+    KeptResponse responseDSTop;
+    std::string JsonBanner;
+    std::vector<std::string> NDThongBaoSV;
+    int countThu = 0;
+    int countSLDuocDuyet = 0;
+    int countSLGiftcode = 0;
+    bool KhuyenMai = false;
+    int64_t SoTienCongSV = 0;
+    std::string LyDoCongTienSV;
+    bool CongTienTrucTiep = false;
+    bool thuongDangNhap = false;
+    int64_t SotienthuongDangNhap = 0;
+    KeptResponse reponseSuKien;
+    KeptResponse responseVinhDanh;
+    KeptResponse reponseCapNhatTrangThaiHom;
+    bool showVqmm = false;
+    TrangThaiTaiXiu trangthaitaixiu = TrangThaiTaiXiu::DatCua;
+    int timetaixiu = 0;
+    CuaTaiXiu ketquataixiu = CuaTaiXiu::None;
+    std::string cuphaplaylaimk, dausolaylaimk;
+    std::string urlup;
+    // The avatar download SetAva started last; dropping it cancels that download.
+    std::shared_ptr<net::PictureHandle> anhLoading;
+    // The parsed client configuration, replaced whole by ConfigGameClient; never null.
+    std::shared_ptr<ClientConfig> clientConfig;
+    // Stores the text and its version, parses it, and lets the screens show the switches again.
+    void ConfigGameClient(const std::string& version, const std::string& text, int fromServer);
+    // The login screen's part of showing the switches again (it sets this while it exists).
+    std::function<void()> onClientConfigChanged;
+    int PhamTramKMNapLanDau = 0;
+    int PhamTramKMNapLonNhat = 0;
+
+    // The chat emoticon codes ":VIP1:" to ":VIP24:".
+    const std::array<std::string, 24> EMOTICON_SHORTCUT;
+
+    // Slot picture bundles: only the two slot games that ship them have a slot.
+    std::shared_ptr<void> GetAssetBundle(EnumGameId gameId) const;
+    void SetAssetBundle(EnumGameId gameId, std::shared_ptr<void> bundle);
+
+    // Turn state of the drawing games and table flags: plain storage that no screen uses yet.
+    engine::Ref<engine::Node> LaBaiTruoc, LaBaiVuaDanh, LaBaiDanhTruocBoc;
+    int IdNguoiDanhTruocBoc = 0, IdNguoiDanhTruocChiu = 0, LoaiChiu = 0, ThoiGianBocCai = 0;
+    int IdDanhBocTruocAn = 0, IdNguoiChoiDuocDanh = 0;
+    bool DuocBocCai = false;
+    std::string QuanBaiBocCai;
+    uint8_t Kieuban = 0;
+    bool IsChuPhong = false, DaNgoi = false, DaTungNgoi = false;
+
+    static float TienTyle(float a, float b, float t) { return (b - a) * t + a; }
+
+    // Shared handlers of the quit and return-to-login questions.
+    void ThoatGame();
+    void DongGame();
+    void QuayLaiManHinhDangNhap();
+
+private:
+    SaveData();
+    void StorePurchase();
+
+    PendingPurchase purchase_;
+    int curScreen_ = 0;
+    std::shared_ptr<void> AssetBundleTayDuKy;
+    std::shared_ptr<void> AssetBundleHoaQua;
+};
+
+}  // namespace core

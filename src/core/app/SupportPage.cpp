@@ -1,0 +1,31 @@
+// Which support page the contact button opens.
+#include "core/app/SupportPage.h"
+
+#include "core/app/ClientConfig.h"
+#include "core/app/SaveData.h"
+#include "platform/engine/Log.h"
+#include "platform/services/Services.h"
+
+namespace core {
+
+namespace {
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+}  // namespace
+
+std::string SupportPage(bool exchangeOpen) {
+    const auto& config = SaveData::GetInstance().clientConfig;
+    std::string page = config ? Trim(exchangeOpen ? config->UserFanPagePro : config->UserFanpageFb) : std::string();
+    return page.empty() ? "5" : page;
+}
+
+void OpenSupportConversation(const std::string& page) {
+    if (services::Registry::Get().links().OpenMessenger(page) != services::LinkResult::Opened)
+        engine::log::Warn("the support page {} could not be opened", page);
+}
+
+}  // namespace core
