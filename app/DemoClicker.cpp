@@ -4,13 +4,15 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
-#include "platform/ui/Sprite.h"  // Button.h holds a Ref<Sprite>, which needs the whole type
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"  // Button.h holds a Ref<Sprite>, which needs the whole type
 
 namespace demo {
 
-void DemoClicker::Register() { engine::ComponentFactory::Register<DemoClicker>("DemoClicker"); }
+void DemoClicker::Register() {
+    engine::ComponentFactory::Register<DemoClicker>("DemoClicker");
+}
 
 void DemoClicker::ReadProperties(const nlohmann::json& p) {
     engine::Component::ReadProperties(p);
@@ -35,7 +37,8 @@ void DemoClicker::Awake() {
         ++clicks_;
         if (!label_) return;
         std::string text = text_;
-        if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(clicks_));
+        if (size_t at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, std::to_string(clicks_));
         label_->SetText(text);
     });
 }

@@ -14,17 +14,17 @@ class Label;
 namespace demo {
 
 class DemoClicker : public engine::Component {
-public:
+  public:
     // Properties: "button" and "label" (child paths), "text" (shown after a click; "{0}" is the count).
     void ReadProperties(const nlohmann::json& properties) override;
     std::unique_ptr<engine::Component> Clone() const override;
 
     static void Register();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     std::string buttonPath_ = "btnHello";
     std::string labelPath_ = "lblMessage";
     std::string text_ = "Clicked {0} time(s)";

@@ -57,7 +57,8 @@ struct TableData {
 };
 
 Params TableParams(const TableData& t) {
-    return Params{{0, 18}, {1, t.players}, {2, t.cards}, {3, t.bets}, {4, t.names}, {5, t.hands}, {6, int64_t{5000000}}};
+    return Params{{0, 18},      {1, t.players}, {2, t.cards},         {3, t.bets},
+                  {4, t.names}, {5, t.hands},   {6, int64_t{5000000}}};
 }
 
 void PackWireHead(msgpack::packer<msgpack::sbuffer>& pk, uint32_t count) {
@@ -148,10 +149,18 @@ void BareRoundTrip(benchmark::State& state, const Data& data, Pack pack) {
 const LoginData kLogin = MakeLogin();
 const TableData kTable;
 
-void BM_LinkLoginResponse(benchmark::State& s) { LinkRoundTrip(s, LoginParams(kLogin)); }
-void BM_BareLoginResponse(benchmark::State& s) { BareRoundTrip(s, kLogin, BareLogin); }
-void BM_LinkTableEvent(benchmark::State& s) { LinkRoundTrip(s, TableParams(kTable)); }
-void BM_BareTableEvent(benchmark::State& s) { BareRoundTrip(s, kTable, BareTable); }
+void BM_LinkLoginResponse(benchmark::State& s) {
+    LinkRoundTrip(s, LoginParams(kLogin));
+}
+void BM_BareLoginResponse(benchmark::State& s) {
+    BareRoundTrip(s, kLogin, BareLogin);
+}
+void BM_LinkTableEvent(benchmark::State& s) {
+    LinkRoundTrip(s, TableParams(kTable));
+}
+void BM_BareTableEvent(benchmark::State& s) {
+    BareRoundTrip(s, kTable, BareTable);
+}
 
 }  // namespace
 

@@ -16,10 +16,15 @@
 
 namespace {
 
-const char* const kSprites[] = {"1_bich", "10_co", "q_ro", "k_chuon", "card_back", "chip_1000", "chip_5000", "btnOK", "bg_seat",
-                                "avatar"};
-const char* const kTexts[] = {"Xin chào, người chơi", "1,250,000", "Sẵn sàng", "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80\x95\xE1\x80\xAB",
-                              "[ffcc00]Thắng[-] 50K", "Player 7"};
+const char* const kSprites[] = {"1_bich",    "10_co",     "q_ro",  "k_chuon", "card_back",
+                                "chip_1000", "chip_5000", "btnOK", "bg_seat", "avatar"};
+const char* const kTexts[] = {"Xin chào, người chơi",
+                              "1,250,000",
+                              "Sẵn sàng",
+                              "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1"
+                              "\x80\xAC\xE1\x80\x95\xE1\x80\xAB",
+                              "[ffcc00]Thắng[-] 50K",
+                              "Player 7"};
 
 // A busy table: 150 sprites and 150 labels over 10 panels, as a 1280 x 720 headless frame.
 struct Screen300 {
@@ -41,7 +46,8 @@ struct Screen300 {
             panel.localPosition = {-540.0f + static_cast<float>(p % 5) * 270, p < 5 ? 180.0f : -180.0f, 0};
             for (int i = 0; i < 15; ++i) {
                 engine::Node& s = panel.CreateChild("s" + std::to_string(i));
-                s.localPosition = {static_cast<float>(i % 5) * 40 - 80, static_cast<float>(i / 5) * 50 - 50, 0};
+                s.localPosition = {static_cast<float>(i % 5) * 40 - 80, static_cast<float>(i / 5) * 50 - 50,
+                                   0};
                 s.size = {60, 84};
                 s.AddComponent<ui::Sprite>().SetSpriteName(kSprites[(p + i) % 10]);
                 engine::Node& l = panel.CreateChild("l" + std::to_string(i));
@@ -81,7 +87,8 @@ void BM_DrawScreenWithChangingCounters(benchmark::State& state) {
     Screen300 s;
     int64_t money = 1000000;
     for (auto _ : state) {
-        for (int i = 0; i < 10; ++i) s.labels[static_cast<size_t>(i) * 15]->SetText(std::to_string(money + i));
+        for (int i = 0; i < 10; ++i)
+            s.labels[static_cast<size_t>(i) * 15]->SetText(std::to_string(money + i));
         money += 137;
         s.renderer->Draw();
     }

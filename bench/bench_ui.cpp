@@ -19,7 +19,8 @@ void BM_HitTest300Buttons(benchmark::State& state) {
         panel.AddComponent<ui::Panel>().SetDepth(p);
         for (int i = 0; i < 100; ++i) {
             engine::Node& n = panel.CreateChild("btn" + std::to_string(i));
-            n.localPosition = {static_cast<float>((i % 10) * 120 - 600), static_cast<float>((i / 10) * 70 - 350), 0};
+            n.localPosition = {static_cast<float>((i % 10) * 120 - 600),
+                               static_cast<float>((i / 10) * 70 - 350), 0};
             n.size = {100, 50};
             n.AddComponent<ui::Button>();
         }

@@ -10,21 +10,21 @@ namespace net {
 
 // One definition serves the app core and the link: the core owns them.
 using core::Cua;
-using core::CuaBaccarat;
-using core::CuaLongHo;
 using core::CuaABCD;
-using core::CuaCaoThap;
-using core::CuaDoDen;
+using core::CuaBaccarat;
 using core::CuaBauCua;
 using core::CuaBauCuaMini;
+using core::CuaCaoThap;
+using core::CuaDoDen;
+using core::CuaLongHo;
 using core::CuaTaiXiu;
-using core::KieuDangNhap;
-using core::HeDieuHanh;
-using core::KieuXemThongBaoSK;
-using core::KieuChonGamblingThanTai;
-using core::KieuActionActiveTK;
-using core::KieuXemPhuongThucNap;
 using core::HanhDongTuDongShanKoeMee;
+using core::HeDieuHanh;
+using core::KieuActionActiveTK;
+using core::KieuChonGamblingThanTai;
+using core::KieuDangNhap;
+using core::KieuXemPhuongThucNap;
+using core::KieuXemThongBaoSK;
 using core::ProductType;
 
 // An enumeration travels as its underlying integer, at its own width.

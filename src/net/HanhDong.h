@@ -246,8 +246,12 @@ enum class HanhDongMasterServer : int32_t {
 
 // The member name, or "HanhDong(<number>)" for a number outside the enumeration.
 std::string HanhDongName(int32_t code);
-inline std::string HanhDongName(HanhDong code) { return HanhDongName(static_cast<int32_t>(code)); }
+inline std::string HanhDongName(HanhDong code) {
+    return HanhDongName(static_cast<int32_t>(code));
+}
 std::string HanhDongMasterServerName(int32_t code);
-inline bool IsHanhDong(int32_t code) { return code >= 0 && code < kHanhDongCount; }
+inline bool IsHanhDong(int32_t code) {
+    return code >= 0 && code < kHanhDongCount;
+}
 
 }  // namespace net

@@ -6,13 +6,19 @@ uint8_t MiniGameOf(const linklib::Params& parameters) {
     return parameters.TryGet<uint8_t>(kKeyMiniGame).value_or(kDefaultMiniGame);
 }
 
-std::optional<int32_t> CodeOf(const linklib::Params& parameters) { return parameters.TryGetInt(kKeyCode); }
+std::optional<int32_t> CodeOf(const linklib::Params& parameters) {
+    return parameters.TryGetInt(kKeyCode);
+}
 
 Peer::Peer(linklib::PeerListener& listener, const engine::TimeSource& time) : linklib::Peer(listener, time) {}
 
-void Peer::SendMsg(int32_t code, linklib::Params parameters) { Send(code, std::move(parameters), false); }
+void Peer::SendMsg(int32_t code, linklib::Params parameters) {
+    Send(code, std::move(parameters), false);
+}
 
-void Peer::SendMsgEncry(int32_t code, linklib::Params parameters) { Send(code, std::move(parameters), true); }
+void Peer::SendMsgEncry(int32_t code, linklib::Params parameters) {
+    Send(code, std::move(parameters), true);
+}
 
 void Peer::Send(int32_t code, linklib::Params parameters, bool encrypt) {
     parameters.Set(kKeyCode, code);

@@ -19,9 +19,18 @@ TEST(EnumGameId, NamesSitAtTheServerValues) {
     const struct {
         int value;
         const char* name;
-    } cases[] = {{0, "Lobby"},         {1, "GTLMN"},         {2, "GPoker"},     {8, "GMauBinh"},
-                 {28, "GMauBinhChiAt"}, {30, "GSlotBauCua"},  {34, "GSlotTayDuKy"}, {38, "GSlotWildAnimal"},
-                 {39, "GBaccarat"},    {45, "GShanKoeMee"},   {47, "GShanKoeMeeGolden"}, {48, "GTLMNKhmer"}};
+    } cases[] = {{0, "Lobby"},
+                 {1, "GTLMN"},
+                 {2, "GPoker"},
+                 {8, "GMauBinh"},
+                 {28, "GMauBinhChiAt"},
+                 {30, "GSlotBauCua"},
+                 {34, "GSlotTayDuKy"},
+                 {38, "GSlotWildAnimal"},
+                 {39, "GBaccarat"},
+                 {45, "GShanKoeMee"},
+                 {47, "GShanKoeMeeGolden"},
+                 {48, "GTLMNKhmer"}};
     for (const auto& c : cases) {
         EXPECT_EQ(EnumGameIdName(static_cast<EnumGameId>(c.value)), c.name);
     }

@@ -29,7 +29,8 @@ TEST(SharedRecords, DoorValuesOfEachGame) {
     EXPECT_EQ(ParseRecord<HighLowResultData>(R"({"CuaKq":14})")->CuaKq, CuaCaoThap::K);
     EXPECT_EQ(ParseRecord<DragonTigerResultData>(R"({"CuaKq":6})")->CuaKq, CuaLongHo::BlackTiger);
     EXPECT_EQ(ParseRecord<AbcdResultData>(R"({"CuaKq":4})")->CuaKq, CuaABCD::Banker);
-    const auto xocDia = ParseRecord<XocDiaResultData>(R"({"CuaKq":11,"DsIdThangCua":[1],"IdNguoiTraCua":42})");
+    const auto xocDia =
+        ParseRecord<XocDiaResultData>(R"({"CuaKq":11,"DsIdThangCua":[1],"IdNguoiTraCua":42})");
     ASSERT_TRUE(xocDia);
     EXPECT_EQ(xocDia->CuaKq, Cua::CaiCanCua);
     EXPECT_EQ(xocDia->IdNguoiTraCua, 42);
@@ -126,16 +127,19 @@ TEST(SharedRecords, BrokenOrMistypedTextsFailExplicitly) {
         {"Baccarat", [](const char* t) { return ParseRecordList<BaccaratResultData>(t).has_value(); }},
         {"XocDia", [](const char* t) { return ParseRecordList<XocDiaResultData>(t).has_value(); }},
         {"BauCua", [](const char* t) { return ParseRecordList<BauCuaResultData>(t).has_value(); }},
-        {"DragonTigerHistory", [](const char* t) { return ParseRecord<DragonTigerHistoryData>(t).has_value(); }},
+        {"DragonTigerHistory",
+         [](const char* t) { return ParseRecord<DragonTigerHistoryData>(t).has_value(); }},
         {"MauBinhHand", [](const char* t) { return ParseRecord<MauBinhHandData>(t).has_value(); }},
         {"ArrayResponse", [](const char* t) { return ParseRecord<ArrayResponseData>(t).has_value(); }},
-        {"MiniBauCuaHistory", [](const char* t) { return ParseRecordList<MiniBauCuaHistoryData>(t).has_value(); }},
+        {"MiniBauCuaHistory",
+         [](const char* t) { return ParseRecordList<MiniBauCuaHistoryData>(t).has_value(); }},
         {"Banner", [](const char* t) { return ParseRecordList<BannerGameInfo>(t).has_value(); }},
         {"Exchange", [](const char* t) { return ParseRecordList<ExchangeRecord>(t).has_value(); }},
         {"TopUp", [](const char* t) { return ParseRecord<TopUpPackageInfo>(t).has_value(); }},
         {"AppUpdate", [](const char* t) { return ParseRecord<AppUpdateInfo>(t).has_value(); }},
     };
-    const char* broken[] = {"", "   ", "{", "[", R"({"CuaKq":)", "[{]", "nul", "\xff\xfe", "[1,2", R"({"a":1}})"};
+    const char* broken[] = {"",    "   ", "{",        "[",    R"({"CuaKq":)",
+                            "[{]", "nul", "\xff\xfe", "[1,2", R"({"a":1}})"};
     for (const auto& p : parsers) {
         for (const char* text : broken) EXPECT_FALSE(p.parse(text)) << p.name << " <" << text << ">";
         EXPECT_FALSE(p.parse("null")) << p.name;
@@ -148,9 +152,15 @@ TEST(SharedRecords, BrokenOrMistypedTextsFailExplicitly) {
     EXPECT_FALSE(ParseRecordList<BaccaratResultData>("[1]"));
     // Members of the wrong type or out of their range are not silently cut.
     const char* mistyped[] = {
-        R"([{"CuaKq":"3"}])",          R"([{"CuaKq":256}])",          R"([{"CuaKq":-1}])",
-        R"([{"CuaKq":2.5}])",          R"([{"CuaKq":true}])",         R"([{"DsIdThangCua":7}])",
-        R"([{"DsIdThangCua":[1,"2"]}])", R"([{"DsIdThangCua":[4294967296]}])", R"([{"DsIdThangCua":[[1]]}])",
+        R"([{"CuaKq":"3"}])",
+        R"([{"CuaKq":256}])",
+        R"([{"CuaKq":-1}])",
+        R"([{"CuaKq":2.5}])",
+        R"([{"CuaKq":true}])",
+        R"([{"DsIdThangCua":7}])",
+        R"([{"DsIdThangCua":[1,"2"]}])",
+        R"([{"DsIdThangCua":[4294967296]}])",
+        R"([{"DsIdThangCua":[[1]]}])",
     };
     for (const char* text : mistyped) EXPECT_FALSE(ParseRecordList<BaccaratResultData>(text)) << text;
     EXPECT_FALSE(ParseRecord<ExchangeRecord>(R"({"Tenvatpham":12})"));

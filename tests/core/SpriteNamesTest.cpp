@@ -28,7 +28,8 @@ TEST(SpriteNames, EveryCardOfTheDeckHasItsName) {
 
 TEST(SpriteNames, UnknownRankOrSuitGivesNoNameAndALogLine) {
     std::vector<std::string> lines;
-    const int sink = engine::log::AddSink([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    const int sink =
+        engine::log::AddSink([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(SpriteNames::CardSpriteName(static_cast<SoBai>(13), ChatBai::SPADE), "");
     EXPECT_EQ(SpriteNames::CardSpriteName(SoBai::ACE, static_cast<ChatBai>(-1)), "");
     EXPECT_EQ(SpriteNames::tenCard(static_cast<SoBai>(1 << 30)), "");
@@ -42,16 +43,17 @@ TEST(SpriteNames, SlotSymbolTablesOfTheFiveSlotGames) {
         std::vector<std::string> names;
     } tables[] = {
         {EnumGameId::GSlotBauCua, {"bau", "tom", "cua", "ca", "huou", "ga", "wild", "scatter", "lon"}},
-        {EnumGameId::GSlotThanTai, {"j", "Q", "k", "at", "coc", "loc", "wild", "scatter", "j", "tui", "bonus"}},
+        {EnumGameId::GSlotThanTai,
+         {"j", "Q", "k", "at", "coc", "loc", "wild", "scatter", "j", "tui", "bonus"}},
         {EnumGameId::GSlotHoaQua,
-         {"apple", "lime", "orange", "watermelon", "77", "bar", "wild", "scatter", "apple", "diamond", "bonus",
-          "bell", "cherry", "wildx3"}},
+         {"apple", "lime", "orange", "watermelon", "77", "bar", "wild", "scatter", "apple", "diamond",
+          "bonus", "bell", "cherry", "wildx3"}},
         {EnumGameId::GSlotTamQuoc,
          {"den-long", "dao", "sach", "quat", "truong-phi", "trieu-van", "goddess2", "scatter", "den-long",
           "luu-bi", "dao", "sach", "quat", "den-long", "sach", "xu", "ngoc"}},
         {EnumGameId::GSlotTayDuKy,
-         {"J", "Q", "K", "A", "sa_tang", "tru_bat_gioi", "wild", "scatter", "K", "bach_ma", "su_phu", "J", "Q",
-          "K", "A", "Q"}},
+         {"J", "Q", "K", "A", "sa_tang", "tru_bat_gioi", "wild", "scatter", "K", "bach_ma", "su_phu", "J",
+          "Q", "K", "A", "Q"}},
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(std::string(EnumGameIdName(t.game)));

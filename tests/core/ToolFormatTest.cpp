@@ -17,8 +17,14 @@ struct MoneyCase {
 };
 
 TEST(ToolFormatMoney, FullAmountIsGroupedByThousands) {
-    const MoneyCase cases[] = {{7, "7"},          {12, "12"},          {999, "999"},     {1000, "1,000"},
-                               {1234567, "1,234,567"}, {100000, "100,000"}, {0, "0"},         {-1, "0"},
+    const MoneyCase cases[] = {{7, "7"},
+                               {12, "12"},
+                               {999, "999"},
+                               {1000, "1,000"},
+                               {1234567, "1,234,567"},
+                               {100000, "100,000"},
+                               {0, "0"},
+                               {-1, "0"},
                                {std::numeric_limits<int64_t>::max(), "9,223,372,036,854,775,807"},
                                {std::numeric_limits<int64_t>::min(), "0"}};
     for (const auto& c : cases) EXPECT_EQ(ToolFormat::Format_Money(c.amount), c.text) << c.amount;
@@ -32,7 +38,7 @@ TEST(ToolFormatMoney, KmbShowsFullBelowAMillionThenThousandsMillionsAndThousandM
         {1234567, "1,235K"},
         {12345678, "12,346K"},
         {1234499, "1,234K"},
-        {1234500, "1,235K"},  // a half goes away from zero
+        {1234500, "1,235K"},        // a half goes away from zero
         {999999999, "1,000,000K"},  // rounding never moves an amount into the next band
         {1000000000, "1,000M"},
         {1234567890, "1,235M"},
@@ -90,25 +96,31 @@ TEST(ToolFormatBitmapText, EachCharacterTakesTheColoursWordAndOtherColoursGiveNo
     EXPECT_EQ(ToolFormat::SetTextFontBitmap("+5", black), "+den5den");
     EXPECT_EQ(ToolFormat::SetTextFontBitmap("x3", green), "xxanh3xanh");
     EXPECT_EQ(ToolFormat::SetTextFontBitmap("1,2K", white), "");
-    EXPECT_EQ(ToolFormat::SetTextFontBitmap("1", nearlyBlack), "") << "equal only within a squared distance of 1e-10";
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("1", nearlyBlack), "")
+        << "equal only within a squared distance of 1e-10";
     EXPECT_EQ(ToolFormat::SetTextFontBitmap("", yellow), "");
     // A character of several bytes stays whole before its word.
-    EXPECT_EQ(ToolFormat::SetTextFontBitmap("\xc3\xa9", black), "\xc3\xa9" "den");
+    EXPECT_EQ(ToolFormat::SetTextFontBitmap("\xc3\xa9", black),
+              "\xc3\xa9"
+              "den");
 }
 
 TEST(ToolFormatNames, ShowUserNameCutsWithTwoDots) {
     const NameCase cases[] = {
-        {"abcdefghij", 6, "abcde.."}, {"abcdef", 6, "abcdef"}, {"abc", 6, "abc"}, {"", 6, ""},
+        {"abcdefghij", 6, "abcde.."}, {"abcdef", 6, "abcdef"}, {"abc", 6, "abc"},        {"", 6, ""},
         {"abcdefghij", 1, ".."},      {"abcdefghij", 0, ".."}, {"abcdefghij", -3, ".."}, {"a", 0, "a"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToolFormat::ShowUserName(c.name, c.length), c.text) << c.name << " " << c.length;
+    for (const auto& c : cases)
+        EXPECT_EQ(ToolFormat::ShowUserName(c.name, c.length), c.text) << c.name << " " << c.length;
 }
 
 TEST(ToolFormatNames, FormatNameInTableCutsWithThreeDots) {
     const NameCase cases[] = {
-        {"abcdefghij", 6, "abcde..."}, {"abcdef", 6, "abcdef"}, {"", 6, ""}, {"", 0, ""}, {"abcdefghij", 0, "..."},
+        {"abcdefghij", 6, "abcde..."}, {"abcdef", 6, "abcdef"}, {"", 6, ""}, {"", 0, ""},
+        {"abcdefghij", 0, "..."},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToolFormat::FormatNameInTable(c.name, c.length), c.text) << c.name << " " << c.length;
+    for (const auto& c : cases)
+        EXPECT_EQ(ToolFormat::FormatNameInTable(c.name, c.length), c.text) << c.name << " " << c.length;
 }
 
 TEST(ToolFormatNames, NameWinJackpotCutsOrPadsOnTheLeft) {
@@ -116,7 +128,8 @@ TEST(ToolFormatNames, NameWinJackpotCutsOrPadsOnTheLeft) {
         {"abcdefghij", 6, "abcdef..."}, {"abcdef", 6, "abcdef"}, {"abc", 6, "   abc"}, {"", 3, "   "},
         {"abcdefghij", 0, "a..."},      {"", -2, " "},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToolFormat::NameWinJackpot(c.name, c.length), c.text) << c.name << " " << c.length;
+    for (const auto& c : cases)
+        EXPECT_EQ(ToolFormat::NameWinJackpot(c.name, c.length), c.text) << c.name << " " << c.length;
 }
 
 TEST(ToolFormatNames, LengthsCountUtf16UnitsAndNeverSplitACharacter) {
@@ -137,7 +150,8 @@ struct CheckCase {
     const char* key;  // empty: accepted
 };
 
-void ExpectChecks(CheckResult (*check)(std::string_view), std::initializer_list<CheckCase> cases, float seconds) {
+void ExpectChecks(CheckResult (*check)(std::string_view), std::initializer_list<CheckCase> cases,
+                  float seconds) {
     for (const auto& c : cases) {
         const CheckResult result = check(c.text);
         EXPECT_EQ(result.key, c.key) << '"' << c.text << '"';
@@ -149,50 +163,52 @@ void ExpectChecks(CheckResult (*check)(std::string_view), std::initializer_list<
 }
 
 TEST(ToolFormatChecks, UsernameRulesInOrder) {
-    ExpectChecks(ToolFormat::ValidateUsername,
-                 {
-                     {"abcde", ""},
-                     {"player_01", ""},
-                     {"abcdefghijklmnopqrst", ""},  // 20
-                     {"_abcde", ""},                // [A-z] holds the underscore
-                     {"", "USERNAME_KHOANG_TRANG"},
-                     {"abc de", "USERNAME_KHOANG_TRANG"},
-                     {"abcde\n", "USERNAME_KHOANG_TRANG"},
-                     {"abc-de", "USERNAME_KY_TU_DAC_BIET"},
-                     {"trần12", "USERNAME_KY_TU_DAC_BIET"},
-                     {"abcd", "USERNAME_DO_DAI"},
-                     {"abcdefghijklmnopqrstu", "USERNAME_DO_DAI"},  // 21
-                     {"1abcde", "USERNAME_BAT_DAU_CHU_SO"},
-                     {"abc12345678901234567", "USERNAME_BAT_DAU_CHU_SO"},  // 20 units: first 6 must be letters
-                     {"abcdef12345678901234", ""},
-                 },
-                 2.0f);
+    ExpectChecks(
+        ToolFormat::ValidateUsername,
+        {
+            {"abcde", ""},
+            {"player_01", ""},
+            {"abcdefghijklmnopqrst", ""},  // 20
+            {"_abcde", ""},                // [A-z] holds the underscore
+            {"", "USERNAME_KHOANG_TRANG"},
+            {"abc de", "USERNAME_KHOANG_TRANG"},
+            {"abcde\n", "USERNAME_KHOANG_TRANG"},
+            {"abc-de", "USERNAME_KY_TU_DAC_BIET"},
+            {"trần12", "USERNAME_KY_TU_DAC_BIET"},
+            {"abcd", "USERNAME_DO_DAI"},
+            {"abcdefghijklmnopqrstu", "USERNAME_DO_DAI"},  // 21
+            {"1abcde", "USERNAME_BAT_DAU_CHU_SO"},
+            {"abc12345678901234567", "USERNAME_BAT_DAU_CHU_SO"},  // 20 units: first 6 must be letters
+            {"abcdef12345678901234", ""},
+        },
+        2.0f);
 }
 
 TEST(ToolFormatChecks, PasswordRulesInOrderWithTheWeakList) {
-    ExpectChecks(ToolFormat::ValidatePassword,
-                 {
-                     {"secret_1", ""},
-                     {"a b cdef", "mkkhongchuakytudacbiet"},  // the character rule comes before the blank rule
-                     {"mật khẩu", "mkkhongchuakytudacbiet"},
-                     {"", "PASSWORD_KHOANG_TRANG"},
-                     {"1234", "passquade"},
-                     {"12345", "passquade"},
-                     {"123456", "passquade"},
-                     {"1234567", "passquade"},
-                     {"12345678", "passquade"},
-                     {"123456789", "passquade"},
-                     {"111111", "passquade"},
-                     {"123123", "passquade"},
-                     {"iloveyou", "passquade"},
-                     {"qwert", "passquade"},
-                     {"ILOVEYOU", ""},  // the list is compared exactly
-                     {"1234567890", ""},
-                     {"abcde", "PASSWORD_DO_DAI"},
-                     {"abcdefghijklmnopqrstu", "PASSWORD_DO_DAI"},
-                     {"abcdefghijklmnopqrst", ""},
-                 },
-                 2.0f);
+    ExpectChecks(
+        ToolFormat::ValidatePassword,
+        {
+            {"secret_1", ""},
+            {"a b cdef", "mkkhongchuakytudacbiet"},  // the character rule comes before the blank rule
+            {"mật khẩu", "mkkhongchuakytudacbiet"},
+            {"", "PASSWORD_KHOANG_TRANG"},
+            {"1234", "passquade"},
+            {"12345", "passquade"},
+            {"123456", "passquade"},
+            {"1234567", "passquade"},
+            {"12345678", "passquade"},
+            {"123456789", "passquade"},
+            {"111111", "passquade"},
+            {"123123", "passquade"},
+            {"iloveyou", "passquade"},
+            {"qwert", "passquade"},
+            {"ILOVEYOU", ""},  // the list is compared exactly
+            {"1234567890", ""},
+            {"abcde", "PASSWORD_DO_DAI"},
+            {"abcdefghijklmnopqrstu", "PASSWORD_DO_DAI"},
+            {"abcdefghijklmnopqrst", ""},
+        },
+        2.0f);
 }
 
 TEST(ToolFormatChecks, PhoneNumber) {
@@ -234,8 +250,10 @@ TEST(ToolFormatChecks, ScratchCardLengths) {
         int min, max;
         const char* key;
     } cards[] = {
-        {ToolFormat::KiemTraMaNapMB, 12, 14, "dodaimamobisai"}, {ToolFormat::KiemTraSerriVt, 11, 15, "dodaiserivtsai"},
-        {ToolFormat::KiemTraMaNapVt, 13, 15, "dodaimavtsai"},   {ToolFormat::KiemTraSerriVN, 8, 15, "dodaiserivinasai"},
+        {ToolFormat::KiemTraMaNapMB, 12, 14, "dodaimamobisai"},
+        {ToolFormat::KiemTraSerriVt, 11, 15, "dodaiserivtsai"},
+        {ToolFormat::KiemTraMaNapVt, 13, 15, "dodaimavtsai"},
+        {ToolFormat::KiemTraSerriVN, 8, 15, "dodaiserivinasai"},
         {ToolFormat::KiemTraMaNapVN, 12, 14, "dodaimavinasai"},
     };
     for (const auto& card : cards) {

@@ -11,7 +11,7 @@ namespace {
 using Parts = DateTime::Parts;
 
 class UnixtimeExtensionsTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { UnixtimeExtensions::SetUtcOffsetSource({}); }
 };
 
@@ -21,12 +21,9 @@ TEST_F(UnixtimeExtensionsTest, FromUnixtimeInUtc) {
         bool ms;
         Parts parts;
     } cases[] = {
-        {0, false, {1970, 1, 1, 0, 0, 0, 0}},
-        {86400, false, {1970, 1, 2, 0, 0, 0, 0}},
-        {1999, true, {1970, 1, 1, 0, 0, 1, 999}},
-        {-1, false, {1969, 12, 31, 23, 59, 59, 0}},
-        {-1, true, {1969, 12, 31, 23, 59, 59, 999}},
-        {1709251199, false, {2024, 2, 29, 23, 59, 59, 0}},
+        {0, false, {1970, 1, 1, 0, 0, 0, 0}},        {86400, false, {1970, 1, 2, 0, 0, 0, 0}},
+        {1999, true, {1970, 1, 1, 0, 0, 1, 999}},    {-1, false, {1969, 12, 31, 23, 59, 59, 0}},
+        {-1, true, {1969, 12, 31, 23, 59, 59, 999}}, {1709251199, false, {2024, 2, 29, 23, 59, 59, 0}},
     };
     for (const auto& c : cases) {
         const DateTime d = UnixtimeExtensions::FromUnixtime(c.t, false, c.ms);
@@ -51,17 +48,21 @@ TEST_F(UnixtimeExtensionsTest, LocalTimeFollowsTheZoneBothWays) {
     EXPECT_EQ(local.kind, DateTimeKind::Local);
     EXPECT_EQ(local.ToParts(), (Parts{1970, 1, 2, 6, 30, 0, 0}));
     EXPECT_EQ(UnixtimeExtensions::ToUnixtime(local, false), 86400);
-    EXPECT_EQ(UnixtimeExtensions::ToUnixtime(DateTime::FromParts({1970, 1, 1, 6, 30, 0, 0}, DateTimeKind::Local), true), 0);
+    EXPECT_EQ(UnixtimeExtensions::ToUnixtime(
+                  DateTime::FromParts({1970, 1, 1, 6, 30, 0, 0}, DateTimeKind::Local), true),
+              0);
 }
 
 TEST_F(UnixtimeExtensionsTest, ExtremeInputsAreHeldAtTheEndsOfTheRange) {
     const auto max = std::numeric_limits<int64_t>::max();
     const auto min = std::numeric_limits<int64_t>::min();
-    EXPECT_EQ(UnixtimeExtensions::FromUnixtime(max, false, false).ToParts(), (Parts{9999, 12, 31, 23, 59, 59, 999}));
+    EXPECT_EQ(UnixtimeExtensions::FromUnixtime(max, false, false).ToParts(),
+              (Parts{9999, 12, 31, 23, 59, 59, 999}));
     EXPECT_EQ(UnixtimeExtensions::FromUnixtime(min, false, true).ToParts(), (Parts{1, 1, 1, 0, 0, 0, 0}));
     UnixtimeExtensions::SetUtcOffsetSource([](int64_t) { return int64_t{14 * 3600}; });
     EXPECT_EQ(UnixtimeExtensions::FromUnixtime(max, true, true).ToParts().year, 9999);
-    EXPECT_EQ(DateTime::FromParts({2023, 2, 29, 0, 0, 0, 0}, DateTimeKind::Utc), UnixtimeExtensions::UNIXTIME_ZERO_POINT);
+    EXPECT_EQ(DateTime::FromParts({2023, 2, 29, 0, 0, 0, 0}, DateTimeKind::Utc),
+              UnixtimeExtensions::UNIXTIME_ZERO_POINT);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using linklib::Params;
 namespace {
 
 class GamePeer : public link_testing::LinkFixture {
-protected:
+  protected:
     std::unique_ptr<linklib::Peer> MakePeer(linklib::PeerListener& listener) override {
         auto p = std::make_unique<net::Peer>(listener, clock);
         p->SetTrustedServerKeys({server.PublicKeyBase64()});
@@ -76,10 +76,14 @@ TEST(HanhDongNames, EndsAndUnknownCodes) {
 TEST(HanhDongNames, NumberingSpotChecks) {
     // Shared with the server: a shifted member would break every later code.
     const std::vector<std::pair<net::HanhDong, int>> cases = {
-        {net::HanhDong::DangNhap, 2},        {net::HanhDong::KetNoiLai, 30},
-        {net::HanhDong::DatCuaXocDia, 59},   {net::HanhDong::TamDungGame, 85},
-        {net::HanhDong::QuayLaiGame, 114},   {net::HanhDong::MoPanelMiniGame, 143},
-        {net::HanhDong::ReloadClientConfig, 169}, {net::HanhDong::Quay, 176},
+        {net::HanhDong::DangNhap, 2},
+        {net::HanhDong::KetNoiLai, 30},
+        {net::HanhDong::DatCuaXocDia, 59},
+        {net::HanhDong::TamDungGame, 85},
+        {net::HanhDong::QuayLaiGame, 114},
+        {net::HanhDong::MoPanelMiniGame, 143},
+        {net::HanhDong::ReloadClientConfig, 169},
+        {net::HanhDong::Quay, 176},
         {net::HanhDong::DoiTien, 221},
     };
     for (const auto& [code, number] : cases) {
@@ -101,7 +105,8 @@ TEST(DoorEnumerations, TravelAtTheirWidth) {
     static_assert(std::is_same_v<decltype(net::Wire(net::CuaBauCua::GaHuou)), int32_t>);
     static_assert(std::is_same_v<decltype(net::Wire(net::CuaTaiXiu::Xiu)), int32_t>);
     EXPECT_EQ(net::Wire(net::Cua::XapBa), 19);
-    EXPECT_EQ(net::Wire(net::CuaBauCua::GaHuou), net::Wire(net::CuaBauCua::Ga) | net::Wire(net::CuaBauCua::Huou));
+    EXPECT_EQ(net::Wire(net::CuaBauCua::GaHuou),
+              net::Wire(net::CuaBauCua::Ga) | net::Wire(net::CuaBauCua::Huou));
     EXPECT_EQ(net::Wire(net::HanhDongTuDongShanKoeMee::BankerTuDongXet), 4);
     EXPECT_EQ(net::Wire(net::CuaCaoThap::K), 14);
 }

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     engine::ManualTimeSource time;
     std::unique_ptr<engine::Engine> owned = std::make_unique<engine::Engine>(time);
     engine::Engine& engine = *owned;

@@ -10,21 +10,21 @@
 namespace testing_support {
 
 class CallLog {
-public:
+  public:
     void Add(std::string entry) { entries_.push_back(std::move(entry)); }
     const std::vector<std::string>& Entries() const { return entries_; }
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<std::string> entries_;
 };
 
 class Recorder : public engine::Component {
-public:
+  public:
     Recorder(CallLog& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
     bool recordFrames = false;
 
-protected:
+  protected:
     void Awake() override { log_.Add(tag_ + ".Awake"); }
     void OnEnable() override { log_.Add(tag_ + ".OnEnable"); }
     void Start() override { log_.Add(tag_ + ".Start"); }
@@ -39,7 +39,7 @@ protected:
     void OnApplicationQuit() override { log_.Add(tag_ + ".Quit"); }
     void OnDestroy() override { log_.Add(tag_ + ".OnDestroy"); }
 
-private:
+  private:
     CallLog& log_;
     std::string tag_;
 };

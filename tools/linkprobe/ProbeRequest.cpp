@@ -108,7 +108,8 @@ bool AddParam(const std::string& item, linklib::Params& params, std::string& why
     const std::string type = item.substr(eq + 1, colon - eq - 1);
     linklib::Value value;
     if (!ParseValue(type, item.substr(colon + 1), value)) {
-        why = "\"" + item + "\": the value is not a " + type + " (types: u8 i16 i32 i64 bool f32 f64 str hex)";
+        why =
+            "\"" + item + "\": the value is not a " + type + " (types: u8 i16 i32 i64 bool f32 f64 str hex)";
         return false;
     }
     params.Set(key, std::move(value));
@@ -118,24 +119,32 @@ bool AddParam(const std::string& item, linklib::Params& params, std::string& why
 nlohmann::ordered_json ToJson(const linklib::Value& v) {
     using linklib::ValueType;
     switch (v.Type()) {
-    case ValueType::Nil: return nullptr;
-    case ValueType::Bool: return *v.IfBool();
-    case ValueType::Int: return *v.IfInt();
-    case ValueType::UInt: return *v.IfUInt();
-    case ValueType::Float32: return *v.IfFloat32();
-    case ValueType::Float64: return *v.IfFloat64();
-    case ValueType::String: return *v.IfString();
-    case ValueType::Bytes: return Hex(*v.IfBytes());
-    case ValueType::Array: {
-        auto out = nlohmann::ordered_json::array();
-        for (const auto& item : *v.IfArray()) out.push_back(ToJson(item));
-        return out;
-    }
-    case ValueType::Map: {
-        auto out = nlohmann::ordered_json::object();
-        for (const auto& [key, item] : *v.IfMap()) out[KeyText(key)] = ToJson(item);
-        return out;
-    }
+        case ValueType::Nil:
+            return nullptr;
+        case ValueType::Bool:
+            return *v.IfBool();
+        case ValueType::Int:
+            return *v.IfInt();
+        case ValueType::UInt:
+            return *v.IfUInt();
+        case ValueType::Float32:
+            return *v.IfFloat32();
+        case ValueType::Float64:
+            return *v.IfFloat64();
+        case ValueType::String:
+            return *v.IfString();
+        case ValueType::Bytes:
+            return Hex(*v.IfBytes());
+        case ValueType::Array: {
+            auto out = nlohmann::ordered_json::array();
+            for (const auto& item : *v.IfArray()) out.push_back(ToJson(item));
+            return out;
+        }
+        case ValueType::Map: {
+            auto out = nlohmann::ordered_json::object();
+            for (const auto& [key, item] : *v.IfMap()) out[KeyText(key)] = ToJson(item);
+            return out;
+        }
     }
     return nullptr;
 }

@@ -15,7 +15,8 @@ namespace linkprobe {
 // False, with the reason, when the key, the type or the value does not parse or fit.
 bool AddParam(const std::string& item, linklib::Params& params, std::string& why);
 
-// Integers and floats as numbers, bytes as hex text, arrays and maps as JSON; table keys as text, in key order.
+// Integers and floats as numbers, bytes as hex text, arrays and maps as JSON; table keys as text, in key
+// order.
 nlohmann::ordered_json ToJson(const linklib::Value& value);
 nlohmann::ordered_json ToJson(const linklib::Params& params);
 

@@ -16,7 +16,7 @@
 namespace {
 
 class Printer : public linklib::PeerListener {
-public:
+  public:
     int lastStatus = 0;
     bool encrypted = false;
 
@@ -29,13 +29,16 @@ public:
         Print({{"event", {{"code", e.code}, {"params", linkprobe::ToJson(e.parameters)}}}});
     }
     void OnOperationResponse(const linklib::OperationResponse& r) override {
-        nlohmann::ordered_json body = {{"op", r.operationCode}, {"return", r.returnCode}, {"params", linkprobe::ToJson(r.parameters)}};
+        nlohmann::ordered_json body = {
+            {"op", r.operationCode}, {"return", r.returnCode}, {"params", linkprobe::ToJson(r.parameters)}};
         if (!r.debugMessage.empty()) body["debug"] = r.debugMessage;
         Print({{"response", body}});
     }
-    void DebugReturn(linklib::DebugLevel, const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void DebugReturn(linklib::DebugLevel, const std::string& text) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
 
-private:
+  private:
     static void Print(const nlohmann::ordered_json& line) {
         std::cout << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
     }
@@ -44,7 +47,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Connects to a link server, establishes encryption, sends one request and prints the replies"};
+    CLI::App cli{
+        "Connects to a link server, establishes encryption, sends one request and prints the replies"};
     std::string address;
     std::string appName;
     std::vector<std::string> trustKeys;
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
         ->expected(1)
         ->take_all();
     cli.add_flag("--sealed", sealed, "send the request encrypted");
-    cli.add_option("--wait", waitSeconds, "seconds to listen before disconnecting")->check(CLI::NonNegativeNumber);
+    cli.add_option("--wait", waitSeconds, "seconds to listen before disconnecting")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--request", request, "OP KEY=TYPE:VALUE ... (TYPE u8 i16 i32 i64 bool f32 f64 str hex)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -93,7 +98,8 @@ int main(int argc, char** argv) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
     while (std::chrono::steady_clock::now() < end) {
         peer.Service();
-        if (printer.lastStatus == linklib::status::Connected && peer.State() == linklib::PeerState::Connected) {
+        if (printer.lastStatus == linklib::status::Connected &&
+            peer.State() == linklib::PeerState::Connected) {
             peer.EstablishEncryption();
         }
         if (printer.encrypted && !requested && opCode >= 0) {
@@ -101,7 +107,8 @@ int main(int argc, char** argv) {
             requested = true;
         }
         if (peer.State() == linklib::PeerState::Disconnected && printer.lastStatus != 0 &&
-            printer.lastStatus != linklib::status::Connected && printer.lastStatus != linklib::status::EncryptionEstablished)
+            printer.lastStatus != linklib::status::Connected &&
+            printer.lastStatus != linklib::status::EncryptionEstablished)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

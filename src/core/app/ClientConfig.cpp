@@ -45,8 +45,8 @@ void from_json(const nlohmann::json& j, NapCardConfig& r) {
 void from_json(const nlohmann::json& j, ClientConfig& r) {
     CORE_READ_FIELDS(j, r, BattatKhoiDongGame, Website, UserFanpageFb, UserFanPagePro, BatTatConfig,
                      RoundToOpenRedeem, pokerConfig, xiToConFig, liengConfig, VqmmConfig, DsMucCuocTaiXiu,
-                     ListNapIapConfigs, ListConfigLinkLoadAsset, ListNapSmsConfigs, ListNap9029S, ListVTCardConfigs,
-                     ListMBCardConfigs, ListVNCardConfigs, SdtHoTro, FbAppId, Slogan);
+                     ListNapIapConfigs, ListConfigLinkLoadAsset, ListNapSmsConfigs, ListNap9029S,
+                     ListVTCardConfigs, ListMBCardConfigs, ListVNCardConfigs, SdtHoTro, FbAppId, Slogan);
 }
 
 const NapIapConfig* ClientConfig::NapIapFor(uint8_t storeTT) const {
@@ -59,7 +59,8 @@ const NapIapConfig* ClientConfig::NapIapFor(uint8_t storeTT) const {
 
 std::string_view ClientConfig::LinkLoadAsset() const {
     for (const ConfigLinkLoadAsset& entry : ListConfigLinkLoadAsset) {
-        if (entry.GameID == EnumGameId::GSlotTayDuKy || entry.GameID == EnumGameId::GSlotHoaQua) return entry.Link;
+        if (entry.GameID == EnumGameId::GSlotTayDuKy || entry.GameID == EnumGameId::GSlotHoaQua)
+            return entry.Link;
     }
     return {};
 }

@@ -1,4 +1,5 @@
-// The client configuration the server sends as one JSON text: switches, support pages, limits, store packages.
+// The client configuration the server sends as one JSON text: switches, support pages, limits, store
+// packages.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

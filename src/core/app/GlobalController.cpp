@@ -6,21 +6,21 @@
 #include <cmath>
 
 #include "core/app/ClientConfig.h"
-#include "core/widgets/FontReplacer.h"
-#include "core/records/JsonRead.h"
-#include "core/records/SharedRecords.h"
 #include "core/app/InfoMain.h"
-#include "core/popups/PopupMessageCenter.h"
-#include "core/popups/PopupController.h"
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
-#include "core/widgets/ToolReplaceFont.h"
+#include "core/popups/PopupController.h"
+#include "core/popups/PopupMessageCenter.h"
 #include "core/ports/LobbyPort.h"
 #include "core/ports/ShopPorts.h"
 #include "core/ports/SlotPorts.h"
+#include "core/records/JsonRead.h"
+#include "core/records/SharedRecords.h"
 #include "core/shell/SceneLoads.h"
+#include "core/widgets/FontReplacer.h"
+#include "core/widgets/ToolReplaceFont.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -47,11 +47,12 @@ void GlobalController::Awake() {
     }
     instance = this;
     panelPopup = engine::RequireChild<PopupController>(node(), "PanelPopup", "PopupController");
-    panelPopupToast = engine::RequireChild<PopupMessageCenter>(node(), "PanelPopupToast", "PopupMessageCenter");
+    panelPopupToast =
+        engine::RequireChild<PopupMessageCenter>(node(), "PanelPopupToast", "PopupMessageCenter");
     panelLoading = engine::RequireNode(node(), "PanelLoading");
     loadingChangeScene = engine::RequireNode(node(), "LoadingChangeScene");
-    progressChangeScene =
-        engine::RequireChild<ui::ProgressBar>(node(), "LoadingChangeScene/progressChangeScene", "ProgressBar");
+    progressChangeScene = engine::RequireChild<ui::ProgressBar>(
+        node(), "LoadingChangeScene/progressChangeScene", "ProgressBar");
     lblphantram = engine::RequireChild<ui::Label>(node(), "LoadingChangeScene/lblphantram", "Label");
     lblwebsite = engine::RequireChild<ui::Label>(node(), "lblwebsite", "Label");
     cameraParent = engine::RequireNode(node(), "Camera");
@@ -68,7 +69,8 @@ void GlobalController::OnEnable() {
     // The start screen's label belongs to the scene being shown, so it is looked up each time.
     lblwebsitemankhoidong = nullptr;
     if (engine()) {
-        if (auto* n = engine()->Find("Login/lblwebsitemankhoidong")) lblwebsitemankhoidong = n->GetComponent<ui::Label>();
+        if (auto* n = engine()->Find("Login/lblwebsitemankhoidong"))
+            lblwebsitemankhoidong = n->GetComponent<ui::Label>();
     }
     auto* settings = engine::Settings::Current();
     if (settings && !settings->GetString("ClientConfigMoi").empty()) {
@@ -78,7 +80,9 @@ void GlobalController::OnEnable() {
     ApplyWebsite();
 }
 
-void GlobalController::ResetConfig() { ApplyWebsite(); }
+void GlobalController::ResetConfig() {
+    ApplyWebsite();
+}
 
 void GlobalController::ApplyWebsite() {
     const ClientConfig* config = SaveData::GetInstance().clientConfig.get();
@@ -137,8 +141,12 @@ void GlobalController::ActiveLoading(bool show) {
     if (panelLoading) panelLoading->SetActive(show);
 }
 
-bool GlobalController::LoadingShown() const { return panelLoading && panelLoading->ActiveSelf(); }
-bool GlobalController::PopupShown() const { return panelPopup && panelPopup->node().ActiveSelf(); }
+bool GlobalController::LoadingShown() const {
+    return panelLoading && panelLoading->ActiveSelf();
+}
+bool GlobalController::PopupShown() const {
+    return panelPopup && panelPopup->node().ActiveSelf();
+}
 
 engine::Node* GlobalController::LoadOnDemand(engine::Ref<engine::Node>& slot, const char* resource) {
     if (slot && !slot->PendingDestroy()) return slot.Get();
@@ -154,12 +162,16 @@ engine::Node* GlobalController::LoadOnDemand(engine::Ref<engine::Node>& slot, co
 void GlobalController::DeactiveAllPanel() {
     if (panelShop) panelShop->SetActive(false);
     if (auto* info = panelInfomation.Get()) {
-        if (auto* popup = info->GetComponent<MyInfoPopupPort>()) popup->Close();
-        else info->SetActive(false);
+        if (auto* popup = info->GetComponent<MyInfoPopupPort>())
+            popup->Close();
+        else
+            info->SetActive(false);
     }
     if (auto* setting = panelSetting.Get()) {
-        if (auto* panel = setting->GetComponent<SettingPanelPort>()) panel->ClickTat();
-        else setting->SetActive(false);
+        if (auto* panel = setting->GetComponent<SettingPanelPort>())
+            panel->ClickTat();
+        else
+            setting->SetActive(false);
     }
 }
 
@@ -168,9 +180,15 @@ void GlobalController::ActivePanelShop(bool show) {
     if (panelShop) panelShop->SetActive(show);
 }
 
-void GlobalController::LoadPopupInfomation() { LoadOnDemand(panelInfomation, "Popup_TTNCCaNhan"); }
-void GlobalController::LoadPopupOtp() { LoadOnDemand(popupOtp, "PanelOTP"); }
-void GlobalController::LoadPopupGift() { LoadOnDemand(panelDoiGiftCode, "Popup_Giftcode"); }
+void GlobalController::LoadPopupInfomation() {
+    LoadOnDemand(panelInfomation, "Popup_TTNCCaNhan");
+}
+void GlobalController::LoadPopupOtp() {
+    LoadOnDemand(popupOtp, "PanelOTP");
+}
+void GlobalController::LoadPopupGift() {
+    LoadOnDemand(panelDoiGiftCode, "Popup_Giftcode");
+}
 
 void GlobalController::ActivePanelSetting() {
     if (panelSetting && !panelSetting->PendingDestroy()) return;
@@ -211,8 +229,10 @@ std::vector<std::vector<int32_t>> IntRows(const linklib::Value* v) {
     const auto* outer = v ? v->IfArray() : nullptr;
     if (!outer) return rows;
     for (const auto& row : *outer) {
-        if (auto ints = row.As<std::vector<int32_t>>()) rows.push_back(*ints);
-        else rows.emplace_back();
+        if (auto ints = row.As<std::vector<int32_t>>())
+            rows.push_back(*ints);
+        else
+            rows.emplace_back();
     }
     return rows;
 }
@@ -268,8 +288,10 @@ void GlobalController::VaoGameSlotResponse(const linklib::Params& p) {
     for (const auto& s : kSlotScenes) {
         if (s.id != D::CurrentGameID) continue;
         if (auto* panel = LoadOnDemand(this->*s.slot, s.panel)) {
-            if (auto* change = panel->GetComponent<SlotScenePanelPort>()) change->ChangeScene(s.scene);
-            else engine::log::Warn("slot entry: '{}' cannot change scenes", s.panel);
+            if (auto* change = panel->GetComponent<SlotScenePanelPort>())
+                change->ChangeScene(s.scene);
+            else
+                engine::log::Warn("slot entry: '{}' cannot change scenes", s.panel);
         }
     }
     SoundController::StopBackground();
@@ -298,7 +320,8 @@ void GlobalController::CapNhatJackPotEvent(const linklib::Params& event) {
     DataJackPotSlot::ListClassJackPot = JackpotList<ClassCapNhatJackPot>(text, "jackpot update");
     if (lobby) lobby->SlotItemsCapNhatJackPot(DataJackPotSlot::ListClassJackPot);
     if (slotMachine) {
-        if (auto* menu = slotMachine->panelMenuSlot()) menu->CapNhatJackPot(DataJackPotSlot::ListClassJackPot);
+        if (auto* menu = slotMachine->panelMenuSlot())
+            menu->CapNhatJackPot(DataJackPotSlot::ListClassJackPot);
     }
 }
 
@@ -319,7 +342,9 @@ void GlobalController::CapNhatJackpotCasinoEvent(const linklib::Params& event) {
     if (!lobby || lobby->GameListChildCount() == 0 || ids.empty()) return;
     // The three lists are parallel; a short one from the server ends the walk rather than overrunning.
     const size_t n = std::min({ids.size(), amounts.size(), shows.size()});
-    if (n < ids.size()) engine::log::Warn("casino jackpots: {} ids but {} amounts and {} flags", ids.size(), amounts.size(), shows.size());
+    if (n < ids.size())
+        engine::log::Warn("casino jackpots: {} ids but {} amounts and {} flags", ids.size(), amounts.size(),
+                          shows.size());
     for (size_t i = 0; i < n; ++i) {
         for (GameIconPort* icon : lobby->GameIcons()) {
             if (icon->GameId() != static_cast<EnumGameId>(ids[i])) continue;
@@ -357,8 +382,10 @@ void GlobalController::TrungJackpotEvent(const linklib::Params& event) {
     }
     if (!lobby) return;
     if (win.uid == InfoMain::Uid) {
-        if (lobby->BatTatMiniPoker()) lobby->MiniPokerNoHuMain(win);
-        else lobby->WinJackpotMainEvent(win);
+        if (lobby->BatTatMiniPoker())
+            lobby->MiniPokerNoHuMain(win);
+        else
+            lobby->WinJackpotMainEvent(win);
         return;
     }
     lobby->WinJackpotMiniPokerShow(ui::Localization::Format(ui::Localization::Get("trunghuminipoker"),
@@ -375,8 +402,10 @@ void GlobalController::TrungJackpotCasinoEvent(const linklib::Params& event) {
     const int64_t won = event.GetLong(4);
     const int64_t newAmount = event.GetLong(5);
     const bool show = event.GetBool(6);
-    if (uid == InfoMain::Uid) lobby->WinJackpotMainShow(won);
-    else lobby->WinJackpotCasinoShow(name, ui::Localization::Get(std::string(EnumGameIdName(gameId))), won);
+    if (uid == InfoMain::Uid)
+        lobby->WinJackpotMainShow(won);
+    else
+        lobby->WinJackpotCasinoShow(name, ui::Localization::Get(std::string(EnumGameIdName(gameId))), won);
     SetLobbyIconJackpot(gameId, show, newAmount);
 }
 

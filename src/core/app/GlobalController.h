@@ -30,7 +30,7 @@ class SlotMachinePort;
 struct SceneLoadWatch;
 
 class GlobalController : public engine::Component {
-public:
+  public:
     inline static GlobalController* instance = nullptr;
 
     PopupController* panelPopup = nullptr;
@@ -49,7 +49,8 @@ public:
     engine::Ref<engine::Node> popupOtp;
     engine::Ref<engine::Node> panelSetting;
     engine::Ref<engine::Node> panelDoiGiftCode;
-    engine::Ref<engine::Node> panelLoadTayDuKy, panelLoadHoaQua, panelLoadThanTai, panelLoadTamQuoc, panelLoadBauCua;
+    engine::Ref<engine::Node> panelLoadTayDuKy, panelLoadHoaQua, panelLoadThanTai, panelLoadTamQuoc,
+        panelLoadBauCua;
     float loadProgress = 0;
     bool ischanging = false;
     int64_t sogoldnc = 0;
@@ -86,13 +87,13 @@ public:
     bool LoadingShown() const;
     bool PopupShown() const;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Routine LoadSceneRoutine(std::string name);
     engine::Routine FinishSceneChangeRoutine();
     // Makes a panel from its template under the camera object once; a self-destroyed one is made again.

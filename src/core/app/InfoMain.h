@@ -6,14 +6,28 @@
 
 namespace core {
 
-enum class TrangThaiNguoiChoi : uint8_t { DungXem = 0, NgoiCho = 1, DangChoi = 2, MoiChoi = 3, SanSang = 4, TrongKhong = 5 };
-enum class NgonNgu : uint8_t { TiengViet = 0, TiengAnh = 1, TiengMyanmar = 2, TiengThai = 3, TiengKhmer = 4, MyanmarUnicode = 5 };
+enum class TrangThaiNguoiChoi : uint8_t {
+    DungXem = 0,
+    NgoiCho = 1,
+    DangChoi = 2,
+    MoiChoi = 3,
+    SanSang = 4,
+    TrongKhong = 5
+};
+enum class NgonNgu : uint8_t {
+    TiengViet = 0,
+    TiengAnh = 1,
+    TiengMyanmar = 2,
+    TiengThai = 3,
+    TiengKhmer = 4,
+    MyanmarUnicode = 5
+};
 enum class QuocGia : uint8_t { VietNam = 0, Anh = 1, Myanmar = 2, Thai = 3, Cambodia = 4 };
 
 // Class-wide by design: every screen and table reads the same player. Nothing resets it at logout;
 // the next login overwrites what it carries.
 class InfoMain {
-public:
+  public:
     // Identity and profile
     inline static int Uid = 0;
     inline static std::string GUID;

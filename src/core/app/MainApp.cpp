@@ -5,11 +5,11 @@
 
 #include <ctime>
 
-#include "core/identity/CheckJavaClass.h"
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
 #include "core/app/ResourceLoad.h"
 #include "core/app/SaveData.h"
+#include "core/identity/CheckJavaClass.h"
 #include "core/ports/GameLinkPort.h"
 #include "core/shell/InstallShell.h"
 #include "platform/engine/Engine.h"
@@ -117,7 +117,8 @@ void MainApp::AskRemoteConfig() {
             auto config = weakRemote.lock();
             if (!config) return;
             config->SetDefaults(defaults);
-            if (status == services::FetchStatus::Available) InfoMain::Will_churn = config->GetBool("will_churn");
+            if (status == services::FetchStatus::Available)
+                InfoMain::Will_churn = config->GetBool("will_churn");
         });
     });
 }

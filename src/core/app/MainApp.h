@@ -1,4 +1,5 @@
-// The application object: engine-wide settings, start-up steps, the back key's quit question, pause and resume.
+// The application object: engine-wide settings, start-up steps, the back key's quit question, pause and
+// resume.
 #pragma once
 
 #include <map>
@@ -21,7 +22,7 @@ class InputSystem;
 namespace core {
 
 class MainApp : public engine::Component {
-public:
+  public:
     inline static MainApp* instance = nullptr;
     static MainApp* GetInstance() { return instance; }
 
@@ -46,14 +47,14 @@ public:
 
     void ReadProperties(const nlohmann::json& properties) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     void SubscribeTopics();
     void AskRemoteConfig();
 

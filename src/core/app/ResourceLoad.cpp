@@ -11,8 +11,8 @@ void ResourceLoad::ThietLapResources() {
         std::unique_ptr<engine::Node>& slot;
         const char* name;
     };
-    for (Entry e : {Entry{ItemMucCuoc, "ItemMucCuoc"}, Entry{CardItem, "CardItem"}, Entry{CardItemDrag, "CardItemDrag"},
-                    Entry{ItemBan, "ItemBan"}}) {
+    for (Entry e : {Entry{ItemMucCuoc, "ItemMucCuoc"}, Entry{CardItem, "CardItem"},
+                    Entry{CardItemDrag, "CardItemDrag"}, Entry{ItemBan, "ItemBan"}}) {
         if (!e.slot) e.slot = engine::Resources::Instantiate(e.name);
     }
 }

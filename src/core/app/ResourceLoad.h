@@ -8,7 +8,7 @@
 namespace core {
 
 class ResourceLoad {
-public:
+  public:
     inline static std::unique_ptr<engine::Node> ItemMucCuoc;
     inline static std::unique_ptr<engine::Node> CardItem;
     inline static std::unique_ptr<engine::Node> CardItemDrag;

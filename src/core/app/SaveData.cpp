@@ -3,18 +3,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/records/ClassLuuDSGame.h"
 #include "core/app/ClientConfig.h"
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
-#include "core/popups/PopupController.h"
 #include "core/app/SoundController.h"
+#include "core/popups/PopupController.h"
+#include "core/records/ClassLuuDSGame.h"
 #include "core/records/JsonRead.h"
-#include "platform/ui/Localization.h"
-#include "platform/services/Services.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Localization.h"
 
 namespace core {
 
@@ -30,10 +30,14 @@ std::array<std::string, 24> MakeEmoticons() {
 
 const char* HeDieuHanhName(HeDieuHanh os) {
     switch (os) {
-    case HeDieuHanh::Android: return "Android";
-    case HeDieuHanh::IOS: return "IOS";
-    case HeDieuHanh::WinPhone: return "WinPhone";
-    case HeDieuHanh::PC: return "PC";
+        case HeDieuHanh::Android:
+            return "Android";
+        case HeDieuHanh::IOS:
+            return "IOS";
+        case HeDieuHanh::WinPhone:
+            return "WinPhone";
+        case HeDieuHanh::PC:
+            return "PC";
     }
     return "Android";
 }
@@ -77,7 +81,8 @@ void SaveData::XacNhanThanhToanIAP() {
     purchase_.IDThanhToan = -1;
     InfoMain::HienInterstitialAd = false;
     if (!services::Registry::Get().credentials().Delete(kPurchaseSecret))
-        engine::log::Warn("session: the acknowledged purchase could not be removed from the credential store");
+        engine::log::Warn(
+            "session: the acknowledged purchase could not be removed from the credential store");
 }
 
 void to_json(nlohmann::json& j, const PendingPurchase& p) {
@@ -110,7 +115,8 @@ bool SaveData::RestorePendingPurchase() {
     const int type = static_cast<int>(record->Purchared_Type);
     if (type < 0 || type > 2) record->Purchared_Type = ProductType::Consumable;
     purchase_ = std::move(*record);
-    engine::log::Info("session: a purchase of '{}' waits for the server's acknowledgement", purchase_.TenItemIAP);
+    engine::log::Info("session: a purchase of '{}' waits for the server's acknowledgement",
+                      purchase_.TenItemIAP);
     return true;
 }
 
@@ -121,8 +127,10 @@ std::shared_ptr<void> SaveData::GetAssetBundle(EnumGameId gameId) const {
 }
 
 void SaveData::SetAssetBundle(EnumGameId gameId, std::shared_ptr<void> bundle) {
-    if (gameId == EnumGameId::GSlotTayDuKy) AssetBundleTayDuKy = std::move(bundle);
-    else if (gameId == EnumGameId::GSlotHoaQua) AssetBundleHoaQua = std::move(bundle);
+    if (gameId == EnumGameId::GSlotTayDuKy)
+        AssetBundleTayDuKy = std::move(bundle);
+    else if (gameId == EnumGameId::GSlotHoaQua)
+        AssetBundleHoaQua = std::move(bundle);
 }
 
 void SaveData::ThoatGame() {

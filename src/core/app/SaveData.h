@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/setup/EnumGameId.h"
 #include "core/app/ExtraIntentString.h"
+#include "core/setup/EnumGameId.h"
 #include "core/setup/MessageEnums.h"
 #include "platform/engine/Ref.h"
 
@@ -32,7 +32,13 @@ struct ClassLuuDSGame;
 using KeptResponse = std::shared_ptr<const linklib::OperationResponse>;
 
 enum class Store : uint8_t {
-    GooglePlay = 0, AmazonAppStore = 1, AppleAppStore = 2, MacAppStore = 3, WindownsPhone8 = 4, Windown8_1 = 5, SamsungApps = 6
+    GooglePlay = 0,
+    AmazonAppStore = 1,
+    AppleAppStore = 2,
+    MacAppStore = 3,
+    WindownsPhone8 = 4,
+    Windown8_1 = 5,
+    SamsungApps = 6
 };
 enum class TrangThaiTaiXiu : uint8_t { DatCua = 0, CaiCanCua = 1, TinhKetQua = 2 };
 
@@ -49,7 +55,7 @@ struct PendingPurchase {
 };
 
 class SaveData {
-public:
+  public:
     static SaveData& GetInstance();
 
     // Connection and login. LoginToken is held in memory only: never stored, never logged.
@@ -71,7 +77,8 @@ public:
     const PendingPurchase& Purchase() const { return purchase_; }
     bool ThanhToanIAP() const { return purchase_.ThanhToanIAP; }
     // The purchase flow's success: fills the record and stores it.
-    void GhiThanhToanIAP(const std::string& receipt, const std::string& productId, int buyerUid, ProductType type);
+    void GhiThanhToanIAP(const std::string& receipt, const std::string& productId, int buyerUid,
+                         ProductType type);
     // The server's acknowledgement (message 5): clears the record here and in the store.
     void XacNhanThanhToanIAP();
     std::string KeyIAP, GiaoDichIAP;
@@ -152,7 +159,7 @@ public:
     void DongGame();
     void QuayLaiManHinhDangNhap();
 
-private:
+  private:
     SaveData();
     void StorePurchase();
 

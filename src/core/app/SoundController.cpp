@@ -19,7 +19,9 @@ void SoundController::Music::Stop() {
     voice_ = -1;
 }
 
-bool SoundController::Music::IsPlaying() const { return voice_ >= 0 && engine::Audio::Current().IsPlaying(voice_); }
+bool SoundController::Music::IsPlaying() const {
+    return voice_ >= 0 && engine::Audio::Current().IsPlaying(voice_);
+}
 
 void SoundController::Music::SetVolume(float v) {
     volume = v;
@@ -63,7 +65,8 @@ void SoundController::PlaySound(const std::string& clip, float volume, float pit
 
 std::string SoundController::PlayRandomThangThua(const std::string& name, int max) const {
     std::string wanted = name;
-    if (name == "Login" || name == "Thang" || name == "Thua") wanted += std::to_string(Tool::RandomNumber(1, max));
+    if (name == "Login" || name == "Thang" || name == "Thua")
+        wanted += std::to_string(Tool::RandomNumber(1, max));
     std::string found;
     for (const auto& clip : Nhac)
         if (clip == wanted) found = clip;  // the last match counts
@@ -97,7 +100,8 @@ engine::Routine SoundController::FadeOut(float seconds, std::string closingClip)
     const float start = SoundBackground.volume;
     while (true) {
         const double dt = engine() ? engine()->clock().DeltaTime() : 0;
-        SoundBackground.SetVolume(seconds > 0 ? SoundBackground.volume - static_cast<float>(start * dt / seconds) : 0);
+        SoundBackground.SetVolume(
+            seconds > 0 ? SoundBackground.volume - static_cast<float>(start * dt / seconds) : 0);
         if (SoundBackground.volume <= 0) break;
         co_await engine::NextFrame();
     }
@@ -113,7 +117,8 @@ engine::Routine SoundController::FadeIn(float seconds) {
     while (SoundBackground.volume < 1) {
         co_await engine::NextFrame();
         const double dt = engine() ? engine()->clock().DeltaTime() : 0;
-        SoundBackground.SetVolume(seconds > 0 ? SoundBackground.volume + static_cast<float>(0.2 * dt / seconds) : 1);
+        SoundBackground.SetVolume(
+            seconds > 0 ? SoundBackground.volume + static_cast<float>(0.2 * dt / seconds) : 1);
     }
     SoundBackground.SetVolume(1);
 }

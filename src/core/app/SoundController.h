@@ -16,7 +16,7 @@ class Node;
 namespace core {
 
 class SoundController : public engine::Component {
-public:
+  public:
     inline static SoundController* instance = nullptr;
 
     // The numbered voices ("Login", "Thang" or "Thua" followed by a number), searched by name.
@@ -31,7 +31,7 @@ public:
         bool IsPlaying() const;
         void SetVolume(float v);
 
-    private:
+      private:
         int voice_ = -1;
     } SoundBackground;
 
@@ -45,8 +45,10 @@ public:
     static bool Enable() { return enable_; }
     static void SetEnableFlag(bool on) { enable_ = on; }
 
-    static engine::AudioSource& GetAudio(engine::Node& object, const std::string& clip, bool loop, float volume);
-    static engine::AudioSource& ChayAudio(engine::Node& object, const std::string& clip, bool loop, float volume);
+    static engine::AudioSource& GetAudio(engine::Node& object, const std::string& clip, bool loop,
+                                         float volume);
+    static engine::AudioSource& ChayAudio(engine::Node& object, const std::string& clip, bool loop,
+                                          float volume);
 
     engine::Routine FadeOut(float seconds, std::string closingClip = {});
     engine::Routine FadeIn(float seconds);
@@ -57,11 +59,11 @@ public:
 
     void ReadProperties(const nlohmann::json& properties) override;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     inline static bool enable_ = false;
     std::map<std::string, std::string> clips_;
 };

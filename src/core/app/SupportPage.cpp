@@ -19,7 +19,8 @@ std::string Trim(const std::string& text) {
 
 std::string SupportPage(bool exchangeOpen) {
     const auto& config = SaveData::GetInstance().clientConfig;
-    std::string page = config ? Trim(exchangeOpen ? config->UserFanPagePro : config->UserFanpageFb) : std::string();
+    std::string page =
+        config ? Trim(exchangeOpen ? config->UserFanPagePro : config->UserFanpageFb) : std::string();
     return page.empty() ? "5" : page;
 }
 

@@ -2,13 +2,13 @@
 #include "core/app/Tool.h"
 
 #include <cmath>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include "core/app/GlobalController.h"
-#include "core/popups/PopupMessageCenter.h"
 #include "core/app/SaveData.h"
+#include "core/popups/PopupMessageCenter.h"
 #include "platform/engine/Clone.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -31,7 +31,8 @@ void Tool::Place(engine::Node& copy, engine::Vec3 scale, engine::Vec3 position) 
     copy.localScale = IsZero(scale) ? engine::Vec3::One() : scale;
 }
 
-engine::Node* Tool::Clone(const engine::Node& templ, engine::Node& parent, engine::Vec3 scale, engine::Vec3 position) {
+engine::Node* Tool::Clone(const engine::Node& templ, engine::Node& parent, engine::Vec3 scale,
+                          engine::Vec3 position) {
     engine::Node* copy = engine::Clone(templ, parent);
     if (copy) Place(*copy, scale, position);
     return copy;
@@ -57,11 +58,16 @@ void Tool::SetMessage(const std::string& text, float seconds) {
     g->panelPopupToast->ShowMessage(text, seconds, {0, 0, 0});
 }
 
-void Tool::ShowLog(const std::string& text) { engine::log::Info("{}", text); }
+void Tool::ShowLog(const std::string& text) {
+    engine::log::Info("{}", text);
+}
 
-void Tool::LogEvent(const std::string& name) { LogEventWithParame(name, {}, {}); }
+void Tool::LogEvent(const std::string& name) {
+    LogEventWithParame(name, {}, {});
+}
 
-void Tool::LogEventWithParame(const std::string& name, const std::string& parameter, const std::string& value) {
+void Tool::LogEventWithParame(const std::string& name, const std::string& parameter,
+                              const std::string& value) {
     std::map<std::string, std::string> parameters;
     if (!parameter.empty()) parameters[parameter] = value;
     auto& registry = services::Registry::Get();
@@ -89,6 +95,8 @@ int Tool::RandomNumber(int min, int max) {
     return std::uniform_int_distribution<int>(min, max - 1)(generator);
 }
 
-bool Tool::ActiveInScene(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
+bool Tool::ActiveInScene(const engine::Node* node) {
+    return node && node->ActiveInHierarchy();
+}
 
 }  // namespace core

@@ -1,4 +1,5 @@
-// Object and list tools every screen uses: copies of templates, clearing, sorting, the toast, log and analytics.
+// Object and list tools every screen uses: copies of templates, clearing, sorting, the toast, log and
+// analytics.
 #pragma once
 
 #include <algorithm>
@@ -16,11 +17,12 @@ class Node;
 namespace core {
 
 class Tool {
-public:
+  public:
     enum class Dir : int32_t { ASCENDING = 0, DECENDING = 1, ACCENDINGValue = 2 };
 
     // A copy of the template under the parent at a local position; a zero scale means unit scale.
-    static engine::Node* Clone(const engine::Node& templ, engine::Node& parent, engine::Vec3 scale, engine::Vec3 position);
+    static engine::Node* Clone(const engine::Node& templ, engine::Node& parent, engine::Vec3 scale,
+                               engine::Vec3 position);
     // Sets a copy's local position and scale the way Clone does.
     static void Place(engine::Node& copy, engine::Vec3 scale, engine::Vec3 position);
     // Destroys every direct child (at the end of the frame) and frees resources nothing uses.
@@ -31,9 +33,11 @@ public:
     static void Sort(std::vector<T>& list, KeyFn key, Dir dir) {
         std::vector<T> sorted(list);
         if (dir == Dir::ASCENDING)
-            std::stable_sort(sorted.begin(), sorted.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [&](const T& a, const T& b) { return key(a) < key(b); });
         else
-            std::stable_sort(sorted.begin(), sorted.end(), [&](const T& a, const T& b) { return key(b) < key(a); });
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [&](const T& a, const T& b) { return key(b) < key(a); });
         list = std::move(sorted);
     }
 
@@ -44,7 +48,8 @@ public:
     static bool Accepted(const CheckResult& check);
     static void ShowLog(const std::string& text);
     static void LogEvent(const std::string& name);
-    static void LogEventWithParame(const std::string& name, const std::string& parameter, const std::string& value);
+    static void LogEventWithParame(const std::string& name, const std::string& parameter,
+                                   const std::string& value);
 
     // From min (included) to max (excluded); min when the range is empty.
     static int RandomNumber(int min, int max);

@@ -35,7 +35,9 @@ std::string FromAMillion(int64_t amount) {
     return Shortened(amount, 1e3, 'K');
 }
 
-size_t AtLeastOne(int length) { return length < 1 ? 1 : static_cast<size_t>(length); }
+size_t AtLeastOne(int length) {
+    return length < 1 ? 1 : static_cast<size_t>(length);
+}
 
 // The first `keep` units and the marker when the name is longer than `limit` units, else the name.
 std::string Cut(std::string_view name, size_t limit, size_t keep, std::string_view marker) {

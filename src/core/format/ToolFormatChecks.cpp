@@ -16,12 +16,12 @@ namespace core {
 namespace {
 
 class Pattern {
-public:
+  public:
     explicit Pattern(std::string_view source) {
         UErrorCode status = U_ZERO_ERROR;
-        compiled_.reset(icu::RegexPattern::compile(
-            icu::UnicodeString::fromUTF8(icu::StringPiece(source.data(), static_cast<int32_t>(source.size()))), 0,
-            status));
+        compiled_.reset(icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(icu::StringPiece(
+                                                       source.data(), static_cast<int32_t>(source.size()))),
+                                                   0, status));
         if (U_FAILURE(status)) {
             engine::log::Error("form check pattern does not compile ({}): {}", u_errorName(status), source);
             compiled_.reset();
@@ -40,18 +40,39 @@ public:
         return U_SUCCESS(status) && matched;
     }
 
-private:
+  private:
     std::unique_ptr<icu::RegexPattern> compiled_;
 };
 
 // Compiled once; ICU patterns may be shared between matchers.
-const Pattern& NoBlank() { static const Pattern p(R"(^[\S]+$)"); return p; }
-const Pattern& AsciiWord() { static const Pattern p(R"(^[a-zA-Z0-9_]*$)"); return p; }
-const Pattern& UserLength() { static const Pattern p(R"(^(\w{5,20})$)"); return p; }
-const Pattern& UserStart() { static const Pattern p(R"(^([A-z]+\w{2,14})$)"); return p; }
-const Pattern& PassLength() { static const Pattern p(R"(^(\S{6,20})$)"); return p; }
-const Pattern& Phone() { static const Pattern p(R"(^[+]*[(]{0,1}[0-9]{1,4}[)]{0,1}[-\s\./0-9]*$)"); return p; }
-const Pattern& Email() { static const Pattern p(ToolFormat::MatchEmailPattern); return p; }
+const Pattern& NoBlank() {
+    static const Pattern p(R"(^[\S]+$)");
+    return p;
+}
+const Pattern& AsciiWord() {
+    static const Pattern p(R"(^[a-zA-Z0-9_]*$)");
+    return p;
+}
+const Pattern& UserLength() {
+    static const Pattern p(R"(^(\w{5,20})$)");
+    return p;
+}
+const Pattern& UserStart() {
+    static const Pattern p(R"(^([A-z]+\w{2,14})$)");
+    return p;
+}
+const Pattern& PassLength() {
+    static const Pattern p(R"(^(\S{6,20})$)");
+    return p;
+}
+const Pattern& Phone() {
+    static const Pattern p(R"(^[+]*[(]{0,1}[0-9]{1,4}[)]{0,1}[-\s\./0-9]*$)");
+    return p;
+}
+const Pattern& Email() {
+    static const Pattern p(ToolFormat::MatchEmailPattern);
+    return p;
+}
 
 constexpr float kFormToast = 2.0f;
 constexpr float kShortToast = 1.0f;
@@ -130,17 +151,28 @@ CheckResult ToolFormat::ValidateName(std::string_view text, std::string_view las
     const size_t length = utf16::Length(text);
     if (length <= 5 || length > 20) return CheckResult::Refuse("dattendodai", kShortToast);
     const bool hasLineBreak = text.find_first_of("\r\n") != std::string_view::npos;
-    if (Trimmed(text, '_').empty() || Trimmed(text, ' ').empty() || Trimmed(text, '-').empty() || hasLineBreak) {
+    if (Trimmed(text, '_').empty() || Trimmed(text, ' ').empty() || Trimmed(text, '-').empty() ||
+        hasLineBreak) {
         return CheckResult::Refuse("dattenchuaquanhieukitudacbiet", kShortToast);
     }
     if (text == lastUsername) return CheckResult::Refuse("dattenkhongtrungtentk", kShortToast);
     return CheckResult::Accept();
 }
 
-CheckResult ToolFormat::KiemTraMaNapMB(std::string_view text) { return CardLength(text, 12, 14, "dodaimamobisai"); }
-CheckResult ToolFormat::KiemTraSerriVt(std::string_view text) { return CardLength(text, 11, 15, "dodaiserivtsai"); }
-CheckResult ToolFormat::KiemTraMaNapVt(std::string_view text) { return CardLength(text, 13, 15, "dodaimavtsai"); }
-CheckResult ToolFormat::KiemTraSerriVN(std::string_view text) { return CardLength(text, 8, 15, "dodaiserivinasai"); }
-CheckResult ToolFormat::KiemTraMaNapVN(std::string_view text) { return CardLength(text, 12, 14, "dodaimavinasai"); }
+CheckResult ToolFormat::KiemTraMaNapMB(std::string_view text) {
+    return CardLength(text, 12, 14, "dodaimamobisai");
+}
+CheckResult ToolFormat::KiemTraSerriVt(std::string_view text) {
+    return CardLength(text, 11, 15, "dodaiserivtsai");
+}
+CheckResult ToolFormat::KiemTraMaNapVt(std::string_view text) {
+    return CardLength(text, 13, 15, "dodaimavtsai");
+}
+CheckResult ToolFormat::KiemTraSerriVN(std::string_view text) {
+    return CardLength(text, 8, 15, "dodaiserivinasai");
+}
+CheckResult ToolFormat::KiemTraMaNapVN(std::string_view text) {
+    return CardLength(text, 12, 14, "dodaimavinasai");
+}
 
 }  // namespace core

@@ -29,9 +29,13 @@ UnixtimeExtensions::UtcOffsetSource& OffsetSource() {
     return source;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-int64_t Clamped(int64_t wallMs) { return std::clamp(wallMs, kMinWallMs, kMaxWallMs); }
+int64_t Clamped(int64_t wallMs) {
+    return std::clamp(wallMs, kMinWallMs, kMaxWallMs);
+}
 
 }  // namespace
 
@@ -45,7 +49,8 @@ DateTime DateTime::FromParts(const Parts& p, DateTimeKind kind) {
     }
     const sys_days day = date;
     const int64_t dayMs = static_cast<int64_t>(day.time_since_epoch().count()) * 86'400'000;
-    const int64_t timeMs = ((static_cast<int64_t>(p.hour) * 60 + p.minute) * 60 + p.second) * 1000 + p.millisecond;
+    const int64_t timeMs =
+        ((static_cast<int64_t>(p.hour) * 60 + p.minute) * 60 + p.second) * 1000 + p.millisecond;
     return {Clamped(dayMs + timeMs), kind};
 }
 
@@ -75,7 +80,8 @@ DateTime UnixtimeExtensions::FromUnixtime(int64_t unixtime, bool toLocal, bool m
     } else {
         utcMs = unixtime * 1000;
     }
-    if (utcMs != Clamped(utcMs)) engine::log::Warn("unix time {} is outside the date range; held at its end", unixtime);
+    if (utcMs != Clamped(utcMs))
+        engine::log::Warn("unix time {} is outside the date range; held at its end", unixtime);
     utcMs = Clamped(utcMs);
     if (!toLocal) return {utcMs, DateTimeKind::Utc};
     const int64_t offsetMs = OffsetSource()(FloorDiv(utcMs, 1000)) * 1000;
@@ -86,7 +92,8 @@ int64_t UnixtimeExtensions::ToUnixtime(const DateTime& dateTime, bool millisecon
     int64_t utcMs = dateTime.wallMs;
     if (dateTime.kind == DateTimeKind::Local) {
         // The offset at the instant this wall time most likely names; exact except inside a zone change.
-        const int64_t guess = FloorDiv(dateTime.wallMs, 1000) - OffsetSource()(FloorDiv(dateTime.wallMs, 1000));
+        const int64_t guess =
+            FloorDiv(dateTime.wallMs, 1000) - OffsetSource()(FloorDiv(dateTime.wallMs, 1000));
         utcMs = dateTime.wallMs - OffsetSource()(guess) * 1000;
     }
     return milliseconds ? utcMs : utcMs / 1000;  // C++ division cuts toward zero, as the rule asks

@@ -27,7 +27,7 @@ struct DateTime {
 };
 
 class UnixtimeExtensions {
-public:
+  public:
     static const DateTime UNIXTIME_ZERO_POINT;
 
     // Seconds (or milliseconds) after the zero point; an instant outside the date-time range is held at

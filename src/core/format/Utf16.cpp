@@ -12,7 +12,9 @@ struct Step {
     size_t units;  // its UTF-16 units
 };
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Decodes one character leniently: anything malformed is one byte worth one unit (as a replacement
 // character would be).

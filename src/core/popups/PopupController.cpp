@@ -26,7 +26,9 @@ void Place(ui::Button* button, engine::Vec3 position) {
 }
 }  // namespace
 
-void PopupController::Awake() { EnsureBound(); }
+void PopupController::Awake() {
+    EnsureBound();
+}
 
 void PopupController::EnsureBound() {
     if (bound_) return;
@@ -53,7 +55,8 @@ void PopupController::OnClickCancel(Callback callback) {
     if (auto* p = Shared()) p->SetEventEndClickCancel(std::move(callback));
 }
 
-void PopupController::SetContent(const std::string& text, const std::string& title, bool showClose, ui::Pivot pivot) {
+void PopupController::SetContent(const std::string& text, const std::string& title, bool showClose,
+                                 ui::Pivot pivot) {
     if (auto* p = Shared()) p->SetContentOn(text, title, showClose, pivot);
 }
 

@@ -16,7 +16,7 @@ class Label;
 namespace core {
 
 class PopupController : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
 
     ui::Label* labelHeader = nullptr;
@@ -71,10 +71,10 @@ public:
     // Finds the popup's parts by child path (once).
     void EnsureBound();
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     bool bound_ = false;
 };
 

@@ -13,8 +13,12 @@ void PopupMessageCenter::Awake() {
     background = engine::RequireChild<ui::Sprite>(node(), "Toast/background", "Sprite");
 }
 
-bool PopupMessageCenter::Showing() const { return box_ && box_->ActiveSelf(); }
-std::string PopupMessageCenter::Text() const { return lblContent ? lblContent->Text() : std::string(); }
+bool PopupMessageCenter::Showing() const {
+    return box_ && box_->ActiveSelf();
+}
+std::string PopupMessageCenter::Text() const {
+    return lblContent ? lblContent->Text() : std::string();
+}
 
 void PopupMessageCenter::ShowMessage(std::optional<std::string> text, float seconds, engine::Vec3 position) {
     node().localPosition = position;

@@ -19,7 +19,7 @@ class Sprite;
 namespace core {
 
 class PopupMessageCenter : public engine::Component {
-public:
+  public:
     ui::Label* lblContent = nullptr;
     ui::Sprite* background = nullptr;
     bool canShow = true;
@@ -35,10 +35,10 @@ public:
     bool Showing() const;
     std::string Text() const;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Node* box_ = nullptr;
 };
 

@@ -15,7 +15,7 @@ class Label;
 namespace core {
 
 class Popup_OnTop : public engine::Component {
-public:
+  public:
     ui::Label* lblContent = nullptr;
     engine::Node* panelThongBao = nullptr;
     engine::Node* Anchor = nullptr;  // extra content of a notice, emptied at each show
@@ -29,7 +29,7 @@ public:
 
     void SetContentShow(const std::string& text);
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 };

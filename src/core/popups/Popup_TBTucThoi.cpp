@@ -23,14 +23,13 @@ void Popup_TBTucThoi::ThietLapNoiDungThongBaoTucThoi(const std::string& text, in
     ticker_->SetActive(true);
     ToolTranform::TweenObject(*ticker_, {0, 310, 0}, {0, 160, 0}, 1);
     engine::Ref<engine::Node> ticker(ticker_);
-    ToolTranform::TweenObject(lblContent->node(), {350, 0, 0}, {-w, 0, 0}, static_cast<float>(ScrollSeconds(w)),
-                              [ticker] {
-                                  if (!ticker) return;
-                                  ToolTranform::TweenObject(*ticker.Get(), {0, 160, 0}, {0, 310, 0}, 1,
-                                                            [ticker] {
-                                                                if (ticker) ticker->SetActive(false);
-                                                            });
-                              });
+    ToolTranform::TweenObject(
+        lblContent->node(), {350, 0, 0}, {-w, 0, 0}, static_cast<float>(ScrollSeconds(w)), [ticker] {
+            if (!ticker) return;
+            ToolTranform::TweenObject(*ticker.Get(), {0, 160, 0}, {0, 310, 0}, 1, [ticker] {
+                if (ticker) ticker->SetActive(false);
+            });
+        });
 }
 
 }  // namespace core

@@ -15,7 +15,7 @@ class Label;
 namespace core {
 
 class Popup_TBTucThoi : public engine::Component {
-public:
+  public:
     ui::Label* lblContent = nullptr;
 
     // `count` copies of the text, each followed by 27 spaces.
@@ -24,10 +24,10 @@ public:
     static double ScrollSeconds(float width) { return width / 1000.0 * 8.5 + 10; }
     engine::Node* Ticker() const { return ticker_; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Node* ticker_ = nullptr;
 };
 

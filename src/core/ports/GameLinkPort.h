@@ -4,7 +4,7 @@
 namespace core {
 
 class GameLinkPort {
-public:
+  public:
     virtual ~GameLinkPort() = default;
     virtual bool IsConnected() const = 0;
     // The pause request (TamDungGame) and the resume request (QuayLaiGame).

@@ -11,7 +11,7 @@ namespace core {
 
 // A game icon of the lobby's game list.
 class GameIconPort {
-public:
+  public:
     virtual ~GameIconPort() = default;
     virtual EnumGameId GameId() const = 0;
     virtual void ShowJackpot(bool show) = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class LobbyPort {
-public:
+  public:
     virtual ~LobbyPort() = default;
 
     // The game list: how many children it has, and its icons.
@@ -36,7 +36,8 @@ public:
     virtual void WinJackpotMainEvent(const SuKienTrungJackpot& win) = 0;
     virtual void WinJackpotMainShow(int64_t amount) = 0;
     virtual void WinJackpotMiniPokerShow(const std::string& text) = 0;
-    virtual void WinJackpotCasinoShow(const std::string& name, const std::string& gameName, int64_t amount) = 0;
+    virtual void WinJackpotCasinoShow(const std::string& name, const std::string& gameName,
+                                      int64_t amount) = 0;
 
     // The lobby controller when one exists (it installs itself); null otherwise.
     static LobbyPort* Current();

@@ -8,7 +8,7 @@ namespace core {
 
 namespace {
 class NoLink final : public GameLinkPort {
-public:
+  public:
     bool IsConnected() const override { return false; }
     void MPause() override {}
     void MResume() override {}
@@ -18,11 +18,19 @@ GameLinkPort* currentLink = &noLink;
 LobbyPort* currentLobby = nullptr;
 }  // namespace
 
-GameLinkPort& GameLinkPort::Current() { return *currentLink; }
-void GameLinkPort::Install(GameLinkPort* link) { currentLink = link ? link : &noLink; }
+GameLinkPort& GameLinkPort::Current() {
+    return *currentLink;
+}
+void GameLinkPort::Install(GameLinkPort* link) {
+    currentLink = link ? link : &noLink;
+}
 
-LobbyPort* LobbyPort::Current() { return currentLobby; }
-void LobbyPort::Install(LobbyPort* lobby) { currentLobby = lobby; }
+LobbyPort* LobbyPort::Current() {
+    return currentLobby;
+}
+void LobbyPort::Install(LobbyPort* lobby) {
+    currentLobby = lobby;
+}
 
 void from_json(const nlohmann::json& j, ClassCapNhatJackPot& r) {
     CORE_READ_FIELDS(j, r, IdGame, SoTienHuMinor, SoTienHuMajor, SoTienHuGrand);

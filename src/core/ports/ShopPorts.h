@@ -7,21 +7,21 @@ namespace core {
 
 // On the settings panel's template: closes it, saving the switches.
 class SettingPanelPort {
-public:
+  public:
     virtual ~SettingPanelPort() = default;
     virtual void ClickTat() = 0;
 };
 
 // On the profile popup's template.
 class MyInfoPopupPort {
-public:
+  public:
     virtual ~MyInfoPopupPort() = default;
     virtual void Close() = 0;
 };
 
 // On a slot game's loading panel: changes to the slot scene.
 class SlotScenePanelPort {
-public:
+  public:
     virtual ~SlotScenePanelPort() = default;
     virtual void ChangeScene(const std::string& scene) = 0;
 };

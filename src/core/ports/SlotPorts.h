@@ -41,7 +41,7 @@ struct SuKienTrungJackpot {
 
 // The open slot screen's controller.
 class SlotMenuPort {
-public:
+  public:
     virtual ~SlotMenuPort() = default;
     virtual void CapNhatJackPot(const std::vector<ClassCapNhatJackPot>& list) = 0;
     virtual void TrungJackpot(const SuKienTrungJackpot& win) = 0;
@@ -49,7 +49,7 @@ public:
 
 // The open slot machine of a slot scene.
 class SlotMachinePort {
-public:
+  public:
     virtual ~SlotMachinePort() = default;
     virtual SlotMenuPort* panelMenuSlot() = 0;
     virtual void Dungcmndi() = 0;

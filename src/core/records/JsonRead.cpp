@@ -38,7 +38,8 @@ void Read(const json& value, std::string& out) {
 void Read(const json& value, float& out) {
     if (!value.is_number()) throw ReadError("expected a number");
     const double v = value.get<double>();
-    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) throw ReadError("number out of range");
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throw ReadError("number out of range");
     out = static_cast<float>(v);
 }
 
@@ -56,8 +57,8 @@ int64_t ReadWhole(const json& value, int64_t min, uint64_t max) {
     if (value.is_number_float()) {
         const double v = value.get<double>();
         // 2^63 is the first double past int64; anything at or beyond it cannot be whole and in range.
-        if (!std::isfinite(v) || v != std::floor(v) || v < static_cast<double>(min) || v >= 9223372036854775808.0 ||
-            (v > 0 && static_cast<uint64_t>(v) > max)) {
+        if (!std::isfinite(v) || v != std::floor(v) || v < static_cast<double>(min) ||
+            v >= 9223372036854775808.0 || (v > 0 && static_cast<uint64_t>(v) > max)) {
             throw ReadError("expected a whole number in range");
         }
         return static_cast<int64_t>(v);

@@ -22,7 +22,8 @@ struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The member of that name, exact case first, else the first that differs only in ASCII case; null when absent.
+// The member of that name, exact case first, else the first that differs only in ASCII case; null when
+// absent.
 const json* Member(const json& object, std::string_view name);
 
 void Read(const json& value, bool& out);
@@ -39,7 +40,7 @@ void Read(const json& value, T& out) {
 
 // An enumeration by its value; a value the enumeration does not name is kept, as the server may add doors.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Read(const json& value, E& out) {
     std::underlying_type_t<E> raw{};
     Read(value, raw);
@@ -53,7 +54,7 @@ void Read(const json& value, std::optional<T>& out);
 
 // A nested record: an object read by the record's own from_json.
 template <class T>
-    requires std::is_class_v<T>
+requires std::is_class_v<T>
 void Read(const json& value, T& out) {
     if (!value.is_object()) throw ReadError("expected an object");
     from_json(value, out);
@@ -104,8 +105,9 @@ void Field(const json& object, std::string_view name, T& out) {
 // Reads each named member of record `r` from object `j` under the member's own name, so that a key and
 // its member can never drift apart: CORE_READ_FIELDS(j, r, CuaKq, DsIdThangCua).
 #define CORE_READ_FIELDS(j, r, ...) __VA_OPT__(CORE_JR_EXPAND(CORE_JR_FIELD(j, r, __VA_ARGS__)))
-#define CORE_JR_FIELD(j, r, member, ...) \
-    ::core::jsonread::Field(j, #member, (r).member); __VA_OPT__(CORE_JR_AGAIN CORE_JR_PARENS(j, r, __VA_ARGS__))
+#define CORE_JR_FIELD(j, r, member, ...)             \
+    ::core::jsonread::Field(j, #member, (r).member); \
+    __VA_OPT__(CORE_JR_AGAIN CORE_JR_PARENS(j, r, __VA_ARGS__))
 #define CORE_JR_AGAIN() CORE_JR_FIELD
 #define CORE_JR_PARENS ()
 #define CORE_JR_EXPAND(...) CORE_JR_EXPAND3(CORE_JR_EXPAND3(CORE_JR_EXPAND3(CORE_JR_EXPAND3(__VA_ARGS__))))
@@ -124,7 +126,7 @@ std::optional<T> ParseText(std::string_view text, std::string_view what) {
     }
     try {
         T record{};
-        if constexpr (requires(T& t) { t.clear(); }) {
+        if constexpr (requires(T & t) { t.clear(); }) {
             if (!document.is_array()) throw ReadError("expected an array");
         }
         Read(document, record);

@@ -16,15 +16,21 @@ void from_json(const nlohmann::json& j, XocDiaResultData& r) {
 }
 
 void from_json(const nlohmann::json& j, DragonTigerHistoryData& r) {
-    CORE_READ_FIELDS(j, r, LichSuCua, SoLanVeRong, SoLanVeHo, SoLanVeHoa, SoLanVeRongDo, SoLanVeRongDen, SoLanVeHoDo,
-                     SoLanVeHoDen);
+    CORE_READ_FIELDS(j, r, LichSuCua, SoLanVeRong, SoLanVeHo, SoLanVeHoa, SoLanVeRongDo, SoLanVeRongDen,
+                     SoLanVeHoDo, SoLanVeHoDen);
 }
 
-void from_json(const nlohmann::json& j, MauBinhHandData& r) { CORE_READ_FIELDS(j, r, LaBaiNguoiChoi); }
+void from_json(const nlohmann::json& j, MauBinhHandData& r) {
+    CORE_READ_FIELDS(j, r, LaBaiNguoiChoi);
+}
 
-void from_json(const nlohmann::json& j, ArrayResponseData& r) { CORE_READ_FIELDS(j, r, Mang); }
+void from_json(const nlohmann::json& j, ArrayResponseData& r) {
+    CORE_READ_FIELDS(j, r, Mang);
+}
 
-void from_json(const nlohmann::json& j, MiniBauCuaHistoryData& r) { CORE_READ_FIELDS(j, r, Listketqua); }
+void from_json(const nlohmann::json& j, MiniBauCuaHistoryData& r) {
+    CORE_READ_FIELDS(j, r, Listketqua);
+}
 
 void from_json(const nlohmann::json& j, BannerGameInfo& r) {
     CORE_READ_FIELDS(j, r, GameId, Url, ImgUrl, Loai);
@@ -35,8 +41,8 @@ void from_json(const nlohmann::json& j, ExchangeRecord& r) {
 }
 
 void from_json(const nlohmann::json& j, TopUpPackageInfo& r) {
-    CORE_READ_FIELDS(j, r, Id, Title, Icon, TenMenhGia, MenhGiaNap, SoXuNhanThuc, SoXuNhanFake, KieuMenhGia, IsLucky,
-                     PhanTramBonus);
+    CORE_READ_FIELDS(j, r, Id, Title, Icon, TenMenhGia, MenhGiaNap, SoXuNhanThuc, SoXuNhanFake, KieuMenhGia,
+                     IsLucky, PhanTramBonus);
 }
 
 void from_json(const nlohmann::json& j, AppUpdateInfo& r) {
@@ -57,10 +63,10 @@ std::optional<std::vector<T>> ParseRecordList(std::string_view text) {
     return jsonread::ParseText<std::vector<T>>(text, kRecordName<T>);
 }
 
-#define CORE_SHARED_RECORD(T)                                          \
-    template <>                                                        \
-    constexpr std::string_view kRecordName<T> = #T;                    \
-    template std::optional<T> ParseRecord<T>(std::string_view);        \
+#define CORE_SHARED_RECORD(T)                                   \
+    template <>                                                 \
+    constexpr std::string_view kRecordName<T> = #T;             \
+    template std::optional<T> ParseRecord<T>(std::string_view); \
     template std::optional<std::vector<T>> ParseRecordList<T>(std::string_view);
 
 CORE_SHARED_RECORD(BaccaratResultData)

@@ -71,7 +71,6 @@ struct ExchangeRecord {
     uint8_t Trangthai = 0;
 };
 
-
 // The top-up catalogue as parallel arrays: outer index the method, inner index its denomination.
 struct TopUpPackageInfo {
     std::vector<std::string> Id, Title, Icon;

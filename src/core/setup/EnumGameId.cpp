@@ -7,14 +7,14 @@ namespace core {
 
 namespace {
 constexpr std::array<std::string_view, kEnumGameIdCount> kNames = {
-    "Lobby",         "GTLMN",        "GPoker",        "GXocDia",      "GBauCua",         "GTaiXiu",
-    "GLoTo",         "GLieng",       "GMauBinh",      "GSam",         "GVQMM",           "GXiTo",
-    "GSlotMachine",  "GLaBaiMayMan", "GXeng",         "GTongItLaban", "GPusoyDos",       "GTongItan",
-    "GMiniPoker",    "GVeCao",       "GPhom",         "GXiDach",      "GChan",           "GBaCay",
-    "GBaiCao",       "GTaiXiuMoi",   "GKenXiDach",    "GKenXocDia",   "GMauBinhChiAt",   "GOanTuTi",
-    "GSlotBauCua",   "GSlotThanTai", "GSlotHoaQua",   "GSlotTamQuoc", "GSlotTayDuKy",    "GSlotFarm",
-    "GSlotEgypt",    "GSlotWestern", "GSlotWildAnimal", "GBaccarat",  "GBauCuaMini",     "GABCD",
-    "GCaoThap",      "GLongHo",      "GDoDen",        "GShanKoeMee",  "GBoogyi",         "GShanKoeMeeGolden",
+    "Lobby",        "GTLMN",        "GPoker",          "GXocDia",      "GBauCua",       "GTaiXiu",
+    "GLoTo",        "GLieng",       "GMauBinh",        "GSam",         "GVQMM",         "GXiTo",
+    "GSlotMachine", "GLaBaiMayMan", "GXeng",           "GTongItLaban", "GPusoyDos",     "GTongItan",
+    "GMiniPoker",   "GVeCao",       "GPhom",           "GXiDach",      "GChan",         "GBaCay",
+    "GBaiCao",      "GTaiXiuMoi",   "GKenXiDach",      "GKenXocDia",   "GMauBinhChiAt", "GOanTuTi",
+    "GSlotBauCua",  "GSlotThanTai", "GSlotHoaQua",     "GSlotTamQuoc", "GSlotTayDuKy",  "GSlotFarm",
+    "GSlotEgypt",   "GSlotWestern", "GSlotWildAnimal", "GBaccarat",    "GBauCuaMini",   "GABCD",
+    "GCaoThap",     "GLongHo",      "GDoDen",          "GShanKoeMee",  "GBoogyi",       "GShanKoeMeeGolden",
     "GTLMNKhmer",
 };
 }  // namespace

@@ -9,23 +9,23 @@ namespace core {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kRanks = {"1", "2", "3", "4", "5", "6", "7",
+constexpr std::array<std::string_view, 13> kRanks = {"1", "2", "3",  "4", "5", "6", "7",
                                                      "8", "9", "10", "j", "q", "k"};
 constexpr std::array<std::string_view, 4> kSuits = {"bich", "chuon", "ro", "co"};
 
-constexpr std::array<std::string_view, 9> kSlotBauCua = {"bau", "tom", "cua", "ca", "huou",
-                                                         "ga", "wild", "scatter", "lon"};
-constexpr std::array<std::string_view, 11> kSlotThanTai = {"j", "Q", "k", "at", "coc", "loc",
+constexpr std::array<std::string_view, 9> kSlotBauCua = {"bau", "tom",  "cua",     "ca", "huou",
+                                                         "ga",  "wild", "scatter", "lon"};
+constexpr std::array<std::string_view, 11> kSlotThanTai = {"j",    "Q",       "k", "at",  "coc",  "loc",
                                                            "wild", "scatter", "j", "tui", "bonus"};
-constexpr std::array<std::string_view, 14> kSlotHoaQua = {"apple", "lime", "orange", "watermelon", "77",
-                                                          "bar", "wild", "scatter", "apple", "diamond",
-                                                          "bonus", "bell", "cherry", "wildx3"};
+constexpr std::array<std::string_view, 14> kSlotHoaQua = {"apple", "lime", "orange",  "watermelon", "77",
+                                                          "bar",   "wild", "scatter", "apple",      "diamond",
+                                                          "bonus", "bell", "cherry",  "wildx3"};
 constexpr std::array<std::string_view, 17> kSlotTamQuoc = {
-    "den-long", "dao",  "sach", "quat", "truong-phi", "trieu-van", "goddess2", "scatter", "den-long",
-    "luu-bi",   "dao",  "sach", "quat", "den-long",   "sach",      "xu",       "ngoc"};
-constexpr std::array<std::string_view, 16> kSlotTayDuKy = {"J", "Q", "K", "A", "sa_tang", "tru_bat_gioi",
-                                                           "wild", "scatter", "K", "bach_ma", "su_phu",
-                                                           "J", "Q", "K", "A", "Q"};
+    "den-long", "dao", "sach", "quat", "truong-phi", "trieu-van", "goddess2", "scatter", "den-long",
+    "luu-bi",   "dao", "sach", "quat", "den-long",   "sach",      "xu",       "ngoc"};
+constexpr std::array<std::string_view, 16> kSlotTayDuKy = {
+    "J", "Q", "K", "A", "sa_tang", "tru_bat_gioi", "wild", "scatter", "K", "bach_ma", "su_phu",
+    "J", "Q", "K", "A", "Q"};
 
 template <class Array, class Enum>
 std::string_view Lookup(const Array& table, Enum value, const char* what) {
@@ -39,9 +39,13 @@ std::string_view Lookup(const Array& table, Enum value, const char* what) {
 
 }  // namespace
 
-std::string_view SpriteNames::tenCard(SoBai rank) { return Lookup(kRanks, rank, "card rank"); }
+std::string_view SpriteNames::tenCard(SoBai rank) {
+    return Lookup(kRanks, rank, "card rank");
+}
 
-std::string_view SpriteNames::chatCard(ChatBai suit) { return Lookup(kSuits, suit, "card suit"); }
+std::string_view SpriteNames::chatCard(ChatBai suit) {
+    return Lookup(kSuits, suit, "card suit");
+}
 
 std::string SpriteNames::CardSpriteName(SoBai rank, ChatBai suit) {
     const std::string_view r = tenCard(rank);
@@ -55,12 +59,18 @@ std::string SpriteNames::CardSpriteName(SoBai rank, ChatBai suit) {
 
 std::span<const std::string_view> SpriteNames::tenSpriteSlot(EnumGameId game) {
     switch (game) {
-        case EnumGameId::GSlotBauCua: return kSlotBauCua;
-        case EnumGameId::GSlotThanTai: return kSlotThanTai;
-        case EnumGameId::GSlotHoaQua: return kSlotHoaQua;
-        case EnumGameId::GSlotTamQuoc: return kSlotTamQuoc;
-        case EnumGameId::GSlotTayDuKy: return kSlotTayDuKy;
-        default: return {};
+        case EnumGameId::GSlotBauCua:
+            return kSlotBauCua;
+        case EnumGameId::GSlotThanTai:
+            return kSlotThanTai;
+        case EnumGameId::GSlotHoaQua:
+            return kSlotHoaQua;
+        case EnumGameId::GSlotTamQuoc:
+            return kSlotTamQuoc;
+        case EnumGameId::GSlotTayDuKy:
+            return kSlotTayDuKy;
+        default:
+            return {};
     }
 }
 

@@ -10,13 +10,27 @@
 
 namespace core {
 
-enum class SoBai : int32_t { ACE = 0, TWO, THREE, FOUR, FIVE, SIX, SEVEN, EIGHT, NINE, TEN, JACK, QUEEN, KING };
+enum class SoBai : int32_t {
+    ACE = 0,
+    TWO,
+    THREE,
+    FOUR,
+    FIVE,
+    SIX,
+    SEVEN,
+    EIGHT,
+    NINE,
+    TEN,
+    JACK,
+    QUEEN,
+    KING
+};
 enum class ChatBai : int32_t { SPADE = 0, CLUB = 1, DIAMOND = 2, HEART = 3 };
 
 // The card art is named rank text, "_", suit text ("1_bich" is the ace of spades); a slot symbol k of a
 // game is element k of that game's names. Tables are constant data, safe to read from anywhere.
 class SpriteNames {
-public:
+  public:
     // Rank part ("1".."10", "j", "q", "k"); empty and logged for a value outside the enumeration.
     static std::string_view tenCard(SoBai rank);
     // Suit part ("bich", "chuon", "ro", "co"); empty and logged likewise.

@@ -3,12 +3,12 @@
 
 #include "core/app/GlobalController.h"
 #include "core/app/MainApp.h"
+#include "core/app/SaveData.h"
+#include "core/app/SoundController.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/PopupMessageCenter.h"
 #include "core/popups/Popup_OnTop.h"
 #include "core/popups/Popup_TBTucThoi.h"
-#include "core/app/SaveData.h"
-#include "core/app/SoundController.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Engine.h"
@@ -40,7 +40,9 @@ void InstallShell() {
     wanted = true;
 }
 
-bool ShellWanted() { return wanted; }
+bool ShellWanted() {
+    return wanted;
+}
 
 void StartShell(engine::Engine& engine) {
     static bool started = false;

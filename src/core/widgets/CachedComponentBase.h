@@ -2,15 +2,15 @@
 #pragma once
 
 #include "platform/engine/Clone.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 
 namespace core {
 
 class CachedComponentBase : public engine::Component {
-public:
+  public:
     engine::Node& Transform() {
         if (!transform_) transform_ = &node();
         return *transform_;
@@ -28,11 +28,11 @@ public:
         return typed;
     }
 
-protected:
+  protected:
     CachedComponentBase() = default;
     CachedComponentBase(const CachedComponentBase& other) : engine::Component(other) {}
 
-private:
+  private:
     engine::Node* transform_ = nullptr;
 };
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/widgets/SkeletonAnimation.h"
 #include "core/app/SoundController.h"
+#include "core/widgets/SkeletonAnimation.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"

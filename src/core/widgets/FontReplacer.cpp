@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "platform/engine/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Label.h"
 
 namespace core {
@@ -14,7 +14,8 @@ namespace core {
 std::optional<std::string> FontReplacer::replaceFontUILabel() {
     std::error_code ec;
     for (const char* ext : {".ttf", ".otf"}) {
-        if (std::filesystem::is_regular_file(engine::Resources::AssetDir() / "fonts" / (std::string(kFontResource) + ext), ec))
+        if (std::filesystem::is_regular_file(
+                engine::Resources::AssetDir() / "fonts" / (std::string(kFontResource) + ext), ec))
             return std::string(kFontResource);
     }
     return std::nullopt;

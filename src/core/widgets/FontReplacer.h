@@ -7,7 +7,7 @@
 namespace core {
 
 class FontReplacer {
-public:
+  public:
     static constexpr const char* kFontResource = "Zawgyi-One_V3.1";
 
     // Returns how many labels took the font (0 when the font is missing or the object is not there).

@@ -5,14 +5,15 @@
 #include <sstream>
 
 #include "core/identity/AesTool.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Localization.h"
 
 namespace core {
 
 bool ToolReplaceFont::ReplaceFontLocalization() {
-    const auto file = engine::Resources::AssetDir() / "lang" / (std::string(kLocalizationResource) + ".bytes");
+    const auto file =
+        engine::Resources::AssetDir() / "lang" / (std::string(kLocalizationResource) + ".bytes");
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     std::ostringstream bytes;
@@ -25,6 +26,8 @@ bool ToolReplaceFont::ReplaceFontLocalization() {
     return ReplaceFontLocalization(AesTool::StripTrailingZeros(plain.bytes));
 }
 
-bool ToolReplaceFont::ReplaceFontLocalization(std::string_view csv) { return ui::Localization::LoadCsv(csv); }
+bool ToolReplaceFont::ReplaceFontLocalization(std::string_view csv) {
+    return ui::Localization::LoadCsv(csv);
+}
 
 }  // namespace core

@@ -7,7 +7,7 @@
 namespace core {
 
 class ToolReplaceFont {
-public:
+  public:
     static constexpr const char* kLocalizationResource = "LocalizationAsset";
 
     // Server texts shown in Myanmar-capable labels pass through here; the font draws them as they are.

@@ -27,13 +27,15 @@ ToolTranform::Done Remove(engine::Node& object) {
 }
 }  // namespace
 
-void ToolTranform::TweenObject(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds, Done done) {
+void ToolTranform::TweenObject(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds,
+                               Done done) {
     object.localPosition = start;
     auto t = engine::Tween::MoveLocal(object, end, seconds);
     Then(t, std::move(done));
 }
 
-void ToolTranform::TweenObjectTo(engine::Node& object, engine::Vec3 end, float seconds, Done done, float delay) {
+void ToolTranform::TweenObjectTo(engine::Node& object, engine::Vec3 end, float seconds, Done done,
+                                 float delay) {
     auto t = engine::Tween::MoveLocal(object, end, seconds);
     Then(t.SetDelay(delay), std::move(done));
 }
@@ -53,26 +55,29 @@ void ToolTranform::TweenThenDestroy(engine::Node& object, engine::Vec3 end, floa
     TweenObjectTo(object, end, seconds, Remove(object), delay);
 }
 
-void ToolTranform::TweenPosSceneThenDestroy(engine::Node& object, engine::Vec3 endWorld, float seconds, float delay) {
+void ToolTranform::TweenPosSceneThenDestroy(engine::Node& object, engine::Vec3 endWorld, float seconds,
+                                            float delay) {
     auto t = engine::Tween::MoveWorld(object, endWorld, seconds);
     Then(t.SetDelay(delay), Remove(object));
 }
 
-void ToolTranform::ScaleObject(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds, float delay,
-                               Done done) {
+void ToolTranform::ScaleObject(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds,
+                               float delay, Done done) {
     object.localScale = start;
     auto t = engine::Tween::Scale(object, end, seconds);
     Then(t.SetDelay(delay), std::move(done));
 }
 
-void ToolTranform::RotateObject(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds, Done done) {
+void ToolTranform::RotateObject(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds,
+                                Done done) {
     const float parentRotation = object.Parent() ? object.Parent()->WorldRotation() : 0;
     object.localRotation = start.z - parentRotation;
     auto t = engine::Tween::RotateWorld(object, end.z, seconds);
     Then(t, std::move(done));
 }
 
-void ToolTranform::AlphaObject(engine::Node& object, float start, float end, float seconds, Done done, float delay) {
+void ToolTranform::AlphaObject(engine::Node& object, float start, float end, float seconds, Done done,
+                               float delay) {
     if (seconds <= 0) {
         if (auto* tint = object.GetComponent<engine::Tintable>()) tint->SetAlpha(start);
         return;
@@ -81,11 +86,11 @@ void ToolTranform::AlphaObject(engine::Node& object, float start, float end, flo
     if (done) tween.onFinished.AddOnce(std::move(done));
 }
 
-void ToolTranform::TweenStyle(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds, Done done,
-                              float delay, int style) {
+void ToolTranform::TweenStyle(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds,
+                              Done done, float delay, int style) {
     auto& tween = ui::TweenPosition::Begin(object, seconds, end, false, delay);
     tween.from = start;
-    tween.style = style == 1 ? ui::Tweener::Style::Loop
+    tween.style = style == 1   ? ui::Tweener::Style::Loop
                   : style == 2 ? ui::Tweener::Style::PingPong
                                : ui::Tweener::Style::Once;
     if (done) tween.onFinished.AddOnce(std::move(done));

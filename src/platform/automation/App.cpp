@@ -16,11 +16,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Settings.h"
-#include "platform/services/Services.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WindowInput.h"
+#include "platform/services/Services.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Widgets.h"
 
@@ -43,7 +43,9 @@ struct RunScope {
 
 }  // namespace
 
-const AppOptions* CurrentAppOptions() { return gOptions; }
+const AppOptions* CurrentAppOptions() {
+    return gOptions;
+}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
@@ -53,7 +55,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
         return ec == std::errc{} && ptr == s.data() + s.size() && out >= 1 && out <= 8192;
     };
     int w = 0, h = 0;
-    if (!number(std::string_view(text).substr(0, x), w) || !number(std::string_view(text).substr(x + 1), h)) return false;
+    if (!number(std::string_view(text).substr(0, x), w) || !number(std::string_view(text).substr(x + 1), h))
+        return false;
     width = w;
     height = h;
     return true;
@@ -86,15 +89,16 @@ int RunApp(const AppOptions& options) {
 
     engine::SystemTimeSource realTime;
     engine::ManualTimeSource simulatedTime;
-    const engine::TimeSource& time = options.fast ? static_cast<const engine::TimeSource&>(simulatedTime) : realTime;
+    const engine::TimeSource& time =
+        options.fast ? static_cast<const engine::TimeSource&>(simulatedTime) : realTime;
     engine::Engine engine(time);
 
     engine.AddHook(engine::FramePhase::Services, [] { services::Registry::Get().Poll(); });
     if (!options.link.empty()) services::Registry::Get().dynamicLinks().Inject(options.link);
 
-    std::unique_ptr<render::Screen> screen = options.headless
-                                                 ? render::Screen::Headless(options.width, options.height)
-                                                 : render::Screen::Window("Hall", options.width, options.height);
+    std::unique_ptr<render::Screen> screen =
+        options.headless ? render::Screen::Headless(options.width, options.height)
+                         : render::Screen::Window("Hall", options.width, options.height);
     if (!screen) {
         std::cerr << "hall: nothing to draw on" << (options.headless ? "" : " (try --headless)") << "\n";
         return kExitNoDisplay;
@@ -123,7 +127,8 @@ int RunApp(const AppOptions& options) {
     }
 
     using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     auto next = Clock::now();
     while (!engine.QuitRequested()) {
         if (options.fast) simulatedTime.Advance(kFrameSeconds);
@@ -140,7 +145,8 @@ int RunApp(const AppOptions& options) {
     }
     settings.SaveIfDirty();
     const int code = driver ? driver->ExitCode() : kExitOk;
-    engine::log::Info("hall: {} frames of '{}', exit {}", engine.clock().FrameCount(), engine.SceneName(), code);
+    engine::log::Info("hall: {} frames of '{}', exit {}", engine.clock().FrameCount(), engine.SceneName(),
+                      code);
     return code;
 }
 

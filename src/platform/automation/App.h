@@ -8,15 +8,15 @@ namespace automation {
 
 struct AppOptions {
     bool headless = false;
-    std::string dataDir;            // empty: the default data folder
-    std::string script;             // empty: no script
-    std::string shotsDir = "shots"; // where a script's `shot` writes
+    std::string dataDir;              // empty: the default data folder
+    std::string script;               // empty: no script
+    std::string shotsDir = "shots";   // where a script's `shot` writes
     std::optional<double> quitAfter;  // seconds of engine time
     int width = 1280;
     int height = 720;
-    bool fast = false;              // simulated time, frames back to back
+    bool fast = false;  // simulated time, frames back to back
     std::string scene = "Scene_Start";
-    std::string link;               // a link the program was opened with (kept for the services layer)
+    std::string link;  // a link the program was opened with (kept for the services layer)
 };
 
 // Exit codes of a run.

@@ -53,18 +53,30 @@ std::string Quote(const std::string& s) {
 
 const char* NameOf(Command::Kind kind) {
     switch (kind) {
-        case Command::Kind::Click: return "click";
-        case Command::Kind::Type: return "type";
-        case Command::Kind::Key: return "key";
-        case Command::Kind::Wait: return "wait";
-        case Command::Kind::WaitFor: return "wait-for";
-        case Command::Kind::ExpectText: return "expect-text";
-        case Command::Kind::ExpectVisible: return "expect-visible";
-        case Command::Kind::ExpectHidden: return "expect-hidden";
-        case Command::Kind::Pause: return "pause";
-        case Command::Kind::Shot: return "shot";
-        case Command::Kind::Dump: return "dump";
-        case Command::Kind::Quit: return "quit";
+        case Command::Kind::Click:
+            return "click";
+        case Command::Kind::Type:
+            return "type";
+        case Command::Kind::Key:
+            return "key";
+        case Command::Kind::Wait:
+            return "wait";
+        case Command::Kind::WaitFor:
+            return "wait-for";
+        case Command::Kind::ExpectText:
+            return "expect-text";
+        case Command::Kind::ExpectVisible:
+            return "expect-visible";
+        case Command::Kind::ExpectHidden:
+            return "expect-hidden";
+        case Command::Kind::Pause:
+            return "pause";
+        case Command::Kind::Shot:
+            return "shot";
+        case Command::Kind::Dump:
+            return "dump";
+        case Command::Kind::Quit:
+            return "quit";
     }
     return "?";
 }
@@ -78,15 +90,20 @@ Driver::Driver(engine::Engine& engine, Script script, DriverOptions options)
     hook_ = engine_.AddHook(engine::FramePhase::Input, [this] { Step(); });
 }
 
-Driver::~Driver() { engine_.RemoveHook(hook_); }
+Driver::~Driver() {
+    engine_.RemoveHook(hook_);
+}
 
-double Driver::Now() const { return engine_.clock().UnscaledTime(); }
+double Driver::Now() const {
+    return engine_.clock().UnscaledTime();
+}
 
 void Driver::Step() {
     if (done_) return;
     // A broken script never starts: every bad line was reported when it was parsed.
     if (!script_.Ok()) {
-        for (const auto& e : script_.errors) *options_.errors << "script line " << e.line << ": " << e.message << "\n";
+        for (const auto& e : script_.errors)
+            *options_.errors << "script line " << e.line << ": " << e.message << "\n";
         failed_ = true;
         failure_ = "the script has errors";
         done_ = true;
@@ -134,7 +151,8 @@ Driver::Progress Driver::Run(const Command& cmd) {
     switch (cmd.kind) {
         case Kind::Click:
             if (!node) return Fail(cmd, cmd.path + ": no such node");
-            if (!input.Click(*node)) return Fail(cmd, cmd.path + ": not clickable (hidden, disabled or covered)");
+            if (!input.Click(*node))
+                return Fail(cmd, cmd.path + ": not clickable (hidden, disabled or covered)");
             return Progress::Next;
         case Kind::Type:
             if (!node) return Fail(cmd, cmd.path + ": no such node");
@@ -148,19 +166,23 @@ Driver::Progress Driver::Run(const Command& cmd) {
         case Kind::WaitFor:
             if (node && IsVisible(*node)) return Progress::Next;
             if (Now() >= deadline_) {
-                return Fail(cmd, cmd.path + ": expected it visible within " + std::to_string(cmd.seconds) + " s, it is " +
-                                     (node ? "hidden" : "missing"));
+                return Fail(cmd, cmd.path + ": expected it visible within " + std::to_string(cmd.seconds) +
+                                     " s, it is " + (node ? "hidden" : "missing"));
             }
             return Progress::Waiting;
         case Kind::ExpectText: {
-            if (!node) return Fail(cmd, cmd.path + ": expected text " + Quote(cmd.text) + ", there is no such node");
+            if (!node)
+                return Fail(cmd, cmd.path + ": expected text " + Quote(cmd.text) + ", there is no such node");
             std::string text;
-            if (!ReadText(*node, text)) return Fail(cmd, cmd.path + ": expected text " + Quote(cmd.text) + ", the node has no label");
-            if (text != cmd.text) return Fail(cmd, cmd.path + ": expected " + Quote(cmd.text) + ", found " + Quote(text));
+            if (!ReadText(*node, text))
+                return Fail(cmd, cmd.path + ": expected text " + Quote(cmd.text) + ", the node has no label");
+            if (text != cmd.text)
+                return Fail(cmd, cmd.path + ": expected " + Quote(cmd.text) + ", found " + Quote(text));
             return Progress::Next;
         }
         case Kind::ExpectVisible:
-            if (!node || !IsVisible(*node)) return Fail(cmd, cmd.path + ": expected visible, it is " + (node ? "hidden" : "missing"));
+            if (!node || !IsVisible(*node))
+                return Fail(cmd, cmd.path + ": expected visible, it is " + (node ? "hidden" : "missing"));
             return Progress::Next;
         case Kind::ExpectHidden:
             if (node && IsVisible(*node)) return Fail(cmd, cmd.path + ": expected hidden, it is visible");

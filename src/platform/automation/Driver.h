@@ -31,7 +31,7 @@ struct DriverOptions {
 };
 
 class Driver {
-public:
+  public:
     Driver(engine::Engine& engine, Script script, DriverOptions options = {});
     ~Driver();
     Driver(const Driver&) = delete;
@@ -46,7 +46,7 @@ public:
     // One step of the frame's input phase (the driver's hook calls it).
     void Step();
 
-private:
+  private:
     enum class Progress { Next, Waiting, Stop };
     Progress Run(const Command& cmd);
     Progress Fail(const Command& cmd, const std::string& message);
@@ -66,7 +66,8 @@ private:
 
 // Visible as a person would see it: in the tree, active, and not made fully transparent.
 bool IsVisible(const engine::Node& node);
-// What a person reads on a node: its label's text without markup, else its input's shown text (masked for passwords).
+// What a person reads on a node: its label's text without markup, else its input's shown text (masked for
+// passwords).
 bool ReadText(const engine::Node& node, std::string& text);
 
 }  // namespace automation

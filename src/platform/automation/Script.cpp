@@ -114,7 +114,8 @@ std::string ParseArgs(const Grammar& g, Cursor& c, Command& cmd) {
         }
         case Grammar::Seconds: {
             auto word = c.Word();
-            if (!word || !ParseSeconds(*word, cmd.seconds)) return "expected a number of seconds (0 to 86400)";
+            if (!word || !ParseSeconds(*word, cmd.seconds))
+                return "expected a number of seconds (0 to 86400)";
             break;
         }
         case Grammar::PathOptionalSeconds: {
@@ -122,7 +123,8 @@ std::string ParseArgs(const Grammar& g, Cursor& c, Command& cmd) {
             cmd.seconds = kDefaultWaitForSeconds;
             if (!c.AtEnd()) {
                 auto word = c.Word();
-                if (!word || !ParseSeconds(*word, cmd.seconds)) return "expected a time-out in seconds (0 to 86400)";
+                if (!word || !ParseSeconds(*word, cmd.seconds))
+                    return "expected a time-out in seconds (0 to 86400)";
             }
             break;
         }
@@ -131,7 +133,8 @@ std::string ParseArgs(const Grammar& g, Cursor& c, Command& cmd) {
             if (!word) return "unterminated quote";
             if (word->empty()) return "a name is missing";
             cmd.text = std::move(*word);
-            if (cmd.kind == Command::Kind::Key && cmd.text != "back") return "unknown key '" + cmd.text + "' (known: back)";
+            if (cmd.kind == Command::Kind::Key && cmd.text != "back")
+                return "unknown key '" + cmd.text + "' (known: back)";
             if (cmd.kind == Command::Kind::Shot) {
                 // The name becomes a file name in the shots folder: it must not climb out of it.
                 if (cmd.text.find_first_of("/\\") != std::string::npos || cmd.text.front() == '.')
@@ -152,7 +155,8 @@ Script ParseScript(std::string_view source) {
     size_t start = 0;
     while (start <= source.size()) {
         size_t nl = source.find('\n', start);
-        std::string_view line = source.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view line =
+            source.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         start = nl == std::string_view::npos ? source.size() + 1 : nl + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

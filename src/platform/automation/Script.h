@@ -9,12 +9,25 @@
 namespace automation {
 
 struct Command {
-    enum class Kind { Click, Type, Key, Wait, WaitFor, ExpectText, ExpectVisible, ExpectHidden, Pause, Shot, Dump, Quit };
+    enum class Kind {
+        Click,
+        Type,
+        Key,
+        Wait,
+        WaitFor,
+        ExpectText,
+        ExpectVisible,
+        ExpectHidden,
+        Pause,
+        Shot,
+        Dump,
+        Quit
+    };
     Kind kind = Kind::Dump;
-    int line = 0;          // 1-based, for messages
-    std::string path;      // node path (click, type, wait-for, expect-*)
-    std::string text;      // typed or expected text, key name, shot name
-    double seconds = 0;    // wait, pause, wait-for's time-out
+    int line = 0;        // 1-based, for messages
+    std::string path;    // node path (click, type, wait-for, expect-*)
+    std::string text;    // typed or expected text, key name, shot name
+    double seconds = 0;  // wait, pause, wait-for's time-out
 };
 
 struct ParseError {

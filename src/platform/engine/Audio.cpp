@@ -21,7 +21,9 @@ std::unique_ptr<Audio>& Slot() {
 }
 }  // namespace
 
-Audio& Audio::Current() { return *Slot(); }
+Audio& Audio::Current() {
+    return *Slot();
+}
 
 std::unique_ptr<Audio> Audio::Install(std::unique_ptr<Audio> audio) {
     auto previous = std::move(Slot());
@@ -39,7 +41,7 @@ bool PlainName(const std::string& name) {
 }
 
 class MixerAudio final : public Audio {
-public:
+  public:
     explicit MixerAudio(std::filesystem::path dir) : dir_(std::move(dir)) {}
     ~MixerAudio() override {
         Mix_HaltChannel(-1);
@@ -76,7 +78,7 @@ public:
     }
     float MasterVolume() const override { return master_; }
 
-private:
+  private:
     static int ToMixer(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
     int Channel(int voice) const {
         if (voice <= 0) return -1;
@@ -144,6 +146,8 @@ void AudioSource::Stop() {
     voice_ = -1;
 }
 
-bool AudioSource::IsPlaying() const { return voice_ >= 0 && Audio::Current().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+    return voice_ >= 0 && Audio::Current().IsPlaying(voice_);
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
 
     // Starts a clip from the asset folder's "sounds" directory; returns a voice id, or -1 when the
@@ -29,7 +29,7 @@ public:
 
 // Plays nothing; keeps the master volume so that mute settings still read back.
 class SilentAudio : public Audio {
-public:
+  public:
     int Play(const std::string&, float, float, bool) override { return -1; }
     void Stop(int) override {}
     void SetVolume(int, float) override {}
@@ -37,7 +37,7 @@ public:
     void SetMasterVolume(float volume) override { master_ = volume; }
     float MasterVolume() const override { return master_; }
 
-private:
+  private:
     float master_ = 1;
 };
 
@@ -52,7 +52,7 @@ namespace engine {
 
 // A node's own sound player (a clock's tick, a chip fall): a clip, loop and volume, played on request.
 class AudioSource : public Component {
-public:
+  public:
     std::string clip;
     bool loop = false;
     float volume = 1;
@@ -70,13 +70,13 @@ public:
         return copy;
     }
 
-protected:
+  protected:
     void Awake() override {
         if (playOnAwake) Play();
     }
     void OnDestroy() override { Stop(); }
 
-private:
+  private:
     int voice_ = -1;
 };
 

@@ -13,7 +13,9 @@ int64_t MonotonicNs() {
 
 SystemTimeSource::SystemTimeSource() : startNs_(MonotonicNs()) {}
 
-double SystemTimeSource::NowSeconds() const { return static_cast<double>(MonotonicNs() - startNs_) * 1e-9; }
+double SystemTimeSource::NowSeconds() const {
+    return static_cast<double>(MonotonicNs() - startNs_) * 1e-9;
+}
 
 Clock::Clock(const TimeSource& source) : source_(source), start_(source.NowSeconds()), last_(start_) {}
 

@@ -8,7 +8,7 @@ namespace engine {
 
 // Where real (unscaled) time comes from. NowSeconds() may be called from any thread.
 class TimeSource {
-public:
+  public:
     virtual ~TimeSource() = default;
     virtual double NowSeconds() const = 0;
     int64_t NowMilliseconds() const { return static_cast<int64_t>(NowSeconds() * 1000.0); }
@@ -16,34 +16,34 @@ public:
 
 // The machine's monotonic clock, counted from the moment the source was made.
 class SystemTimeSource final : public TimeSource {
-public:
+  public:
     SystemTimeSource();
     double NowSeconds() const override;
 
-private:
+  private:
     int64_t startNs_;
 };
 
 // Time that moves only when a test says so.
 class ManualTimeSource final : public TimeSource {
-public:
+  public:
     double NowSeconds() const override { return now_.load(); }
     void Advance(double seconds) { now_.store(now_.load() + seconds); }
     void Set(double seconds) { now_.store(seconds); }
 
-private:
+  private:
     std::atomic<double> now_{0.0};
 };
 
 // The frame's view of time. Every reader in one frame sees the same values.
 class Clock {
-public:
+  public:
     explicit Clock(const TimeSource& source);
 
     // Samples the source; called by the frame loop once at the start of each frame.
     void BeginFrame();
 
-    double Time() const { return time_; }                // scaled, stops while the scale is 0
+    double Time() const { return time_; }  // scaled, stops while the scale is 0
     double DeltaTime() const { return delta_; }
     double UnscaledTime() const { return unscaledTime_; }
     double UnscaledDeltaTime() const { return unscaledDelta_; }
@@ -56,7 +56,7 @@ public:
     double RealtimeSinceStartup() const { return source_.NowSeconds() - start_; }
     const TimeSource& Source() const { return source_; }
 
-private:
+  private:
     const TimeSource& source_;
     double start_;
     double last_;

@@ -23,7 +23,9 @@ Routine InvokeEvery(double seconds, double repeatSeconds, std::function<void()> 
 
 Component::~Component() = default;
 
-Engine* Component::engine() const { return node_ ? node_->engine() : nullptr; }
+Engine* Component::engine() const {
+    return node_ ? node_->engine() : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -18,7 +18,7 @@ class Engine;
 class Node;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component();
     Component& operator=(const Component&) = delete;
@@ -50,14 +50,15 @@ public:
     // Calls `action` after `seconds` of game time, under a name that CancelInvoke can stop.
     void Invoke(const std::string& name, double seconds, std::function<void()> action);
     // The same, then every `repeatSeconds` until cancelled.
-    void InvokeRepeating(const std::string& name, double seconds, double repeatSeconds, std::function<void()> action);
+    void InvokeRepeating(const std::string& name, double seconds, double repeatSeconds,
+                         std::function<void()> action);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
 
     std::weak_ptr<const void> LifeToken() const { return life_.Token(); }
 
-protected:
+  protected:
     // For Clone(): copies what the component was set to, never its lifecycle state or timers.
     Component(const Component& other) : enabled_(other.enabled_) {}
 
@@ -72,7 +73,7 @@ protected:
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Node;
     friend class Engine;
     friend class Lifecycle;

@@ -13,7 +13,9 @@ std::map<std::string, ComponentFactory::Maker>& Makers() {
 }
 }  // namespace
 
-void ComponentFactory::Register(const std::string& type, Maker maker) { Makers()[type] = std::move(maker); }
+void ComponentFactory::Register(const std::string& type, Maker maker) {
+    Makers()[type] = std::move(maker);
+}
 
 std::unique_ptr<Component> ComponentFactory::Make(const std::string& type) {
     auto it = Makers().find(type);
@@ -24,7 +26,9 @@ std::unique_ptr<Component> ComponentFactory::Make(const std::string& type) {
     return it->second();
 }
 
-bool ComponentFactory::Known(const std::string& type) { return Makers().count(type) > 0; }
+bool ComponentFactory::Known(const std::string& type) {
+    return Makers().count(type) > 0;
+}
 
 std::vector<std::string> ComponentFactory::Types() {
     std::vector<std::string> out;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class ComponentFactory {
-public:
+  public:
     using Maker = std::function<std::unique_ptr<Component>()>;
 
     // Registers (or replaces) the maker of a type name.

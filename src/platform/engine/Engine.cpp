@@ -37,7 +37,9 @@ Engine::~Engine() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-Engine* Engine::Current() { return gCurrent; }
+Engine* Engine::Current() {
+    return gCurrent;
+}
 
 void Engine::KeepAcrossScenes(Node& node) {
     if (node.Parent() == keptRoot_.get()) return;
@@ -124,9 +126,13 @@ void Engine::Frame() {
     inFrame_ = false;
 }
 
-void Engine::QueueDestroy(Node& node) { destroyNodes_.emplace_back(&node); }
+void Engine::QueueDestroy(Node& node) {
+    destroyNodes_.emplace_back(&node);
+}
 
-void Engine::QueueDestroy(Component& component) { destroyComponents_.emplace_back(&component); }
+void Engine::QueueDestroy(Component& component) {
+    destroyComponents_.emplace_back(&component);
+}
 
 void Engine::DestroyPending() {
     // Destruction may destroy more; loop until nothing is left.

@@ -26,7 +26,7 @@ class TweenRunner;
 enum class FramePhase { Input, Services, Draw };
 
 class Engine {
-public:
+  public:
     explicit Engine(const TimeSource& time);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,7 +69,7 @@ public:
     // Every component of the running tree, in tree order (scene, then kept).
     std::vector<Component*> AllComponents() const;
 
-private:
+  private:
     friend class Node;
     friend class Component;
     friend class Lifecycle;

@@ -5,7 +5,9 @@
 
 namespace engine {
 namespace {
-bool Live(const Node& node) { return node.InWorld() && node.ActiveInHierarchy(); }
+bool Live(const Node& node) {
+    return node.InWorld() && node.ActiveInHierarchy();
+}
 
 void StopTimers(Component& c) {
     if (Engine* e = c.engine()) e->routines().StopAll(&c);

@@ -7,7 +7,7 @@ class Component;
 class Node;
 
 class Lifecycle {
-public:
+  public:
     // Awake, OnEnable or OnDisable for every component of the subtree whose state changed.
     static void Refresh(Node& node);
     static void RefreshComponent(Component& component);

@@ -26,11 +26,16 @@ State& GetState() {
 
 spdlog::level::level_enum ToSpd(Level level) {
     switch (level) {
-        case Level::Trace: return spdlog::level::trace;
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warn: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Trace:
+            return spdlog::level::trace;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warn:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -38,7 +43,8 @@ spdlog::level::level_enum ToSpd(Level level) {
 spdlog::logger& Logger(State& s) {
     if (!s.logger) {
         // The log goes to stderr so that tools can keep stdout for their own output.
-        s.logger = std::make_shared<spdlog::logger>("hall", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        s.logger =
+            std::make_shared<spdlog::logger>("hall", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         s.logger->set_pattern("%H:%M:%S.%e %^%L%$ %v");
         s.logger->set_level(spdlog::level::trace);
     }

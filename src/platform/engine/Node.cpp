@@ -20,7 +20,9 @@ Vec3 Rotate(Vec3 p, float degrees) {
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 
-float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 }  // namespace
 
 void ReportMissingReference(const Node& from, std::string_view path, std::string_view type) {
@@ -28,7 +30,9 @@ void ReportMissingReference(const Node& from, std::string_view path, std::string
     log::Error("missing reference: {} '{}' under '{}'", type, path, from.Path());
 }
 
-int MissingReferenceCount() { return gMissingReferences.load(); }
+int MissingReferenceCount() {
+    return gMissingReferences.load();
+}
 
 Node* RequireNode(const Node& from, std::string_view path) {
     Node* n = from.Find(path);
@@ -53,7 +57,9 @@ void Node::SetActive(bool active) {
     Lifecycle::Refresh(*this);
 }
 
-Node& Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
@@ -175,7 +181,8 @@ Node* Node::FindDeep(std::string_view name) const {
 }
 
 Vec3 Node::LocalToWorld(Vec3 p) const {
-    Vec3 q = localPosition + Rotate({p.x * localScale.x, p.y * localScale.y, p.z * localScale.z}, localRotation);
+    Vec3 q =
+        localPosition + Rotate({p.x * localScale.x, p.y * localScale.y, p.z * localScale.z}, localRotation);
     return parent_ ? parent_->LocalToWorld(q) : q;
 }
 
@@ -185,9 +192,13 @@ Vec3 Node::WorldToLocal(Vec3 w) const {
     return {SafeDiv(r.x, localScale.x), SafeDiv(r.y, localScale.y), SafeDiv(r.z, localScale.z)};
 }
 
-Vec3 Node::WorldPosition() const { return parent_ ? parent_->LocalToWorld(localPosition) : localPosition; }
+Vec3 Node::WorldPosition() const {
+    return parent_ ? parent_->LocalToWorld(localPosition) : localPosition;
+}
 
-void Node::SetWorldPosition(Vec3 world) { localPosition = parent_ ? parent_->WorldToLocal(world) : world; }
+void Node::SetWorldPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->WorldToLocal(world) : world;
+}
 
 Vec3 Node::WorldScale() const {
     Vec3 s = localScale;

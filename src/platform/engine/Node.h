@@ -17,7 +17,7 @@ namespace engine {
 class Engine;
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node();
     Node(const Node&) = delete;
@@ -127,7 +127,7 @@ public:
 
     std::weak_ptr<const void> LifeToken() const { return life_.Token(); }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     friend class Lifecycle;

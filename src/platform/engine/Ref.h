@@ -7,25 +7,27 @@ namespace engine {
 
 // Objects that can be watched by Ref carry a life token; the token dies with the object.
 class Lifetime {
-public:
+  public:
     Lifetime() = default;
     Lifetime(const Lifetime&) : token_(std::make_shared<char>(0)) {}
     Lifetime& operator=(const Lifetime&) { return *this; }
     std::weak_ptr<const void> Token() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<const void> token_ = std::make_shared<char>(0);
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object), token_(object ? object->LifeToken() : std::weak_ptr<const void>{}) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-    Ref(const Ref<U>& other) : object_(other.Get()), token_(other.Get() ? other.Get()->LifeToken() : std::weak_ptr<const void>{}) {}
+    Ref(const Ref<U>& other)
+        : object_(other.Get()),
+          token_(other.Get() ? other.Get()->LifeToken() : std::weak_ptr<const void>{}) {}
 
     T* Get() const { return token_.expired() ? nullptr : object_; }
     T* operator->() const { return Get(); }
@@ -35,7 +37,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     T* object_ = nullptr;
     std::weak_ptr<const void> token_;
 };

@@ -69,10 +69,17 @@ bool WaitAwaiter::await_suspend(Routine::Handle h) {
     wait.kind = kind;
     wait.frame = clock.FrameCount();
     switch (kind) {
-        case RoutineWait::Kind::Seconds: wait.until = clock.Time() + seconds; break;
-        case RoutineWait::Kind::Realtime: wait.until = clock.UnscaledTime() + seconds; break;
-        case RoutineWait::Kind::Predicate: wait.predicate = std::move(predicate); break;
-        default: break;
+        case RoutineWait::Kind::Seconds:
+            wait.until = clock.Time() + seconds;
+            break;
+        case RoutineWait::Kind::Realtime:
+            wait.until = clock.UnscaledTime() + seconds;
+            break;
+        case RoutineWait::Kind::Predicate:
+            wait.predicate = std::move(predicate);
+            break;
+        default:
+            break;
     }
     promise.wait = std::move(wait);
     return true;
@@ -112,8 +119,10 @@ void RoutineScheduler::Resume(detail::RoutineEntry& entry) {
 
 bool RoutineScheduler::Due(const RoutineWait& wait) const {
     switch (wait.kind) {
-        case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::Frames: return clock_.FrameCount() > wait.frame;
+        case RoutineWait::Kind::None:
+            return true;
+        case RoutineWait::Kind::Frames:
+            return clock_.FrameCount() > wait.frame;
         case RoutineWait::Kind::Seconds:
             return clock_.FrameCount() > wait.frame && clock_.Time() + kTimeEpsilon >= wait.until;
         case RoutineWait::Kind::Realtime:

@@ -33,7 +33,7 @@ struct RoutineWait {
 };
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -67,7 +67,7 @@ public:
     bool Valid() const { return static_cast<bool>(handle_); }
     NestedAwaiter operator co_await() && noexcept;
 
-private:
+  private:
     friend class RoutineScheduler;
     friend struct NestedAwaiter;
     explicit Routine(Handle h) : handle_(h) {}
@@ -87,7 +87,9 @@ struct Routine::NestedAwaiter {
     void await_resume() noexcept {}
 };
 
-inline Routine::NestedAwaiter Routine::operator co_await() && noexcept { return NestedAwaiter{std::move(*this)}; }
+inline Routine::NestedAwaiter Routine::operator co_await() && noexcept {
+    return NestedAwaiter{std::move(*this)};
+}
 
 // The awaitables. Each reads the engine clock of the routine that awaits it.
 struct WaitAwaiter {
@@ -100,11 +102,17 @@ struct WaitAwaiter {
 };
 
 // Resumes once at least `seconds` of scaled game time have passed (never in the same frame).
-inline WaitAwaiter Wait(double seconds) { return {RoutineWait::Kind::Seconds, seconds, {}}; }
+inline WaitAwaiter Wait(double seconds) {
+    return {RoutineWait::Kind::Seconds, seconds, {}};
+}
 // The same in unscaled time: goes on while the game's time scale is 0.
-inline WaitAwaiter WaitRealtime(double seconds) { return {RoutineWait::Kind::Realtime, seconds, {}}; }
+inline WaitAwaiter WaitRealtime(double seconds) {
+    return {RoutineWait::Kind::Realtime, seconds, {}};
+}
 // Resumes in the next frame's routine pass.
-inline WaitAwaiter NextFrame() { return {RoutineWait::Kind::Frames, 0, {}}; }
+inline WaitAwaiter NextFrame() {
+    return {RoutineWait::Kind::Frames, 0, {}};
+}
 // Resumes in the first routine pass where the predicate holds; does not suspend when it holds already.
 inline WaitAwaiter Until(std::function<bool()> predicate) {
     return {RoutineWait::Kind::Predicate, 0, std::move(predicate)};
@@ -130,7 +138,7 @@ struct RoutineEntry {
 }  // namespace detail
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -148,7 +156,7 @@ public:
 
     const Clock& clock() const { return clock_; }
 
-private:
+  private:
     void Resume(detail::RoutineEntry& entry);
     void Sweep();
     bool Due(const RoutineWait& wait) const;

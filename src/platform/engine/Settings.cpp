@@ -34,11 +34,12 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)), data_(s
         bad += ".bad";
         std::filesystem::rename(file_, bad, ec);
         if (ec) {
-            log::Error("settings file '{}' is damaged and could not be kept aside ({}); starting with defaults",
-                       file_.string(), ec.message());
+            log::Error(
+                "settings file '{}' is damaged and could not be kept aside ({}); starting with defaults",
+                file_.string(), ec.message());
         } else {
-            log::Error("settings file '{}' is damaged; kept aside as '{}', starting with defaults", file_.string(),
-                       bad.string());
+            log::Error("settings file '{}' is damaged; kept aside as '{}', starting with defaults",
+                       file_.string(), bad.string());
         }
         return;
     }
@@ -50,9 +51,13 @@ Settings::~Settings() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-Settings* Settings::Current() { return gCurrent; }
+Settings* Settings::Current() {
+    return gCurrent;
+}
 
-bool Settings::Has(const std::string& key) const { return data_->values.contains(key); }
+bool Settings::Has(const std::string& key) const {
+    return data_->values.contains(key);
+}
 
 void Settings::Delete(const std::string& key) {
     if (data_->values.erase(key) > 0) dirty_ = true;
@@ -154,7 +159,9 @@ std::filesystem::path DataDir() {
     return gDataDir;
 }
 
-void SetDataDir(const std::filesystem::path& dir) { gDataDir = dir; }
+void SetDataDir(const std::filesystem::path& dir) {
+    gDataDir = dir;
+}
 
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
     std::error_code ec;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     // Loads `file` when it exists. A damaged file is logged, kept aside as "<file>.bad", and the
     // settings start empty.
     explicit Settings(std::filesystem::path file);
@@ -45,7 +45,7 @@ public:
     void SaveIfDirty();
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     struct Data;
     std::filesystem::path file_;
     std::unique_ptr<Data> data_;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Tintable {
-public:
+  public:
     virtual ~Tintable() = default;
     virtual Color GetColor() const = 0;
     virtual void SetColor(const Color& color) = 0;

@@ -17,7 +17,8 @@ std::optional<HostPort> SplitHostPort(std::string_view address) {
     }
     unsigned port = 0;
     const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-    if (ec != std::errc() || end != portText.data() + portText.size() || port == 0 || port > 65535) return std::nullopt;
+    if (ec != std::errc() || end != portText.data() + portText.size() || port == 0 || port > 65535)
+        return std::nullopt;
     return HostPort{std::string(host), static_cast<uint16_t>(port)};
 }
 

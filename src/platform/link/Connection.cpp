@@ -34,7 +34,9 @@ bool Connection::QueueSealed(const wire::Message& inner) {
     return Queue(sealed);
 }
 
-void Connection::QueueRaw(const Bytes& bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+void Connection::QueueRaw(const Bytes& bytes) {
+    out_.insert(out_.end(), bytes.begin(), bytes.end());
+}
 
 bool Connection::Flush(std::string& why) {
     while (sent_ < out_.size() && socket_.is_open()) {

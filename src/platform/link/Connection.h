@@ -19,7 +19,7 @@ struct Incoming {
 };
 
 class Connection {
-public:
+  public:
     enum class ReadState { Open, Closed, Broken };
 
     explicit Connection(asio::ip::tcp::socket socket);
@@ -46,7 +46,7 @@ public:
 
     const TrafficStats& Stats() const { return stats_; }
 
-private:
+  private:
     bool DecodeFrame(const uint8_t* body, size_t size, std::vector<Incoming>& out, std::string& why);
 
     asio::ip::tcp::socket socket_;

@@ -22,7 +22,9 @@ KxKeyPair::KxKeyPair() {
     crypto_kx_keypair(publicKey.data(), secretKey.data());
 }
 
-KxKeyPair::~KxKeyPair() { sodium_memzero(secretKey.data(), secretKey.size()); }
+KxKeyPair::~KxKeyPair() {
+    sodium_memzero(secretKey.data(), secretKey.size());
+}
 
 SessionKeys::~SessionKeys() {
     sodium_memzero(receive.data(), receive.size());
@@ -45,8 +47,8 @@ void Seal(const SessionKeys& keys, const uint8_t* plain, size_t size, Bytes& non
     randombytes_buf(nonce.data(), nonce.size());
     box.resize(size + crypto_aead_xchacha20poly1305_ietf_ABYTES);
     unsigned long long boxSize = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(box.data(), &boxSize, plain, size, nullptr, 0, nullptr, nonce.data(),
-                                               keys.transmit.data());
+    crypto_aead_xchacha20poly1305_ietf_encrypt(box.data(), &boxSize, plain, size, nullptr, 0, nullptr,
+                                               nonce.data(), keys.transmit.data());
     box.resize(static_cast<size_t>(boxSize));
 }
 
@@ -55,8 +57,8 @@ bool Open(const SessionKeys& keys, const Bytes& nonce, const Bytes& box, Bytes& 
     if (box.size() < crypto_aead_xchacha20poly1305_ietf_ABYTES) return false;
     plain.resize(box.size() - crypto_aead_xchacha20poly1305_ietf_ABYTES);
     unsigned long long plainSize = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &plainSize, nullptr, box.data(), box.size(), nullptr,
-                                                   0, nonce.data(), keys.receive.data()) != 0) {
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &plainSize, nullptr, box.data(), box.size(),
+                                                   nullptr, 0, nonce.data(), keys.receive.data()) != 0) {
         plain.clear();
         return false;
     }
@@ -77,7 +79,9 @@ std::optional<SigningKey> SigningKey::FromSeed(const uint8_t* seed, size_t size)
     return key;
 }
 
-SigningKey::~SigningKey() { sodium_memzero(secret_.data(), secret_.size()); }
+SigningKey::~SigningKey() {
+    sodium_memzero(secret_.data(), secret_.size());
+}
 
 SigningKey::SigningKey(const SigningKey& other) : public_(other.public_), secret_(other.secret_) {}
 

@@ -46,7 +46,7 @@ void Seal(const SessionKeys& keys, const uint8_t* plain, size_t size, Bytes& non
 bool Open(const SessionKeys& keys, const Bytes& nonce, const Bytes& box, Bytes& plain);
 
 class SigningKey {
-public:
+  public:
     // A fresh random key.
     SigningKey();
     static std::optional<SigningKey> FromSeed(const uint8_t* seed, size_t size);
@@ -59,7 +59,7 @@ public:
     // The 32-byte seed the key is made from; what a key file stores.
     std::array<uint8_t, kSeedSize> Seed() const;
 
-private:
+  private:
     PublicKey public_{};
     std::array<uint8_t, kSigningSecretSize> secret_{};
 };

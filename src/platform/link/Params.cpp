@@ -12,38 +12,54 @@ namespace {
 
 void AppendText(std::string& out, const Value& v) {
     switch (v.Type()) {
-    case ValueType::Nil: out += "nil"; break;
-    case ValueType::Bool: out += *v.IfBool() ? "true" : "false"; break;
-    case ValueType::Int: out += fmt::format("{}", *v.IfInt()); break;
-    case ValueType::UInt: out += fmt::format("{}", *v.IfUInt()); break;
-    case ValueType::Float32: out += fmt::format("{}", *v.IfFloat32()); break;
-    case ValueType::Float64: out += fmt::format("{}", *v.IfFloat64()); break;
-    case ValueType::String: out += '"' + *v.IfString() + '"'; break;
-    case ValueType::Bytes: out += fmt::format("bytes[{}]", v.IfBytes()->size()); break;
-    case ValueType::Array: {
-        out += '[';
-        bool first = true;
-        for (const Value& item : *v.IfArray()) {
-            if (!first) out += ", ";
-            first = false;
-            AppendText(out, item);
+        case ValueType::Nil:
+            out += "nil";
+            break;
+        case ValueType::Bool:
+            out += *v.IfBool() ? "true" : "false";
+            break;
+        case ValueType::Int:
+            out += fmt::format("{}", *v.IfInt());
+            break;
+        case ValueType::UInt:
+            out += fmt::format("{}", *v.IfUInt());
+            break;
+        case ValueType::Float32:
+            out += fmt::format("{}", *v.IfFloat32());
+            break;
+        case ValueType::Float64:
+            out += fmt::format("{}", *v.IfFloat64());
+            break;
+        case ValueType::String:
+            out += '"' + *v.IfString() + '"';
+            break;
+        case ValueType::Bytes:
+            out += fmt::format("bytes[{}]", v.IfBytes()->size());
+            break;
+        case ValueType::Array: {
+            out += '[';
+            bool first = true;
+            for (const Value& item : *v.IfArray()) {
+                if (!first) out += ", ";
+                first = false;
+                AppendText(out, item);
+            }
+            out += ']';
+            break;
         }
-        out += ']';
-        break;
-    }
-    case ValueType::Map: {
-        out += '{';
-        bool first = true;
-        for (const auto& [k, item] : *v.IfMap()) {
-            if (!first) out += ", ";
-            first = false;
-            AppendText(out, k);
-            out += ':';
-            AppendText(out, item);
+        case ValueType::Map: {
+            out += '{';
+            bool first = true;
+            for (const auto& [k, item] : *v.IfMap()) {
+                if (!first) out += ", ";
+                first = false;
+                AppendText(out, k);
+                out += ':';
+                AppendText(out, item);
+            }
+            out += '}';
+            break;
         }
-        out += '}';
-        break;
-    }
     }
 }
 
@@ -53,7 +69,8 @@ namespace {
 
 template <class Entries>
 auto LowerBound(Entries& entries, uint8_t key) {
-    return std::lower_bound(entries.begin(), entries.end(), key, [](const auto& e, uint8_t k) { return e.first < k; });
+    return std::lower_bound(entries.begin(), entries.end(), key,
+                            [](const auto& e, uint8_t k) { return e.first < k; });
 }
 
 }  // namespace
@@ -73,7 +90,8 @@ void Params::Set(uint8_t key, Value value) {
 
 std::optional<uint8_t> Params::Assign(std::vector<Entry> entries) {
     const auto byKey = [](const Entry& a, const Entry& b) { return a.first < b.first; };
-    if (!std::is_sorted(entries.begin(), entries.end(), byKey)) std::sort(entries.begin(), entries.end(), byKey);
+    if (!std::is_sorted(entries.begin(), entries.end(), byKey))
+        std::sort(entries.begin(), entries.end(), byKey);
     for (size_t i = 1; i < entries.size(); ++i) {
         if (entries[i].first == entries[i - 1].first) {
             entries_.clear();
@@ -111,7 +129,8 @@ std::string Params::ToString() const {
 }
 
 void Params::LogMiss(uint8_t key, std::string_view wanted, const Value* found) {
-    engine::log::Warn("parameter {}: wanted {}, found {}", key, wanted, found ? found->Describe() : "nothing");
+    engine::log::Warn("parameter {}: wanted {}, found {}", key, wanted,
+                      found ? found->Describe() : "nothing");
 }
 
 }  // namespace linklib

@@ -15,7 +15,7 @@ namespace linklib {
 // Every server value the client reads goes through these accessors: a value that is missing or does not
 // fit the wanted type gives one log line and the default (Get...), or an empty optional (TryGet...).
 class Params {
-public:
+  public:
     using Entry = std::pair<uint8_t, Value>;
 
     Params() = default;
@@ -57,10 +57,14 @@ public:
     bool GetBool(uint8_t key, bool fallback = false) const { return Get<bool>(key, fallback); }
     float GetFloat(uint8_t key, float fallback = 0) const { return Get<float>(key, fallback); }
     double GetDouble(uint8_t key, double fallback = 0) const { return Get<double>(key, fallback); }
-    std::string GetString(uint8_t key, std::string fallback = {}) const { return Get<std::string>(key, std::move(fallback)); }
+    std::string GetString(uint8_t key, std::string fallback = {}) const {
+        return Get<std::string>(key, std::move(fallback));
+    }
     Bytes GetBytes(uint8_t key) const { return Get<Bytes>(key); }
     template <class T>
-    std::vector<T> GetArray(uint8_t key) const { return Get<std::vector<T>>(key); }
+    std::vector<T> GetArray(uint8_t key) const {
+        return Get<std::vector<T>>(key);
+    }
 
     std::optional<int32_t> TryGetInt(uint8_t key) const { return TryGet<int32_t>(key); }
     std::optional<int64_t> TryGetLong(uint8_t key) const { return TryGet<int64_t>(key); }
@@ -71,7 +75,7 @@ public:
 
     friend bool operator==(const Params& a, const Params& b) { return a.entries_ == b.entries_; }
 
-private:
+  private:
     static void LogMiss(uint8_t key, std::string_view wanted, const Value* found);
 
     std::vector<Entry> entries_;  // sorted by key; tables are small, so a flat vector beats a tree

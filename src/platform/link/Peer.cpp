@@ -20,12 +20,18 @@ namespace {
 
 std::string_view StateName(PeerState s) {
     switch (s) {
-    case PeerState::Disconnected: return "disconnected";
-    case PeerState::Connecting: return "connecting";
-    case PeerState::AwaitingWelcome: return "awaiting welcome";
-    case PeerState::Connected: return "connected";
-    case PeerState::Encrypting: return "encrypting";
-    case PeerState::Encrypted: return "encrypted";
+        case PeerState::Disconnected:
+            return "disconnected";
+        case PeerState::Connecting:
+            return "connecting";
+        case PeerState::AwaitingWelcome:
+            return "awaiting welcome";
+        case PeerState::Connected:
+            return "connected";
+        case PeerState::Encrypting:
+            return "encrypting";
+        case PeerState::Encrypted:
+            return "encrypted";
     }
     return "?";
 }
@@ -159,8 +165,8 @@ struct Peer::Impl {
     void StartConnect(const asio::ip::tcp::endpoint& endpoint) {
         pendingSocket = std::make_unique<asio::ip::tcp::socket>(io);
         const uint64_t forAttempt = attempt;
-        pendingSocket->async_connect(endpoint,
-                                     [this, forAttempt](const asio::error_code& ec) { OnConnected(forAttempt, ec); });
+        pendingSocket->async_connect(
+            endpoint, [this, forAttempt](const asio::error_code& ec) { OnConnected(forAttempt, ec); });
     }
 
     void OnPong(const wire::Message& m) {
@@ -238,23 +244,24 @@ struct Peer::Impl {
             return;
         }
         switch (m.kind) {
-        case wire::Kind::KeyReply:
-            if (state != PeerState::Encrypting) {
-                Close(status::ProtocolError, "KeyReply without a KeyRequest");
+            case wire::Kind::KeyReply:
+                if (state != PeerState::Encrypting) {
+                    Close(status::ProtocolError, "KeyReply without a KeyRequest");
+                    return;
+                }
+                OnKeyReply(m);
                 return;
-            }
-            OnKeyReply(m);
-            return;
-        case wire::Kind::Event:
-            pending.push_back(EventData{m.code, std::move(in.message.params), in.sealed});
-            return;
-        case wire::Kind::Response:
-            pending.push_back(OperationResponse{m.code, m.returnCode, std::move(in.message.text),
-                                                std::move(in.message.params), in.sealed});
-            return;
-        default:
-            Close(status::ProtocolError, fmt::format("a client does not accept {}", wire::KindName(m.kind)));
-            return;
+            case wire::Kind::Event:
+                pending.push_back(EventData{m.code, std::move(in.message.params), in.sealed});
+                return;
+            case wire::Kind::Response:
+                pending.push_back(OperationResponse{m.code, m.returnCode, std::move(in.message.text),
+                                                    std::move(in.message.params), in.sealed});
+                return;
+            default:
+                Close(status::ProtocolError,
+                      fmt::format("a client does not accept {}", wire::KindName(m.kind)));
+                return;
         }
     }
 
@@ -323,7 +330,8 @@ struct Peer::Impl {
     }
 };
 
-Peer::Peer(PeerListener& listener, const engine::TimeSource& time) : impl_(std::make_shared<Impl>(listener, time)) {}
+Peer::Peer(PeerListener& listener, const engine::TimeSource& time)
+    : impl_(std::make_shared<Impl>(listener, time)) {}
 
 Peer::~Peer() {
     std::lock_guard lock(impl_->mutex);
@@ -373,15 +381,16 @@ bool Peer::Connect(const std::string& address, const std::string& appName) {
     }
     d.resolver = std::make_unique<asio::ip::tcp::resolver>(d.io);
     const uint64_t forAttempt = d.attempt;
-    d.resolver->async_resolve(hostPort->host, std::to_string(hostPort->port),
-                              [&d, forAttempt](const asio::error_code& rec, asio::ip::tcp::resolver::results_type results) {
-                                  if (forAttempt != d.attempt) return;
-                                  if (rec || results.empty()) {
-                                      d.Close(status::ConnectFailed, rec ? rec.message() : "no address");
-                                      return;
-                                  }
-                                  d.StartConnect(results.begin()->endpoint());
-                              });
+    d.resolver->async_resolve(
+        hostPort->host, std::to_string(hostPort->port),
+        [&d, forAttempt](const asio::error_code& rec, asio::ip::tcp::resolver::results_type results) {
+            if (forAttempt != d.attempt) return;
+            if (rec || results.empty()) {
+                d.Close(status::ConnectFailed, rec ? rec.message() : "no address");
+                return;
+            }
+            d.StartConnect(results.begin()->endpoint());
+        });
     return true;
 }
 
@@ -419,12 +428,14 @@ bool Peer::SendOperation(uint8_t opCode, const Params& parameters, bool encrypt)
     Impl& d = *impl_;
     std::lock_guard lock(d.mutex);
     if (!d.conn || d.state < PeerState::Connected) {
-        d.Debug(DebugLevel::Warning, fmt::format("operation {} not sent: the link is {}", opCode, StateName(d.state)));
+        d.Debug(DebugLevel::Warning,
+                fmt::format("operation {} not sent: the link is {}", opCode, StateName(d.state)));
         return false;
     }
     if (encrypt && d.state != PeerState::Encrypted) {
         engine::log::Warn("link: encrypted operation {} refused before encryption is established", opCode);
-        d.Debug(DebugLevel::Error, fmt::format("operation {} not sent: encryption is not established", opCode));
+        d.Debug(DebugLevel::Error,
+                fmt::format("operation {} not sent: encryption is not established", opCode));
         return false;
     }
     wire::Message request;
@@ -500,7 +511,9 @@ TrafficStats Peer::Traffic() const {
             t.framesReceived - b.framesReceived};
 }
 
-std::string EventData::ToString() const { return fmt::format("event {} {}", code, parameters.ToString()); }
+std::string EventData::ToString() const {
+    return fmt::format("event {} {}", code, parameters.ToString());
+}
 
 std::string OperationResponse::ToString() const {
     return fmt::format("response {} return {} \"{}\" {}", operationCode, returnCode, debugMessage,

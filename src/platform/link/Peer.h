@@ -18,7 +18,7 @@ namespace linklib {
 enum class PeerState { Disconnected, Connecting, AwaitingWelcome, Connected, Encrypting, Encrypted };
 
 class Peer {
-public:
+  public:
     static constexpr int kDefaultDisconnectTimeoutMs = 10000;
     static constexpr int kPingIntervalMs = 1000;
 
@@ -58,7 +58,7 @@ public:
     bool TrafficStatsEnabled() const;
     TrafficStats Traffic() const;
 
-private:
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };

@@ -10,11 +10,11 @@ namespace linklib {
 
 namespace status {
 constexpr int Connected = 1024;
-constexpr int Disconnected = 1025;           // by this side
+constexpr int Disconnected = 1025;  // by this side
 constexpr int ConnectFailed = 1026;
-constexpr int TimedOut = 1027;               // nothing received within the disconnect time-out
+constexpr int TimedOut = 1027;  // nothing received within the disconnect time-out
 constexpr int ProtocolError = 1028;
-constexpr int DisconnectedByServer = 1029;   // Bye or the socket closed
+constexpr int DisconnectedByServer = 1029;  // Bye or the socket closed
 constexpr int EncryptionEstablished = 1048;
 constexpr int EncryptionFailed = 1049;
 }  // namespace status
@@ -46,7 +46,7 @@ enum class DebugLevel { Error, Warning, Info };
 
 // Called only from Peer::Service(), on the thread that services the peer.
 class PeerListener {
-public:
+  public:
     virtual ~PeerListener() = default;
     virtual void OnStatusChanged(int statusCode) = 0;
     virtual void OnEvent(const EventData& event) = 0;

@@ -1,8 +1,8 @@
 #include "platform/link/Server.h"
 
-#include <asio.hpp>
 #include <fcntl.h>
 #include <unistd.h>
+#include <asio.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -36,7 +36,9 @@ std::optional<crypto::SigningKey> LoadOrMakeKey(const std::filesystem::path& fil
             return std::nullopt;
         }
         auto key = crypto::SigningKey::FromSeed(seed->data(), seed->size());
-        if (!key) engine::log::Error("link server: the key in {} is not {} bytes", file.string(), crypto::kSeedSize);
+        if (!key)
+            engine::log::Error("link server: the key in {} is not {} bytes", file.string(),
+                               crypto::kSeedSize);
         return key;
     }
     crypto::SigningKey key;
@@ -91,7 +93,9 @@ struct Server::Impl {
 
     bool Send(Client& c, const wire::Message& m, bool sealed) {
         const bool queued = sealed ? c.conn->QueueSealed(m) : c.conn->Queue(m);
-        if (!queued) engine::log::Warn("link server: a {} does not fit in one frame, not sent", wire::KindName(m.kind));
+        if (!queued)
+            engine::log::Warn("link server: a {} does not fit in one frame, not sent",
+                              wire::KindName(m.kind));
         return queued;
     }
 
@@ -203,7 +207,9 @@ Server::~Server() {
     for (auto& [id, c] : impl_->clients) impl_->CloseClient(id, c, "server shut down", false);
 }
 
-bool Server::KeyReady() const { return impl_->key.has_value(); }
+bool Server::KeyReady() const {
+    return impl_->key.has_value();
+}
 
 std::string Server::PublicKeyBase64() const {
     if (!impl_->key) return {};
@@ -267,8 +273,8 @@ void Server::Service() {
     }
 }
 
-bool Server::SendResponse(ClientId client, uint8_t opCode, int16_t returnCode, const Params& parameters, bool sealed,
-                          std::optional<std::string> debugMessage) {
+bool Server::SendResponse(ClientId client, uint8_t opCode, int16_t returnCode, const Params& parameters,
+                          bool sealed, std::optional<std::string> debugMessage) {
     Client* c = impl_->Sendable(client, sealed);
     if (!c) return false;
     wire::Message m;

@@ -29,7 +29,7 @@ struct ServerRequest {
 
 // One application the server serves; picked by the application name of the client's Hello.
 class ServerApplication {
-public:
+  public:
     virtual ~ServerApplication() = default;
     virtual void OnClientJoined(ClientId) {}
     virtual void OnRequest(const ServerRequest& request) = 0;
@@ -37,7 +37,7 @@ public:
 };
 
 class Server {
-public:
+  public:
     // Signs with a fresh key, or with the key kept in `keyFile` (made there, readable by the owner only,
     // when the file does not exist yet).
     Server(const engine::TimeSource& time, std::optional<std::filesystem::path> keyFile = std::nullopt);
@@ -73,7 +73,7 @@ public:
     bool IsEncrypted(ClientId client) const;
     TrafficStats Traffic(ClientId client) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -25,17 +25,15 @@ enum class ValueType : uint8_t { Nil, Bool, Int, UInt, Float32, Float64, String,
 std::string_view ValueTypeName(ValueType type);
 
 class Value {
-public:
+  public:
     Value() noexcept {}
     Value(std::nullptr_t) noexcept {}
     template <class T>
-        requires std::is_same_v<T, bool>
-    Value(T b) noexcept : type_(ValueType::Bool) {
-        b_ = b;
-    }
+    requires std::is_same_v<T, bool> Value(T b)
+    noexcept : type_(ValueType::Bool) { b_ = b; }
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    Value(T i) noexcept {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value(T i)
+    noexcept {
         // One canonical form per number: signed unless it only fits unsigned, so equal numbers compare equal.
         if constexpr (std::is_unsigned_v<T>) {
             if (static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
@@ -56,20 +54,24 @@ public:
     Value(ValueArray a) noexcept : type_(ValueType::Array) { new (&a_) ValueArray(std::move(a)); }
     Value(ValueMap m) noexcept : type_(ValueType::Map) { new (&m_) ValueMap(std::move(m)); }
     template <class T>
-        requires(!std::is_same_v<T, Value> && !std::is_same_v<T, uint8_t>)
-    Value(const std::vector<T>& items) : type_(ValueType::Array) {
+    requires(!std::is_same_v<T, Value> && !std::is_same_v<T, uint8_t>) Value(const std::vector<T>& items)
+        : type_(ValueType::Array) {
         new (&a_) ValueArray(items.begin(), items.end());
     }
 
     // A hand-made union rather than std::variant: scalars, most of a decoded table, move and die as plain
     // words, and only strings, bytes, arrays and maps take the out-of-line paths.
     Value(const Value& other) {
-        if (other.IsScalar()) CopyScalar(other);
-        else CopyOwned(other);
+        if (other.IsScalar())
+            CopyScalar(other);
+        else
+            CopyOwned(other);
     }
     Value(Value&& other) noexcept {
-        if (other.IsScalar()) CopyScalar(other);
-        else MoveOwned(std::move(other));
+        if (other.IsScalar())
+            CopyScalar(other);
+        else
+            MoveOwned(std::move(other));
     }
     Value& operator=(const Value& other) {
         if (this != &other) {
@@ -86,8 +88,10 @@ public:
     Value& operator=(Value&& other) noexcept {
         if (this != &other) {
             Reset();
-            if (other.IsScalar()) CopyScalar(other);
-            else MoveOwned(std::move(other));
+            if (other.IsScalar())
+                CopyScalar(other);
+            else
+                MoveOwned(std::move(other));
         }
         return *this;
     }
@@ -123,7 +127,7 @@ public:
 
     friend bool operator==(const Value& a, const Value& b);
 
-private:
+  private:
     std::optional<int64_t> SignedIn(int64_t lo, int64_t hi) const;
     std::optional<uint64_t> UnsignedUpTo(uint64_t hi) const;
 
@@ -159,11 +163,20 @@ private:
 
 inline void Value::DestroyOwned() noexcept {
     switch (type_) {
-    case ValueType::String: s_.~basic_string(); break;
-    case ValueType::Bytes: bytes_.~Bytes(); break;
-    case ValueType::Array: a_.~ValueArray(); break;
-    case ValueType::Map: m_.~ValueMap(); break;
-    default: break;
+        case ValueType::String:
+            s_.~basic_string();
+            break;
+        case ValueType::Bytes:
+            bytes_.~Bytes();
+            break;
+        case ValueType::Array:
+            a_.~ValueArray();
+            break;
+        case ValueType::Map:
+            m_.~ValueMap();
+            break;
+        default:
+            break;
     }
 }
 
@@ -242,26 +255,46 @@ std::optional<T> Value::As() const {
 // The name a log line gives a wanted type.
 template <class T>
 std::string_view WantedTypeName() {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, uint8_t>) return "byte";
-    else if constexpr (std::is_same_v<T, int8_t>) return "int8";
-    else if constexpr (std::is_same_v<T, int16_t>) return "int16";
-    else if constexpr (std::is_same_v<T, uint16_t>) return "uint16";
-    else if constexpr (std::is_same_v<T, int32_t>) return "int32";
-    else if constexpr (std::is_same_v<T, uint32_t>) return "uint32";
-    else if constexpr (std::is_same_v<T, int64_t>) return "int64";
-    else if constexpr (std::is_same_v<T, uint64_t>) return "uint64";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, double>) return "double";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (std::is_same_v<T, Bytes>) return "bytes";
-    else if constexpr (std::is_same_v<T, ValueMap>) return "map";
-    else if constexpr (std::is_same_v<T, Value>) return "value";
-    else if constexpr (std::is_same_v<T, std::vector<int32_t>>) return "int array";
-    else if constexpr (std::is_same_v<T, std::vector<int64_t>>) return "long array";
-    else if constexpr (std::is_same_v<T, std::vector<std::string>>) return "string array";
-    else if constexpr (IsVector<T>::value) return "array";
-    else return "value";
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return "byte";
+    else if constexpr (std::is_same_v<T, int8_t>)
+        return "int8";
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return "int16";
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        return "uint16";
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return "int32";
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return "uint32";
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return "int64";
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        return "uint64";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<T, Bytes>)
+        return "bytes";
+    else if constexpr (std::is_same_v<T, ValueMap>)
+        return "map";
+    else if constexpr (std::is_same_v<T, Value>)
+        return "value";
+    else if constexpr (std::is_same_v<T, std::vector<int32_t>>)
+        return "int array";
+    else if constexpr (std::is_same_v<T, std::vector<int64_t>>)
+        return "long array";
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+        return "string array";
+    else if constexpr (IsVector<T>::value)
+        return "array";
+    else
+        return "value";
 }
 
 }  // namespace linklib

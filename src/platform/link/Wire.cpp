@@ -2,12 +2,12 @@
 
 #include <msgpack.hpp>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <new>
 #include <type_traits>
-#include <fmt/format.h>
 
 namespace linklib::wire {
 
@@ -21,7 +21,7 @@ constexpr size_t kMaxReserve = 1024;
 
 // Grows `out` in large steps and trims it once at the end: the packer writes a few bytes at a time.
 class ByteSink {
-public:
+  public:
     explicit ByteSink(Bytes& out) : out_(out), used_(out.size()) {}
     ~ByteSink() { out_.resize(used_); }
     ByteSink(const ByteSink&) = delete;
@@ -35,7 +35,7 @@ public:
         used_ += size;
     }
 
-private:
+  private:
     // Takes the whole capacity the buffer already has before asking for more, so a reused buffer grows once.
     [[gnu::noinline]] void Grow(size_t size) {
         out_.resize(std::max({out_.capacity(), out_.size() * 2, used_ + size + 256}));
@@ -49,35 +49,47 @@ using Packer = msgpack::packer<ByteSink>;
 
 void PackValue(Packer& pk, const Value& v) {
     switch (v.Type()) {
-    case ValueType::Nil: pk.pack_nil(); break;
-    case ValueType::Bool: *v.IfBool() ? pk.pack_true() : pk.pack_false(); break;
-    case ValueType::Int: pk.pack_int64(*v.IfInt()); break;
-    case ValueType::UInt: pk.pack_uint64(*v.IfUInt()); break;
-    case ValueType::Float32: pk.pack_float(*v.IfFloat32()); break;
-    case ValueType::Float64: pk.pack_double(*v.IfFloat64()); break;
-    case ValueType::String: {
-        const std::string& s = *v.IfString();
-        pk.pack_str(static_cast<uint32_t>(s.size()));
-        pk.pack_str_body(s.data(), static_cast<uint32_t>(s.size()));
-        break;
-    }
-    case ValueType::Bytes: {
-        const Bytes& b = *v.IfBytes();
-        pk.pack_bin(static_cast<uint32_t>(b.size()));
-        pk.pack_bin_body(reinterpret_cast<const char*>(b.data()), static_cast<uint32_t>(b.size()));
-        break;
-    }
-    case ValueType::Array:
-        pk.pack_array(static_cast<uint32_t>(v.IfArray()->size()));
-        for (const Value& item : *v.IfArray()) PackValue(pk, item);
-        break;
-    case ValueType::Map:
-        pk.pack_map(static_cast<uint32_t>(v.IfMap()->size()));
-        for (const auto& [key, item] : *v.IfMap()) {
-            PackValue(pk, key);
-            PackValue(pk, item);
+        case ValueType::Nil:
+            pk.pack_nil();
+            break;
+        case ValueType::Bool:
+            *v.IfBool() ? pk.pack_true() : pk.pack_false();
+            break;
+        case ValueType::Int:
+            pk.pack_int64(*v.IfInt());
+            break;
+        case ValueType::UInt:
+            pk.pack_uint64(*v.IfUInt());
+            break;
+        case ValueType::Float32:
+            pk.pack_float(*v.IfFloat32());
+            break;
+        case ValueType::Float64:
+            pk.pack_double(*v.IfFloat64());
+            break;
+        case ValueType::String: {
+            const std::string& s = *v.IfString();
+            pk.pack_str(static_cast<uint32_t>(s.size()));
+            pk.pack_str_body(s.data(), static_cast<uint32_t>(s.size()));
+            break;
         }
-        break;
+        case ValueType::Bytes: {
+            const Bytes& b = *v.IfBytes();
+            pk.pack_bin(static_cast<uint32_t>(b.size()));
+            pk.pack_bin_body(reinterpret_cast<const char*>(b.data()), static_cast<uint32_t>(b.size()));
+            break;
+        }
+        case ValueType::Array:
+            pk.pack_array(static_cast<uint32_t>(v.IfArray()->size()));
+            for (const Value& item : *v.IfArray()) PackValue(pk, item);
+            break;
+        case ValueType::Map:
+            pk.pack_map(static_cast<uint32_t>(v.IfMap()->size()));
+            for (const auto& [key, item] : *v.IfMap()) {
+                PackValue(pk, key);
+                PackValue(pk, item);
+            }
+            break;
     }
 }
 
@@ -106,7 +118,7 @@ void Place(Value& slot, Owned&& contents) noexcept {
 // in between. Refuses what the wire does not allow: extension types, map keys that are neither strings nor
 // integers, nesting deeper than kMaxDepth. Counts are never trusted beyond what the bytes left could hold.
 class BodyReader {
-public:
+  public:
     BodyReader(const uint8_t* data, size_t size, std::string& why)
         : start_(data), p_(data), end_(data + size), why_(why) {}
 
@@ -137,7 +149,7 @@ public:
         return Read(out, 0);
     }
 
-private:
+  private:
     static constexpr size_t kNoParams = SIZE_MAX;
 
     static bool IsArrayHead(uint8_t b) { return (b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd; }
@@ -267,53 +279,85 @@ private:
         if (b < 0xc0) return ReadString(out, b & 0x1f);
         uint32_t n = 0;
         switch (b) {
-        case 0xc0: out = Value(); return true;
-        case 0xc2: out = Value(false); return true;
-        case 0xc3: out = Value(true); return true;
-        case 0xc4: return Length<uint8_t>(n) && ReadBin(out, n);
-        case 0xc5: return Length<uint16_t>(n) && ReadBin(out, n);
-        case 0xc6: return Length<uint32_t>(n) && ReadBin(out, n);
-        case 0xc7: return Length<uint8_t>(n) && RefuseExt(n);
-        case 0xc8: return Length<uint16_t>(n) && RefuseExt(n);
-        case 0xc9: return Length<uint32_t>(n) && RefuseExt(n);
-        case 0xca: {
-            uint32_t bits = 0;
-            if (!Big(bits)) return false;
-            out = Value(std::bit_cast<float>(bits));
-            return true;
-        }
-        case 0xcb: {
-            uint64_t bits = 0;
-            if (!Big(bits)) return false;
-            out = Value(std::bit_cast<double>(bits));
-            return true;
-        }
-        case 0xcc: return Length<uint8_t>(n) && (out = Value(n), true);
-        case 0xcd: return Length<uint16_t>(n) && (out = Value(n), true);
-        case 0xce: return Length<uint32_t>(n) && (out = Value(n), true);
-        case 0xcf: {
-            uint64_t u = 0;
-            if (!Big(u)) return false;
-            out = Value(u);
-            return true;
-        }
-        case 0xd0: return Signed<uint8_t, int8_t>(out);
-        case 0xd1: return Signed<uint16_t, int16_t>(out);
-        case 0xd2: return Signed<uint32_t, int32_t>(out);
-        case 0xd3: return Signed<uint64_t, int64_t>(out);
-        case 0xd4: return RefuseExt(1);
-        case 0xd5: return RefuseExt(2);
-        case 0xd6: return RefuseExt(4);
-        case 0xd7: return RefuseExt(8);
-        case 0xd8: return RefuseExt(16);
-        case 0xd9: return Length<uint8_t>(n) && ReadString(out, n);
-        case 0xda: return Length<uint16_t>(n) && ReadString(out, n);
-        case 0xdb: return Length<uint32_t>(n) && ReadString(out, n);
-        case 0xdc: return Length<uint16_t>(n) && ReadArray(out, n, depth);
-        case 0xdd: return Length<uint32_t>(n) && ReadArray(out, n, depth);
-        case 0xde: return Length<uint16_t>(n) && ReadMap(out, n, depth);
-        case 0xdf: return Length<uint32_t>(n) && ReadMap(out, n, depth);
-        default: break;  // 0xc1 is never used
+            case 0xc0:
+                out = Value();
+                return true;
+            case 0xc2:
+                out = Value(false);
+                return true;
+            case 0xc3:
+                out = Value(true);
+                return true;
+            case 0xc4:
+                return Length<uint8_t>(n) && ReadBin(out, n);
+            case 0xc5:
+                return Length<uint16_t>(n) && ReadBin(out, n);
+            case 0xc6:
+                return Length<uint32_t>(n) && ReadBin(out, n);
+            case 0xc7:
+                return Length<uint8_t>(n) && RefuseExt(n);
+            case 0xc8:
+                return Length<uint16_t>(n) && RefuseExt(n);
+            case 0xc9:
+                return Length<uint32_t>(n) && RefuseExt(n);
+            case 0xca: {
+                uint32_t bits = 0;
+                if (!Big(bits)) return false;
+                out = Value(std::bit_cast<float>(bits));
+                return true;
+            }
+            case 0xcb: {
+                uint64_t bits = 0;
+                if (!Big(bits)) return false;
+                out = Value(std::bit_cast<double>(bits));
+                return true;
+            }
+            case 0xcc:
+                return Length<uint8_t>(n) && (out = Value(n), true);
+            case 0xcd:
+                return Length<uint16_t>(n) && (out = Value(n), true);
+            case 0xce:
+                return Length<uint32_t>(n) && (out = Value(n), true);
+            case 0xcf: {
+                uint64_t u = 0;
+                if (!Big(u)) return false;
+                out = Value(u);
+                return true;
+            }
+            case 0xd0:
+                return Signed<uint8_t, int8_t>(out);
+            case 0xd1:
+                return Signed<uint16_t, int16_t>(out);
+            case 0xd2:
+                return Signed<uint32_t, int32_t>(out);
+            case 0xd3:
+                return Signed<uint64_t, int64_t>(out);
+            case 0xd4:
+                return RefuseExt(1);
+            case 0xd5:
+                return RefuseExt(2);
+            case 0xd6:
+                return RefuseExt(4);
+            case 0xd7:
+                return RefuseExt(8);
+            case 0xd8:
+                return RefuseExt(16);
+            case 0xd9:
+                return Length<uint8_t>(n) && ReadString(out, n);
+            case 0xda:
+                return Length<uint16_t>(n) && ReadString(out, n);
+            case 0xdb:
+                return Length<uint32_t>(n) && ReadString(out, n);
+            case 0xdc:
+                return Length<uint16_t>(n) && ReadArray(out, n, depth);
+            case 0xdd:
+                return Length<uint32_t>(n) && ReadArray(out, n, depth);
+            case 0xde:
+                return Length<uint16_t>(n) && ReadMap(out, n, depth);
+            case 0xdf:
+                return Length<uint32_t>(n) && ReadMap(out, n, depth);
+            default:
+                break;  // 0xc1 is never used
         }
         return Fail(fmt::format("body is not one MessagePack value (bad byte at {})", Offset() - 1));
     }
@@ -362,17 +406,28 @@ bool Bin(Value& v, size_t exactSize, Bytes& out) {
 // The number of elements each kind's array holds, kind included.
 size_t ArraySize(Kind kind) {
     switch (kind) {
-    case Kind::Hello: return 3;
-    case Kind::Welcome: return 2;
-    case Kind::KeyRequest: return 2;
-    case Kind::KeyReply: return 3;
-    case Kind::Request: return 3;
-    case Kind::Response: return 5;
-    case Kind::Event: return 3;
-    case Kind::Sealed: return 3;
-    case Kind::Ping: return 2;
-    case Kind::Pong: return 3;
-    case Kind::Bye: return 2;
+        case Kind::Hello:
+            return 3;
+        case Kind::Welcome:
+            return 2;
+        case Kind::KeyRequest:
+            return 2;
+        case Kind::KeyReply:
+            return 3;
+        case Kind::Request:
+            return 3;
+        case Kind::Response:
+            return 5;
+        case Kind::Event:
+            return 3;
+        case Kind::Sealed:
+            return 3;
+        case Kind::Ping:
+            return 2;
+        case Kind::Pong:
+            return 3;
+        case Kind::Bye:
+            return 2;
     }
     return 0;
 }
@@ -385,58 +440,58 @@ bool DecodeFields(Kind kind, ValueArray& f, BodyReader& built, Message& m, std::
     };
     uint64_t u = 0;
     switch (kind) {
-    case Kind::Hello:
-        if (!Int(f[1], 1, INT64_MAX, m.number)) return fail("version is not a positive integer");
-        if (!f[2].IfString()) return fail("appName is not a string");
-        m.text = std::move(*f[2].IfString());
-        return true;
-    case Kind::Welcome:
-        if (!Int(f[1], 1, INT64_MAX, m.number)) return fail("version is not a positive integer");
-        return true;
-    case Kind::KeyRequest:
-        if (!Bin(f[1], 32, m.first)) return fail("clientPublicKey is not 32 bytes");
-        return true;
-    case Kind::KeyReply:
-        if (!Bin(f[1], 32, m.first)) return fail("serverPublicKey is not 32 bytes");
-        // A missing or malformed signature is an authentication failure, judged by the client.
-        if (count < 3 || !Bin(f[2], 0, m.second)) m.second.clear();
-        return true;
-    case Kind::Request:
-    case Kind::Event:
-        if (!UInt(f[1], 255, u)) return fail("code is not an integer 0-255");
-        m.code = static_cast<uint8_t>(u);
-        return ToParams(built, 2, m.params, why) || fail(std::string(why).c_str());
-    case Kind::Response: {
-        if (!UInt(f[1], 255, u)) return fail("opCode is not an integer 0-255");
-        m.code = static_cast<uint8_t>(u);
-        int64_t rc = 0;
-        if (!Int(f[2], INT16_MIN, INT16_MAX, rc)) return fail("returnCode is not a 16-bit integer");
-        m.returnCode = static_cast<int16_t>(rc);
-        if (std::string* text = f[3].IfString()) {
-            m.hasText = true;
-            m.text = std::move(*text);
-        } else if (!f[3].IsNil()) {
-            return fail("debugMessage is neither a string nor nil");
+        case Kind::Hello:
+            if (!Int(f[1], 1, INT64_MAX, m.number)) return fail("version is not a positive integer");
+            if (!f[2].IfString()) return fail("appName is not a string");
+            m.text = std::move(*f[2].IfString());
+            return true;
+        case Kind::Welcome:
+            if (!Int(f[1], 1, INT64_MAX, m.number)) return fail("version is not a positive integer");
+            return true;
+        case Kind::KeyRequest:
+            if (!Bin(f[1], 32, m.first)) return fail("clientPublicKey is not 32 bytes");
+            return true;
+        case Kind::KeyReply:
+            if (!Bin(f[1], 32, m.first)) return fail("serverPublicKey is not 32 bytes");
+            // A missing or malformed signature is an authentication failure, judged by the client.
+            if (count < 3 || !Bin(f[2], 0, m.second)) m.second.clear();
+            return true;
+        case Kind::Request:
+        case Kind::Event:
+            if (!UInt(f[1], 255, u)) return fail("code is not an integer 0-255");
+            m.code = static_cast<uint8_t>(u);
+            return ToParams(built, 2, m.params, why) || fail(std::string(why).c_str());
+        case Kind::Response: {
+            if (!UInt(f[1], 255, u)) return fail("opCode is not an integer 0-255");
+            m.code = static_cast<uint8_t>(u);
+            int64_t rc = 0;
+            if (!Int(f[2], INT16_MIN, INT16_MAX, rc)) return fail("returnCode is not a 16-bit integer");
+            m.returnCode = static_cast<int16_t>(rc);
+            if (std::string* text = f[3].IfString()) {
+                m.hasText = true;
+                m.text = std::move(*text);
+            } else if (!f[3].IsNil()) {
+                return fail("debugMessage is neither a string nor nil");
+            }
+            return ToParams(built, 4, m.params, why) || fail(std::string(why).c_str());
         }
-        return ToParams(built, 4, m.params, why) || fail(std::string(why).c_str());
-    }
-    case Kind::Sealed:
-        if (!Bin(f[1], 24, m.first)) return fail("nonce is not 24 bytes");
-        if (!Bin(f[2], 0, m.second)) return fail("box is not bytes");
-        return true;
-    case Kind::Ping:
-        if (!UInt(f[1], UINT32_MAX, u)) return fail("clientTime is not a 32-bit unsigned integer");
-        m.clientTime = static_cast<uint32_t>(u);
-        return true;
-    case Kind::Pong:
-        if (!UInt(f[1], UINT32_MAX, u)) return fail("clientTime is not a 32-bit unsigned integer");
-        m.clientTime = static_cast<uint32_t>(u);
-        if (!UInt(f[2], UINT32_MAX, u)) return fail("serverTime is not a 32-bit unsigned integer");
-        m.serverTime = static_cast<uint32_t>(u);
-        return true;
-    case Kind::Bye:
-        if (!Int(f[1], INT64_MIN, INT64_MAX, m.number)) return fail("reason is not an integer");
-        return true;
+        case Kind::Sealed:
+            if (!Bin(f[1], 24, m.first)) return fail("nonce is not 24 bytes");
+            if (!Bin(f[2], 0, m.second)) return fail("box is not bytes");
+            return true;
+        case Kind::Ping:
+            if (!UInt(f[1], UINT32_MAX, u)) return fail("clientTime is not a 32-bit unsigned integer");
+            m.clientTime = static_cast<uint32_t>(u);
+            return true;
+        case Kind::Pong:
+            if (!UInt(f[1], UINT32_MAX, u)) return fail("clientTime is not a 32-bit unsigned integer");
+            m.clientTime = static_cast<uint32_t>(u);
+            if (!UInt(f[2], UINT32_MAX, u)) return fail("serverTime is not a 32-bit unsigned integer");
+            m.serverTime = static_cast<uint32_t>(u);
+            return true;
+        case Kind::Bye:
+            if (!Int(f[1], INT64_MIN, INT64_MAX, m.number)) return fail("reason is not an integer");
+            return true;
     }
     return fail("unknown kind");
 }
@@ -445,17 +500,28 @@ bool DecodeFields(Kind kind, ValueArray& f, BodyReader& built, Message& m, std::
 
 std::string_view KindName(Kind kind) {
     switch (kind) {
-    case Kind::Hello: return "Hello";
-    case Kind::Welcome: return "Welcome";
-    case Kind::KeyRequest: return "KeyRequest";
-    case Kind::KeyReply: return "KeyReply";
-    case Kind::Request: return "Request";
-    case Kind::Response: return "Response";
-    case Kind::Event: return "Event";
-    case Kind::Sealed: return "Sealed";
-    case Kind::Ping: return "Ping";
-    case Kind::Pong: return "Pong";
-    case Kind::Bye: return "Bye";
+        case Kind::Hello:
+            return "Hello";
+        case Kind::Welcome:
+            return "Welcome";
+        case Kind::KeyRequest:
+            return "KeyRequest";
+        case Kind::KeyReply:
+            return "KeyReply";
+        case Kind::Request:
+            return "Request";
+        case Kind::Response:
+            return "Response";
+        case Kind::Event:
+            return "Event";
+        case Kind::Sealed:
+            return "Sealed";
+        case Kind::Ping:
+            return "Ping";
+        case Kind::Pong:
+            return "Pong";
+        case Kind::Bye:
+            return "Bye";
     }
     return "unknown";
 }
@@ -466,43 +532,51 @@ void EncodeBody(const Message& m, Bytes& out) {
     pk.pack_array(static_cast<uint32_t>(ArraySize(m.kind)));
     pk.pack_uint8(static_cast<uint8_t>(m.kind));
     switch (m.kind) {
-    case Kind::Hello:
-        pk.pack_int64(m.number);
-        pk.pack_str(static_cast<uint32_t>(m.text.size()));
-        pk.pack_str_body(m.text.data(), static_cast<uint32_t>(m.text.size()));
-        break;
-    case Kind::Welcome: pk.pack_int64(m.number); break;
-    case Kind::KeyRequest: PackBytes(pk, m.first); break;
-    case Kind::KeyReply:
-        PackBytes(pk, m.first);
-        PackBytes(pk, m.second);
-        break;
-    case Kind::Request:
-    case Kind::Event:
-        pk.pack_uint8(m.code);
-        PackParams(pk, m.params);
-        break;
-    case Kind::Response:
-        pk.pack_uint8(m.code);
-        pk.pack_int16(m.returnCode);
-        if (m.hasText) {
+        case Kind::Hello:
+            pk.pack_int64(m.number);
             pk.pack_str(static_cast<uint32_t>(m.text.size()));
             pk.pack_str_body(m.text.data(), static_cast<uint32_t>(m.text.size()));
-        } else {
-            pk.pack_nil();
-        }
-        PackParams(pk, m.params);
-        break;
-    case Kind::Sealed:
-        PackBytes(pk, m.first);
-        PackBytes(pk, m.second);
-        break;
-    case Kind::Ping: pk.pack_uint32(m.clientTime); break;
-    case Kind::Pong:
-        pk.pack_uint32(m.clientTime);
-        pk.pack_uint32(m.serverTime);
-        break;
-    case Kind::Bye: pk.pack_int64(m.number); break;
+            break;
+        case Kind::Welcome:
+            pk.pack_int64(m.number);
+            break;
+        case Kind::KeyRequest:
+            PackBytes(pk, m.first);
+            break;
+        case Kind::KeyReply:
+            PackBytes(pk, m.first);
+            PackBytes(pk, m.second);
+            break;
+        case Kind::Request:
+        case Kind::Event:
+            pk.pack_uint8(m.code);
+            PackParams(pk, m.params);
+            break;
+        case Kind::Response:
+            pk.pack_uint8(m.code);
+            pk.pack_int16(m.returnCode);
+            if (m.hasText) {
+                pk.pack_str(static_cast<uint32_t>(m.text.size()));
+                pk.pack_str_body(m.text.data(), static_cast<uint32_t>(m.text.size()));
+            } else {
+                pk.pack_nil();
+            }
+            PackParams(pk, m.params);
+            break;
+        case Kind::Sealed:
+            PackBytes(pk, m.first);
+            PackBytes(pk, m.second);
+            break;
+        case Kind::Ping:
+            pk.pack_uint32(m.clientTime);
+            break;
+        case Kind::Pong:
+            pk.pack_uint32(m.clientTime);
+            pk.pack_uint32(m.serverTime);
+            break;
+        case Kind::Bye:
+            pk.pack_int64(m.number);
+            break;
     }
 }
 
@@ -580,7 +654,8 @@ FrameDecoder::Result FrameDecoder::Next(const uint8_t*& body, size_t& size, std:
     }
     if (Pending() < kHeaderSize) return Result::NeedMore;
     const uint8_t* h = buffer_.data() + start_;
-    const uint32_t n = (uint32_t{h[0]} << 24) | (uint32_t{h[1]} << 16) | (uint32_t{h[2]} << 8) | uint32_t{h[3]};
+    const uint32_t n =
+        (uint32_t{h[0]} << 24) | (uint32_t{h[1]} << 16) | (uint32_t{h[2]} << 8) | uint32_t{h[3]};
     if (n == 0 || n > kMaxFrameSize) {
         broken_ = true;
         why = fmt::format("frame length {} is outside 1..{}", n, kMaxFrameSize);

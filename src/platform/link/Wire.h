@@ -33,14 +33,14 @@ std::string_view KindName(Kind kind);
 // One decoded message; which fields count depends on the kind.
 struct Message {
     Kind kind = Kind::Hello;
-    int64_t number = 0;      // protocol version (Hello, Welcome) or Bye reason
-    std::string text;        // Hello's application name, Response's debug message
-    bool hasText = false;    // Response: the debug message was a string rather than nil
-    Bytes first;             // KeyRequest/KeyReply public key, Sealed nonce
-    Bytes second;            // KeyReply signature (empty when missing or not bytes), Sealed box
-    uint8_t code = 0;        // operation or event code
-    int16_t returnCode = 0;  // Response
-    Params params;           // Request, Response, Event
+    int64_t number = 0;       // protocol version (Hello, Welcome) or Bye reason
+    std::string text;         // Hello's application name, Response's debug message
+    bool hasText = false;     // Response: the debug message was a string rather than nil
+    Bytes first;              // KeyRequest/KeyReply public key, Sealed nonce
+    Bytes second;             // KeyReply signature (empty when missing or not bytes), Sealed box
+    uint8_t code = 0;         // operation or event code
+    int16_t returnCode = 0;   // Response
+    Params params;            // Request, Response, Event
     uint32_t clientTime = 0;  // Ping, Pong
     uint32_t serverTime = 0;  // Pong
 
@@ -59,7 +59,7 @@ bool DecodeBody(const uint8_t* data, size_t size, Message& out, std::string& why
 
 // Cuts a byte stream into frame bodies, whatever the split of the reads.
 class FrameDecoder {
-public:
+  public:
     enum class Result { NeedMore, Frame, Error };
 
     void Feed(const uint8_t* data, size_t size);
@@ -70,7 +70,7 @@ public:
     size_t Pending() const { return buffer_.size() - start_; }
     void Reset();
 
-private:
+  private:
     Bytes buffer_;
     size_t start_ = 0;
     bool broken_ = false;

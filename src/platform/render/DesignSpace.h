@@ -21,7 +21,8 @@ struct Viewport {
 
     // Design coordinates to target pixels (x right, y down).
     engine::Vec2 ToPixels(engine::Vec2 design) const {
-        return {offsetX + (design.x + kDesignWidth / 2) * scale, offsetY + (kDesignHeight / 2 - design.y) * scale};
+        return {offsetX + (design.x + kDesignWidth / 2) * scale,
+                offsetY + (kDesignHeight / 2 - design.y) * scale};
     }
     engine::Vec2 ToDesign(float px, float py) const {
         return {(px - offsetX) / scale - kDesignWidth / 2, kDesignHeight / 2 - (py - offsetY) / scale};

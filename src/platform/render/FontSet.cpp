@@ -84,7 +84,8 @@ SDL_Surface* FontSet::RenderRun(const ScriptRun& run, int pixelSize) {
     TTF_Font* face = Face(run.script, pixelSize);
     if (!face) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) engine::log::Warn("text: cannot draw a run of {} bytes: {}", run.text.size(), TTF_GetError());
+    if (!surface)
+        engine::log::Warn("text: cannot draw a run of {} bytes: {}", run.text.size(), TTF_GetError());
     return surface;
 }
 

@@ -24,7 +24,7 @@ struct FontFiles {
 };
 
 class FontSet {
-public:
+  public:
     explicit FontSet(FontFiles files = {});
     ~FontSet();
     FontSet(const FontSet&) = delete;
@@ -43,7 +43,7 @@ public:
     // White text of one script on a transparent surface, for tinting; null for empty text.
     SDL_Surface* RenderRun(const ScriptRun& run, int pixelSize);
 
-private:
+  private:
     FontFiles files_;
     std::map<std::pair<Script, int>, TTF_Font*> faces_;
     // Labels measure every frame (wrapping, shrinking); shaping the same line again is the slow part.
@@ -55,11 +55,11 @@ private:
 
 // ui::TextMetrics through the real fonts: labels measure what will be printed.
 class FontMetrics final : public ui::TextMetrics {
-public:
+  public:
     explicit FontMetrics(std::shared_ptr<FontSet> fonts) : fonts_(std::move(fonts)) {}
     engine::Vec2 Measure(std::string_view utf8, const std::string& font, int fontSize) const override;
 
-private:
+  private:
     std::shared_ptr<FontSet> fonts_;
 };
 

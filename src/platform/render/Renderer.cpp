@@ -27,7 +27,9 @@
 
 namespace render {
 
-std::string DefaultAssetDir() { return engine::Resources::AssetDir().string(); }
+std::string DefaultAssetDir() {
+    return engine::Resources::AssetDir().string();
+}
 
 namespace {
 
@@ -66,7 +68,9 @@ void Evict(TextureCache& cache, size_t softLimit, uint64_t now) {
     }
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 // A texture of the cache takes a colour and an alpha for one draw.
 void Tint(SDL_Texture* t, const engine::Color& c, float alpha) {
@@ -84,7 +88,8 @@ struct Placement {
     bool Visible() const { return box.w >= 0.01f && box.h >= 0.01f; }
 };
 
-Placement Place(const engine::Node& node, engine::Vec2 localCenter, engine::Vec2 localSize, const Viewport& vp) {
+Placement Place(const engine::Node& node, engine::Vec2 localCenter, engine::Vec2 localSize,
+                const Viewport& vp) {
     Placement p;
     const engine::Vec3 worldCenter = node.LocalToWorld({localCenter.x, localCenter.y, 0});
     const engine::Vec3 scale = node.WorldScale();
@@ -103,8 +108,8 @@ SDL_RendererFlip FlipOf(bool x, bool y) {
 }
 
 // The part `src` of a texture into `dst`, turned about `pivot` (a point in pixels of the target).
-void Blit(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, double angle, SDL_FPoint pivot,
-          SDL_RendererFlip flip) {
+void Blit(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, double angle,
+          SDL_FPoint pivot, SDL_RendererFlip flip) {
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(r, t, src, &dst);
         return;
@@ -173,7 +178,8 @@ struct Renderer::Impl {
     }
 
     CachedTexture* TextTexture(const ScriptRun& run, int pixelSize) {
-        std::string key = std::to_string(static_cast<int>(run.script)) + '|' + std::to_string(pixelSize) + '|' + run.text;
+        std::string key =
+            std::to_string(static_cast<int>(run.script)) + '|' + std::to_string(pixelSize) + '|' + run.text;
         if (auto* hit = Lookup(text, key)) return hit;
         return Remember(text, key, fonts->RenderRun(run, pixelSize));
     }
@@ -185,7 +191,8 @@ struct Renderer::Impl {
         const std::filesystem::path file = std::filesystem::path(options.assetDir) / relative;
         std::error_code ec;
         SDL_Surface* surface = std::filesystem::is_regular_file(file, ec) ? IMG_Load(file.c_str()) : nullptr;
-        if (!surface && std::filesystem::exists(file, ec)) engine::log::Warn("render: cannot read {}: {}", file.string(), IMG_GetError());
+        if (!surface && std::filesystem::exists(file, ec))
+            engine::log::Warn("render: cannot read {}: {}", file.string(), IMG_GetError());
         return Remember(sprites, key, surface);
     }
 
@@ -197,17 +204,20 @@ struct Renderer::Impl {
             if (!name.empty()) {
                 const std::string key = "bad|" + name;
                 if (!Lookup(sprites, key)) {
-                    engine::log::Warn("render: sprite name '{}' is not a plain file name; drawn as a shape", name);
+                    engine::log::Warn("render: sprite name '{}' is not a plain file name; drawn as a shape",
+                                      name);
                     Remember(sprites, key, nullptr);
                 }
             }
         } else {
             if (!atlas.empty()) {
-                if (auto* t = FileTexture("sprites/" + atlas + "/" + name + ".png"); t && t->texture) return t;
+                if (auto* t = FileTexture("sprites/" + atlas + "/" + name + ".png"); t && t->texture)
+                    return t;
             }
             if (auto* t = FileTexture("sprites/" + name + ".png"); t && t->texture) return t;
         }
-        const std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' + std::to_string(height);
+        const std::string key =
+            "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' + std::to_string(height);
         if (auto* hit = Lookup(sprites, key)) return hit;
         return Remember(sprites, key, PaintSprite(ClassifySprite(name), width, height, *fonts));
     }
@@ -222,9 +232,9 @@ struct Renderer::Impl {
                 if (hit->texture) SDL_DestroyTexture(hit->texture);
                 sprites.erase(key);
             }
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(shared->rgba.data()), shared->width,
-                                                                shared->height, 32, shared->width * 4,
-                                                                SDL_PIXELFORMAT_ABGR8888);
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(shared->rgba.data()),
+                                                                shared->width, shared->height, 32,
+                                                                shared->width * 4, SDL_PIXELFORMAT_ABGR8888);
             SDL_Surface* copy = s ? SDL_DuplicateSurface(s) : nullptr;
             if (s) SDL_FreeSurface(s);
             CachedTexture* entry = Remember(sprites, key, copy);
@@ -233,7 +243,8 @@ struct Renderer::Impl {
         }
         if (!widget.TextureName().empty()) {
             if (IsSafeRelativePath(widget.TextureName())) return FileTexture(widget.TextureName());
-            engine::log::Warn("render: texture '{}' is outside the asset folder; not drawn", widget.TextureName());
+            engine::log::Warn("render: texture '{}' is outside the asset folder; not drawn",
+                              widget.TextureName());
         }
         return nullptr;
     }
@@ -254,7 +265,8 @@ struct Renderer::Impl {
                 const float ly = r.center.y + (corner & 2 ? 0.5f : -0.5f) * r.size.y;
                 const engine::Vec3 w = n->LocalToWorld({lx, ly, 0});
                 const engine::Vec2 p = vp.ToPixels({w.x, w.y});
-                ax = std::min(ax, p.x), ay = std::min(ay, p.y), bx = std::max(bx, p.x), by = std::max(by, p.y);
+                ax = std::min(ax, p.x), ay = std::min(ay, p.y), bx = std::max(bx, p.x),
+                by = std::max(by, p.y);
             }
             x0 = std::max(x0, ax), y0 = std::max(y0, ay), x1 = std::min(x1, bx), y1 = std::min(y1, by);
             any = true;
@@ -283,8 +295,10 @@ struct Renderer::Impl {
         CachedTexture* t = SpriteTexture(sprite, artW, artH);
         if (!t || !t->texture) return;
         Tint(t->texture, color, alpha);
-        const bool flipX = p.flipX != (sprite.Flip() == ui::Flip::Horizontally || sprite.Flip() == ui::Flip::Both);
-        const bool flipY = p.flipY != (sprite.Flip() == ui::Flip::Vertically || sprite.Flip() == ui::Flip::Both);
+        const bool flipX =
+            p.flipX != (sprite.Flip() == ui::Flip::Horizontally || sprite.Flip() == ui::Flip::Both);
+        const bool flipY =
+            p.flipY != (sprite.Flip() == ui::Flip::Vertically || sprite.Flip() == ui::Flip::Both);
         const SDL_FPoint pivot{p.box.x + p.box.w / 2, p.box.y + p.box.h / 2};
         const float amount = std::clamp(sprite.FillAmount(), 0.0f, 1.0f);
         SDL_Rect src{0, 0, t->width, t->height};
@@ -397,8 +411,10 @@ struct Renderer::Impl {
                 size_t end = start + 1;
                 while (end < line.size() && mapped && colorAt[at + end] == c) ++end;
                 if (!mapped) end = line.size();
-                for (const ScriptRun& run : SplitByScript(std::string_view(line).substr(start, end - start))) {
-                    if (CachedTexture* t = TextTexture(run, pixelSize); t && t->texture) pieces.push_back({t, c});
+                for (const ScriptRun& run :
+                     SplitByScript(std::string_view(line).substr(start, end - start))) {
+                    if (CachedTexture* t = TextTexture(run, pixelSize); t && t->texture)
+                        pieces.push_back({t, c});
                 }
                 start = end;
             }
@@ -414,7 +430,8 @@ struct Renderer::Impl {
         const int pixelSize = static_cast<int>(std::lround(label.FontSize() * content * unit));
         if (pixelSize < 1) return;
         const auto lines = LayOut(label, pixelSize);
-        const float lineHeight = static_cast<float>(fonts->LineHeight(pixelSize)) + label.SpacingY() * content * unit;
+        const float lineHeight =
+            static_cast<float>(fonts->LineHeight(pixelSize)) + label.SpacingY() * content * unit;
 
         engine::Vec2 size = node.size;
         if (size.x <= 0 || size.y <= 0) {
@@ -428,11 +445,18 @@ struct Renderer::Impl {
         const float blockHeight = lineHeight * static_cast<float>(lines.size());
         float y = p.box.y + (p.box.h - blockHeight) / 2;
         switch (label.Pivot()) {
-            case ui::Pivot::TopLeft: case ui::Pivot::Top: case ui::Pivot::TopRight: y = p.box.y; break;
-            case ui::Pivot::BottomLeft: case ui::Pivot::Bottom: case ui::Pivot::BottomRight:
+            case ui::Pivot::TopLeft:
+            case ui::Pivot::Top:
+            case ui::Pivot::TopRight:
+                y = p.box.y;
+                break;
+            case ui::Pivot::BottomLeft:
+            case ui::Pivot::Bottom:
+            case ui::Pivot::BottomRight:
                 y = p.box.y + p.box.h - blockHeight;
                 break;
-            default: break;
+            default:
+                break;
         }
 
         SDL_Rect restore{};
@@ -472,7 +496,8 @@ struct Renderer::Impl {
                     }
                     Tint(piece.texture->texture, c, alpha);
                     const float th = static_cast<float>(piece.texture->height);
-                    const SDL_FRect dst{std::round(x + pass.dx), std::round(lineY + (lineHeight - th) / 2 + pass.dy),
+                    const SDL_FRect dst{std::round(x + pass.dx),
+                                        std::round(lineY + (lineHeight - th) / 2 + pass.dy),
                                         static_cast<float>(piece.texture->width), th};
                     Blit(R(), piece.texture->texture, nullptr, dst, p.angle, pivot, SDL_FLIP_NONE);
                     x += static_cast<float>(piece.texture->width);
@@ -533,7 +558,8 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(engine::Engine& engine, Screen& screen, std::shared_ptr<FontSet> fonts, RendererOptions options)
+Renderer::Renderer(engine::Engine& engine, Screen& screen, std::shared_ptr<FontSet> fonts,
+                   RendererOptions options)
     : impl_(std::make_unique<Impl>(engine, screen, std::move(fonts), std::move(options))) {
     if (impl_->options.drawEveryFrame) {
         impl_->hook = engine.AddHook(engine::FramePhase::Draw, [this] { DrawAndPresent(); });
@@ -544,7 +570,9 @@ Renderer::~Renderer() {
     if (impl_->hook) impl_->engine.RemoveHook(impl_->hook);
 }
 
-void Renderer::Draw() { impl_->Draw(); }
+void Renderer::Draw() {
+    impl_->Draw();
+}
 
 void Renderer::DrawAndPresent() {
     impl_->Draw();
@@ -558,9 +586,17 @@ bool Renderer::Screenshot(const std::string& file) {
     return ok;
 }
 
-Viewport Renderer::CurrentViewport() const { return Viewport::Fit(impl_->screen.Width(), impl_->screen.Height()); }
-const std::shared_ptr<FontSet>& Renderer::Fonts() const { return impl_->fonts; }
-Screen& Renderer::GetScreen() const { return impl_->screen; }
-Renderer::Stats Renderer::LastStats() const { return impl_->stats; }
+Viewport Renderer::CurrentViewport() const {
+    return Viewport::Fit(impl_->screen.Width(), impl_->screen.Height());
+}
+const std::shared_ptr<FontSet>& Renderer::Fonts() const {
+    return impl_->fonts;
+}
+Screen& Renderer::GetScreen() const {
+    return impl_->screen;
+}
+Renderer::Stats Renderer::LastStats() const {
+    return impl_->stats;
+}
 
 }  // namespace render

@@ -31,7 +31,7 @@ struct RendererOptions {
 };
 
 class Renderer {
-public:
+  public:
     Renderer(engine::Engine& engine, Screen& screen, std::shared_ptr<FontSet> fonts = nullptr,
              RendererOptions options = {});
     ~Renderer();
@@ -56,7 +56,7 @@ public:
     };
     Stats LastStats() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -13,7 +13,7 @@ struct SDL_Surface;
 namespace render {
 
 class Screen {
-public:
+  public:
     // A software renderer on a surface: no video start-up, and the same pixels run after run.
     static std::unique_ptr<Screen> Headless(int width, int height);
     // A resizable window; null (and a log line) when there is no display.
@@ -35,7 +35,7 @@ public:
     // The same written as PNG; the folder is created when missing.
     bool SavePng(const std::string& file) const;
 
-private:
+  private:
     Screen() = default;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -62,7 +62,9 @@ bool IsMyanmar(char32_t cp) {
 }
 
 // Characters that belong to whatever script surrounds them.
-bool IsNeutral(char32_t cp) { return cp == ' ' || cp == 0xA0 || (cp >= 0x200B && cp <= 0x200D); }
+bool IsNeutral(char32_t cp) {
+    return cp == ' ' || cp == 0xA0 || (cp >= 0x200B && cp <= 0x200D);
+}
 
 }  // namespace
 
@@ -97,7 +99,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
-        std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view line =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(line);
         if (nl == std::string_view::npos) break;

@@ -21,8 +21,19 @@ bool Contains(const std::string& haystack, std::string_view needle) {
 
 bool CardRank(std::string_view text, std::string& rank) {
     static const std::array<std::pair<std::string_view, std::string_view>, 13> kRanks{{
-        {"1", "A"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}, {"7", "7"},
-        {"8", "8"}, {"9", "9"}, {"10", "10"}, {"j", "J"}, {"q", "Q"}, {"k", "K"},
+        {"1", "A"},
+        {"2", "2"},
+        {"3", "3"},
+        {"4", "4"},
+        {"5", "5"},
+        {"6", "6"},
+        {"7", "7"},
+        {"8", "8"},
+        {"9", "9"},
+        {"10", "10"},
+        {"j", "J"},
+        {"q", "Q"},
+        {"k", "K"},
     }};
     for (auto& [key, shown] : kRanks) {
         if (text == key) {
@@ -104,12 +115,24 @@ engine::Color ColourFromName(std::string_view name) {
     const float m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue / 60.0f)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1.0f};
 }
@@ -120,7 +143,8 @@ SpriteArt ClassifySprite(std::string_view name) {
     const std::string lower = Lower(name);
 
     const size_t underscore = lower.find('_');
-    if (underscore != std::string::npos && CardRank(std::string_view(lower).substr(0, underscore), art.rank) &&
+    if (underscore != std::string::npos &&
+        CardRank(std::string_view(lower).substr(0, underscore), art.rank) &&
         CardSuit(std::string_view(lower).substr(underscore + 1), art.suit, art.red)) {
         art.kind = SpriteArt::Kind::CardFace;
         art.color = {1, 1, 1, 1};
@@ -140,8 +164,8 @@ SpriteArt ClassifySprite(std::string_view name) {
         art.kind = SpriteArt::Kind::Button;
         return art;
     }
-    if (Contains(lower, "panel") || Contains(lower, "popup") || Contains(lower, "bg") || Contains(lower, "khung") ||
-        Contains(lower, "frame")) {
+    if (Contains(lower, "panel") || Contains(lower, "popup") || Contains(lower, "bg") ||
+        Contains(lower, "khung") || Contains(lower, "frame")) {
         art.kind = SpriteArt::Kind::Panel;
         return art;
     }

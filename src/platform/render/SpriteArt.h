@@ -12,10 +12,10 @@ namespace render {
 struct SpriteArt {
     enum class Kind { CardFace, CardBack, Chip, Button, Panel, Other };
     Kind kind = Kind::Other;
-    std::string rank;   // card faces: "A", "2" ... "10", "J", "Q", "K"
-    std::string suit;   // card faces: the suit's symbol
-    bool red = false;   // hearts and diamonds
-    std::string label;  // chips: the value ("500", "10K"), empty when the name carries none
+    std::string rank;     // card faces: "A", "2" ... "10", "J", "Q", "K"
+    std::string suit;     // card faces: the suit's symbol
+    bool red = false;     // hearts and diamonds
+    std::string label;    // chips: the value ("500", "10K"), empty when the name carries none
     engine::Color color;  // the fill of chips, buttons, panels and others
 };
 

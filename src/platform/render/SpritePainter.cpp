@@ -15,12 +15,12 @@ struct Rgba {
 };
 
 Rgba Shade(const engine::Color& c, float factor, float alpha = 1) {
-    return {std::clamp(c.r * factor, 0.f, 1.f), std::clamp(c.g * factor, 0.f, 1.f), std::clamp(c.b * factor, 0.f, 1.f),
-            alpha};
+    return {std::clamp(c.r * factor, 0.f, 1.f), std::clamp(c.g * factor, 0.f, 1.f),
+            std::clamp(c.b * factor, 0.f, 1.f), alpha};
 }
 
 class Canvas {
-public:
+  public:
     explicit Canvas(SDL_Surface* s) : s_(s), px_(static_cast<uint8_t*>(s->pixels)) {}
     int W() const { return s_->w; }
     int H() const { return s_->h; }
@@ -70,14 +70,14 @@ public:
                                    static_cast<uint8_t>(c.b * 255));
             SDL_SetSurfaceAlphaMod(t, static_cast<uint8_t>(c.a * 255));
             SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_Rect dst{static_cast<int>(std::lround(cx - t->w / 2.0f)), static_cast<int>(std::lround(cy - t->h / 2.0f)),
-                         t->w, t->h};
+            SDL_Rect dst{static_cast<int>(std::lround(cx - t->w / 2.0f)),
+                         static_cast<int>(std::lround(cy - t->h / 2.0f)), t->w, t->h};
             SDL_BlitSurface(t, nullptr, s_, &dst);
             SDL_FreeSurface(t);
         }
     }
 
-private:
+  private:
     SDL_Surface* s_;
     uint8_t* px_;
 };
@@ -105,7 +105,8 @@ void PaintCardBack(Canvas& c) {
     const int step = std::max(4, static_cast<int>(m / 8));
     for (int y = static_cast<int>(border * 1.6f); y < c.H() - border * 1.6f; ++y) {
         for (int x = static_cast<int>(border * 1.6f); x < c.W() - border * 1.6f; ++x) {
-            if ((x + y) % step == 0 || (x - y + step * 1000) % step == 0) c.Blend(x, y, {0.45f, 0.6f, 0.95f, 1}, 0.7f);
+            if ((x + y) % step == 0 || (x - y + step * 1000) % step == 0)
+                c.Blend(x, y, {0.45f, 0.6f, 0.95f, 1}, 0.7f);
         }
     }
 }
@@ -160,12 +161,24 @@ SDL_Surface* PaintSprite(const SpriteArt& art, int width, int height, FontSet& f
     SDL_FillRect(s, nullptr, 0);
     Canvas c(s);
     switch (art.kind) {
-        case SpriteArt::Kind::CardFace: PaintCardFace(c, art, fonts); break;
-        case SpriteArt::Kind::CardBack: PaintCardBack(c); break;
-        case SpriteArt::Kind::Chip: PaintChip(c, art, fonts); break;
-        case SpriteArt::Kind::Button: PaintButton(c, art); break;
-        case SpriteArt::Kind::Panel: PaintPanel(c, art); break;
-        case SpriteArt::Kind::Other: PaintOther(c, art); break;
+        case SpriteArt::Kind::CardFace:
+            PaintCardFace(c, art, fonts);
+            break;
+        case SpriteArt::Kind::CardBack:
+            PaintCardBack(c);
+            break;
+        case SpriteArt::Kind::Chip:
+            PaintChip(c, art, fonts);
+            break;
+        case SpriteArt::Kind::Button:
+            PaintButton(c, art);
+            break;
+        case SpriteArt::Kind::Panel:
+            PaintPanel(c, art);
+            break;
+        case SpriteArt::Kind::Other:
+            PaintOther(c, art);
+            break;
     }
     return s;
 }

@@ -31,7 +31,9 @@ WindowInput::WindowInput(engine::Engine& engine, Renderer& renderer) : engine_(e
     hook_ = engine_.AddHook(engine::FramePhase::Input, [this] { Poll(); });
 }
 
-WindowInput::~WindowInput() { engine_.RemoveHook(hook_); }
+WindowInput::~WindowInput() {
+    engine_.RemoveHook(hook_);
+}
 
 void WindowInput::Poll() {
     SDL_Event event;
@@ -66,11 +68,22 @@ void WindowInput::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             switch (event.key.keysym.sym) {
-                case SDLK_ESCAPE: case SDLK_AC_BACK: input.KeyPressed(ui::Key::Back); break;
-                case SDLK_BACKSPACE: input.KeyPressed(ui::Key::Backspace); break;
-                case SDLK_RETURN: case SDLK_KP_ENTER: input.KeyPressed(ui::Key::Enter); break;
-                case SDLK_TAB: input.KeyPressed(ui::Key::Tab); break;
-                default: break;
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    input.KeyPressed(ui::Key::Back);
+                    break;
+                case SDLK_BACKSPACE:
+                    input.KeyPressed(ui::Key::Backspace);
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    input.KeyPressed(ui::Key::Enter);
+                    break;
+                case SDLK_TAB:
+                    input.KeyPressed(ui::Key::Tab);
+                    break;
+                default:
+                    break;
             }
             break;
         default:

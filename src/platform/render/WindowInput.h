@@ -11,7 +11,7 @@ namespace render {
 class Renderer;
 
 class WindowInput {
-public:
+  public:
     // Polls the window's events in the engine's input phase of every frame.
     WindowInput(engine::Engine& engine, Renderer& renderer);
     ~WindowInput();
@@ -22,7 +22,7 @@ public:
     void Handle(const SDL_Event& event);
     void Poll();
 
-private:
+  private:
     engine::Engine& engine_;
     Renderer& renderer_;
     int hook_ = 0;

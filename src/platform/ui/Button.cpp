@@ -10,7 +10,9 @@ namespace {
 Button* current = nullptr;
 }
 
-Button* Button::Current() { return current; }
+Button* Button::Current() {
+    return current;
+}
 
 // Callbacks and the resolved target belong to the original; a copy finds its own target by path.
 Button::Button(const Button& other)
@@ -23,7 +25,9 @@ Button::Button(const Button& other)
       pressedSprite_(other.pressedSprite_),
       disabledSprite_(other.disabledSprite_) {}
 
-std::unique_ptr<engine::Component> Button::Clone() const { return std::unique_ptr<Button>(new Button(*this)); }
+std::unique_ptr<engine::Component> Button::Clone() const {
+    return std::unique_ptr<Button>(new Button(*this));
+}
 
 void Button::ReadProperties(const nlohmann::json& properties) {
     props::Read(properties, "interactable", interactable_);
@@ -44,7 +48,9 @@ void Button::Awake() {
     ShowState();
 }
 
-Sprite* Button::Target() const { return target_.Get(); }
+Sprite* Button::Target() const {
+    return target_.Get();
+}
 
 void Button::SetTarget(Sprite* sprite) {
     target_ = sprite;
@@ -71,9 +77,12 @@ void Button::ShowState() {
     Sprite* sprite = target_.Get();
     if (!sprite) return;
     const std::string* name = &normalSprite_;
-    if (!interactable_) name = &disabledSprite_;
-    else if (pressed_) name = &pressedSprite_;
-    else if (hovered_) name = &hoverSprite_;
+    if (!interactable_)
+        name = &disabledSprite_;
+    else if (pressed_)
+        name = &pressedSprite_;
+    else if (hovered_)
+        name = &hoverSprite_;
     if (name->empty()) name = &normalSprite_;
     if (!name->empty()) sprite->SetSpriteName(*name);
 }
@@ -96,7 +105,9 @@ void Button::OnPointerRelease(const PointerEvent&) {
     ShowState();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}
 
 void Button::OnHover(bool over) {
     hovered_ = over;

@@ -1,4 +1,5 @@
-// A clickable widget: click callbacks, an interactable state, and the sprite it swaps for hover, press and disabled.
+// A clickable widget: click callbacks, an interactable state, and the sprite it swaps for hover, press and
+// disabled.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@ namespace ui {
 class Sprite;
 
 class Button : public engine::Component, public PointerTarget {
-public:
+  public:
     Button() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "interactable" (default true), "target" (child path of the Sprite to swap, "" = this
@@ -48,11 +49,11 @@ public:
     void OnPointerClick(const PointerEvent& e) override;
     void OnHover(bool over) override;
 
-protected:
+  protected:
     Button(const Button& other);
     void Awake() override;
 
-private:
+  private:
     void ShowState();
 
     bool interactable_ = true;

@@ -10,7 +10,7 @@ namespace ui {
 
 template <class... Args>
 class Callbacks {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     // Returns an id for Remove.
@@ -23,8 +23,9 @@ public:
         return Add(std::move(fn));
     }
     void Remove(int id) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; }),
-                       entries_.end());
+        entries_.erase(
+            std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; }),
+            entries_.end());
     }
     void Clear() { entries_.clear(); }
     bool Empty() const { return entries_.empty(); }
@@ -41,7 +42,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id;
         bool once;

@@ -27,9 +27,14 @@ void DragDropItem::RemoveFromDragged(DragDropItem& item) {
 }
 
 DragDropItem::DragDropItem(const DragDropItem& other)
-    : Component(other), PointerTarget(other), restriction(other.restriction), reparentOnDrop(other.reparentOnDrop) {}
+    : Component(other),
+      PointerTarget(other),
+      restriction(other.restriction),
+      reparentOnDrop(other.reparentOnDrop) {}
 
-DragDropItem::~DragDropItem() { RemoveFromDragged(*this); }
+DragDropItem::~DragDropItem() {
+    RemoveFromDragged(*this);
+}
 
 std::unique_ptr<engine::Component> DragDropItem::Clone() const {
     return std::unique_ptr<DragDropItem>(new DragDropItem(*this));
@@ -47,13 +52,21 @@ void DragDropItem::CancelDrag() {
     dragging_ = false;
 }
 
-void DragDropItem::OnDisable() { CancelDrag(); }
+void DragDropItem::OnDisable() {
+    CancelDrag();
+}
 
-void DragDropItem::OnPointerPress(const PointerEvent&) { pressed_ = true; }
+void DragDropItem::OnPointerPress(const PointerEvent&) {
+    pressed_ = true;
+}
 
-void DragDropItem::OnPointerRelease(const PointerEvent&) { pressed_ = false; }
+void DragDropItem::OnPointerRelease(const PointerEvent&) {
+    pressed_ = false;
+}
 
-void DragDropItem::OnPointerClick(const PointerEvent&) { OnTap(); }
+void DragDropItem::OnPointerClick(const PointerEvent&) {
+    OnTap();
+}
 
 bool DragDropItem::OnDragStart(const PointerEvent&) {
     if (!IsActiveAndEnabled()) return false;
@@ -95,7 +108,8 @@ void DragDropItem::OnDragDropRelease(engine::Node* surface) {
     if (!surface || !reparentOnDrop) return;
     const auto* target = surface->GetComponent<DragDropSurface>();
     engine::Node* container = target ? target->Container() : nullptr;
-    if (container && container != node().Parent() && !container->IsChildOf(node())) node().SetParent(container, true);
+    if (container && container != node().Parent() && !container->IsChildOf(node()))
+        node().SetParent(container, true);
 }
 
 DragDropSurface::DragDropSurface(const DragDropSurface& other)
@@ -113,12 +127,20 @@ void DragDropSurface::Awake() {
     if (!container_ && !containerPath_.empty()) container_ = engine::RequireNode(node(), containerPath_);
 }
 
-engine::Node* DragDropSurface::Container() const { return container_.Get(); }
+engine::Node* DragDropSurface::Container() const {
+    return container_.Get();
+}
 
-void DragDropSurface::OnDrop(engine::Node& dragged) { onDrop.Invoke(dragged); }
+void DragDropSurface::OnDrop(engine::Node& dragged) {
+    onDrop.Invoke(dragged);
+}
 
-void DragDropSurface::OnDragOver(engine::Node& dragged) { onHover.Invoke(dragged, true); }
+void DragDropSurface::OnDragOver(engine::Node& dragged) {
+    onHover.Invoke(dragged, true);
+}
 
-void DragDropSurface::OnDragOut(engine::Node& dragged) { onHover.Invoke(dragged, false); }
+void DragDropSurface::OnDragOut(engine::Node& dragged) {
+    onHover.Invoke(dragged, false);
+}
 
 }  // namespace ui

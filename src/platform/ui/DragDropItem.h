@@ -18,7 +18,7 @@
 namespace ui {
 
 class DragDropItem : public engine::Component, public PointerTarget {
-public:
+  public:
     DragDropItem() = default;
     ~DragDropItem() override;
     std::unique_ptr<engine::Component> Clone() const override;
@@ -49,7 +49,7 @@ public:
     void OnPointerRelease(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
 
-protected:
+  protected:
     DragDropItem(const DragDropItem& other);
     void OnDisable() override;
 
@@ -62,13 +62,13 @@ protected:
     bool pressed_ = false;
     bool dragging_ = false;
 
-private:
+  private:
     engine::Ref<engine::Node> startParent_;
 };
 
 // Where items may be dropped. With a container node, items dropped here move under it.
 class DragDropSurface : public engine::Component, public PointerTarget {
-public:
+  public:
     DragDropSurface() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "container" (child path of the node items move under; empty = none, items stay put).
@@ -84,11 +84,11 @@ public:
     void OnDragOver(engine::Node& dragged) override;
     void OnDragOut(engine::Node& dragged) override;
 
-protected:
+  protected:
     DragDropSurface(const DragDropSurface& other);
     void Awake() override;
 
-private:
+  private:
     std::string containerPath_;
     engine::Ref<engine::Node> container_;
 };

@@ -30,7 +30,8 @@ std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine) {
         if (!top->ActiveSelf()) continue;
         for (const auto& child : top->Children()) Walk(*child, keyed);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
     std::vector<engine::Node*> out;
     out.reserve(keyed.size());
     for (auto& [key, node] : keyed) out.push_back(node);

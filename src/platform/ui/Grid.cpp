@@ -7,7 +7,9 @@
 
 namespace ui {
 
-std::unique_ptr<engine::Component> Grid::Clone() const { return std::unique_ptr<Grid>(new Grid(*this)); }
+std::unique_ptr<engine::Component> Grid::Clone() const {
+    return std::unique_ptr<Grid>(new Grid(*this));
+}
 
 void Grid::ReadProperties(const nlohmann::json& properties) {
     Layout::ReadProperties(properties);

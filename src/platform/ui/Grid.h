@@ -7,14 +7,15 @@
 namespace ui {
 
 class Grid : public Layout {
-public:
+  public:
     enum class Arrangement { Horizontal, Vertical };
 
     Grid() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: those of Layout, "arrangement" ("horizontal": fills rows of `maxPerLine` columns;
     // "vertical": fills columns of `maxPerLine` rows), "cellWidth", "cellHeight", "maxPerLine" (0 = one
-    // line), "pivot" (where the block sits; default topLeft: first cell at the node's origin, rows going down).
+    // line), "pivot" (where the block sits; default topLeft: first cell at the node's origin, rows going
+    // down).
     void ReadProperties(const nlohmann::json& properties) override;
 
     Arrangement arrangement = Arrangement::Horizontal;
@@ -23,7 +24,7 @@ public:
     int maxPerLine = 0;
     Pivot pivot = Pivot::TopLeft;
 
-protected:
+  protected:
     Grid(const Grid&) = default;
     void Place(const std::vector<engine::Node*>& children) override;
 };

@@ -16,7 +16,11 @@ Input* current = nullptr;
 // Decodes one code point; a broken sequence gives U+FFFD and consumes one byte.
 char32_t Decode(std::string_view s, size_t& i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    const int extra = b < 0x80             ? 0
+                      : (b & 0xE0) == 0xC0 ? 1
+                      : (b & 0xF0) == 0xE0 ? 2
+                      : (b & 0xF8) == 0xF0 ? 3
+                                           : -1;
     if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
         ++i;
         return 0xFFFD;
@@ -44,11 +48,15 @@ std::string Prefix(const std::string& s, size_t count) {
     return s.substr(0, i);
 }
 
-bool IsAsciiAlnum(char32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)); }
+bool IsAsciiAlnum(char32_t c) {
+    return c < 0x80 && std::isalnum(static_cast<int>(c));
+}
 
 }  // namespace
 
-Input* Input::Current() { return current; }
+Input* Input::Current() {
+    return current;
+}
 
 Input::Input(const Input& other)
     : Component(other),
@@ -62,7 +70,9 @@ Input::Input(const Input& other)
       interactable_(other.interactable_),
       labelPath_(other.labelPath_) {}
 
-std::unique_ptr<engine::Component> Input::Clone() const { return std::unique_ptr<Input>(new Input(*this)); }
+std::unique_ptr<engine::Component> Input::Clone() const {
+    return std::unique_ptr<Input>(new Input(*this));
+}
 
 void Input::ReadProperties(const nlohmann::json& properties) {
     props::Read(properties, "value", value_);
@@ -71,22 +81,27 @@ void Input::ReadProperties(const nlohmann::json& properties) {
     props::Read(properties, "maxLength", maxLength_);
     props::ReadEnum(properties, "inputType", {"standard", "password"}, inputType_);
     props::ReadEnum(properties, "filter",
-                    {"none", "integer", "float", "alphanumeric", "username", "name", "emailAddress"}, filter_);
+                    {"none", "integer", "float", "alphanumeric", "username", "name", "emailAddress"},
+                    filter_);
     props::Read(properties, "interactable", interactable_);
     SetMaxLength(maxLength_);
 }
 
 void Input::Awake() {
     if (!label_) {
-        if (labelPath_.empty()) label_ = node().GetComponentInChildren<Label>(true);
-        else label_ = RequireChild<Label>(node(), labelPath_, "Label of an input");
+        if (labelPath_.empty())
+            label_ = node().GetComponentInChildren<Label>(true);
+        else
+            label_ = RequireChild<Label>(node(), labelPath_, "Label of an input");
     }
     // What a player types is shown as typed: it must never open colour markup.
     if (Label* label = label_.Get()) label->SetSupportMarkup(false);
     ShowValue();
 }
 
-Label* Input::TargetLabel() const { return label_.Get(); }
+Label* Input::TargetLabel() const {
+    return label_.Get();
+}
 
 void Input::SetValue(std::string value) {
     if (maxLength_ > 0) value = Prefix(value, static_cast<size_t>(maxLength_));

@@ -18,7 +18,7 @@ enum class InputType { Standard, Password };
 enum class CharacterFilter { None, Integer, Float, Alphanumeric, Username, Name, EmailAddress, Custom };
 
 class Input : public engine::Component, public PointerTarget {
-public:
+  public:
     Input() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "value", "label" (child path of the Label, default: the first Label below), "defaultText"
@@ -28,7 +28,8 @@ public:
 
     // The real text, never masked.
     const std::string& Value() const { return value_; }
-    // Sets the text as typed by code: cut to the length limit but not filtered; runs onChange when it changed.
+    // Sets the text as typed by code: cut to the length limit but not filtered; runs onChange when it
+    // changed.
     void SetValue(std::string value);
     // Types text at the end as a person would: each character passes the filter and the length limit.
     void Insert(std::string_view utf8);
@@ -61,11 +62,11 @@ public:
     bool AcceptsPointer() const override { return interactable_; }
     void OnPointerClick(const PointerEvent& e) override;
 
-protected:
+  protected:
     Input(const Input& other);
     void Awake() override;
 
-private:
+  private:
     bool Accepts(char32_t c) const;
     void Changed();
     void ShowValue();

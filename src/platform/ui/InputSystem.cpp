@@ -55,7 +55,8 @@ engine::Node* InputSystem::HitTest(engine::Vec2 position, const engine::Node* ig
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         engine::Node* node = *it;
         if (Within(node, ignoreTree) || TargetsOf(*node).empty()) continue;
-        if (ContainsWorldPoint(*node, position) && Panel::VisibleThroughClipping(*node, position)) return node;
+        if (ContainsWorldPoint(*node, position) && Panel::VisibleThroughClipping(*node, position))
+            return node;
     }
     return nullptr;
 }
@@ -171,7 +172,9 @@ void InputSystem::RemoveBackListener(int id) {
     std::erase_if(backListeners_, [id](const BackListener& l) { return l.id == id; });
 }
 
-void InputSystem::Select(Input* input) { selected_ = input; }
+void InputSystem::Select(Input* input) {
+    selected_ = input;
+}
 
 bool InputSystem::Click(engine::Node& node) {
     const std::string path = node.Path();
@@ -195,7 +198,8 @@ bool InputSystem::Click(engine::Node& node) {
     if (node.size.x > 0 && node.size.y > 0) {
         engine::Node* top = HitTest({centre.x, centre.y});
         if (!Within(top, &node)) {
-            engine::log::Warn("click {}: covered by {}", path, top ? top->Path() : std::string("its clipping panel"));
+            engine::log::Warn("click {}: covered by {}", path,
+                              top ? top->Path() : std::string("its clipping panel"));
             return false;
         }
     }

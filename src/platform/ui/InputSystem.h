@@ -1,4 +1,5 @@
-// Pointer and key input of one engine: hit-tests the topmost collider and delivers press, release, click and drag.
+// Pointer and key input of one engine: hit-tests the topmost collider and delivers press, release, click and
+// drag.
 //
 // One per engine, kept as a component on the engine's kept root (InputSystem::For makes it on first use).
 // Hit-testing: among active, enabled PointerTargets whose collider is on and whose rectangle holds the
@@ -27,7 +28,7 @@ class Input;
 enum class Key { Back, Backspace, Enter, Tab };
 
 class InputSystem : public engine::Component {
-public:
+  public:
     // Pointer movement (design pixels) after which a press becomes a drag.
     static constexpr float kDragThreshold = 8;
 
@@ -63,7 +64,7 @@ public:
     engine::Node* Pressed() const { return pressed_.Get(); }
     bool Dragging() const { return dragging_; }
 
-private:
+  private:
     void EndDragHover();
     struct BackListener {
         int id;

@@ -52,7 +52,8 @@ std::vector<std::string> Wrap(const std::string& text, float width, const std::s
     return out;
 }
 
-engine::Vec2 SizeOfLines(const std::vector<std::string>& lines, const std::string& font, int size, int spacing) {
+engine::Vec2 SizeOfLines(const std::vector<std::string>& lines, const std::string& font, int size,
+                         int spacing) {
     const TextMetrics& metrics = GetTextMetrics();
     engine::Vec2 total;
     for (const std::string& line : lines) {
@@ -98,7 +99,9 @@ void Label::SetText(std::string text) {
     Relayout();
 }
 
-std::string Label::PlainText() const { return supportMarkup_ ? StripMarkup(text_) : text_; }
+std::string Label::PlainText() const {
+    return supportMarkup_ ? StripMarkup(text_) : text_;
+}
 
 std::vector<TextRun> Label::Runs() const {
     if (!supportMarkup_) {
@@ -131,7 +134,9 @@ std::vector<std::string> Label::PrintedLines() const {
     return Wrap(PlainText(), node().size.x, font_, size);
 }
 
-engine::Vec2 Label::PrintedSize() const { return SizeOfLines(PrintedLines(), font_, PrintedFontSize(), spacingY_); }
+engine::Vec2 Label::PrintedSize() const {
+    return SizeOfLines(PrintedLines(), font_, PrintedFontSize(), spacingY_);
+}
 
 int Label::PrintedFontSize() const {
     if (overflow_ != ui::Overflow::ShrinkContent || !attached_) return fontSize_;
@@ -139,7 +144,8 @@ int Label::PrintedFontSize() const {
     if (box.x <= 0 || box.y <= 0) return fontSize_;
     // The renderer asks every frame: remember the answer for the same text, font and box.
     if (shrinkCache_.size == fontSize_ && shrinkCache_.box == box && shrinkCache_.text == text_ &&
-        shrinkCache_.font == font_ && shrinkCache_.spacing == spacingY_ && shrinkCache_.metrics == &GetTextMetrics()) {
+        shrinkCache_.font == font_ && shrinkCache_.spacing == spacingY_ &&
+        shrinkCache_.metrics == &GetTextMetrics()) {
         return shrinkCache_.result;
     }
     const std::string plain = PlainText();
@@ -166,14 +172,17 @@ int Label::PrintedFontSize() const {
     return result;
 }
 
-float Label::ContentScale() const { return static_cast<float>(PrintedFontSize()) / static_cast<float>(fontSize_); }
+float Label::ContentScale() const {
+    return static_cast<float>(PrintedFontSize()) / static_cast<float>(fontSize_);
+}
 
 void Label::Relayout() {
     if (!attached_) return;
     if (overflow_ == ui::Overflow::ResizeFreely) {
         node().size = SizeOfLines(SplitLines(PlainText()), font_, fontSize_, spacingY_);
     } else if (overflow_ == ui::Overflow::ResizeHeight) {
-        node().size.y = SizeOfLines(Wrap(PlainText(), node().size.x, font_, fontSize_), font_, fontSize_, spacingY_).y;
+        node().size.y =
+            SizeOfLines(Wrap(PlainText(), node().size.x, font_, fontSize_), font_, fontSize_, spacingY_).y;
     }
 }
 
@@ -188,7 +197,9 @@ void Label::OnEnable() {
     Localize();
 }
 
-Label::~Label() { OnDisable(); }
+Label::~Label() {
+    OnDisable();
+}
 
 void Label::OnDisable() {
     if (languageListener_ != 0) Localization::RemoveListener(languageListener_);

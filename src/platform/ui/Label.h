@@ -23,7 +23,7 @@ enum class Overflow {
 enum class TextEffect { None, Shadow, Outline };
 
 class Label : public Widget {
-public:
+  public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
 
     Label() = default;
@@ -54,7 +54,10 @@ public:
     void Localize();
 
     const std::string& FontName() const { return font_; }
-    void SetFontName(std::string font) { font_ = std::move(font); Relayout(); }
+    void SetFontName(std::string font) {
+        font_ = std::move(font);
+        Relayout();
+    }
     // A bitmap font drawn from an atlas; labels with one keep it when fonts are replaced.
     const std::string& BitmapFont() const { return bitmapFont_; }
     void SetBitmapFont(std::string font) { bitmapFont_ = std::move(font); }
@@ -65,7 +68,10 @@ public:
     ui::Pivot Pivot() const { return pivot_; }
     void SetPivot(ui::Pivot pivot) { pivot_ = pivot; }
     ui::Overflow Overflow() const { return overflow_; }
-    void SetOverflow(ui::Overflow overflow) { overflow_ = overflow; Relayout(); }
+    void SetOverflow(ui::Overflow overflow) {
+        overflow_ = overflow;
+        Relayout();
+    }
     TextEffect Effect() const { return effect_; }
     void SetEffect(TextEffect effect) { effect_ = effect; }
     engine::Color EffectColor() const { return effectColor_; }
@@ -87,13 +93,13 @@ public:
     // is in the running tree).
     void Relayout();
 
-protected:
+  protected:
     Label(const Label&) = default;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::string text_;
     std::string key_;
     std::string font_ = kDefaultFont;

@@ -26,10 +26,14 @@ std::vector<engine::Node*> Layout::LayoutChildren() const {
             by([](const engine::Node* a, const engine::Node* b) { return a->Name() < b->Name(); });
             break;
         case ChildSorting::Horizontal:
-            by([](const engine::Node* a, const engine::Node* b) { return a->localPosition.x < b->localPosition.x; });
+            by([](const engine::Node* a, const engine::Node* b) {
+                return a->localPosition.x < b->localPosition.x;
+            });
             break;
         case ChildSorting::Vertical:
-            by([](const engine::Node* a, const engine::Node* b) { return a->localPosition.y > b->localPosition.y; });
+            by([](const engine::Node* a, const engine::Node* b) {
+                return a->localPosition.y > b->localPosition.y;
+            });
             break;
         case ChildSorting::Custom:
             if (compare) by([&](const engine::Node* a, const engine::Node* b) { return compare(*a, *b); });
@@ -44,7 +48,9 @@ void Layout::Reposition() {
     onReposition.Invoke();
 }
 
-void Layout::Start() { Reposition(); }
+void Layout::Start() {
+    Reposition();
+}
 
 void Layout::Update() {
     if (repositionNow_) Reposition();

@@ -17,7 +17,7 @@ namespace ui {
 enum class ChildSorting { None, Alphabetic, Horizontal, Vertical, Custom };
 
 class Layout : public engine::Component {
-public:
+  public:
     // Properties: "sorting" ("none"/"alphabetic"/"horizontal"/"vertical"), "hideInactive" (default true).
     void ReadProperties(const nlohmann::json& properties) override;
 
@@ -35,14 +35,14 @@ public:
     // The children that take part, in layout order (stable).
     std::vector<engine::Node*> LayoutChildren() const;
 
-protected:
+  protected:
     Layout() = default;
     Layout(const Layout&) = default;
     void Start() override;
     void Update() override;
     virtual void Place(const std::vector<engine::Node*>& children) = 0;
 
-private:
+  private:
     bool repositionNow_ = false;
 };
 

@@ -118,16 +118,19 @@ bool Localization::LoadCsv(std::string_view csv) {
         }
         if (fields.empty() || fields[0].empty()) continue;
         std::vector<std::string> texts(fresh.languages.size());
-        for (size_t i = 0; i < texts.size() && i + 1 < fields.size(); ++i) texts[i] = UnescapeLineBreaks(fields[i + 1]);
+        for (size_t i = 0; i < texts.size() && i + 1 < fields.size(); ++i)
+            texts[i] = UnescapeLineBreaks(fields[i + 1]);
         if (!fresh.texts.emplace(fields[0], std::move(texts)).second) {
-            engine::log::Warn("localization: key \"{}\" appears again in row {}; the first one stays", fields[0], row);
+            engine::log::Warn("localization: key \"{}\" appears again in row {}; the first one stays",
+                              fields[0], row);
         }
     }
     Table& t = table();
     t.languages = std::move(fresh.languages);
     t.texts = std::move(fresh.texts);
     t.reportedMissing.clear();
-    if (t.language.empty() || std::find(t.languages.begin(), t.languages.end(), t.language) == t.languages.end()) {
+    if (t.language.empty() ||
+        std::find(t.languages.begin(), t.languages.end(), t.language) == t.languages.end()) {
         if (!t.languages.empty()) t.language = t.languages.front();
     }
     SelectColumn(t);
@@ -155,9 +158,13 @@ void Localization::Clear() {
     t.column = -1;
 }
 
-const std::vector<std::string>& Localization::Languages() { return table().languages; }
+const std::vector<std::string>& Localization::Languages() {
+    return table().languages;
+}
 
-const std::string& Localization::Language() { return table().language; }
+const std::string& Localization::Language() {
+    return table().language;
+}
 
 void Localization::SetLanguage(const std::string& name) {
     Table& t = table();
@@ -174,7 +181,8 @@ std::string Localization::Get(const std::string& key) {
     Table& t = table();
     auto it = t.texts.find(key);
     if (it == t.texts.end() || it->second.empty()) {
-        if (t.reportedMissing.insert(key).second) engine::log::Warn("localization: no text for key \"{}\"", key);
+        if (t.reportedMissing.insert(key).second)
+            engine::log::Warn("localization: no text for key \"{}\"", key);
         return key;
     }
     const auto& texts = it->second;
@@ -183,7 +191,9 @@ std::string Localization::Get(const std::string& key) {
     return texts.front();
 }
 
-bool Localization::Exists(const std::string& key) { return table().texts.count(key) > 0; }
+bool Localization::Exists(const std::string& key) {
+    return table().texts.count(key) > 0;
+}
 
 int Localization::AddListener(std::function<void()> listener) {
     Table& t = table();

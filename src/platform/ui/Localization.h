@@ -1,4 +1,5 @@
-// The localization table: texts by key for each language, loaded from CSV; labels bound to keys follow the language.
+// The localization table: texts by key for each language, loaded from CSV; labels bound to keys follow the
+// language.
 //
 // CSV: the first row is "KEY" and the language names ("English", "Myanmar", "Vietnamese" ...); each further
 // row a key and its texts. Fields may be quoted ("a, b", "say ""hi""", line breaks inside quotes); a
@@ -18,7 +19,7 @@
 namespace ui {
 
 class Localization {
-public:
+  public:
     // Replaces the table by this CSV. On a broken table (no "KEY" header, an unterminated quote) the old
     // table stays, and false is returned with a log line. The current language is kept when the new table
     // has it, otherwise it becomes the table's first language. Listeners run after a good load.
@@ -53,7 +54,7 @@ public:
         return FormatArgs(pattern, {ToText(args)...});
     }
 
-private:
+  private:
     template <class T>
     static std::string ToText(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {

@@ -34,8 +34,10 @@ std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& bas
     auto flush = [&] {
         if (current.empty()) return;
         const engine::Color c = colour();
-        if (!runs.empty() && runs.back().color == c) runs.back().text += current;
-        else runs.push_back({current, c});
+        if (!runs.empty() && runs.back().color == c)
+            runs.back().text += current;
+        else
+            runs.push_back({current, c});
         current.clear();
     };
     for (size_t i = 0; i < text.size();) {

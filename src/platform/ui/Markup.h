@@ -1,4 +1,5 @@
-// The toolkit's inline colour markup: "[RRGGBB]" or "[RRGGBBAA]" opens a colour, "[-]" returns to the one before.
+// The toolkit's inline colour markup: "[RRGGBB]" or "[RRGGBBAA]" opens a colour, "[-]" returns to the one
+// before.
 //
 // "\[" prints a "[" and "\\" a "\", so text from players (names, chat) passed through EscapeMarkup can
 // never open a colour or close one that the surrounding text opened.
@@ -15,7 +16,9 @@ namespace ui {
 struct TextRun {
     std::string text;
     engine::Color color;
-    friend bool operator==(const TextRun& a, const TextRun& b) { return a.text == b.text && a.color == b.color; }
+    friend bool operator==(const TextRun& a, const TextRun& b) {
+        return a.text == b.text && a.color == b.color;
+    }
 };
 
 // Splits text into runs of one colour. Unmarked text has `base`; a markup colour replaces red, green and

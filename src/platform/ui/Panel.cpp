@@ -9,7 +9,9 @@
 
 namespace ui {
 
-std::unique_ptr<engine::Component> Panel::Clone() const { return std::unique_ptr<Panel>(new Panel(*this)); }
+std::unique_ptr<engine::Component> Panel::Clone() const {
+    return std::unique_ptr<Panel>(new Panel(*this));
+}
 
 void Panel::ReadProperties(const nlohmann::json& properties) {
     Component::ReadProperties(properties);
@@ -26,14 +28,18 @@ void Panel::ReadProperties(const nlohmann::json& properties) {
     props::Read(properties, "clipSoftness", clipSoftness_);
 }
 
-void Panel::SetAlphaValue(float alpha) { alpha_ = alpha == alpha ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f; }
+void Panel::SetAlphaValue(float alpha) {
+    alpha_ = alpha == alpha ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f;
+}
 
 Rect Panel::ClipRect() const {
     if (hasClipRect_) return clipRect_;
     return {{0, 0}, node().size};
 }
 
-Panel* Panel::Of(const engine::Node& node) { return node.GetComponentInParent<Panel>(); }
+Panel* Panel::Of(const engine::Node& node) {
+    return node.GetComponentInParent<Panel>();
+}
 
 float Panel::FinalAlpha(const engine::Node& node) {
     float alpha = 1;

@@ -22,7 +22,7 @@ struct Rect {
 };
 
 class Panel : public engine::Component, public engine::Tintable {
-public:
+  public:
     Panel() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "alpha" (0..1), "depth", "clipping" (bool), "clipCenter" [x, y], "clipSize" [w, h]
@@ -39,7 +39,10 @@ public:
     void SetClipping(bool clipping) { clipping_ = clipping; }
     // The visible area in the panel node's local space, when clipping.
     Rect ClipRect() const;
-    void SetClipRect(Rect rect) { clipRect_ = rect; hasClipRect_ = true; }
+    void SetClipRect(Rect rect) {
+        clipRect_ = rect;
+        hasClipRect_ = true;
+    }
     engine::Vec2 ClipSoftness() const { return clipSoftness_; }
 
     // Tintable: a panel has only an alpha; its colour reads white.
@@ -53,10 +56,10 @@ public:
     // False when a clipping panel above the node hides this world point.
     static bool VisibleThroughClipping(const engine::Node& node, engine::Vec2 world);
 
-protected:
+  protected:
     Panel(const Panel&) = default;
 
-private:
+  private:
     float alpha_ = 1;
     int depth_ = 0;
     bool clipping_ = false;

@@ -4,7 +4,9 @@
 
 namespace ui {
 
-std::unique_ptr<engine::Component> Collider::Clone() const { return std::unique_ptr<Collider>(new Collider(*this)); }
+std::unique_ptr<engine::Component> Collider::Clone() const {
+    return std::unique_ptr<Collider>(new Collider(*this));
+}
 
 void Collider::ReadProperties(const nlohmann::json& properties) {
     bool on = ColliderEnabled();

@@ -1,4 +1,5 @@
-// What the input system delivers pointer events to: a component that takes clicks or drags on its node's rectangle.
+// What the input system delivers pointer events to: a component that takes clicks or drags on its node's
+// rectangle.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -21,7 +22,7 @@ struct PointerEvent {
 // A component with this interface is a collider: its node's rectangle (node.size, centred on the node)
 // catches the pointer when the component is active and enabled and ColliderEnabled() holds.
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
 
     // Off: the pointer goes through to what lies beneath.
@@ -49,19 +50,19 @@ public:
     // A dragged node was released on this target.
     virtual void OnDrop(engine::Node& /*dragged*/) {}
 
-private:
+  private:
     bool colliderEnabled_ = true;
 };
 
 // A plain collider: blocks the pointer (a modal shade behind a popup) and reports clicks.
 class Collider : public engine::Component, public PointerTarget {
-public:
+  public:
     Collider() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "enabled" (the collider, default true).
     void ReadProperties(const nlohmann::json& properties) override;
 
-protected:
+  protected:
     Collider(const Collider&) = default;
 };
 

@@ -14,7 +14,9 @@ namespace {
 PopupList* current = nullptr;
 }
 
-PopupList* PopupList::Current() { return current; }
+PopupList* PopupList::Current() {
+    return current;
+}
 
 std::unique_ptr<engine::Component> PopupList::Clone() const {
     auto copy = std::unique_ptr<PopupList>(new PopupList(*this));
@@ -33,11 +35,17 @@ void PopupList::ReadProperties(const nlohmann::json& properties) {
     props::Read(properties, "label", labelPath_);
 }
 
-void PopupList::Awake() { ShowValue(); }
+void PopupList::Awake() {
+    ShowValue();
+}
 
-void PopupList::Clear() { items_.clear(); }
+void PopupList::Clear() {
+    items_.clear();
+}
 
-void PopupList::AddItem(std::string item) { items_.push_back(std::move(item)); }
+void PopupList::AddItem(std::string item) {
+    items_.push_back(std::move(item));
+}
 
 void PopupList::SetValue(std::string value) {
     if (value == value_) return;
@@ -52,13 +60,15 @@ void PopupList::SetValue(std::string value) {
 void PopupList::OnPointerClick(const PointerEvent&) {
     if (items_.empty()) return;
     auto it = std::find(items_.begin(), items_.end(), value_);
-    const size_t next = it == items_.end() ? 0 : (static_cast<size_t>(it - items_.begin()) + 1) % items_.size();
+    const size_t next =
+        it == items_.end() ? 0 : (static_cast<size_t>(it - items_.begin()) + 1) % items_.size();
     SetValue(items_[next]);
 }
 
 void PopupList::ShowValue() {
     if (labelPath_.empty() || !IsActiveAndEnabled()) return;
-    if (auto* label = RequireChild<Label>(node(), labelPath_, "Label of a popup list")) label->SetText(value_);
+    if (auto* label = RequireChild<Label>(node(), labelPath_, "Label of a popup list"))
+        label->SetText(value_);
 }
 
 }  // namespace ui

@@ -10,7 +10,7 @@
 namespace ui {
 
 class PopupList : public engine::Component, public PointerTarget {
-public:
+  public:
     PopupList() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "items" (array of texts), "value", "label" (child path of a Label showing the value).
@@ -28,11 +28,11 @@ public:
     Callbacks<const std::string&> onChange;
     static PopupList* Current();
 
-protected:
+  protected:
     PopupList(const PopupList&) = default;
     void Awake() override;
 
-private:
+  private:
     void ShowValue();
     std::vector<std::string> items_;
     std::string value_;

@@ -13,7 +13,9 @@ namespace {
 ProgressBar* current = nullptr;
 }
 
-ProgressBar* ProgressBar::Current() { return current; }
+ProgressBar* ProgressBar::Current() {
+    return current;
+}
 
 ProgressBar::ProgressBar(const ProgressBar& other)
     : Component(other), value_(other.value_), steps_(other.steps_), foregroundPath_(other.foregroundPath_) {}
@@ -32,13 +34,17 @@ void ProgressBar::ReadProperties(const nlohmann::json& properties) {
 
 void ProgressBar::Awake() {
     if (!foreground_) {
-        if (foregroundPath_.empty()) SetForeground(node().GetComponent<Sprite>());
-        else SetForeground(RequireChild<Sprite>(node(), foregroundPath_, "fill Sprite of a progress bar"));
+        if (foregroundPath_.empty())
+            SetForeground(node().GetComponent<Sprite>());
+        else
+            SetForeground(RequireChild<Sprite>(node(), foregroundPath_, "fill Sprite of a progress bar"));
     }
     ShowValue();
 }
 
-Sprite* ProgressBar::Foreground() const { return foreground_.Get(); }
+Sprite* ProgressBar::Foreground() const {
+    return foreground_.Get();
+}
 
 void ProgressBar::SetForeground(Sprite* sprite) {
     foreground_ = sprite;

@@ -16,7 +16,7 @@ namespace ui {
 class Sprite;
 
 class ProgressBar : public engine::Component {
-public:
+  public:
     ProgressBar() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "value" (0..1), "steps" (0 or 1 = continuous, n = n positions from 0 to 1),
@@ -37,18 +37,18 @@ public:
     Sprite* Foreground() const;
     void SetForeground(Sprite* sprite);
 
-protected:
+  protected:
     ProgressBar(const ProgressBar& other);
     void Awake() override;
     virtual void ShowValue();
     float Snap(float value) const;
 
-private:
+  private:
     float value_ = 1;
     int steps_ = 0;
     std::string foregroundPath_;
     engine::Ref<Sprite> foreground_;
-    float fullWidth_ = -1;   // the plain foreground's width at value 1
+    float fullWidth_ = -1;  // the plain foreground's width at value 1
     float leftEdge_ = 0;
 };
 

@@ -16,7 +16,8 @@ const nlohmann::json* Find(const nlohmann::json& j, const char* name) {
 }
 
 void Wrong(const nlohmann::json& j, const char* name, const char* expected) {
-    std::string type = j.is_object() && j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : "?";
+    std::string type =
+        j.is_object() && j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : "?";
     engine::log::Warn("{}: property \"{}\" should be {}; kept its default", type, name, expected);
 }
 
@@ -33,8 +34,10 @@ bool ReadFloats(const nlohmann::json& v, float* out, size_t count, size_t minimu
 
 void Read(const nlohmann::json& j, const char* name, bool& out) {
     if (auto* v = Find(j, name)) {
-        if (v->is_boolean()) out = v->get<bool>();
-        else Wrong(j, name, "true or false");
+        if (v->is_boolean())
+            out = v->get<bool>();
+        else
+            Wrong(j, name, "true or false");
     }
 }
 
@@ -53,15 +56,19 @@ void Read(const nlohmann::json& j, const char* name, int& out) {
 
 void Read(const nlohmann::json& j, const char* name, float& out) {
     if (auto* v = Find(j, name)) {
-        if (v->is_number()) out = v->get<float>();
-        else Wrong(j, name, "a number");
+        if (v->is_number())
+            out = v->get<float>();
+        else
+            Wrong(j, name, "a number");
     }
 }
 
 void Read(const nlohmann::json& j, const char* name, std::string& out) {
     if (auto* v = Find(j, name)) {
-        if (v->is_string()) out = v->get<std::string>();
-        else Wrong(j, name, "a text");
+        if (v->is_string())
+            out = v->get<std::string>();
+        else
+            Wrong(j, name, "a text");
     }
 }
 
@@ -87,20 +94,25 @@ void Read(const nlohmann::json& j, const char* name, engine::Color& out) {
 void Read(const nlohmann::json& j, const char* name, engine::Vec2& out) {
     if (auto* v = Find(j, name)) {
         float f[2] = {0, 0};
-        if (ReadFloats(*v, f, 2, 2)) out = {f[0], f[1]};
-        else Wrong(j, name, "[x, y]");
+        if (ReadFloats(*v, f, 2, 2))
+            out = {f[0], f[1]};
+        else
+            Wrong(j, name, "[x, y]");
     }
 }
 
 void Read(const nlohmann::json& j, const char* name, engine::Vec3& out) {
     if (auto* v = Find(j, name)) {
         float f[3] = {0, 0, 0};
-        if (ReadFloats(*v, f, 3, 2)) out = {f[0], f[1], f[2]};
-        else Wrong(j, name, "[x, y, z]");
+        if (ReadFloats(*v, f, 3, 2))
+            out = {f[0], f[1], f[2]};
+        else
+            Wrong(j, name, "[x, y, z]");
     }
 }
 
-int ReadName(const nlohmann::json& j, const char* name, std::initializer_list<const char*> names, int current) {
+int ReadName(const nlohmann::json& j, const char* name, std::initializer_list<const char*> names,
+             int current) {
     auto* v = Find(j, name);
     if (!v) return current;
     if (v->is_string()) {

@@ -91,7 +91,8 @@ void ScrollView::Scroll(engine::Vec2 delta) {
     if (!content) return;
     const engine::Vec3 scale = node().WorldScale();
     if (movement_ != ScrollMovement::Vertical && scale.x != 0) content->localPosition.x += delta.x / scale.x;
-    if (movement_ != ScrollMovement::Horizontal && scale.y != 0) content->localPosition.y += delta.y / scale.y;
+    if (movement_ != ScrollMovement::Horizontal && scale.y != 0)
+        content->localPosition.y += delta.y / scale.y;
     if (restrict_) RestrictWithinBounds();
 }
 
@@ -108,11 +109,15 @@ void ScrollView::RestrictWithinBounds() {
         if (hi < viewHi) return viewHi - hi;
         return 0.0f;
     };
-    if (movement_ != ScrollMovement::Horizontal) content->localPosition.y += shift(b.min.y, b.max.y, -half.y, half.y, true);
-    if (movement_ != ScrollMovement::Vertical) content->localPosition.x += shift(b.min.x, b.max.x, -half.x, half.x, false);
+    if (movement_ != ScrollMovement::Horizontal)
+        content->localPosition.y += shift(b.min.y, b.max.y, -half.y, half.y, true);
+    if (movement_ != ScrollMovement::Vertical)
+        content->localPosition.x += shift(b.min.x, b.max.x, -half.x, half.x, false);
 }
 
-bool ScrollView::OnDragStart(const PointerEvent&) { return Content() != nullptr; }
+bool ScrollView::OnDragStart(const PointerEvent&) {
+    return Content() != nullptr;
+}
 
 void ScrollView::OnDrag(const PointerEvent& e) {
     Scroll(e.delta);

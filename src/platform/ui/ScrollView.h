@@ -14,7 +14,7 @@ namespace ui {
 enum class ScrollMovement { Horizontal, Vertical, Unrestricted };
 
 class ScrollView : public engine::Component, public PointerTarget {
-public:
+  public:
     ScrollView() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "movement" ("horizontal"/"vertical"/"unrestricted"), "content" (child path of the node
@@ -29,9 +29,11 @@ public:
     // Puts the content back at its start: its top edge at the view's top (vertical), its left edge at
     // the view's left (horizontal).
     void ResetPosition();
-    // Moves the content by a pointer movement, within the movement's axes and, when restricting, within bounds.
+    // Moves the content by a pointer movement, within the movement's axes and, when restricting, within
+    // bounds.
     void Scroll(engine::Vec2 delta);
-    // Keeps the content from being dragged past its edges (a content smaller than the view stays at its start).
+    // Keeps the content from being dragged past its edges (a content smaller than the view stays at its
+    // start).
     void RestrictWithinBounds();
     // The content's bounds in the view's local space.
     struct Bounds {
@@ -47,11 +49,11 @@ public:
     void OnDrag(const PointerEvent& e) override;
     void OnDragEnd(const PointerEvent& e) override;
 
-protected:
+  protected:
     ScrollView(const ScrollView& other);
     void Awake() override;
 
-private:
+  private:
     ScrollMovement movement_ = ScrollMovement::Vertical;
     bool restrict_ = true;
     std::string contentPath_;

@@ -8,7 +8,9 @@ namespace ui {
 Slider::Slider(const Slider& other)
     : ProgressBar(other), PointerTarget(other), vertical_(other.vertical_), thumbPath_(other.thumbPath_) {}
 
-std::unique_ptr<engine::Component> Slider::Clone() const { return std::unique_ptr<Slider>(new Slider(*this)); }
+std::unique_ptr<engine::Component> Slider::Clone() const {
+    return std::unique_ptr<Slider>(new Slider(*this));
+}
 
 void Slider::ReadProperties(const nlohmann::json& properties) {
     ProgressBar::ReadProperties(properties);
@@ -33,15 +35,23 @@ void Slider::ShowValue() {
     ProgressBar::ShowValue();
     if (engine::Node* thumb = thumb_.Get()) {
         const engine::Node& n = node();
-        if (vertical_) thumb->localPosition.y = -n.size.y / 2 + Value() * n.size.y;
-        else thumb->localPosition.x = -n.size.x / 2 + Value() * n.size.x;
+        if (vertical_)
+            thumb->localPosition.y = -n.size.y / 2 + Value() * n.size.y;
+        else
+            thumb->localPosition.x = -n.size.x / 2 + Value() * n.size.x;
     }
 }
 
-void Slider::OnPointerPress(const PointerEvent& e) { SetFromPointer(e.position); }
+void Slider::OnPointerPress(const PointerEvent& e) {
+    SetFromPointer(e.position);
+}
 
-bool Slider::OnDragStart(const PointerEvent&) { return true; }
+bool Slider::OnDragStart(const PointerEvent&) {
+    return true;
+}
 
-void Slider::OnDrag(const PointerEvent& e) { SetFromPointer(e.position); }
+void Slider::OnDrag(const PointerEvent& e) {
+    SetFromPointer(e.position);
+}
 
 }  // namespace ui

@@ -10,7 +10,7 @@
 namespace ui {
 
 class Slider : public ProgressBar, public PointerTarget {
-public:
+  public:
     Slider() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: those of ProgressBar, "vertical", "thumb" (child path of the thumb node).
@@ -20,11 +20,11 @@ public:
     bool OnDragStart(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
 
-protected:
+  protected:
     Slider(const Slider& other);
     void Awake() override;
 
-private:
+  private:
     void SetFromPointer(engine::Vec2 world);
     void ShowValue() override;
     bool vertical_ = false;

@@ -6,7 +6,9 @@
 
 namespace ui {
 
-std::unique_ptr<engine::Component> Sprite::Clone() const { return std::unique_ptr<Sprite>(new Sprite(*this)); }
+std::unique_ptr<engine::Component> Sprite::Clone() const {
+    return std::unique_ptr<Sprite>(new Sprite(*this));
+}
 
 void Sprite::ReadProperties(const nlohmann::json& properties) {
     Widget::ReadProperties(properties);

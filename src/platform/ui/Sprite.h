@@ -11,7 +11,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class Flip { Nothing, Horizontally, Vertically, Both };
 
 class Sprite : public Widget {
-public:
+  public:
     Sprite() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "spriteName", "atlas", "color", "fillMethod" ("none"/"horizontal"/"vertical"/
@@ -34,10 +34,10 @@ public:
     ui::Flip Flip() const { return flip_; }
     void SetFlip(ui::Flip flip) { flip_ = flip; }
 
-protected:
+  protected:
     Sprite(const Sprite&) = default;
 
-private:
+  private:
     std::string spriteName_;
     std::string atlas_;
     ui::FillMethod fillMethod_ = ui::FillMethod::None;

@@ -35,7 +35,9 @@ void SpriteCatalog::Register(const std::string& atlas, std::vector<std::string> 
     catalog()[atlas] = std::move(names);
 }
 
-void SpriteCatalog::Clear() { catalog().clear(); }
+void SpriteCatalog::Clear() {
+    catalog().clear();
+}
 
 std::vector<std::string> SpriteCatalog::WithPrefix(const std::string& atlas, const std::string& prefix) {
     std::vector<std::string> out;
@@ -84,7 +86,9 @@ void SpriteAnimation::SetFrames(std::vector<std::string> frames) {
     framesBuilt_ = false;
 }
 
-Sprite* SpriteAnimation::Target() const { return node().GetComponent<Sprite>(); }
+Sprite* SpriteAnimation::Target() const {
+    return node().GetComponent<Sprite>();
+}
 
 void SpriteAnimation::RebuildFrames() const {
     framesBuilt_ = true;
@@ -112,11 +116,13 @@ void SpriteAnimation::ResetToBeginning() {
 void SpriteAnimation::Show() {
     const auto& frames = Frames();
     Sprite* sprite = Target();
-    if (sprite && frame_ >= 0 && static_cast<size_t>(frame_) < frames.size()) sprite->SetSpriteName(frames[frame_]);
+    if (sprite && frame_ >= 0 && static_cast<size_t>(frame_) < frames.size())
+        sprite->SetSpriteName(frames[frame_]);
 }
 
 void SpriteAnimation::Start() {
-    if (Frames().empty()) engine::log::Warn("sprite animation on {}: no frames for \"{}\"", node().Path(), namePrefix);
+    if (Frames().empty())
+        engine::log::Warn("sprite animation on {}: no frames for \"{}\"", node().Path(), namePrefix);
     Show();
 }
 

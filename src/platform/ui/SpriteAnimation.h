@@ -15,7 +15,7 @@ class Sprite;
 // Which sprite names an atlas holds, for animations that find their frames by prefix. The renderer (or a
 // test) registers what it can draw.
 class SpriteCatalog {
-public:
+  public:
     static void Register(const std::string& atlas, std::vector<std::string> names);
     static void Clear();
     // The names with this prefix, ordered by the number after the prefix ("coin_2" before "coin_10").
@@ -23,7 +23,7 @@ public:
 };
 
 class SpriteAnimation : public engine::Component {
-public:
+  public:
     SpriteAnimation() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "namePrefix", "framesPerSecond" (default 30), "frameCount" (frames prefix0..prefixN-1;
@@ -48,12 +48,12 @@ public:
     // Runs when an animation that does not loop has shown its last frame for one frame time.
     Callbacks<> onFinished;
 
-protected:
+  protected:
     SpriteAnimation(const SpriteAnimation&) = default;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void Show();
     Sprite* Target() const;
     void RebuildFrames() const;

@@ -7,7 +7,9 @@
 
 namespace ui {
 
-std::unique_ptr<engine::Component> Table::Clone() const { return std::unique_ptr<Table>(new Table(*this)); }
+std::unique_ptr<engine::Component> Table::Clone() const {
+    return std::unique_ptr<Table>(new Table(*this));
+}
 
 void Table::ReadProperties(const nlohmann::json& properties) {
     Layout::ReadProperties(properties);

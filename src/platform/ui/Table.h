@@ -1,4 +1,5 @@
-// Lays out the active children of its node in columns whose widths and rows whose heights follow the children's sizes.
+// Lays out the active children of its node in columns whose widths and rows whose heights follow the
+// children's sizes.
 #pragma once
 
 #include "platform/engine/Math.h"
@@ -7,7 +8,7 @@
 namespace ui {
 
 class Table : public Layout {
-public:
+  public:
     enum class Direction { Down, Up };
 
     Table() = default;
@@ -20,7 +21,7 @@ public:
     engine::Vec2 padding;
     Direction direction = Direction::Down;
 
-protected:
+  protected:
     Table(const Table&) = default;
     void Place(const std::vector<engine::Node*>& children) override;
 };

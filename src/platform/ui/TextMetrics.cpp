@@ -19,14 +19,16 @@ size_t CodePointCount(std::string_view utf8) {
     return count;
 }
 
-engine::Vec2 EstimatedTextMetrics::Measure(std::string_view utf8, const std::string& /*font*/, int fontSize) const {
+engine::Vec2 EstimatedTextMetrics::Measure(std::string_view utf8, const std::string& /*font*/,
+                                           int fontSize) const {
     if (utf8.empty()) return {0, 0};
     size_t widest = 0;
     int lines = 0;
     size_t begin = 0;
     while (true) {
         const size_t end = utf8.find('\n', begin);
-        const std::string_view line = utf8.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        const std::string_view line =
+            utf8.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
         widest = std::max(widest, CodePointCount(line));
         ++lines;
         if (end == std::string_view::npos) break;
@@ -37,7 +39,9 @@ engine::Vec2 EstimatedTextMetrics::Measure(std::string_view utf8, const std::str
     return {static_cast<float>(0.55 * size * static_cast<double>(widest)), static_cast<float>(size * lines)};
 }
 
-void SetTextMetrics(std::unique_ptr<TextMetrics> metrics) { Installed() = std::move(metrics); }
+void SetTextMetrics(std::unique_ptr<TextMetrics> metrics) {
+    Installed() = std::move(metrics);
+}
 
 const TextMetrics& GetTextMetrics() {
     static const EstimatedTextMetrics estimate;

@@ -10,7 +10,7 @@
 namespace ui {
 
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     // Width and height of the text in design pixels; '\n' starts a new line.
     virtual engine::Vec2 Measure(std::string_view utf8, const std::string& font, int fontSize) const = 0;
@@ -19,7 +19,7 @@ public:
 // 0.55 x size per character (code point, not byte) and one size of height per line: good enough to lay
 // out screens without fonts, and the same on every machine.
 class EstimatedTextMetrics final : public TextMetrics {
-public:
+  public:
     engine::Vec2 Measure(std::string_view utf8, const std::string& font, int fontSize) const override;
 };
 

@@ -4,7 +4,9 @@
 
 namespace ui {
 
-std::unique_ptr<engine::Component> Texture::Clone() const { return std::unique_ptr<Texture>(new Texture(*this)); }
+std::unique_ptr<engine::Component> Texture::Clone() const {
+    return std::unique_ptr<Texture>(new Texture(*this));
+}
 
 void Texture::ReadProperties(const nlohmann::json& properties) {
     Widget::ReadProperties(properties);

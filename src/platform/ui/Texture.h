@@ -10,7 +10,7 @@
 namespace ui {
 
 class Texture : public Widget {
-public:
+  public:
     Texture() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "texture" (an image file under the asset folder, for the renderer to load), "color".
@@ -24,10 +24,10 @@ public:
     const std::string& TextureName() const { return textureName_; }
     void SetTextureName(std::string name) { textureName_ = std::move(name); }
 
-protected:
+  protected:
     Texture(const Texture&) = default;
 
-private:
+  private:
     std::shared_ptr<const engine::Picture> picture_;
     std::string textureName_;
 };

@@ -16,9 +16,13 @@ std::vector<Toggle*>& all() {
 }
 }  // namespace
 
-Toggle* Toggle::Current() { return current; }
+Toggle* Toggle::Current() {
+    return current;
+}
 
-Toggle::Toggle() { all().push_back(this); }
+Toggle::Toggle() {
+    all().push_back(this);
+}
 
 Toggle::Toggle(const Toggle& other)
     : Component(other),
@@ -31,9 +35,13 @@ Toggle::Toggle(const Toggle& other)
     all().push_back(this);
 }
 
-Toggle::~Toggle() { std::erase(all(), this); }
+Toggle::~Toggle() {
+    std::erase(all(), this);
+}
 
-std::unique_ptr<engine::Component> Toggle::Clone() const { return std::unique_ptr<Toggle>(new Toggle(*this)); }
+std::unique_ptr<engine::Component> Toggle::Clone() const {
+    return std::unique_ptr<Toggle>(new Toggle(*this));
+}
 
 void Toggle::ReadProperties(const nlohmann::json& properties) {
     props::Read(properties, "value", value_);
@@ -48,7 +56,9 @@ void Toggle::Awake() {
     if (auto* mark = checkmark_.Get()) mark->SetActive(value_);
 }
 
-void Toggle::SetGroup(int group) { group_ = group; }
+void Toggle::SetGroup(int group) {
+    group_ = group;
+}
 
 void Toggle::SetCheckmark(engine::Node* node) {
     checkmark_ = node;

@@ -11,7 +11,7 @@
 namespace ui {
 
 class Toggle : public engine::Component, public PointerTarget {
-public:
+  public:
     Toggle();
     ~Toggle() override;
     std::unique_ptr<engine::Component> Clone() const override;
@@ -39,11 +39,11 @@ public:
     bool AcceptsPointer() const override { return interactable_; }
     void OnPointerClick(const PointerEvent& e) override;
 
-protected:
+  protected:
     Toggle(const Toggle& other);
     void Awake() override;
 
-private:
+  private:
     void Apply(bool on, bool notify);
 
     bool value_ = false;

@@ -6,7 +6,9 @@
 
 namespace ui {
 
-std::unique_ptr<engine::Component> TweenAlpha::Clone() const { return std::unique_ptr<TweenAlpha>(new TweenAlpha(*this)); }
+std::unique_ptr<engine::Component> TweenAlpha::Clone() const {
+    return std::unique_ptr<TweenAlpha>(new TweenAlpha(*this));
+}
 
 void TweenAlpha::ReadProperties(const nlohmann::json& properties) {
     Tweener::ReadProperties(properties);
@@ -32,6 +34,8 @@ void TweenAlpha::SetValue(float alpha) {
     if (auto* tint = node().GetComponent<engine::Tintable>()) tint->SetAlpha(alpha);
 }
 
-void TweenAlpha::OnUpdate(float eased, bool /*finished*/) { SetValue(engine::Lerp(from, to, eased)); }
+void TweenAlpha::OnUpdate(float eased, bool /*finished*/) {
+    SetValue(engine::Lerp(from, to, eased));
+}
 
 }  // namespace ui

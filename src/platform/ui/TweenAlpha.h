@@ -10,7 +10,7 @@ class Node;
 namespace ui {
 
 class TweenAlpha : public Tweener {
-public:
+  public:
     TweenAlpha() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     void ReadProperties(const nlohmann::json& properties) override;
@@ -25,7 +25,7 @@ public:
     float Value() const;
     void SetValue(float alpha);
 
-protected:
+  protected:
     TweenAlpha(const TweenAlpha&) = default;
     void OnUpdate(float eased, bool finished) override;
 };

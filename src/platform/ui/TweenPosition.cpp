@@ -27,11 +27,15 @@ TweenPosition& TweenPosition::Begin(engine::Node& node, float seconds, engine::V
     return *tween;
 }
 
-engine::Vec3 TweenPosition::Value() const { return worldSpace ? node().WorldPosition() : node().localPosition; }
+engine::Vec3 TweenPosition::Value() const {
+    return worldSpace ? node().WorldPosition() : node().localPosition;
+}
 
 void TweenPosition::SetValue(engine::Vec3 position) {
-    if (worldSpace) node().SetWorldPosition(position);
-    else node().localPosition = position;
+    if (worldSpace)
+        node().SetWorldPosition(position);
+    else
+        node().localPosition = position;
 }
 
 void TweenPosition::OnUpdate(float eased, bool finished) {

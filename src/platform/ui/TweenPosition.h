@@ -11,7 +11,7 @@ class Node;
 namespace ui {
 
 class TweenPosition : public Tweener {
-public:
+  public:
     TweenPosition() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: those of every tween, "from" and "to" [x, y, z], "worldSpace".
@@ -22,13 +22,13 @@ public:
     bool worldSpace = false;
 
     // Moves the node from where it is to `position`; reuses the node's TweenPosition.
-    static TweenPosition& Begin(engine::Node& node, float seconds, engine::Vec3 position, bool worldSpace = false,
-                                float delaySeconds = 0);
+    static TweenPosition& Begin(engine::Node& node, float seconds, engine::Vec3 position,
+                                bool worldSpace = false, float delaySeconds = 0);
 
     engine::Vec3 Value() const;
     void SetValue(engine::Vec3 position);
 
-protected:
+  protected:
     TweenPosition(const TweenPosition&) = default;
     void OnUpdate(float eased, bool finished) override;
 };

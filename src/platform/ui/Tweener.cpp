@@ -26,7 +26,9 @@ float Ease(Tweener::Method method, float t) {
 }
 }  // namespace
 
-Tweener* Tweener::Current() { return current; }
+Tweener* Tweener::Current() {
+    return current;
+}
 
 void Tweener::ReadProperties(const nlohmann::json& properties) {
     props::Read(properties, "duration", duration);

@@ -1,4 +1,5 @@
-// The toolkit's own tweens: a component that moves one property of its node from `from` to `to` over game time.
+// The toolkit's own tweens: a component that moves one property of its node from `from` to `to` over game
+// time.
 //
 // One tween of a kind per node: Begin() reuses the component already there, so a second call replaces the
 // running tween (its finish callbacks stay; add one-shot ones with onFinished.AddOnce).
@@ -10,7 +11,7 @@
 namespace ui {
 
 class Tweener : public engine::Component {
-public:
+  public:
     // The toolkit's numbering.
     enum class Style { Once = 0, Loop = 1, PingPong = 2 };
     enum class Method { Linear, EaseIn, EaseOut, EaseInOut };
@@ -44,7 +45,7 @@ public:
     // Applies the value at this factor (with the easing).
     void Sample(float factor, bool finished);
 
-protected:
+  protected:
     Tweener() = default;
     Tweener(const Tweener&) = default;
     void OnEnable() override;
@@ -54,7 +55,7 @@ protected:
     // Begin()'s common part: start from 0 towards the end; a duration of zero or less lands at once.
     void Restart(float seconds, float delaySeconds);
 
-private:
+  private:
     // Starts counting time (and the delay) from the clock's time now.
     void Arm();
 

@@ -1,4 +1,5 @@
-// The base of widgets that are drawn with a colour (labels, sprites, textures); tweens tint them through Tintable.
+// The base of widgets that are drawn with a colour (labels, sprites, textures); tweens tint them through
+// Tintable.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -8,18 +9,18 @@
 namespace ui {
 
 class Widget : public engine::Component, public engine::Tintable {
-public:
+  public:
     engine::Color GetColor() const override { return color_; }
     void SetColor(const engine::Color& color) override { color_ = color; }
 
     // Reads "color": "RRGGBB" / "RRGGBBAA" (with or without '#') or [r, g, b, a] from 0 to 1.
     void ReadProperties(const nlohmann::json& properties) override;
 
-protected:
+  protected:
     Widget() = default;
     Widget(const Widget&) = default;
 
-private:
+  private:
     engine::Color color_;
 };
 

@@ -33,9 +33,18 @@ class DeviceChecksTest : public ::testing::Test {
 
 TEST_F(DeviceChecksTest, CarrierCodesOfMyanmarGiveCountryTwo) {
     const std::pair<std::string, int32_t> cases[] = {
-        {"41401", 2}, {"41400", 2}, {"41409", 2}, {"41423", 2},  {"41407", 1},  // same country, not in the
-                                                                                // list
-        {"41424", 1}, {"", 1},      {"4140", 1},  {"414011", 1}, {" 41401", 1}, {"45201", 1},
+        {"41401", 2},
+        {"41400", 2},
+        {"41409", 2},
+        {"41423", 2},
+        {"41407", 1},  // same country, not in the
+                       // list
+        {"41424", 1},
+        {"", 1},
+        {"4140", 1},
+        {"414011", 1},
+        {" 41401", 1},
+        {"45201", 1},
     };
     for (const auto& [code, country] : cases) {
         device->carrierCode = code;

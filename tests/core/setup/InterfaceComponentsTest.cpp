@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/SoundController.h"
 #include "core/records/Class_LaBai.h"
+#include "core/setup/SetupComponents.h"
 #include "core/widgets/ClockController.h"
 #include "core/widgets/CloseObject.h"
 #include "core/widgets/EffectRenderers.h"
@@ -17,9 +19,7 @@
 #include "core/widgets/GetSliderValue.h"
 #include "core/widgets/GetThemeColor.h"
 #include "core/widgets/SetRenderQueue.h"
-#include "core/setup/SetupComponents.h"
 #include "core/widgets/SkeletonAnimation.h"
-#include "core/app/SoundController.h"
 #include "core/widgets/SwitchScript.h"
 #include "core/widgets/ext_Switch.h"
 #include "platform/engine/Audio.h"

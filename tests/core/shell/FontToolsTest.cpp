@@ -1,9 +1,9 @@
 // The font replacer and the localization loader, against an asset folder of the test's own.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/identity/AesTool.h"
 #include "core/widgets/FontReplacer.h"
@@ -17,9 +17,10 @@
 namespace {
 
 class FontToolsTest : public testing_support::EngineFixture {
-protected:
+  protected:
     std::filesystem::path previous = engine::Resources::AssetDir();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("font_tools_" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("font_tools_" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::create_directories(dir / "fonts");
         std::filesystem::create_directories(dir / "lang");

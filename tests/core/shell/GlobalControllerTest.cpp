@@ -43,7 +43,9 @@ struct RecordingLobby : core::LobbyPort {
     }
     bool BatTatMiniPoker() const override { return miniPokerOpen; }
     void MiniPokerNoHuMain(const core::SuKienTrungJackpot&) override { calls.push_back("NoHuMain"); }
-    void WinJackpotSlotEvent(const core::SuKienTrungJackpot& w) override { calls.push_back("slot notice " + w.ten); }
+    void WinJackpotSlotEvent(const core::SuKienTrungJackpot& w) override {
+        calls.push_back("slot notice " + w.ten);
+    }
     void WinJackpotMainEvent(const core::SuKienTrungJackpot&) override { calls.push_back("main event"); }
     void WinJackpotMainShow(int64_t amount) override { calls.push_back("main " + std::to_string(amount)); }
     void WinJackpotMiniPokerShow(const std::string& text) override { calls.push_back("notice " + text); }
@@ -63,7 +65,7 @@ struct RecordingSlotMenu : core::SlotMenuPort, core::SlotMachinePort {
 };
 
 class GlobalControllerTest : public shell_test::ShellFixture {
-protected:
+  protected:
     RecordingLobby lobby;
     void TearDown() override {
         core::LobbyPort::Install(nullptr);
@@ -104,7 +106,8 @@ TEST_F(GlobalControllerTest, ASecondChangeDuringTheLastSecondKeepsTheOverlayUnti
     global().ChangeScene("Scene_Login");
     while (engine.SceneName() != "Scene_Login") Step();
     Run(0.7);
-    EXPECT_TRUE(Shown("Global/LoadingChangeScene")) << "the first change's end must not hide the second's overlay";
+    EXPECT_TRUE(Shown("Global/LoadingChangeScene"))
+        << "the first change's end must not hide the second's overlay";
     Run(0.5);
     EXPECT_FALSE(Shown("Global/LoadingChangeScene"));
     EXPECT_FALSE(global().ischanging);
@@ -143,11 +146,16 @@ TEST_F(GlobalControllerTest, GameNamesUseTheListedKeysAndOtherwiseTheMembersOwnN
         const char* key;
     };
     const Case cases[] = {
-        {EnumGameId::GTLMN, "GTLMN"},         {EnumGameId::GPoker, "GPoker"},
-        {EnumGameId::GLieng, "GLieng"},       {EnumGameId::GSam, "GSam"},
-        {EnumGameId::GXiTo, "GXiTo"},         {EnumGameId::GBaCay, "GBaCay"},
-        {EnumGameId::GMauBinhChiAt, "GMauBinh"}, {EnumGameId::GMauBinh, "GMauBinh"},
-        {EnumGameId::GShanKoeMee, "GShanKoeMee"}, {EnumGameId::GBaccarat, "GBaccarat"},
+        {EnumGameId::GTLMN, "GTLMN"},
+        {EnumGameId::GPoker, "GPoker"},
+        {EnumGameId::GLieng, "GLieng"},
+        {EnumGameId::GSam, "GSam"},
+        {EnumGameId::GXiTo, "GXiTo"},
+        {EnumGameId::GBaCay, "GBaCay"},
+        {EnumGameId::GMauBinhChiAt, "GMauBinh"},
+        {EnumGameId::GMauBinh, "GMauBinh"},
+        {EnumGameId::GShanKoeMee, "GShanKoeMee"},
+        {EnumGameId::GBaccarat, "GBaccarat"},
         {EnumGameId::GXocDia, "GXocDia"},
     };
     for (const Case& c : cases) {
@@ -230,8 +238,8 @@ TEST_F(GlobalControllerTest, JackpotUpdatesGoToTheLobbyAndTheOpenSlotMachine) {
         {2, Value(false)}});
     ASSERT_EQ(core::DataJackPotSlot::ListClassJackPot.size(), 2u);
     EXPECT_EQ(core::DataJackPotSlot::ListClassJackPot[0].SoTienHuGrand, 3);
-    global().CapNhatJackPotEvent(Params{{1, Value(R"([{"IdGame":18,"MucCuoc":[100,1000],"TienHu":[5,50]}])")},
-                                        {2, Value(true)}});
+    global().CapNhatJackPotEvent(
+        Params{{1, Value(R"([{"IdGame":18,"MucCuoc":[100,1000],"TienHu":[5,50]}])")}, {2, Value(true)}});
     EXPECT_EQ(core::DataJackPotSlot::ListClassJackPotMini.at(0).TienHu, (std::vector<int64_t>{5, 50}));
     global().CapNhatJackPotEvent(Params{{1, Value("not json")}, {2, Value(false)}});
     // One amount of the wrong type drops the whole list rather than showing a half-read jackpot.
@@ -247,7 +255,10 @@ TEST_F(GlobalControllerTest, JackpotWinsReachTheRightPopup) {
     core::LobbyPort::Install(&lobby);
     core::InfoMain::Uid = 42;
     auto win = [](int uid, bool mini) {
-        return Params{{1, Value(uint8_t{31})}, {3, Value(uid)}, {4, Value("Lan")}, {5, Value(int64_t{1234567})},
+        return Params{{1, Value(uint8_t{31})},
+                      {3, Value(uid)},
+                      {4, Value("Lan")},
+                      {5, Value(int64_t{1234567})},
                       {7, Value(mini)}};
     };
     global().TrungJackpotEvent(win(7, false));
@@ -263,8 +274,8 @@ TEST_F(GlobalControllerTest, JackpotWinsReachTheRightPopup) {
 
     lobby.calls.clear();
     auto casino = [](int uid) {
-        return Params{{1, Value(uint8_t{3})}, {2, Value(uid)}, {3, Value("Minh")}, {4, Value(int64_t{900})},
-                      {5, Value(int64_t{100})}, {6, Value(true)}};
+        return Params{{1, Value(uint8_t{3})},   {2, Value(uid)},          {3, Value("Minh")},
+                      {4, Value(int64_t{900})}, {5, Value(int64_t{100})}, {6, Value(true)}};
     };
     global().TrungJackpotCasinoEvent(casino(42));
     global().TrungJackpotCasinoEvent(casino(8));
@@ -275,21 +286,22 @@ TEST_F(GlobalControllerTest, JackpotWinsReachTheRightPopup) {
 
 TEST_F(GlobalControllerTest, SlotEntryFillsTheSlotRecordAndMakesItsLoadingPanelOnce) {
     core::SoundController::instance->SoundBackground.Play();
-    Params answer{{1, Value(uint8_t{31})},
-                  {2, Value(int32_t{11})},
-                  {3, Value(std::vector<int64_t>{100, 1000})},
-                  {4, Value(int32_t{20})},
-                  {6, Value(int64_t{1000})},
-                  {7, Value("[{}]")},
-                  {8, Value(std::vector<Value>{Value(std::vector<int32_t>{1, 2}), Value(std::vector<int32_t>{3})})},
-                  {10, Value(0.25f)},
-                  {11, Value("{broken")},
-                  {12, Value(true)},
-                  {13, Value(int64_t{10})},
-                  {14, Value(int64_t{20})},
-                  {15, Value(int64_t{30})},
-                  {20, Value(R"({"Mang":[[1,2,3],[4,5,6]]})")},
-                  {21, Value(int64_t{77})}};
+    Params answer{
+        {1, Value(uint8_t{31})},
+        {2, Value(int32_t{11})},
+        {3, Value(std::vector<int64_t>{100, 1000})},
+        {4, Value(int32_t{20})},
+        {6, Value(int64_t{1000})},
+        {7, Value("[{}]")},
+        {8, Value(std::vector<Value>{Value(std::vector<int32_t>{1, 2}), Value(std::vector<int32_t>{3})})},
+        {10, Value(0.25f)},
+        {11, Value("{broken")},
+        {12, Value(true)},
+        {13, Value(int64_t{10})},
+        {14, Value(int64_t{20})},
+        {15, Value(int64_t{30})},
+        {20, Value(R"({"Mang":[[1,2,3],[4,5,6]]})")},
+        {21, Value(int64_t{77})}};
     global().VaoGameSlotResponse(answer);
     using D = core::DataJackPotSlot;
     EXPECT_EQ(D::CurrentGameID, EnumGameId::GSlotThanTai);

@@ -10,7 +10,7 @@
 namespace {
 
 class MainAppTest : public shell_test::ShellFixture {
-protected:
+  protected:
     services::RecordingPushService& push() {
         return *dynamic_cast<services::RecordingPushService*>(&services::Registry::Get().push());
     }
@@ -22,8 +22,8 @@ TEST_F(MainAppTest, StartUpFillsTheSessionLoadsTheTemplatesAndSubscribesBothTopi
     EXPECT_TRUE(save.MangVn);
     EXPECT_EQ(core::MainApp::targetFrameRate, 60);
     EXPECT_EQ(core::MainApp::sleepTimeout, -1);
-    EXPECT_TRUE(core::ResourceLoad::ItemMucCuoc && core::ResourceLoad::CardItem && core::ResourceLoad::CardItemDrag &&
-                core::ResourceLoad::ItemBan);
+    EXPECT_TRUE(core::ResourceLoad::ItemMucCuoc && core::ResourceLoad::CardItem &&
+                core::ResourceLoad::CardItemDrag && core::ResourceLoad::ItemBan);
     EXPECT_EQ(push().subscribeCalls, (std::vector<std::string>{"All", "Android"}));
     push().EmitToken("tok-1");
     push().EmitToken("tok-2");
@@ -39,7 +39,8 @@ TEST_F(MainAppTest, PauseAndResumeReachTheServerOnlyWhenConnectedAndLoggedIn) {
         bool logged;
         bool sends;
     };
-    for (Case c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+    for (Case c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false},
+                   Case{true, true, true}}) {
         SCOPED_TRACE(testing::Message() << "connected " << c.connected << " logged " << c.logged);
         link.sent.clear();
         link.connected = c.connected;

@@ -1,23 +1,23 @@
 // The back key's quit question, the shared popup's buttons, the toast, the notice bar and the ticker.
 #include <gtest/gtest.h>
 
+#include "core/app/ClientConfig.h"
+#include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
-#include "platform/ui/Localization.h"
 #include "core/popups/PopupMessageCenter.h"
 #include "core/popups/Popup_OnTop.h"
 #include "core/popups/Popup_TBTucThoi.h"
-#include "core/app/ClientConfig.h"
-#include "core/app/Tool.h"
 #include "core/shell/ShellFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
 using core::PopupController;
 
 class PopupServiceTest : public shell_test::ShellFixture {
-protected:
+  protected:
     void PressBack() {
         ui::InputSystem::For(engine).KeyPressed(ui::Key::Back);
         Step();
@@ -83,7 +83,8 @@ TEST_F(PopupServiceTest, QuitQuestionOkEndsTheApplicationAndCancelDoesNot) {
 
 TEST_F(PopupServiceTest, ClosedQuestionLeavesNoCallbackForTheNextQuestionsOk) {
     int quits = 0, logouts = 0;
-    Ask("q", [&] { ++quits; }, [&] { ++logouts; });
+    Ask(
+        "q", [&] { ++quits; }, [&] { ++logouts; });
     Click("Global/PanelPopup/btnX");
     EXPECT_FALSE(Shown("Global/PanelPopup"));
     EXPECT_EQ(quits + logouts, 0);
@@ -99,7 +100,8 @@ TEST_F(PopupServiceTest, ClosedQuestionLeavesNoCallbackForTheNextQuestionsOk) {
 
 TEST_F(PopupServiceTest, ButtonsRunTheirCallbackOnceAndContentPlacesTheButtons) {
     std::vector<std::string> ran;
-    Ask("c", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+    Ask(
+        "c", [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
     PopupController::ActiveMessenger(true);
     EXPECT_TRUE(Shown("Global/PanelPopup/btnMessenger"));
     EXPECT_FALSE(Shown("Global/PanelPopup/btnCancel"));

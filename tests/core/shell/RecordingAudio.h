@@ -10,7 +10,7 @@
 namespace shell_test {
 
 class RecordingAudio : public engine::Audio {
-public:
+  public:
     struct Voice {
         std::string clip;
         float volume;
@@ -40,7 +40,7 @@ public:
         return out;
     }
 
-private:
+  private:
     bool Valid(int voice) const { return voice >= 0 && voice < static_cast<int>(voices.size()); }
 };
 

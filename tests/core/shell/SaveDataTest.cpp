@@ -1,11 +1,11 @@
 // The session store: a pending purchase outlives a kill of the process; bundles and emoticon codes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
@@ -15,7 +15,7 @@
 namespace {
 
 class SaveDataTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("savedata_test_" + std::to_string(::getpid()) + "_" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -73,9 +73,10 @@ TEST_F(SaveDataTest, UnreadableStoredPurchaseIsLeftInPlace) {
     auto& store = services::Registry::Get().credentials();
     for (const char* unreadable : {
              "{not json",
-             R"({"ThanhToanIAP":true,"StringIAP":42,"TenItemIAP":"gold_1"})",        // a receipt that is no text
-             R"({"ThanhToanIAP":true,"TenItemIAP":"gold_1"})",                       // no receipt at all
-             R"({"ThanhToanIAP":"yes","StringIAP":"receipt","TenItemIAP":"gold_1"})",  // a flag that is no bool
+             R"({"ThanhToanIAP":true,"StringIAP":42,"TenItemIAP":"gold_1"})",  // a receipt that is no text
+             R"({"ThanhToanIAP":true,"TenItemIAP":"gold_1"})",                 // no receipt at all
+             R"({"ThanhToanIAP":"yes","StringIAP":"receipt","TenItemIAP":"gold_1"})",  // a flag that is no
+                                                                                       // bool
              R"([1,2,3])",
          }) {
         ASSERT_TRUE(store.Set("PendingPurchase", unreadable));

@@ -1,4 +1,5 @@
-// The session outlives a return to the login screen: only the logged-in flag goes, nothing that waits is lost.
+// The session outlives a return to the login screen: only the logged-in flag goes, nothing that waits is
+// lost.
 #include <gtest/gtest.h>
 
 #include "core/records/ClassLuuDSGame.h"

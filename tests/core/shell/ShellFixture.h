@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
-#include "core/popups/PopupController.h"
 #include "core/app/SaveData.h"
+#include "core/popups/PopupController.h"
 #include "core/ports/GameLinkPort.h"
 #include "core/shell/InstallShell.h"
 #include "core/shell/RecordingAudio.h"
@@ -29,7 +29,7 @@ namespace shell_test {
 
 // What the shell asked of the game link.
 class RecordingLink : public core::GameLinkPort {
-public:
+  public:
     bool connected = false;
     std::vector<std::string> sent;
     bool IsConnected() const override { return connected; }
@@ -38,7 +38,7 @@ public:
 };
 
 class ShellFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     std::filesystem::path dir;
     std::unique_ptr<engine::Settings> settings;
     services::ScopedServices services{services::MakeRecordingServices()};

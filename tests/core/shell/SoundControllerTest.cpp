@@ -13,7 +13,7 @@ namespace {
 using shell_test::ScopedAudio;
 
 class SoundControllerTest : public testing_support::EngineFixture {
-protected:
+  protected:
     ScopedAudio audio;
     core::SoundController* sound = nullptr;
     void SetUp() override {
@@ -34,7 +34,8 @@ TEST_F(SoundControllerTest, EffectsPlayOnlyWhileEnabledButTheFadeOutsClosingClip
     auto clips = audio.audio->Clips();
     EXPECT_EQ(clips.back(), "VQMM");
     EXPECT_FALSE(sound->SoundBackground.IsPlaying());
-    EXPECT_FLOAT_EQ(sound->SoundBackground.volume, 1.0f) << "the music's volume is put back for the next start";
+    EXPECT_FLOAT_EQ(sound->SoundBackground.volume, 1.0f)
+        << "the music's volume is put back for the next start";
 }
 
 TEST_F(SoundControllerTest, FadeOutTakesItsTimeAndFadeInRestartsFromSilence) {
@@ -59,7 +60,8 @@ TEST_F(SoundControllerTest, FadeOutTakesItsTimeAndFadeInRestartsFromSilence) {
 }
 
 TEST_F(SoundControllerTest, RandomVoicesStayBelowTheBoundAndOtherNamesAreLookedUpUnchanged) {
-    sound->Nhac = {"Thang1", "Thang2", "Thang3", "Thang4", "Thang5", "Thang6", "Thang7", "Thang8", "Thang9", "Chat"};
+    sound->Nhac = {"Thang1", "Thang2", "Thang3", "Thang4", "Thang5",
+                   "Thang6", "Thang7", "Thang8", "Thang9", "Chat"};
     std::set<std::string> seen;
     for (int i = 0; i < 400; ++i) seen.insert(sound->PlayRandomThangThua("Thang", 9));
     EXPECT_EQ(seen.count("Thang9"), 0u);
@@ -75,8 +77,8 @@ TEST_F(SoundControllerTest, SwitchAndLoginSoundSetTheMasterVolume) {
     core::SoundController::setEnable(true);
     EXPECT_EQ(audio.audio->master, 1.0f);
 
-    core::InfoMain::SetInfo(7, "An", 100, "12", "", 0, 0, 0, "", "", 0, /*amThanh*/ false, false, 0, "g", true,
-                            true, true, false, false, true);
+    core::InfoMain::SetInfo(7, "An", 100, "12", "", 0, 0, 0, "", "", 0, /*amThanh*/ false, false, 0, "g",
+                            true, true, true, false, false, true);
     EXPECT_EQ(audio.audio->master, 0.0f) << "a login with sound off mutes everything at once";
     EXPECT_EQ(core::InfoMain::Level, 12);
 }

@@ -27,14 +27,16 @@ TEST(ToolSort, IsStableAndDescendingForEveryDirectionButAscending) {
     for (Case c : {Case{Tool::Dir::ASCENDING, "bdace"}, Case{Tool::Dir::DECENDING, "eacbd"},
                    Case{Tool::Dir::ACCENDINGValue, "eacbd"}}) {
         auto list = rows;
-        Tool::Sort(list, [](const Row& r) { return r.key; }, c.dir);
+        Tool::Sort(
+            list, [](const Row& r) { return r.key; }, c.dir);
         std::string order;
         for (auto& r : list) order += r.tag;
         EXPECT_EQ(order, c.order) << static_cast<int>(c.dir);
     }
     for (auto dir : {Tool::Dir::ASCENDING, Tool::Dir::DECENDING}) {
         std::vector<Row> same{{5, 'x'}, {5, 'y'}, {5, 'z'}};
-        Tool::Sort(same, [](const Row& r) { return r.key; }, dir);
+        Tool::Sort(
+            same, [](const Row& r) { return r.key; }, dir);
         EXPECT_EQ(std::string({same[0].tag, same[1].tag, same[2].tag}), "xyz");
     }
 }

@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "platform/automation/Driver.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 
@@ -16,7 +16,7 @@ namespace automation {
 namespace {
 
 class DriverTest : public testing_support::EngineFixture {
-protected:
+  protected:
     std::ostringstream out, errors;
     std::vector<std::string> shots;
     bool shotsWork = true;
@@ -79,7 +79,8 @@ protected:
 };
 
 TEST_F(DriverTest, ClickThenExpectTextPasses) {
-    Run("click Screen/btn\nexpect-text Screen/lbl Clicked 1\nclick Screen/btn\nexpect-text Screen/lbl Clicked 2\n");
+    Run("click Screen/btn\nexpect-text Screen/lbl Clicked 1\nclick Screen/btn\nexpect-text Screen/lbl "
+        "Clicked 2\n");
     EXPECT_FALSE(driver->Failed()) << driver->Failure();
     EXPECT_EQ(driver->ExitCode(), 0);
     EXPECT_EQ(clicks, 2);
@@ -118,7 +119,8 @@ TEST_F(DriverTest, EachKindOfFailureNamesThePath) {
         errors.str("");
         Run(c.script);
         ASSERT_TRUE(driver->Failed()) << c.script;
-        EXPECT_NE(driver->Failure().find(c.needle), std::string::npos) << c.script << " -> " << driver->Failure();
+        EXPECT_NE(driver->Failure().find(c.needle), std::string::npos)
+            << c.script << " -> " << driver->Failure();
     }
 }
 

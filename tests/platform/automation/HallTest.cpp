@@ -21,9 +21,10 @@ struct Result {
 };
 
 class HallTest : public ::testing::Test {
-protected:
-    fs::path dir = fs::path(::testing::TempDir()) / ("hall-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  protected:
+    fs::path dir =
+        fs::path(::testing::TempDir()) / ("hall-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -41,8 +42,9 @@ protected:
         return s.str();
     }
     Result Hall(const std::string& args, const std::string& mode = "--headless --fast") {
-        const std::string cmd = std::string("'") + HALL_EXE + "' " + mode + " --data-dir '" + (dir / "data").string() +
-                                "' " + args + " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+        const std::string cmd = std::string("'") + HALL_EXE + "' " + mode + " --data-dir '" +
+                                (dir / "data").string() + "' " + args + " >'" + (dir / "out.txt").string() +
+                                "' 2>'" + (dir / "err.txt").string() + "'";
         const int status = std::system(cmd.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -71,7 +73,9 @@ TEST_F(HallTest, DemoScriptClicksTheButtonAndTheShotShowsIt) {
     int changedRows = 0, changedOutside = 0;
     for (int y = 0; y < h; ++y) {
         bool changed = false;
-        for (int x = 0; x < w * 4; ++x) changed |= before[static_cast<size_t>(y) * w * 4 + x] != after[static_cast<size_t>(y) * w * 4 + x];
+        for (int x = 0; x < w * 4; ++x)
+            changed |=
+                before[static_cast<size_t>(y) * w * 4 + x] != after[static_cast<size_t>(y) * w * 4 + x];
         if (!changed) continue;
         ++changedRows;
         if (y < 360 + 40 || y > 360 + 120) ++changedOutside;  // the message sits at design y = -80
@@ -81,7 +85,8 @@ TEST_F(HallTest, DemoScriptClicksTheButtonAndTheShotShowsIt) {
 }
 
 TEST_F(HallTest, FailedExpectationExitsNonZero) {
-    const fs::path script = Write("fail.txt", "wait-for Demo/lblMessage\nexpect-text Demo/lblMessage Something else\n");
+    const fs::path script =
+        Write("fail.txt", "wait-for Demo/lblMessage\nexpect-text Demo/lblMessage Something else\n");
     const Result r = Hall("--scene Scene_Demo --script '" + script.string() + "'");
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("\"Something else\""), std::string::npos) << r.err;
@@ -91,7 +96,8 @@ TEST_F(HallTest, FailedExpectationExitsNonZero) {
 TEST_F(HallTest, BadScriptIsReportedWithItsLineBeforeAnythingRuns) {
     const fs::path shots = dir / "shots";
     const fs::path script = Write("bad.txt", "shot early\n# fine\nclik Demo/btnHello\n");
-    const Result r = Hall("--scene Scene_Demo --script '" + script.string() + "' --shots '" + shots.string() + "'");
+    const Result r =
+        Hall("--scene Scene_Demo --script '" + script.string() + "' --shots '" + shots.string() + "'");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("bad.txt:3:"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(shots / "early.png"));
@@ -100,7 +106,10 @@ TEST_F(HallTest, BadScriptIsReportedWithItsLineBeforeAnythingRuns) {
 TEST_F(HallTest, TwoRunsDrawTheSameBytes) {
     const fs::path script = Write("shot.txt", "wait 1\nshot screen\n");
     for (const char* run : {"a", "b"}) {
-        ASSERT_EQ(Hall("--scene Scene_Demo --script '" + script.string() + "' --shots '" + (dir / run).string() + "'").code, 0);
+        ASSERT_EQ(Hall("--scene Scene_Demo --script '" + script.string() + "' --shots '" +
+                       (dir / run).string() + "'")
+                      .code,
+                  0);
     }
     const std::string a = Read(dir / "a" / "screen.png");
     EXPECT_GT(a.size(), 1000u);

@@ -19,7 +19,8 @@ TEST(Script, ReadsEveryCommand) {
         {"type Login/txtUser  an account name ", Command::Kind::Type, "Login/txtUser", "an account name", 0},
         {"type Login/txtUser \"  spaced  \"", Command::Kind::Type, "Login/txtUser", "  spaced  ", 0},
         {"type \"Top/with space\" x", Command::Kind::Type, "Top/with space", "x", 0},
-        {"expect-text A/lbl Xin chào, người chơi", Command::Kind::ExpectText, "A/lbl", "Xin chào, người chơi", 0},
+        {"expect-text A/lbl Xin chào, người chơi", Command::Kind::ExpectText, "A/lbl", "Xin chào, người chơi",
+         0},
         {"expect-text A/lbl \"say \\\"hi\\\"\"", Command::Kind::ExpectText, "A/lbl", "say \"hi\"", 0},
         {"expect-text A/lbl", Command::Kind::ExpectText, "A/lbl", "", 0},
         {"key back", Command::Kind::Key, "", "back", 0},
@@ -58,17 +59,17 @@ TEST(Script, SkipsCommentsAndBlankLinesButCountsThem) {
 TEST(Script, ReportsEveryBadLineWithItsNumber) {
     const Script s = ParseScript(
         "click A\n"
-        "clik A\n"                  // 2: unknown command
-        "click\n"                   // 3: no path
-        "wait soon\n"               // 4: not a number
-        "wait -1\n"                 // 5: negative
-        "wait 1e9\n"                // 6: beyond the bound
-        "wait-for A nope\n"         // 7: bad time-out
-        "key home\n"                // 8: unknown key
-        "type \"A x\n"              // 9: unterminated quote
-        "shot ../../etc/passwd\n"   // 10: a shot name is a plain file name
-        "quit now\n"                // 11: extra words
-        "wait nan\n");              // 12
+        "clik A\n"                 // 2: unknown command
+        "click\n"                  // 3: no path
+        "wait soon\n"              // 4: not a number
+        "wait -1\n"                // 5: negative
+        "wait 1e9\n"               // 6: beyond the bound
+        "wait-for A nope\n"        // 7: bad time-out
+        "key home\n"               // 8: unknown key
+        "type \"A x\n"             // 9: unterminated quote
+        "shot ../../etc/passwd\n"  // 10: a shot name is a plain file name
+        "quit now\n"               // 11: extra words
+        "wait nan\n");             // 12
     EXPECT_FALSE(s.Ok());
     std::vector<int> lines;
     for (const auto& e : s.errors) lines.push_back(e.line);

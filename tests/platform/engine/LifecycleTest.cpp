@@ -8,7 +8,7 @@ using testing_support::Recorder;
 using Entries = std::vector<std::string>;
 
 class LifecycleTest : public testing_support::EngineFixture {
-protected:
+  protected:
     CallLog calls;
 };
 
@@ -72,8 +72,8 @@ TEST_F(LifecycleTest, FrameOrderIsStartUpdateRoutinesLateUpdate) {
     Step();
     Step();
     engine.RemoveHook(hookId);
-    EXPECT_EQ(calls.Entries(), (Entries{"service", "a.Start", "a.Update", "a.LateUpdate", "service", "a.Update",
-                                        "routine", "a.LateUpdate"}));
+    EXPECT_EQ(calls.Entries(), (Entries{"service", "a.Start", "a.Update", "a.LateUpdate", "service",
+                                        "a.Update", "routine", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndKeepsItsNodeActive) {
@@ -98,7 +98,8 @@ TEST_F(LifecycleTest, SceneReplacementDestroysSceneButNotKeptNodes) {
     auto next = std::make_unique<engine::Node>();
     next->CreateChild("Lobby").AddComponent<Recorder>(calls, "lobby");
     engine.ReplaceScene(std::move(next), "Scene_MainGame");
-    EXPECT_EQ(calls.Entries(), (Entries{"login.OnDisable", "login.OnDestroy", "lobby.Awake", "lobby.OnEnable"}));
+    EXPECT_EQ(calls.Entries(),
+              (Entries{"login.OnDisable", "login.OnDestroy", "lobby.Awake", "lobby.OnEnable"}));
     EXPECT_NE(engine.Find("Global"), nullptr);
     EXPECT_EQ(engine.Find("Login"), nullptr);
     EXPECT_EQ(engine.SceneName(), "Scene_MainGame");

@@ -41,7 +41,7 @@ struct Script : engine::Component {
 }  // namespace
 
 class RoutineTest : public testing_support::EngineFixture {
-protected:
+  protected:
     Script& script = Top("S").AddComponent<Script>();
 };
 
@@ -85,7 +85,8 @@ TEST_F(RoutineTest, NestedRoutineRunsAsAStepOfTheOuterOne) {
     Step(0.5);
     EXPECT_EQ(script.log.size(), 2u);
     Step(0.5);
-    EXPECT_EQ(script.log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
+    EXPECT_EQ(script.log,
+              (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
     Step(0.01);
     EXPECT_EQ(script.log.back(), "outer end");
 }

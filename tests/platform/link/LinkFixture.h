@@ -47,7 +47,7 @@ struct ServerRecorder : linklib::ServerApplication {
 inline constexpr const char* kApp = "hall";
 
 class LinkFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         server.AddApplication(kApp, app);
         port = server.Listen(0);
@@ -99,7 +99,8 @@ protected:
         ConnectPlain();
         ASSERT_TRUE(peer->EstablishEncryption());
         ASSERT_TRUE(PumpUntil([&] { return client.statuses.size() >= 2; }));
-        ASSERT_EQ(client.statuses, (std::vector<int>{linklib::status::Connected, linklib::status::EncryptionEstablished}));
+        ASSERT_EQ(client.statuses,
+                  (std::vector<int>{linklib::status::Connected, linklib::status::EncryptionEstablished}));
     }
 
     linklib::ClientId TheClient() const { return app.joined.at(0); }

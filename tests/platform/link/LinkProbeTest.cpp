@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 #include <atomic>
 #include <chrono>
@@ -21,12 +21,13 @@ struct EchoApp : linklib::ServerApplication {
     void OnRequest(const linklib::ServerRequest& r) override {
         requests.push_back(r);
         server->SendResponse(r.client, r.opCode, 0, r.parameters, true);
-        server->SendEvent(r.client, 200,
-                          linklib::Params{{0, 9},
-                                          {1, linklib::Bytes{0xde, 0xad}},
-                                          {2, std::vector<int32_t>{1, 2}},
-                                          {3, linklib::ValueMap{{linklib::Value("k"), linklib::Value(true)}}}},
-                          true);
+        server->SendEvent(
+            r.client, 200,
+            linklib::Params{{0, 9},
+                            {1, linklib::Bytes{0xde, 0xad}},
+                            {2, std::vector<int32_t>{1, 2}},
+                            {3, linklib::ValueMap{{linklib::Value("k"), linklib::Value(true)}}}},
+            true);
     }
 };
 
@@ -64,7 +65,7 @@ ProbeRun RunProbe(linklib::Server& server, const std::string& args) {
 }
 
 class LinkProbe : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app.server = &server;
         server.AddApplication("hall", app);
@@ -82,8 +83,10 @@ protected:
 }  // namespace
 
 TEST_F(LinkProbe, SendsTheSealedRequestAndPrintsEveryReplyAsJson) {
-    const auto run = RunProbe(server, Target() + " --trust-key " + server.PublicKeyBase64() +
-                                          " --sealed --wait 1 --request 200 0=i32:999 1=str:hi 2=hex:00ff 3=i64:-5000000000 4=bool:true");
+    const auto run = RunProbe(
+        server,
+        Target() + " --trust-key " + server.PublicKeyBase64() +
+            " --sealed --wait 1 --request 200 0=i32:999 1=str:hi 2=hex:00ff 3=i64:-5000000000 4=bool:true");
     ASSERT_EQ(run.exitStatus, 0);
     ASSERT_EQ(app.requests.size(), 1u);
     EXPECT_TRUE(app.requests[0].sealed);
@@ -106,8 +109,10 @@ TEST_F(LinkProbe, UntrustedServerExitsNonZero) {
 }
 
 TEST_F(LinkProbe, BadRequestValueIsRefusedBeforeConnecting) {
-    for (const char* item : {"0=u8:256", "0=i16:x", "300=i32:1", "0=hex:abc", "0=big:1", "0i32:1", "0=f32:1e300"}) {
-        const auto run = RunProbe(server, Target() + " --trust-key " + server.PublicKeyBase64() + " --request 200 " + item);
+    for (const char* item :
+         {"0=u8:256", "0=i16:x", "300=i32:1", "0=hex:abc", "0=big:1", "0i32:1", "0=f32:1e300"}) {
+        const auto run = RunProbe(
+            server, Target() + " --trust-key " + server.PublicKeyBase64() + " --request 200 " + item);
         EXPECT_EQ(run.exitStatus, 2) << item;
         EXPECT_TRUE(run.lines.empty()) << item;
     }

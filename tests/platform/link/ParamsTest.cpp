@@ -18,7 +18,9 @@ namespace {
 struct LogCapture {
     std::vector<std::string> lines;
     int id;
-    LogCapture() : id(engine::log::AddSink([this](engine::log::Level, std::string_view l) { lines.emplace_back(l); })) {}
+    LogCapture()
+        : id(engine::log::AddSink(
+              [this](engine::log::Level, std::string_view l) { lines.emplace_back(l); })) {}
     ~LogCapture() { engine::log::RemoveSink(id); }
 };
 

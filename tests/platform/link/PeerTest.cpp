@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "platform/link/Crypto.h"
-#include "platform/link/Wire.h"
 #include "platform/link/LinkFixture.h"
+#include "platform/link/Wire.h"
 
 using namespace link_testing;
 using linklib::Bytes;
@@ -110,8 +110,8 @@ TEST_F(PeerLink, KeyReplyNotSignedByATrustedKeyGives1049) {
 
 TEST_F(PeerLink, OneOfSeveralTrustedKeysSuffices) {
     linklib::crypto::SigningKey other;
-    peer->SetTrustedServerKeys({"not base64!", linklib::crypto::ToBase64(other.Public().data(), 32),
-                                server.PublicKeyBase64()});
+    peer->SetTrustedServerKeys(
+        {"not base64!", linklib::crypto::ToBase64(other.Public().data(), 32), server.PublicKeyBase64()});
     ConnectEncrypted();
 }
 
@@ -158,7 +158,13 @@ TEST_F(PeerLink, TrafficStatisticsCountBothWays) {
     const auto t = peer->Traffic();
     EXPECT_EQ(t.framesSent, 2u);      // Hello, Request
     EXPECT_EQ(t.framesReceived, 1u);  // Welcome
-    EXPECT_EQ(t.bytesReceived, Frame([] { wire::Message m; m.kind = wire::Kind::Welcome; m.number = 1; return m; }()).size());
+    EXPECT_EQ(t.bytesReceived, Frame([] {
+                                   wire::Message m;
+                                   m.kind = wire::Kind::Welcome;
+                                   m.number = 1;
+                                   return m;
+                               }())
+                                   .size());
     EXPECT_EQ(t.bytesSent, server.Traffic(TheClient()).bytesReceived);
 }
 
@@ -236,7 +242,9 @@ struct BadStream {
     Bytes bytes;
 };
 
-void PrintTo(const BadStream& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const BadStream& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class PeerBadInput : public LinkFixture, public ::testing::WithParamInterface<BadStream> {};
 
@@ -254,18 +262,17 @@ TEST_P(PeerBadInput, ClosesWith1028AndDeliversNothingHalfParsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, PeerBadInput,
-    ::testing::Values(
-        BadStream{"ZeroLength", {0, 0, 0, 0}},
-        BadStream{"OversizedLength", {0, 0x10, 0, 1, 0x91, 0x02}},
-        BadStream{"BodyNotAnArray", RawFrame({0xa3, 'a', 'b', 'c'})},
-        BadStream{"BodyTwoValues", RawFrame({0x92, 0x02, 0x01, 0x01})},
-        BadStream{"TruncatedBody", RawFrame({0x93, 0x07, 0xcc})},
-        BadStream{"UnknownKind", RawFrame({0x91, 0x2a})},
-        BadStream{"WrongFieldType", RawFrame({0x93, 0x07, 0xa1, 'x', 0x80})},
-        BadStream{"SecondWelcome", RawFrame({0x92, 0x02, 0x01})},
-        BadStream{"RequestToAClient", RawFrame({0x93, 0x05, 0x01, 0x80})},
-        BadStream{"KeyReplyUnasked", FillerFrame(wire::Kind::KeyReply, 32, 64)},
-        BadStream{"SealedBeforeKeyExchange", FillerFrame(wire::Kind::Sealed, 24, 40)}),
+    ::testing::Values(BadStream{"ZeroLength", {0, 0, 0, 0}},
+                      BadStream{"OversizedLength", {0, 0x10, 0, 1, 0x91, 0x02}},
+                      BadStream{"BodyNotAnArray", RawFrame({0xa3, 'a', 'b', 'c'})},
+                      BadStream{"BodyTwoValues", RawFrame({0x92, 0x02, 0x01, 0x01})},
+                      BadStream{"TruncatedBody", RawFrame({0x93, 0x07, 0xcc})},
+                      BadStream{"UnknownKind", RawFrame({0x91, 0x2a})},
+                      BadStream{"WrongFieldType", RawFrame({0x93, 0x07, 0xa1, 'x', 0x80})},
+                      BadStream{"SecondWelcome", RawFrame({0x92, 0x02, 0x01})},
+                      BadStream{"RequestToAClient", RawFrame({0x93, 0x05, 0x01, 0x80})},
+                      BadStream{"KeyReplyUnasked", FillerFrame(wire::Kind::KeyReply, 32, 64)},
+                      BadStream{"SealedBeforeKeyExchange", FillerFrame(wire::Kind::Sealed, 24, 40)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PeerLink, TruncatedFrameAtCloseGives1029NotADelivery) {
@@ -309,8 +316,10 @@ TEST_F(PeerLink, AcknowledgementsFromAnotherThreadWhileServicing) {
 
 // A client that speaks the wire by hand, for what the library's own peer never sends.
 class RawClient {
-public:
-    explicit RawClient(uint16_t port) : socket_(io_) { socket_.connect({asio::ip::address_v4::loopback(), port}); }
+  public:
+    explicit RawClient(uint16_t port) : socket_(io_) {
+        socket_.connect({asio::ip::address_v4::loopback(), port});
+    }
     void Send(const wire::Message& m) { asio::write(socket_, asio::buffer(Frame(m))); }
     // True when the server closed the connection (after reading what it sent first).
     bool ClosedByServer(linklib::Server& server) {
@@ -327,7 +336,7 @@ public:
         return false;
     }
 
-private:
+  private:
     asio::io_context io_;
     asio::ip::tcp::socket socket_;
 };

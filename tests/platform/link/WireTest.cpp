@@ -168,7 +168,13 @@ TEST(WireDecode, MalformedBodiesAreRefusedWithAReason) {
         {"kind as string", {0x91, 0xa1, '1'}, "unknown message kind"},
         {"hello app not a string", {0x93, 0x01, 0x01, 0x05}, "appName"},
         {"welcome too long", {0x93, 0x02, 0x01, 0x01}, "elements"},
-        {"key request 31 bytes", [] { Bytes b{0x92, 0x03, 0xc4, 31}; b.resize(4 + 31); return b; }(), "32 bytes"},
+        {"key request 31 bytes",
+         [] {
+             Bytes b{0x92, 0x03, 0xc4, 31};
+             b.resize(4 + 31);
+             return b;
+         }(),
+         "32 bytes"},
         {"request code 256", {0x93, 0x05, 0xcd, 0x01, 0x00, 0x80}, "0-255"},
         {"request code negative", {0x93, 0x05, 0xff, 0x80}, "0-255"},
         {"request params an array", {0x93, 0x05, 0x01, 0x90}, "not a map"},
@@ -180,9 +186,19 @@ TEST(WireDecode, MalformedBodiesAreRefusedWithAReason) {
         {"return code 40000", {0x95, 0x06, 0x01, 0xcd, 0x9c, 0x40, 0xc0, 0x80}, "16-bit"},
         {"debug message a number", {0x95, 0x06, 0x01, 0x00, 0x01, 0x80}, "debugMessage"},
         {"ping time 2^32", {0x92, 0x09, 0xcf, 0, 0, 0, 1, 0, 0, 0, 0}, "32-bit"},
-        {"sealed nonce 23 bytes", [] { Bytes b{0x93, 0x08, 0xc4, 23}; b.resize(4 + 23); b.push_back(0xc4); b.push_back(0); return b; }(), "nonce"},
+        {"sealed nonce 23 bytes",
+         [] {
+             Bytes b{0x93, 0x08, 0xc4, 23};
+             b.resize(4 + 23);
+             b.push_back(0xc4);
+             b.push_back(0);
+             return b;
+         }(),
+         "nonce"},
         {"bye reason a string", {0x92, 0x0b, 0xa1, 'x'}, "reason"},
-        {"array header claims 2^32-1 items", {0xdd, 0xff, 0xff, 0xff, 0xff, 0x01}, "not one MessagePack value"},
+        {"array header claims 2^32-1 items",
+         {0xdd, 0xff, 0xff, 0xff, 0xff, 0x01},
+         "not one MessagePack value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

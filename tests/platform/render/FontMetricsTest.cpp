@@ -32,7 +32,9 @@ TEST_F(FontMetricsTest, LabelWrapsAtTheWidthTheFontsGive) {
 TEST_F(FontMetricsTest, MyanmarIsShapedAsMyanmar) {
     // Shaped, the kinzi stacks above the next consonant and the word is narrower than the same
     // glyphs laid side by side, which is what a face left to guess its script gives.
-    const char* hello = "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80\x95\xE1\x80\xAB";
+    const char* hello =
+        "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80\x95\xE1"
+        "\x80\xAB";
     TTF_Font* unscripted = TTF_OpenFont(render::FontFiles{}.myanmar.c_str(), 40);
     ASSERT_NE(unscripted, nullptr);
     int guessed = 0;

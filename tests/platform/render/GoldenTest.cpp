@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/ui/Button.h"
 #include "RenderFixture.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
 }
 
 class GoldenTest : public testing_support::RenderFixture {
-protected:
+  protected:
     void BuildScreen() {
         engine::Node& table = Top("Table");
         table.AddComponent<ui::Panel>();
@@ -31,7 +31,8 @@ protected:
         auto& hello = LabelAt(table, "lblHello", "Xin chào, người chơi", {0, 230}, {800, 60}, 40);
         hello.SetColor({1, 0.9f, 0.4f, 1});
         LabelAt(table, "lblMyanmar",
-                "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80\x95\xE1\x80\xAB",
+                "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80"
+                "\x95\xE1\x80\xAB",
                 {0, -110}, {800, 70}, 40);
         engine::Node& ok = table.CreateChild("btnOK");
         ok.localPosition = {0, -230, 0};
@@ -54,11 +55,13 @@ TEST_F(GoldenTest, SmallScreenMatchesTheCommittedPicture) {
     }
     std::vector<uint8_t> golden;
     int gw = 0, gh = 0;
-    ASSERT_TRUE(render::LoadRgbaPng(kGolden, golden, gw, gh)) << "missing " << kGolden << " (HALL_UPDATE_GOLDEN=1 makes it)";
+    ASSERT_TRUE(render::LoadRgbaPng(kGolden, golden, gw, gh))
+        << "missing " << kGolden << " (HALL_UPDATE_GOLDEN=1 makes it)";
     ASSERT_EQ(gw, width);
     ASSERT_EQ(gh, height);
     const double diff = MeanDifference(pixels, golden);
-    if (diff >= 1.0) render::SaveRgbaPng(::testing::TempDir() + "small_screen.actual.png", pixels, width, height);
+    if (diff >= 1.0)
+        render::SaveRgbaPng(::testing::TempDir() + "small_screen.actual.png", pixels, width, height);
     EXPECT_LT(diff, 1.0) << "the screen drew differently; the picture drawn is in " << ::testing::TempDir();
 }
 

@@ -27,14 +27,15 @@ struct Rgb {
 };
 
 class RenderFixture : public EngineFixture {
-protected:
+  protected:
     std::unique_ptr<render::Screen> screen = render::Screen::Headless(1280, 720);
     std::shared_ptr<render::FontSet> fonts = std::make_shared<render::FontSet>();
     std::unique_ptr<render::Renderer> renderer;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
 
-    // A private asset folder holding one plain white sprite, "white", so that a tint is the exact colour drawn.
+    // A private asset folder holding one plain white sprite, "white", so that a tint is the exact colour
+    // drawn.
     std::string assetDir = MakeAssetDir();
 
     static std::string MakeAssetDir() {
@@ -82,21 +83,22 @@ protected:
         return count;
     }
 
-    engine::Node& Widget(engine::Node& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+    engine::Node& Widget(engine::Node& parent, const std::string& name, engine::Vec2 position,
+                         engine::Vec2 size) {
         engine::Node& n = parent.CreateChild(name);
         n.localPosition = {position.x, position.y, 0};
         n.size = size;
         return n;
     }
-    ui::Sprite& SpriteAt(engine::Node& parent, const std::string& name, const std::string& sprite, engine::Vec2 position,
-                         engine::Vec2 size, engine::Color color = {1, 1, 1, 1}) {
+    ui::Sprite& SpriteAt(engine::Node& parent, const std::string& name, const std::string& sprite,
+                         engine::Vec2 position, engine::Vec2 size, engine::Color color = {1, 1, 1, 1}) {
         auto& s = Widget(parent, name, position, size).AddComponent<ui::Sprite>();
         s.SetSpriteName(sprite);
         s.SetColor(color);
         return s;
     }
-    ui::Label& LabelAt(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 position,
-                       engine::Vec2 size, int fontSize = 28) {
+    ui::Label& LabelAt(engine::Node& parent, const std::string& name, const std::string& text,
+                       engine::Vec2 position, engine::Vec2 size, int fontSize = 28) {
         auto& l = Widget(parent, name, position, size).AddComponent<ui::Label>();
         l.SetFontSize(fontSize);
         l.SetText(text);

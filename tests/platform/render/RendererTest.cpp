@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
+#include "RenderFixture.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/Texture.h"
-#include "RenderFixture.h"
 
 namespace {
 
@@ -166,7 +166,8 @@ TEST_F(RendererTest, GeneratedCardsShowRedAndBlackSuits) {
 }
 
 TEST_F(RendererTest, LabelRunsKeepTheirColours) {
-    LabelAt(Top("L"), "l", "[ff0000]RRRR[-][00ff00]GGGG[-]", {0, 0}, {600, 60}, 40).SetAlignment(ui::TextAlignment::Center);
+    LabelAt(Top("L"), "l", "[ff0000]RRRR[-][00ff00]GGGG[-]", {0, 0}, {600, 60}, 40)
+        .SetAlignment(ui::TextAlignment::Center);
     Step();
     DrawNow();
     int red = 0, green = 0;
@@ -189,7 +190,8 @@ TEST_F(RendererTest, AlignmentAndShrinkKeepTextInsideItsBox) {
     left.SetAlignment(ui::TextAlignment::Left);
     auto& right = LabelAt(Top("Right"), "l", "Right", {0, 100}, {600, 50});
     right.SetAlignment(ui::TextAlignment::Right);
-    auto& shrunk = LabelAt(Top("Shrunk"), "l", "A long sentence that cannot fit a narrow box", {0, -100}, {200, 40}, 40);
+    auto& shrunk =
+        LabelAt(Top("Shrunk"), "l", "A long sentence that cannot fit a narrow box", {0, -100}, {200, 40}, 40);
     shrunk.SetOverflow(ui::Overflow::ShrinkContent);
     Step();
     DrawNow();
@@ -199,11 +201,14 @@ TEST_F(RendererTest, AlignmentAndShrinkKeepTextInsideItsBox) {
     EXPECT_EQ(InkIn(-300, 80, -100, 120), 0);
     EXPECT_LT(shrunk.ContentScale(), 1.0f);
     EXPECT_GT(InkIn(-100, -120, 100, -80), 50);
-    EXPECT_EQ(InkIn(-640, -140, -102, -60) + InkIn(102, -140, 640, -60), 0) << "shrunk text spilled out of its box";
+    EXPECT_EQ(InkIn(-640, -140, -102, -60) + InkIn(102, -140, 640, -60), 0)
+        << "shrunk text spilled out of its box";
 }
 
 TEST_F(RendererTest, MyanmarIsShapedWithItsOwnFont) {
-    const std::string me = "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80\x95\xE1\x80\xAB";
+    const std::string me =
+        "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80\x95\xE1"
+        "\x80\xAB";
     const engine::Vec2 size = fonts->Measure(me, 40);
     EXPECT_GT(size.x, 60);
     EXPECT_GT(size.y, 30);

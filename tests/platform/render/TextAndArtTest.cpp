@@ -18,16 +18,24 @@ struct RunCase {
 };
 
 TEST(ScriptRuns, SplitsTextWhereTheScriptChanges) {
-    const std::string hello = "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80\x95\xE1\x80\xAB";
+    const std::string hello =
+        "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1\x80\xAC\xE1\x80\x95\xE1"
+        "\x80\xAB";
     const std::vector<RunCase> cases = {
         {"vietnamese stays one latin run", "Xin chào, người chơi", {{"Xin chào, người chơi", Script::Latin}}},
         {"myanmar alone", hello, {{hello, Script::Myanmar}}},
-        {"spaces join the run before them", "Hi " + hello + " 123",
+        {"spaces join the run before them",
+         "Hi " + hello + " 123",
          {{"Hi ", Script::Latin}, {hello + " ", Script::Myanmar}, {"123", Script::Latin}}},
         {"leading spaces join the first run", "  " + hello, {{"  " + hello, Script::Myanmar}}},
         {"only spaces", "   ", {{"   ", Script::Latin}}},
         {"empty", "", {}},
-        {"broken utf-8 becomes a replacement character", "a\xFF" "b", {{"a\xEF\xBF\xBD" "b", Script::Latin}}},
+        {"broken utf-8 becomes a replacement character",
+         "a\xFF"
+         "b",
+         {{"a\xEF\xBF\xBD"
+           "b",
+           Script::Latin}}},
         {"truncated sequence at the end", "a\xE1\x80", {{"a\xEF\xBF\xBD\xEF\xBF\xBD", Script::Latin}}},
         {"overlong encoding is refused", "\xC0\xAF", {{"\xEF\xBF\xBD\xEF\xBF\xBD", Script::Latin}}},
         {"a NUL never reaches the font library", std::string("a\0b", 3), {{"ab", Script::Latin}}},
@@ -102,7 +110,8 @@ TEST(Viewport, FitsTheDesignCanvasCentredWithOneScale) {
         int w, h;
         float scale, offsetX, offsetY;
     };
-    const Case cases[] = {{1280, 720, 1, 0, 0}, {1920, 1080, 1.5f, 0, 0}, {1280, 1280, 1, 0, 280}, {2560, 720, 1, 640, 0}};
+    const Case cases[] = {
+        {1280, 720, 1, 0, 0}, {1920, 1080, 1.5f, 0, 0}, {1280, 1280, 1, 0, 280}, {2560, 720, 1, 640, 0}};
     for (const auto& c : cases) {
         const Viewport v = Viewport::Fit(c.w, c.h);
         EXPECT_FLOAT_EQ(v.scale, c.scale) << c.w << "x" << c.h;

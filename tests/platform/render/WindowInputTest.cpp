@@ -3,15 +3,15 @@
 
 #include <SDL.h>
 
+#include "RenderFixture.h"
 #include "platform/render/WindowInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"
-#include "RenderFixture.h"
 
 namespace {
 
 class WindowInputTest : public testing_support::RenderFixture {
-protected:
+  protected:
     std::unique_ptr<render::WindowInput> input;
     void SetUp() override {
         RenderFixture::SetUp();

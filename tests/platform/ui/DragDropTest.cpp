@@ -8,13 +8,13 @@ namespace {
 
 // An item like a card of a hand: records its hooks, greys while another item is over it.
 class CardItem : public ui::DragDropItem {
-public:
+  public:
     std::string log;
     engine::Node* releasedOn = nullptr;
     void OnDragOver(engine::Node& dragged) override { log += "over:" + dragged.Name() + ";"; }
     void OnDragOut(engine::Node& dragged) override { log += "out:" + dragged.Name() + ";"; }
 
-protected:
+  protected:
     void OnDragDropStart() override {
         log += "start;";
         DragDropItem::OnDragDropStart();
@@ -28,7 +28,7 @@ protected:
 };
 
 class DragDropTest : public ui_test::UiFixture {
-protected:
+  protected:
     engine::Node& hand = PanelNode("hand", 0);
     CardItem& Card(const std::string& name, float x) {
         return Box(hand, name, {x, 0}, {80, 120}, 2).AddComponent<CardItem>();

@@ -12,10 +12,11 @@ using ui_test::UiFixture;
 class HitTest : public UiFixture {};
 
 TEST_F(HitTest, TheUpperPanelTakesTheClickWhateverTheTreeOrder) {
-    engine::Node& upper = PanelNode("upper", 5);   // first in the tree, but the higher panel
+    engine::Node& upper = PanelNode("upper", 5);  // first in the tree, but the higher panel
     engine::Node& lower = PanelNode("lower", 1);
     ClickRecorder(Box(upper, "popupOk", {0, 0}, {200, 100}));
-    ClickRecorder(Box(lower, "lobbyIcon", {0, 0}, {400, 400}, /*depth=*/50));  // a high widget depth does not beat panels
+    ClickRecorder(Box(lower, "lobbyIcon", {0, 0}, {400, 400},
+                      /*depth=*/50));  // a high widget depth does not beat panels
     Step();
 
     Tap({10, 10});
@@ -139,9 +140,18 @@ TEST_F(HitTest, TypedTextGoesToTheInputLastClicked) {
 
 TEST_F(HitTest, BackKeyGoesToTheNewestListenerThatHandlesIt) {
     std::string heard;
-    input().AddBackListener([&] { heard += "global;"; return true; });
-    const int popup = input().AddBackListener([&] { heard += "popup;"; return true; });
-    input().AddBackListener([&] { heard += "watcher;"; return false; });
+    input().AddBackListener([&] {
+        heard += "global;";
+        return true;
+    });
+    const int popup = input().AddBackListener([&] {
+        heard += "popup;";
+        return true;
+    });
+    input().AddBackListener([&] {
+        heard += "watcher;";
+        return false;
+    });
     input().KeyPressed(ui::Key::Back);
     EXPECT_EQ(heard, "watcher;popup;");
     input().RemoveBackListener(popup);
@@ -153,7 +163,8 @@ TEST_F(HitTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking) {
     engine::Node& view = Box(PanelNode("list", 0), "view", {0, 0}, {200, 100});
     auto& scroll = view.AddComponent<ui::ScrollView>();
     engine::Node& content = view.CreateChild("content");
-    for (int i = 0; i < 5; ++i) ClickRecorder(Box(content, "row" + std::to_string(i), {0, 30.0f - 40 * i}, {200, 40}));
+    for (int i = 0; i < 5; ++i)
+        ClickRecorder(Box(content, "row" + std::to_string(i), {0, 30.0f - 40 * i}, {200, 40}));
     Step();
     scroll.ResetPosition();
     EXPECT_FLOAT_EQ(content.localPosition.y, 0);  // the first row's top (50) is the view's top

@@ -15,11 +15,9 @@ TEST(TextMetrics, EstimateCountsCodePointsAndLines) {
         int size;
         float width, height;
     } cases[] = {
-        {"Hello", 20, 55, 20},
-        {"Xin chào", 20, 88, 20},        // 'à' is two bytes, one character
-        {"မင်္ဂလာပါ", 10, 49.5f, 10},  // nine code points
-        {"ab\nabcd", 10, 22, 20},
-        {"", 20, 0, 0},
+        {"Hello", 20, 55, 20},      {"Xin chào", 20, 88, 20},  // 'à' is two bytes, one character
+        {"မင်္ဂလာပါ", 10, 49.5f, 10},                            // nine code points
+        {"ab\nabcd", 10, 22, 20},   {"", 20, 0, 0},
     };
     for (const auto& c : cases) {
         const engine::Vec2 s = m.Measure(c.text, "DejaVuSans", c.size);
@@ -29,7 +27,7 @@ TEST(TextMetrics, EstimateCountsCodePointsAndLines) {
 }
 
 class LabelTest : public EngineFixture {
-protected:
+  protected:
     ui::Label& MakeLabel(engine::Vec2 size, ui::Overflow overflow) {
         engine::Node& n = Top("label");
         n.size = size;

@@ -7,7 +7,7 @@
 namespace {
 
 class LayoutTest : public testing_support::EngineFixture {
-protected:
+  protected:
     std::vector<engine::Vec2> Positions(const engine::Node& parent) {
         std::vector<engine::Vec2> out;
         for (const auto& c : parent.Children()) {
@@ -25,13 +25,25 @@ TEST_F(LayoutTest, GridPlacesActiveChildrenInRowsOrColumns) {
         ui::Pivot pivot;
         std::vector<engine::Vec2> expected;
     } cases[] = {
-        {"rows of three", ui::Grid::Arrangement::Horizontal, 3, ui::Pivot::TopLeft,
+        {"rows of three",
+         ui::Grid::Arrangement::Horizontal,
+         3,
+         ui::Pivot::TopLeft,
          {{0, 0}, {100, 0}, {200, 0}, {0, -50}, {100, -50}}},
-        {"columns of two", ui::Grid::Arrangement::Vertical, 2, ui::Pivot::TopLeft,
+        {"columns of two",
+         ui::Grid::Arrangement::Vertical,
+         2,
+         ui::Pivot::TopLeft,
          {{0, 0}, {0, -50}, {100, 0}, {100, -50}, {200, 0}}},
-        {"one line", ui::Grid::Arrangement::Horizontal, 0, ui::Pivot::TopLeft,
+        {"one line",
+         ui::Grid::Arrangement::Horizontal,
+         0,
+         ui::Pivot::TopLeft,
          {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}}},
-        {"centred block", ui::Grid::Arrangement::Horizontal, 3, ui::Pivot::Center,
+        {"centred block",
+         ui::Grid::Arrangement::Horizontal,
+         3,
+         ui::Pivot::Center,
          {{-100, 25}, {0, 25}, {100, 25}, {-100, -25}, {0, -25}}},
     };
     for (const auto& c : cases) {

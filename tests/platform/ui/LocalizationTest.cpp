@@ -19,7 +19,7 @@ const char* kTable =
     "escaped,first\\nsecond,,\n";
 
 class LocalizationTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(Localization::LoadCsv(kTable));
         Localization::SetLanguage("English");

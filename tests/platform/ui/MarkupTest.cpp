@@ -23,7 +23,8 @@ TEST(Markup, SplitsTextIntoColourRuns) {
         {"six digits", "a[FF0000]b[-]c", {{"a", kWhite}, {"b", kRed}, {"c", kWhite}}},
         {"eight digits carry alpha", "[00FF0080]x", {{"x", kHalfGreen}}},
         {"lower-case hex", "[ff0000]x", {{"x", kRed}}},
-        {"nested colours return to the outer one", "[FF0000]a[00FF0080]b[-]c[-]d",
+        {"nested colours return to the outer one",
+         "[FF0000]a[00FF0080]b[-]c[-]d",
          {{"a", kRed}, {"b", kHalfGreen}, {"c", kRed}, {"d", kWhite}}},
         {"close without open is dropped", "[-]a[-]", {{"a", kWhite}}},
         {"unclosed colour runs to the end", "[FF0000]abc", {{"abc", kRed}}},
@@ -51,8 +52,8 @@ TEST(Markup, MarkupAlphaMultipliesTheBaseAlpha) {
 }
 
 TEST(Markup, EscapedTextPrintsExactlyAsWrittenAndNeverChangesColour) {
-    const char* hostile[] = {"[FF0000]Admin", "[-][-][-]", "name[-]", "\\[00FF00]", "a\\", "\\\\[-]", "[[]]", "x[FFFFFF00]",
-                             "Nguyễn [Văn] A"};
+    const char* hostile[] = {"[FF0000]Admin", "[-][-][-]", "name[-]",     "\\[00FF00]",    "a\\",
+                             "\\\\[-]",       "[[]]",      "x[FFFFFF00]", "Nguyễn [Văn] A"};
     for (const char* text : hostile) {
         const std::string shown = "[00FF00]" + ui::EscapeMarkup(text) + "[-] joined";
         const auto runs = ui::ParseMarkup(shown, kWhite);

@@ -13,12 +13,13 @@
 namespace ui_test {
 
 class UiFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override { ui::RegisterWidgets(); }
 
     ui::InputSystem& input() { return ui::InputSystem::For(engine); }
 
-    engine::Node& Box(engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size, int depth = 0) {
+    engine::Node& Box(engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                      int depth = 0) {
         engine::Node& n = parent.CreateChild(name);
         n.localPosition = {at.x, at.y, 0};
         n.size = size;
