@@ -3,7 +3,7 @@
 # (Fuzzing the link by hand also wants clang and libclang-rt-14-dev; see docs/architecture.md.)
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache clang-format
   nlohmann-json3-dev libmsgpack-cxx-dev libsodium-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-core libicu-dev
   libcli11-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
