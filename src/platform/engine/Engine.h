@@ -74,6 +74,8 @@ class Engine {
     friend class Component;
     friend class Lifecycle;
 
+    // AllComponents as weak references, for passes whose callbacks may free nodes.
+    std::vector<Ref<Component>> Snapshot() const;
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
     void DestroyPending();
