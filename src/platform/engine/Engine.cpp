@@ -192,6 +192,16 @@ void Engine::SetPaused(bool paused) {
     }
 }
 
+void Engine::SetRunInBackground(bool run) {
+    runInBackground_ = run;
+    if (minimised_) SetPaused(!run);
+}
+
+void Engine::SetMinimised(bool minimised) {
+    minimised_ = minimised;
+    SetPaused(minimised && !runInBackground_);
+}
+
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
