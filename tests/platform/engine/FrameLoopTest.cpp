@@ -17,6 +17,7 @@ namespace {
 // The engine's time doubles as the loop's real time: a wait moves it on to the moment waited for.
 class FrameLoopTest : public testing_support::EngineFixture {
   protected:
+    CallLog calls;  // outlives the engine, whose end the recorders still log
     int sleeps = 0;
     int idles = 0;
     std::vector<bool> screenCalls;
@@ -70,7 +71,6 @@ TEST_F(FrameLoopTest, SlowFramesWaitLessAndAStallIsNotCaughtUpInABurst) {
 }
 
 TEST_F(FrameLoopTest, MinimisedTheAppPausesAndNoFrameRunsUnlessItRunsInTheBackground) {
-    CallLog calls;
     Top("A").AddComponent<Recorder>(calls, "a");
     FrameLoop loop(engine, Faked());
     FramesOver(loop, 0.5);

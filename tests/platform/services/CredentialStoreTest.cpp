@@ -173,7 +173,9 @@ TEST_F(CredentialStoreTest, DamagedKeyIsReportedOnceAndKeptAside) {
         std::filesystem::create_directories(dir);
         {
             SealedCredentialStore store(dir);
-            if (withSecrets) ASSERT_TRUE(store.Set("Pass", "x"));
+            if (withSecrets) {
+                ASSERT_TRUE(store.Set("Pass", "x"));
+            }
         }
         WriteBytes(dir / "credentials.key", "short");
         ErrorLines log;
