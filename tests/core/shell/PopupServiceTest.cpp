@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Localization.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -226,6 +227,43 @@ TEST_F(PopupServiceTest, TickerRepeatsTheTextAndScrollsLongerForWiderText) {
     EXPECT_EQ(TextOf("Global/PopupTBTucThoi/Ticker/lblContent"), "Hi" + gap + "Hi" + gap);
     EXPECT_DOUBLE_EQ(core::Popup_TBTucThoi::ScrollSeconds(0), 10);
     EXPECT_DOUBLE_EQ(core::Popup_TBTucThoi::ScrollSeconds(2000), 27);
+}
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST_F(PopupServiceTest, TickerBoundsTheServersCountAndLengthAndLogsTheCut) {
+    auto* ticker = Node("Global/PopupTBTucThoi").GetComponent<core::Popup_TBTucThoi>();
+    const std::string gap(27, ' ');
+    const std::string x300(300, 'x'), x100(100, 'x'), z973(973, 'z');
+    struct Case {
+        const char* what;
+        std::string text;
+        int count;
+        std::string shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"a count no ticker can show", "Hi", 2'000'000'000, Repeat("Hi" + gap, 5), true},
+        {"the copies that fit in 1000 units", x300, 5, Repeat(x300 + gap, 3), true},  // 3 x 327 units
+        {"five copies within the bound", x100, 5, Repeat(x100 + gap, 5), false},
+        {"exactly the bound", z973, 1, z973 + gap, false},
+        {"one copy too long is cut", std::string(2000, 'y'), 3, std::string(973, 'y') + gap, true},
+        {"cut between characters", Repeat("\xE1\xBA\xBF", 990), 1, Repeat("\xE1\xBA\xBF", 973) + gap, true},
+        {"a negative count", "Hi", -4, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        ticker->ThietLapNoiDungThongBaoTucThoi(c.text, c.count);
+        EXPECT_EQ(TextOf("Global/PopupTBTucThoi/Ticker/lblContent"), c.shown);
+        EXPECT_EQ(log.Has({"ticker", std::to_string(c.count)}), c.logged);
+        Run(200);  // the longest ticker is gone well before
+        EXPECT_FALSE(ticker->Ticker()->ActiveSelf());
+    }
 }
 
 }  // namespace
