@@ -129,7 +129,9 @@ class SaveData {
     std::shared_ptr<net::PictureHandle> anhLoading;
     // The parsed client configuration, replaced whole by ConfigGameClient; never null.
     std::shared_ptr<ClientConfig> clientConfig;
-    // Stores the text and its version, parses it, and lets the screens show the switches again.
+    // Stores the text and its version, parses it, and lets the screens show the switches again. A text
+    // that fails to parse leaves the empty configuration (every switch off) on the screens and the stored
+    // version "0", so that the next login asks the server for the configuration again.
     void ConfigGameClient(const std::string& version, const std::string& text, int fromServer);
     // The login screen's part of showing the switches again (it sets this while it exists).
     std::function<void()> onClientConfigChanged;
