@@ -42,6 +42,36 @@ enum class Store : uint8_t {
 };
 enum class TrangThaiTaiXiu : uint8_t { DatCua = 0, CaiCanCua = 1, TinhKetQua = 2 };
 
+// The screen the player is on, as the panels that open report it. Only the login screen (DangNhap) lets
+// the back key ask to quit.
+enum class ManHinh : int {
+    DangNhap = 0,
+    MenuGame = 1,
+    DSBan = 2,
+    SuKien = 3,
+    NemDaoCu = 4,
+    ThongTinTB = 5,
+    MoiChoi = 6,
+    DuocMoiChoi = 7,
+    Shop = 8,
+    GiftCode = 9,
+    BanBe = 10,
+    HopThu = 11,
+    KetSat = 12,
+    ThongBao = 13,
+    XepHang = 14,
+    ThongTinCaNhan = 15,
+    ChatRieng = 16,
+    DSNCTrongBan = 17,
+    HuongDan = 18,
+    LuatChoi = 19,
+    XoSoChung = 20,
+    TaiXiu = 21,
+    TaoBan = 22,
+    BauCuaMini = 23,
+    MiniPoker = 24
+};
+
 // The operating system's name as the push topic spells it.
 const char* HeDieuHanhName(HeDieuHanh os);
 
@@ -98,8 +128,11 @@ class SaveData {
     std::vector<std::string> NoiDungChat;
     int IDPlayerClicked = 0;
     std::string NamePlayerClicked;
-    int getCurScreen() const { return curScreen_; }
-    void setCurScreen(int screen) { curScreen_ = screen; }
+    ManHinh CurScreen() const { return curScreen_; }
+    void setCurScreen(ManHinh screen) { curScreen_ = screen; }
+    // The same as numbers, for callers that still hold one.
+    int getCurScreen() const { return static_cast<int>(curScreen_); }
+    void setCurScreen(int screen) { curScreen_ = static_cast<ManHinh>(screen); }
     inline static int IDHomDangMo = 0;
 
     // Lobby notices and counters
@@ -166,7 +199,7 @@ class SaveData {
     void StorePurchase();
 
     PendingPurchase purchase_;
-    int curScreen_ = 0;
+    ManHinh curScreen_ = ManHinh::DangNhap;
     std::shared_ptr<void> AssetBundleTayDuKy;
     std::shared_ptr<void> AssetBundleHoaQua;
 };

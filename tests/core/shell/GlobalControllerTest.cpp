@@ -245,7 +245,7 @@ TEST_F(GlobalControllerTest, PanelsAreLoadedOnceUnderTheCameraAndAgainAfterDestr
     EXPECT_TRUE(global().panelSetting);
 
     global().ActivePanelShop(true);
-    EXPECT_EQ(core::SaveData::GetInstance().getCurScreen(), 8);
+    EXPECT_EQ(core::SaveData::GetInstance().CurScreen(), core::ManHinh::Shop);
     global().DeactiveAllPanel();
     EXPECT_FALSE(Shown("Global/PanelShop"));
     EXPECT_FALSE(global().panelSetting->ActiveSelf());

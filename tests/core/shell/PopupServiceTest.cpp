@@ -38,16 +38,18 @@ class PopupServiceTest : public shell_test::ShellFixture {
 TEST_F(PopupServiceTest, BackKeyAsksToQuitOnlyOnTheFirstScreenAndNotOverLoadingAndPopup) {
     struct Case {
         const char* what;
-        int screen;
+        core::ManHinh screen;
         bool loading;
         bool popup;
         bool asks;
     };
+    using core::ManHinh;
     const Case cases[] = {
-        {"first screen", 0, false, false, true},
-        {"loading panel alone", 0, true, false, true},
-        {"loading panel and popup", 0, true, true, false},
-        {"an inner screen (events)", 3, false, false, false},
+        {"first screen", ManHinh::DangNhap, false, false, true},
+        {"loading panel alone", ManHinh::DangNhap, true, false, true},
+        {"loading panel and popup", ManHinh::DangNhap, true, true, false},
+        {"an inner screen (events)", ManHinh::SuKien, false, false, false},
+        {"the game menu", ManHinh::MenuGame, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
