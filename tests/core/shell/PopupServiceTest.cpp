@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/ClientConfig.h"
+#include "core/app/SupportPage.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupMessageCenter.h"
@@ -131,10 +132,33 @@ TEST_F(PopupServiceTest, MessengerOpensTheSupportPageOrPageFive) {
     global().panelPopup->Messenger();
     save.clientConfig->UserFanpageFb = "  hallsupport \n";
     global().panelPopup->Messenger();
-    ASSERT_EQ(links->opened.size(), 2u);
-    EXPECT_NE(links->opened[0].find("5"), std::string::npos);
-    EXPECT_NE(links->opened[1].find("hallsupport"), std::string::npos);
-    EXPECT_EQ(links->opened[1].find(' '), std::string::npos);
+    save.clientConfig->UserFanPagePro = "prizes";
+    core::PopupController::checkConfig = [] { return true; };
+    global().panelPopup->Messenger();
+    core::PopupController::checkConfig = nullptr;
+    EXPECT_EQ(links->opened, (std::vector<std::string>{"https://m.me/5", "https://m.me/hallsupport",
+                                                       "https://m.me/prizes"}));
+}
+
+TEST_F(PopupServiceTest, EverySupportEntryButThePopupFallsBackToPageFour) {
+    auto& save = core::SaveData::GetInstance();
+    save.clientConfig = std::make_shared<core::ClientConfig>();
+    save.clientConfig->UserFanpageFb = " \t";
+    struct Case {
+        std::string_view fallback;
+        bool exchangeOpen;
+        const char* page;
+    };
+    const Case cases[] = {
+        {core::kFallbackSupportPage, false, "4"},
+        {core::kFallbackSupportPage, true, "4"},
+        {core::kPopupFallbackSupportPage, false, "5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::SupportPage(c.exchangeOpen, c.fallback), c.page) << c.fallback;
+    save.clientConfig->UserFanPagePro = "prizes";
+    EXPECT_EQ(core::SupportPage(true, core::kFallbackSupportPage), "prizes");
+    EXPECT_EQ(core::SupportPage(false, core::kFallbackSupportPage), "4");
 }
 
 TEST_F(PopupServiceTest, RefusedFormCheckShowsItsKeyAsAToastForItsTime) {
