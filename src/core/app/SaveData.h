@@ -12,6 +12,7 @@
 #include "core/setup/EnumGameId.h"
 #include "core/setup/MessageEnums.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Callbacks.h"
 
 namespace engine {
 class Node;
@@ -21,7 +22,8 @@ struct OperationResponse;
 }
 namespace net {
 class PictureHandle;
-}
+struct PictureResult;
+}  // namespace net
 
 namespace core {
 
@@ -160,6 +162,15 @@ class SaveData {
     std::string urlup;
     // The avatar download SetAva started last; dropping it cancels that download.
     std::shared_ptr<net::PictureHandle> anhLoading;
+    // The avatar of `text`, into InfoMain.AnhDaiDien and then onto the screens that show it: an address
+    // holding "http" is downloaded (cached for an hour) and a failed download, or the loader's 8 x 8 mark
+    // of one, shows "Avatar/ava0"; a number n shows the built-in "Avatar/ava<n>" (empty: "Avatar/ava0").
+    // Any other text is not made into a picture name and shows "Avatar/ava0".
+    void SetAva(const std::string& text);
+    void OnRemoteAvatarLoaded(const net::PictureResult& result);
+    // The profile popup and the game screen's main menu listen here while they exist.
+    ui::Callbacks<> onAvatarChanged;
+    void ApplyAvatarTexture();
     // The parsed client configuration, replaced whole by ConfigGameClient; never null.
     std::shared_ptr<ClientConfig> clientConfig;
     // Stores the text and its version, parses it, and lets the screens show the switches again. A text

@@ -7,31 +7,13 @@
 #include "platform/engine/Clock.h"
 #include "platform/net/HttpFixture.h"
 #include "platform/net/RemotePictures.h"
+#include "support/PngBytes.h"
 
 namespace {
 
 using testing_support::HttpFixture;
-
-// A w x h PNG whose pixel (x, y) is (x, y, 200, 255), encoded by SDL_image.
-std::string MakePng(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < w; ++x) {
-            row[x * 4 + 0] = static_cast<uint8_t>(x);
-            row[x * 4 + 1] = static_cast<uint8_t>(y);
-            row[x * 4 + 2] = 200;
-            row[x * 4 + 3] = 255;
-        }
-    }
-    std::string out(1 << 16, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    IMG_SavePNG_RW(s, rw, 0);
-    out.resize(static_cast<size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return out;
-}
+using testing_support::MakePng;
+using testing_support::WrittenBytes;
 
 class RemotePicturesTest : public HttpFixture {
   protected:
@@ -277,16 +259,8 @@ TEST(DecodePicture, AHeaderWithinTheLimitIsDecodedAndACutOrOddOneRefused) {
 TEST(DecodePicture, RealFilesOfEachFormatReadTheirSizeRight) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-    auto save = [&](auto writer) {
-        std::string out(1 << 16, '\0');
-        SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-        writer(rw);
-        out.resize(static_cast<size_t>(SDL_RWtell(rw)));
-        SDL_RWclose(rw);
-        return out;
-    };
-    const std::string jpeg = save([&](SDL_RWops* rw) { IMG_SaveJPG_RW(s, rw, 0, 90); });
-    const std::string bmp = save([&](SDL_RWops* rw) { SDL_SaveBMP_RW(s, rw, 0); });
+    const std::string jpeg = WrittenBytes([&](SDL_RWops* rw) { IMG_SaveJPG_RW(s, rw, 0, 90); });
+    const std::string bmp = WrittenBytes([&](SDL_RWops* rw) { SDL_SaveBMP_RW(s, rw, 0); });
     SDL_FreeSurface(s);
     // A 1 x 1 GIF with a two-colour table and a graphic-control block before its image.
     const std::string gif(
