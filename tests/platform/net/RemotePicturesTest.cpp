@@ -196,6 +196,15 @@ std::string BmpHeader(uint32_t w, uint32_t h) {
     return std::string("BM") + Le32(54 + 200) + Le32(0) + Le32(54) + Le32(40) + Le32(w) + Le32(h) + Le16(1) +
            Le16(32) + std::string(24, '\0') + kBody;
 }
+// The lossless and lossy forms keep their size in the first frame, in 14 bits a side.
+std::string WebpLosslessHeader(uint32_t w, uint32_t h) {
+    return std::string("RIFF") + Le32(4 + 13 + 200) + "WEBP" + "VP8L" + Le32(5) + "\x2f" +
+           Le32((w - 1) | (h - 1) << 14) + kBody;
+}
+std::string WebpLossyHeader(uint32_t w, uint32_t h) {
+    return std::string("RIFF") + Le32(4 + 18 + 200) + "WEBP" + "VP8 " + Le32(10) + std::string(3, '\0') +
+           "\x9d\x01\x2a" + Le16(w) + Le16(h) + kBody;
+}
 std::string WebpHeader(uint32_t w, uint32_t h) {
     const auto le24 = [](uint32_t v) {
         return Le16(v & 0xffff) + std::string(1, static_cast<char>(v >> 16));
@@ -221,6 +230,8 @@ TEST(DecodePicture, ASizeAboveTheLimitIsRefusedFromTheHeaderWithoutDecoding) {
         {"BMP", BmpHeader(5000, 5000), "5000x5000"},
         {"BMP of rows from the top", BmpHeader(10, static_cast<uint32_t>(-5000)), "10x5000"},
         {"WEBP extended", WebpHeader(5000, 5000), "5000x5000"},
+        {"WEBP lossless", WebpLosslessHeader(16384, 2), "16384x2"},
+        {"WEBP lossy", WebpLossyHeader(3, 4097), "3x4097"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,13 +278,26 @@ TEST(DecodePicture, RealFilesOfEachFormatReadTheirSizeRight) {
         "GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0\x21\xf9\x04\x01\0\0\0\0"
         "\x2c\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3b",
         43);
+    // The 1 x 1 lossless and lossy WEBP files that browsers are commonly probed with.
+    const std::string webpLossless(
+        "\x52\x49\x46\x46\x1a\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4c\x0d\x00\x00\x00\x2f\x00\x00\x00\x10"
+        "\x07\x10\x11\x11\x88\x88\xfe\x07\x00",
+        34);
+    const std::string webpLossy(
+        "\x52\x49\x46\x46\x22\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x20\x16\x00\x00\x00\x30\x01\x00\x9d\x01"
+        "\x2a\x01\x00\x01\x00\x0e\xc0\xfe\x25\xa4\x00\x03\x70\x00\x00\x00\x00",
+        42);
     struct Case {
         const char* what;
         std::string bytes;
         int w, h;
     };
-    const Case cases[] = {
-        {"PNG", MakePng(7, 2), 7, 2}, {"JPEG", jpeg, 5, 3}, {"BMP", bmp, 5, 3}, {"GIF", gif, 1, 1}};
+    const Case cases[] = {{"PNG", MakePng(7, 2), 7, 2},
+                          {"JPEG", jpeg, 5, 3},
+                          {"BMP", bmp, 5, 3},
+                          {"GIF", gif, 1, 1},
+                          {"WEBP lossless", webpLossless, 1, 1},
+                          {"WEBP lossy", webpLossy, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto r = net::DecodePicture(c.bytes);
