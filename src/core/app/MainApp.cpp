@@ -131,7 +131,8 @@ void MainApp::Update() {
     backPressed_ = false;
     auto* g = GlobalController::instance;
     const bool bothShowing = g && g->LoadingShown() && g->PopupShown();
-    if (!bothShowing && SaveData::GetInstance().getCurScreen() == 0) SaveData::GetInstance().ThoatGame();
+    if (!bothShowing && SaveData::GetInstance().CurScreen() == ManHinh::DangNhap)
+        SaveData::GetInstance().ThoatGame();
 }
 
 void MainApp::OnApplicationPause(bool paused) {
