@@ -117,6 +117,16 @@ class LinkTestFixture : public shell_test::ShellFixture {
         ASSERT_TRUE(PumpUntil([&] { return gameLink->IsConnected() && game.joined.size() == joins + 1; }));
         PumpFor(0.5);
     }
+    // The master link connected as a login finds it: switching allowed, the first endpoint, `onConnected`
+    // run once it is up.
+    void ConnectMaster(std::function<void()> onConnected = nullptr) {
+        masterLink->SetChuyenServer(true);
+        masterLink->chooseServer();
+        masterLink->onConnectCallBack = std::move(onConnected);
+        masterLink->Connect();
+        ASSERT_TRUE(PumpUntil([&] { return masterLink->IsConnected(); }));
+        PumpFor(0.3);
+    }
     void EnterScene(const std::string& name) {
         engine.ReplaceScene(std::make_unique<engine::Node>(name), name);
     }
