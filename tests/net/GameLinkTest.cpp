@@ -103,6 +103,15 @@ TEST_F(GameLinkTest, ForcedDownALostLinkStartsNothing) {
     EXPECT_FALSE(QuestionShown());
 }
 
+TEST_F(GameLinkTest, QuittingClosesTheLinkForGood) {
+    ConnectGame();
+    engine.Quit();
+    ASSERT_TRUE(PumpUntil([&] { return !game.left.empty(); }));
+    PumpFor(10);
+    EXPECT_FALSE(gameLink->IsConnected());
+    EXPECT_EQ(game.joined.size(), 1u);
+}
+
 TEST_F(GameLinkTest, AReconnectInTheMainSceneSendsOneKetNoiLaiWithTheGuid) {
     EnterScene("Scene_MainGame");
     ConnectGame();
@@ -231,6 +240,19 @@ TEST_F(GamePauseTest, A501SecondPauseDropsTheLinkAndTheResumeReconnectsWithKetNo
     const auto sent = game.WithCode(kKetNoiLai);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].client, game.Last());
+}
+
+TEST_F(GamePauseTest, NewPeersWhileTheBackgroundCallSendsAcknowledgements) {
+    // Frames go on while paused here, so the main thread replaces the peer under the background call.
+    ConnectGame();
+    engine.SetPaused(true);
+    for (size_t round = 2; round <= 6; ++round) {
+        gameLink->CreateNewPeer();
+        ASSERT_TRUE(PumpUntil([&] { return gameLink->IsConnected() && game.joined.size() == round; }, 0.3));
+        WaitBackgroundCalls(1);
+    }
+    engine.SetPaused(false);
+    EXPECT_TRUE(gameLink->IsConnected());
 }
 
 TEST_F(GamePauseTest, ThePauseLimitCountsOneUninterruptedPause) {

@@ -41,6 +41,7 @@ void ConnectMasterServer::OnDestroy() {
 void ConnectMasterServer::OnApplicationQuit() {
     forceDisconnect = true;
     Disconnect();
+    ClearAssetCache();
 }
 
 void ConnectMasterServer::SendMsg(HanhDongMasterServer code, linklib::Params parameters) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Settings.h"
+#include "platform/net/RemotePictures.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 
@@ -28,6 +29,10 @@ void QuitApplication() {
     if (auto* e = engine::Engine::Current()) e->Quit();
 }
 }  // namespace
+
+void LinkComponent::ClearAssetCache() {
+    if (auto* pictures = net::RemotePictures::Current()) pictures->ClearCache();
+}
 
 LinkComponent::~LinkComponent() = default;
 
@@ -89,6 +94,7 @@ void LinkComponent::Update() {
             peer->Service();
         } else {
             engine::log::Error("link: no peer to service; the application ends");
+            ClearAssetCache();
             QuitApplication();
         }
         sendTickCount = now + kServiceIntervalMs;

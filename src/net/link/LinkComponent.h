@@ -89,6 +89,8 @@ class LinkComponent : public engine::Component, public linklib::PeerListener {
     // Hides the loading panel, or shows it with its reconnect label set to the text of `key`.
     static void ShowLoading(bool show, const char* key = nullptr);
     static void SetReconnectLabel(const char* key);
+    // The remote-picture loader's stored pictures, dropped when the application ends.
+    static void ClearAssetCache();
 
     std::atomic<bool> bConnected{false};
     DebugBuffer debug_;

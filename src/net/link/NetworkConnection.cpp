@@ -211,6 +211,7 @@ void NetworkConnection::OnApplicationPause(bool paused) {
 void NetworkConnection::OnApplicationQuit() {
     forceDisconnect = true;
     if (auto peer = CurrentPeer()) peer->Disconnect();
+    ClearAssetCache();
     sendThreadShouldRun = false;
 }
 
