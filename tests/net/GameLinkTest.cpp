@@ -85,6 +85,19 @@ TEST_F(GameLinkTest, ThreeFailedAttemptsThreeSecondsApartThenTheQuestionAndRetry
     EXPECT_FALSE(engine.QuitRequested());
 }
 
+TEST_F(GameLinkTest, ARetryThatConnectsTakesTheLoadingPanelDown) {
+    RefuseBeforeEncryption();
+    gameLink->ConnectGameServer();
+    ASSERT_TRUE(PumpUntil([&] { return QuestionShown(); }));
+    game.onJoin = nullptr;
+    global().panelPopup->clickOk();
+    EXPECT_TRUE(global().LoadingShown());
+    ASSERT_TRUE(PumpUntil([&] { return gameLink->IsConnected(); }));
+    EXPECT_FALSE(global().LoadingShown());
+    EXPECT_FALSE(QuestionShown());
+    EXPECT_EQ(gameLink->solanketnoilai, 0);
+}
+
 TEST_F(GameLinkTest, QuitOnTheQuestionEndsTheApplication) {
     RefuseBeforeEncryption();
     gameLink->ConnectGameServer();

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "net/InstallLinks.h"
 #include "net/LinkTestFixture.h"
 #include "net/link/AckThread.h"
 #include "net/link/LinkSettings.h"
+#include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Settings.h"
 
 namespace {
@@ -15,11 +17,14 @@ using net::LinkSettings;
 
 class LinkSettingsTest : public ::testing::Test {
   protected:
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("link_settings_" + std::to_string(::getpid()) + ".json");
-    engine::Settings settings{file};
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("link_settings_" + std::to_string(::getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    std::unique_ptr<engine::Settings> owned = std::make_unique<engine::Settings>(file);
+    engine::Settings& settings = *owned;
     void TearDown() override {
         LinkSettings::ClearOverrides();
+        owned.reset();  // it saves when it goes
         std::filesystem::remove(file);
     }
 };
@@ -60,6 +65,18 @@ TEST_F(LinkSettingsTest, GameServerDefaultAndTrustedKeys) {
     LinkSettings::AddTrustedKeyOverride("CCCC");
     LinkSettings::AddTrustedKeyOverride("AAAA");
     EXPECT_EQ(LinkSettings::TrustedKeys(&settings), (std::vector<std::string>{"AAAA", "BBBB", "CCCC"}));
+}
+
+TEST_F(LinkSettingsTest, TheCommandLineIsCheckedAndWinsForTheRun) {
+    std::string error;
+    EXPECT_FALSE(net::InstallLinks({.master = "nonsense", .trustKeys = {}}, error));
+    EXPECT_EQ(error, "--master wants HOST:PORT (got 'nonsense')");
+    EXPECT_EQ(LinkSettings::MasterEndpoints(&settings), std::vector<std::string>{"127.0.0.1:4530"});
+    ASSERT_TRUE(net::InstallLinks({.master = "10.1.2.3:4530", .trustKeys = {"KEY1", "KEY2"}}, error));
+    EXPECT_EQ(LinkSettings::MasterEndpoints(&settings), std::vector<std::string>{"10.1.2.3:4530"});
+    EXPECT_EQ(LinkSettings::TrustedKeys(&settings), (std::vector<std::string>{"KEY1", "KEY2"}));
+    EXPECT_TRUE(engine::ComponentFactory::Known("NetworkConnection"));
+    EXPECT_TRUE(engine::ComponentFactory::Known("ConnectMasterServer"));
 }
 
 TEST(AckThread, CallsUntilTheStepSaysStopAndStopsPromptly) {

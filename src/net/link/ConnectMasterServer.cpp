@@ -95,9 +95,7 @@ void ConnectMasterServer::TaoPeerMoi() {
 }
 
 void ConnectMasterServer::Connected() {
-    if (auto* popup =
-            core::GlobalController::instance ? core::GlobalController::instance->panelPopup : nullptr)
-        popup->node().SetActive(false);
+    HidePopup();
     if (landauketnoi) {
         SendToServer::GuiThongTinThietBiMaster();
         landauketnoi = false;

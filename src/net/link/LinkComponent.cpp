@@ -225,6 +225,11 @@ void LinkComponent::ShowLoading(bool show, const char* key) {
     if (show && key) SetReconnectLabel(key);
 }
 
+void LinkComponent::HidePopup() {
+    auto* g = core::GlobalController::instance;
+    if (g && g->panelPopup) g->panelPopup->ClickTat();
+}
+
 void LinkComponent::SetReconnectLabel(const char* key) {
     auto* g = core::GlobalController::instance;
     if (!g || !g->panelLoading) return;

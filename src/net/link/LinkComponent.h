@@ -89,6 +89,8 @@ class LinkComponent : public engine::Component, public linklib::PeerListener {
     // Hides the loading panel, or shows it with its reconnect label set to the text of `key`.
     static void ShowLoading(bool show, const char* key = nullptr);
     static void SetReconnectLabel(const char* key);
+    // Dismisses the shared popup with its callbacks: a question about the lost link has no answer left.
+    static void HidePopup();
     // The remote-picture loader's stored pictures, dropped when the application ends.
     static void ClearAssetCache();
 

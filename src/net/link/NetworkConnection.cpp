@@ -138,8 +138,7 @@ std::string NetworkConnection::ReconnectTitle() const {
 
 void NetworkConnection::Connected() {
     ShowLoading(false);
-    if (auto* g = core::GlobalController::instance; g && g->panelPopup)
-        g->panelPopup->node().SetActive(false);
+    HidePopup();
     landauketnoi = false;
     if (onReconnect && engine()) {
         const std::string& scene = engine()->SceneName();
