@@ -31,8 +31,8 @@ test: deps
 	done; \
 	exit $$status
 
-# The thread-sanitizer run covers the link, the only code with a second thread.
-TSAN_TARGETS ?= link_tests net_tests link_fuzz_replay linkprobe
+# The thread-sanitizer run covers the link and its two components, the only code with a second thread.
+TSAN_TARGETS ?= link_tests net_tests net_link_tests link_fuzz_replay linkprobe
 test-tsan: deps
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)

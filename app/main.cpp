@@ -6,6 +6,7 @@
 
 #include "DemoClicker.h"
 #include "core/shell/InstallShell.h"
+#include "net/InstallLinks.h"
 #include "platform/automation/App.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--fast", options.fast, "Simulated time: frames run back to back");
     cli.add_option("--scene", options.scene, "The first scene");
     cli.add_option("--link", options.link, "A link the client was opened with");
+    net::LinkOptions links;
+    cli.add_option("--master", links.master,
+                   "The master server's endpoint, HOST:PORT (over the stored list)");
+    cli.add_option("--trust-key", links.trustKeys, "A trusted server signing key, base64 (repeatable)");
     CLI11_PARSE(cli, argc, argv);
 
     if (!automation::ParseSize(size, options.width, options.height)) {
@@ -31,5 +36,9 @@ int main(int argc, char** argv) {
     if (quitAfter >= 0) options.quitAfter = quitAfter;
     demo::DemoClicker::Register();
     core::InstallShell();
+    if (std::string error; !net::InstallLinks(links, error)) {
+        std::cerr << "hall: " << error << "\n";
+        return 2;
+    }
     return automation::RunApp(options);
 }

@@ -7,7 +7,9 @@
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
+#include "core/app/SupportPage.h"
 #include "core/popups/PopupController.h"
+#include "core/ports/GameLinkPort.h"
 #include "core/records/ClassLuuDSGame.h"
 #include "core/records/JsonRead.h"
 #include "platform/engine/Engine.h"
@@ -142,6 +144,24 @@ void SaveData::ThoatGame() {
                           .textCancel = ui::Localization::Get("HUYBO"),
                           .onOk = [this] { DongGame(); },
                           .onCancel = nullptr});
+}
+
+void SaveData::SaiTenTKMK(const std::string& syntax, const std::string& number) {
+    if (auto* g = GlobalController::instance) g->ActiveLoading(false);
+    cuphaplaylaimk = syntax;
+    dausolaylaimk = number;
+    PopupController::Ask({.content = ui::Localization::Get("taikhoanhoacmkkdunglienhemes"),
+                          .title = ui::Localization::Get("thongbao"),
+                          .showClose = true,
+                          .textOk = ui::Localization::Get("nhaplai"),
+                          .textCancel = ui::Localization::Get("quenmk"),
+                          .onOk = nullptr,
+                          .onCancel = [this] { ForgotPasswordContact(); }});
+}
+
+void SaveData::ForgotPasswordContact() {
+    GameLinkPort::Current().MPause();
+    OpenSupportConversation(SupportPage(PopupController::checkConfig && PopupController::checkConfig()));
 }
 
 void SaveData::DongGame() {

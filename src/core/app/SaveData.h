@@ -200,6 +200,11 @@ class SaveData {
 
     static float TienTyle(float a, float b, float t) { return (b - a) * t + a; }
 
+    // The wrong-account-or-password answer: keeps the recovery texts and asks the player.
+    void SaiTenTKMK(const std::string& syntax, const std::string& number);
+    // The recovery button of that question: pause request, then the support conversation.
+    void ForgotPasswordContact();
+
     // Shared handlers of the quit and return-to-login questions.
     void ThoatGame();
     void DongGame();

@@ -55,6 +55,20 @@ class SlotMachinePort {
     virtual void Dungcmndi() = 0;
 };
 
+// The open slot screen's controller as the game link sees it after a reconnect.
+class SlotControllerPort {
+  public:
+    virtual ~SlotControllerPort() = default;
+    virtual bool isSpinning() const = 0;
+
+    // The open slot screen installs itself; null when none is open.
+    static SlotControllerPort* Instance() { return instance; }
+    static void Install(SlotControllerPort* controller) { instance = controller; }
+
+  private:
+    inline static SlotControllerPort* instance = nullptr;
+};
+
 // The record of the slot game being entered or open; class-wide, as the slot screens read it.
 struct DataJackPotSlot {
     inline static EnumGameId CurrentGameID{};

@@ -1,6 +1,8 @@
 // The shell's start in the `hall` executable.
 #include "core/shell/InstallShell.h"
 
+#include <vector>
+
 #include "core/app/GlobalController.h"
 #include "core/app/MainApp.h"
 #include "core/app/SaveData.h"
@@ -33,7 +35,15 @@ void RegisterShellComponents() {
 
 namespace {
 bool wanted = false;
+std::vector<std::function<void(engine::Engine&)>>& StartSteps() {
+    static std::vector<std::function<void(engine::Engine&)>> steps;
+    return steps;
+}
 }  // namespace
+
+void AddShellStartStep(std::function<void(engine::Engine&)> step) {
+    StartSteps().push_back(std::move(step));
+}
 
 void InstallShell() {
     RegisterShellComponents();
@@ -66,6 +76,7 @@ void StartShell(engine::Engine& engine) {
     if (!ui::Localization::HasLanguages())
         ui::Localization::LoadFile(engine::Resources::AssetDir() / "lang" / "Localization.csv");
     SaveData::GetInstance().RestorePendingPurchase();
+    for (auto& step : StartSteps()) step(engine);
 }
 
 }  // namespace core

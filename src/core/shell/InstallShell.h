@@ -2,6 +2,8 @@
 // it talks to, the sound device and the pending purchase, once the application object wakes in the engine.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Engine;
 }
@@ -18,6 +20,8 @@ void InstallShell();
 // Once per process: installs the local services when nothing installed any, opens the sound device
 // unless a test put its own audio in, and restores a purchase an earlier run left unconfirmed.
 void StartShell(engine::Engine& engine);
+// A step of the later subsystems that StartShell runs once, after its own (the links make their node).
+void AddShellStartStep(std::function<void(engine::Engine&)> step);
 // True after InstallShell.
 bool ShellWanted();
 
