@@ -161,7 +161,8 @@ void SaveData::SaiTenTKMK(const std::string& syntax, const std::string& number) 
 
 void SaveData::ForgotPasswordContact() {
     GameLinkPort::Current().MPause();
-    OpenSupportConversation(SupportPage(PopupController::checkConfig && PopupController::checkConfig()));
+    OpenSupportConversation(
+        SupportPage(PopupController::checkConfig && PopupController::checkConfig(), kFallbackSupportPage));
 }
 
 void SaveData::DongGame() {
