@@ -16,8 +16,8 @@ namespace devserver {
 
 namespace {
 
-using net::HanhDong;
 using linklib::Params;
+using net::HanhDong;
 
 // Results of the game login (key 1).
 constexpr int32_t kLoginOk = 0;
@@ -56,7 +56,12 @@ std::string RandomHex(size_t bytes) {
 
 GameRole::GameRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& tokens, LobbyConfig lobby,
                    const WebContent& web, const engine::TimeSource& time)
-    : server_(server), accounts_(accounts), tokens_(tokens), lobby_(std::move(lobby)), web_(web), time_(time) {
+    : server_(server),
+      accounts_(accounts),
+      tokens_(tokens),
+      lobby_(std::move(lobby)),
+      web_(web),
+      time_(time) {
     for (const GameRoom& room : lobby_.games) {
         for (const TableDef& def : room.tables) {
             LiveTable t;
@@ -211,8 +216,11 @@ void GameRole::Login(linklib::ClientId client, Session& s, const linklib::Server
     p.Set(39, false);
     p.Set(40, int64_t{0});
     p.Set(45, false);
-    const nlohmann::json banners = nlohmann::json::array(
-        {{{"GameId", 2}, {"Url", web_.BaseUrl() + "/"}, {"ImgUrl", web_.BaseUrl() + "/banners/banner1.png"}, {"Loai", 3}}});
+    const nlohmann::json banners =
+        nlohmann::json::array({{{"GameId", 2},
+                                {"Url", web_.BaseUrl() + "/"},
+                                {"ImgUrl", web_.BaseUrl() + "/banners/banner1.png"},
+                                {"Loai", 3}}});
     p.Set(47, banners.dump());
     engine::log::Info("devserver game: user {} logged in on client {}", s.uid, client);
     Respond(server_, client, code, 0, p, true);
@@ -237,7 +245,8 @@ void GameRole::Reconnect(linklib::ClientId client, Session& s, const linklib::Pa
 }
 
 void GameRole::SendGameList(linklib::ClientId client) {
-    std::vector<int32_t> ids, states, icons;
+    // Byte lists travel as byte arrays (bin), as the client reads them.
+    linklib::Bytes ids, states, icons;
     std::vector<std::string> urls;
     for (const GameRoom& room : lobby_.games) {
         ids.push_back(room.gameId);
@@ -245,16 +254,18 @@ void GameRole::SendGameList(linklib::ClientId client) {
         urls.push_back(room.url);
         icons.push_back(room.icon);
     }
-    Respond(server_, client, Num(HanhDong::LayDSGame), 0, Params{{1, ids}, {2, states}, {3, urls}, {4, icons}});
+    Respond(server_, client, Num(HanhDong::LayDSGame), 0,
+            Params{{1, ids}, {2, states}, {3, urls}, {4, icons}});
 }
 
 Params GameRole::Profile(const Session& s) const {
     const auto found = settings_.find(s.uid);
     const auto& set = found == settings_.end() ? kDefaultSettings : found->second;
-    return Params{{2, s.uid},      {3, NameOf(s.uid)},  {4, "1"},          {5, "Newcomer"},   {6, GoldOf(s.uid)},
-                  {7, int32_t{0}}, {8, int32_t{0}},     {9, int32_t{100}}, {10, AvatarOf(s.uid)}, {11, ""},
-                  {12, uint8_t{1}}, {16, set[0]},       {17, set[2]},      {18, int32_t{0}},  {23, set[1]},
-                  {24, set[3]},    {25, set[4]},        {26, set[5]},      {27, set[6]},      {34, set[7]}};
+    return Params{
+        {2, s.uid},       {3, NameOf(s.uid)}, {4, "1"},          {5, "Newcomer"},       {6, GoldOf(s.uid)},
+        {7, int32_t{0}},  {8, int32_t{0}},    {9, int32_t{100}}, {10, AvatarOf(s.uid)}, {11, ""},
+        {12, uint8_t{1}}, {16, set[0]},       {17, set[2]},      {18, int32_t{0}},      {23, set[1]},
+        {24, set[3]},     {25, set[4]},       {26, set[5]},      {27, set[6]},          {34, set[7]}};
 }
 
 void GameRole::SaveSettings(Session& s, const linklib::Params& p) {
@@ -303,7 +314,8 @@ void GameRole::TableList(linklib::ClientId client, Session& s, const linklib::Pa
             for (const auto& [id, t] : tables_) {
                 if (t.game != game || t.def.stake != stake) continue;
                 capacity += static_cast<int>(t.seats.size());
-                seated += static_cast<int>(std::count_if(t.seats.begin(), t.seats.end(), [](auto c) { return c != 0; }));
+                seated += static_cast<int>(
+                    std::count_if(t.seats.begin(), t.seats.end(), [](auto c) { return c != 0; }));
             }
             stakes.push_back(stake);
             required.push_back(stake * factor);
@@ -321,7 +333,8 @@ void GameRole::TableList(linklib::ClientId client, Session& s, const linklib::Pa
             if (t.game != game) continue;
             ids.push_back(id);
             stakes.push_back(t.def.stake);
-            players.push_back(static_cast<int32_t>(std::count_if(t.seats.begin(), t.seats.end(), [](auto c) { return c != 0; })));
+            players.push_back(static_cast<int32_t>(
+                std::count_if(t.seats.begin(), t.seats.end(), [](auto c) { return c != 0; })));
             seats.push_back(static_cast<int32_t>(t.seats.size()));
             required.push_back(t.def.stake * factor);
             playing.push_back(false);
@@ -413,7 +426,7 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
     std::vector<int32_t> ids, seatNumbers, gifts;
     std::vector<std::string> names, avatars;
     std::vector<int64_t> golds;
-    std::vector<int32_t> states;
+    linklib::Bytes states;  // TrangThaiNguoiChoi of each player, a byte array
     for (size_t i = 0; i < t->seats.size(); ++i) {
         const auto it = sessions_.find(t->seats[i]);
         if (it == sessions_.end()) continue;
@@ -426,13 +439,15 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
         seatNumbers.push_back(static_cast<int32_t>(i));
         gifts.push_back(0);
     }
-    Params join{{1, t->round},    {2, false},       {3, tableId},   {4, uint8_t{0}},  {5, t->game},
-                {6, static_cast<int32_t>(t->seats.size())}, {7, t->def.stake}, {8, ids}, {9, names},
-                {10, avatars},    {11, golds},      {12, states},   {13, seatNumbers}, {14, gifts},
-                {15, t->owner},   {16, lobby_.turnTime}, {22, outcome}};
+    Params join{{1, t->round},         {2, false},   {3, tableId},
+                {4, uint8_t{0}},       {5, t->game}, {6, static_cast<int32_t>(t->seats.size())},
+                {7, t->def.stake},     {8, ids},     {9, names},
+                {10, avatars},         {11, golds},  {12, states},
+                {13, seatNumbers},     {14, gifts},  {15, t->owner},
+                {16, lobby_.turnTime}, {22, outcome}};
     Respond(server_, client, Num(HanhDong::VaoBan), 0, join);
     if (seat < 0) return;
-    const Params arrived{{1, s.uid}, {2, NameOf(s.uid)}, {3, GoldOf(s.uid)}, {4, int32_t{seat}},
+    const Params arrived{{1, s.uid},         {2, NameOf(s.uid)},   {3, GoldOf(s.uid)}, {4, int32_t{seat}},
                          {5, kStateNgoiCho}, {6, AvatarOf(s.uid)}, {7, int32_t{0}}};
     for (const linklib::ClientId other : AtTable(*t)) {
         if (other != client) Notify(server_, other, Num(HanhDong::VaoBan), arrived);
@@ -465,7 +480,8 @@ void GameRole::Leave(linklib::ClientId client, Session& s) {
 void GameRole::Chat(linklib::ClientId client, Session& s, const linklib::Params& p) {
     const auto text = p.TryGetString(3);
     if (!text || text->empty() || text->size() > kMaxChatBytes) {
-        engine::log::Warn("devserver game: user {} sent a chat line that is missing or too long; dropped", s.uid);
+        engine::log::Warn("devserver game: user {} sent a chat line that is missing or too long; dropped",
+                          s.uid);
         return;
     }
     const Params line{{1, s.uid}, {2, NameOf(s.uid)}, {3, *text}};
@@ -496,7 +512,8 @@ void GameRole::Service() {
     const double now = time_.NowSeconds();
     std::vector<Pending> due;
     // Kept in the order they were scheduled; a later message of one rule is never due before an earlier.
-    auto split = std::stable_partition(pending_.begin(), pending_.end(), [&](const Pending& x) { return x.due <= now; });
+    auto split = std::stable_partition(pending_.begin(), pending_.end(),
+                                       [&](const Pending& x) { return x.due <= now; });
     due.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(split));
     pending_.erase(pending_.begin(), split);
     for (const Pending& x : due) {
@@ -507,10 +524,11 @@ void GameRole::Service() {
             if (const LiveTable* t = FindTable(it->second.table)) to = AtTable(*t);
         }
         for (const linklib::ClientId c : to) {
-            const bool sent = x.message.event
-                                  ? server_.SendEvent(c, net::kGameOperation, x.message.params, x.message.sealed)
-                                  : server_.SendResponse(c, net::kGameOperation, x.message.returnCode,
-                                                         x.message.params, x.message.sealed);
+            const bool sent =
+                x.message.event
+                    ? server_.SendEvent(c, net::kGameOperation, x.message.params, x.message.sealed)
+                    : server_.SendResponse(c, net::kGameOperation, x.message.returnCode, x.message.params,
+                                           x.message.sealed);
             if (!sent) engine::log::Warn("devserver game: a scripted message to client {} was not sent", c);
         }
     }

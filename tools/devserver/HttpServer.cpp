@@ -13,13 +13,20 @@ namespace {
 
 std::string_view Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 431: return "Request Header Fields Too Large";
-        case 503: return "Service Unavailable";
-        default: return "Error";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Error";
     }
 }
 
@@ -143,7 +150,7 @@ struct HttpServer::Impl {
                 c.in.append(buffer, n);
                 c.lastActivity = now;
                 const auto end = c.in.find("\r\n\r\n");
-                if (end != std::string::npos) {
+                if (end != std::string::npos && end <= kMaxHead) {
                     HandleHead(c, std::string_view(c.in).substr(0, end));
                     break;
                 }
@@ -154,7 +161,8 @@ struct HttpServer::Impl {
             }
         }
         while (c.answered && c.sent < c.out.size()) {
-            const size_t n = c.socket.write_some(asio::buffer(c.out.data() + c.sent, c.out.size() - c.sent), ec);
+            const size_t n =
+                c.socket.write_some(asio::buffer(c.out.data() + c.sent, c.out.size() - c.sent), ec);
             if (ec == asio::error::would_block) break;
             if (ec) return false;
             c.sent += n;

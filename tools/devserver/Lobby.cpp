@@ -9,8 +9,8 @@
 namespace devserver {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableDef, id, stake, seats, password)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameRoom, gameId, state, icon, url, stakeLevels, stakes, tables,
-                                                playerCounts, seats)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameRoom, gameId, state, icon, url, stakeLevels, stakes,
+                                                tables, playerCounts, seats)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LobbyConfig, games, quickChat, turnTime, buyInFactor)
 
 const GameRoom* LobbyConfig::Find(uint8_t gameId) const {

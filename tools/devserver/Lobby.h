@@ -18,15 +18,15 @@ struct TableDef {
 };
 
 struct GameRoom {
-    uint8_t gameId = 0;     // EnumGameId
-    uint8_t state = 0;      // TrangThaiGame: 0 open, 1 maintenance, 2 first entry, 3 slot entry
-    uint8_t icon = 0;       // IconGame: 0 none, 1 new, 2 hot
-    std::string url;        // the icon's link
+    uint8_t gameId = 0;       // EnumGameId
+    uint8_t state = 0;        // TrangThaiGame: 0 open, 1 maintenance, 2 first entry, 3 slot entry
+    uint8_t icon = 0;         // IconGame: 0 none, 1 new, 2 hot
+    std::string url;          // the icon's link
     bool stakeLevels = true;  // the table list's form: stake levels, or a list of tables
     std::vector<int64_t> stakes;
     std::vector<TableDef> tables;
     std::vector<int32_t> playerCounts{2, 4};  // what the table creation popup offers
-    int32_t seats = 4;                         // of a table made for a stake level
+    int32_t seats = 4;                        // of a table made for a stake level
 };
 
 struct LobbyConfig {

@@ -36,8 +36,8 @@ constexpr int16_t kRegisterDeviceLimit = 2;
 
 }  // namespace
 
-MasterRole::MasterRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& tokens, const WebContent& web,
-                       std::function<Handover()> handover)
+MasterRole::MasterRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& tokens,
+                       const WebContent& web, std::function<Handover()> handover)
     : server_(server), accounts_(accounts), tokens_(tokens), web_(web), handover_(std::move(handover)) {}
 
 void MasterRole::OnRequest(const linklib::ServerRequest& request) {
@@ -48,7 +48,8 @@ void MasterRole::OnRequest(const linklib::ServerRequest& request) {
         server_.SendBye(request.client, kByeBadRequest);
         return;
     }
-    engine::log::Debug("devserver master: client {} asks {}", request.client, net::HanhDongMasterServerName(*code));
+    engine::log::Debug("devserver master: client {} asks {}", request.client,
+                       net::HanhDongMasterServerName(*code));
     switch (static_cast<Master>(*code)) {
         case Master::GuiThongTinThietBi:
             DeviceReport(request);
@@ -60,7 +61,8 @@ void MasterRole::OnRequest(const linklib::ServerRequest& request) {
             Register(request);
             break;
         default:
-            engine::log::Warn("devserver master: client {} sent the unknown code {}; closed", request.client, *code);
+            engine::log::Warn("devserver master: client {} sent the unknown code {}; closed", request.client,
+                              *code);
             server_.SendBye(request.client, kByeBadRequest);
     }
 }
@@ -90,7 +92,8 @@ void MasterRole::Login(const linklib::ServerRequest& request) {
             who = accounts_.CheckPassword(p.GetString(key::kUserName), p.GetString(key::kPassword));
             if (!who) {
                 // One answer for an unknown name and a wrong password: neither is confirmed to a guesser.
-                Respond(server_, request.client, code, kLoginWrongAccount, linklib::Params{{32, ""}, {33, ""}}, true);
+                Respond(server_, request.client, code, kLoginWrongAccount,
+                        linklib::Params{{32, ""}, {33, ""}}, true);
                 return;
             }
             break;
@@ -114,8 +117,8 @@ void MasterRole::Login(const linklib::ServerRequest& request) {
     }
     const Handover to = handover_();
     const std::string token = tokens_.Issue(who->userId, *kind);
-    engine::log::Info("devserver master: user {} ({}) logged in; handed over to {}:{}", who->userId, who->name,
-                      to.host, to.port);
+    engine::log::Info("devserver master: user {} ({}) logged in; handed over to {}:{}", who->userId,
+                      who->name, to.host, to.port);
     Respond(server_, request.client, code, kLoginOk,
             linklib::Params{{1, to.host}, {2, to.port}, {3, to.appId}, {4, token}}, true);
 }
@@ -124,7 +127,8 @@ void MasterRole::Register(const linklib::ServerRequest& request) {
     const auto& p = request.parameters;
     const int32_t code = Num(Master::DangKy);
     if (!request.sealed) {
-        engine::log::Warn("devserver master: client {} sent a registration unencrypted; refused", request.client);
+        engine::log::Warn("devserver master: client {} sent a registration unencrypted; refused",
+                          request.client);
         Respond(server_, request.client, code, kRegisterFailed, {});
         return;
     }

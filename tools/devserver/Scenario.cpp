@@ -19,15 +19,16 @@ struct Rule {
 
 int32_t Code(const nlohmann::json& j, const std::string& path, int32_t lo, int32_t hi) {
     if (!j.is_number_integer() || j.get<int64_t>() < lo || j.get<int64_t>() > hi)
-        throw TypedValueError(path + ": expected a whole number " + std::to_string(lo) + "-" + std::to_string(hi));
+        throw TypedValueError(path + ": expected a whole number " + std::to_string(lo) + "-" +
+                              std::to_string(hi));
     return j.get<int32_t>();
 }
 
 ScriptedMessage ToMessage(const nlohmann::json& item, const PlayerVars& vars, const std::string& path) {
     if (!item.is_object()) throw TypedValueError(path + ": expected an object");
     for (const auto& [k, v] : item.items()) {
-        if (k != "after" && k != "response" && k != "event" && k != "returnCode" && k != "keys" && k != "to" &&
-            k != "sealed")
+        if (k != "after" && k != "response" && k != "event" && k != "returnCode" && k != "keys" &&
+            k != "to" && k != "sealed")
             throw TypedValueError(path + ": unknown member \"" + k + "\"");
     }
     ScriptedMessage m;
@@ -61,9 +62,11 @@ ScriptedMessage ToMessage(const nlohmann::json& item, const PlayerVars& vars, co
     return m;
 }
 
-std::vector<ScriptedMessage> ToMessages(const nlohmann::json& send, const PlayerVars& vars, const std::string& path) {
+std::vector<ScriptedMessage> ToMessages(const nlohmann::json& send, const PlayerVars& vars,
+                                        const std::string& path) {
     std::vector<ScriptedMessage> out;
-    for (size_t i = 0; i < send.size(); ++i) out.push_back(ToMessage(send[i], vars, path + "/" + std::to_string(i)));
+    for (size_t i = 0; i < send.size(); ++i)
+        out.push_back(ToMessage(send[i], vars, path + "/" + std::to_string(i)));
     return out;
 }
 

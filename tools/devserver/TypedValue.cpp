@@ -4,9 +4,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace devserver {
 
@@ -17,7 +17,8 @@ namespace {
 }
 
 // A variable's number, or nothing when `j` is not a variable of a number.
-std::optional<int64_t> NumberVariable(const nlohmann::json& j, const PlayerVars& vars, const std::string& path) {
+std::optional<int64_t> NumberVariable(const nlohmann::json& j, const PlayerVars& vars,
+                                      const std::string& path) {
     if (!j.is_string()) return std::nullopt;
     const auto& s = j.get_ref<const std::string&>();
     if (s == "$uid") return vars.uid;
@@ -32,7 +33,8 @@ linklib::Value Integer(const nlohmann::json& j, const PlayerVars& vars, const st
     if (auto var = NumberVariable(j, vars, path)) {
         v = *var;
     } else if (j.is_number_integer()) {
-        if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        if (j.is_number_unsigned() &&
+            j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
             Fail(path, "out of range");
         v = j.get<int64_t>();
     } else {
@@ -107,7 +109,8 @@ linklib::Value TypedToValue(const nlohmann::json& typed, const PlayerVars& vars,
         const std::string element = type.substr(0, type.size() - 2);
         if (element == "nil" || element == "bin") Fail(path, "unknown type \"" + type + "\"");
         linklib::ValueArray items;
-        for (size_t i = 0; i < j.size(); ++i) items.push_back(Scalar(element, j[i], vars, path + "/" + std::to_string(i)));
+        for (size_t i = 0; i < j.size(); ++i)
+            items.push_back(Scalar(element, j[i], vars, path + "/" + std::to_string(i)));
         return linklib::Value(std::move(items));
     }
     return Scalar(type, j, vars, path + "/" + type);

@@ -57,8 +57,8 @@ std::string Picture(int width, int height, Rgb colour) {
 
 std::string ShortHash(std::string_view bytes) {
     unsigned char digest[8];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                       nullptr, 0);
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(bytes.data()),
+                       bytes.size(), nullptr, 0);
     char hex[sizeof digest * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
     return hex;
@@ -86,11 +86,12 @@ bool WebContent::Prepare(std::string& why) {
     if (!WriteIfMissing(folder_.ClientConfig(), kDefaultClientConfig, why)) return false;
     const Rgb colours[] = {{200, 80, 60}, {60, 140, 200}, {80, 170, 90}, {190, 150, 40}};
     for (int i = 0; i < 4; ++i) {
-        if (!WriteIfMissing(folder_.Avatars() / ("ava" + std::to_string(i + 1) + ".png"), Picture(96, 96, colours[i]),
-                            why))
+        if (!WriteIfMissing(folder_.Avatars() / ("ava" + std::to_string(i + 1) + ".png"),
+                            Picture(96, 96, colours[i]), why))
             return false;
     }
-    if (!WriteIfMissing(folder_.Banners() / "banner1.png", Picture(640, 200, {40, 60, 120}), why)) return false;
+    if (!WriteIfMissing(folder_.Banners() / "banner1.png", Picture(640, 200, {40, 60, 120}), why))
+        return false;
 
     const auto table = ReadWholeFile(folder_.LanguageTable());
     const auto config = ReadWholeFile(folder_.ClientConfig());
@@ -128,8 +129,9 @@ std::string WebContent::ClientConfigVersion() const {
 HttpReply WebContent::Serve(const HttpRequest& request) const {
     const std::string& path = request.path;
     if (path == kLanguageService || path == "/") {
-        const nlohmann::json answer = {
-            {"version", ShortHash(sealedLanguage_)}, {"urldownload", base_ + "/lang/"}, {"filedownload", languageName_}};
+        const nlohmann::json answer = {{"version", ShortHash(sealedLanguage_)},
+                                       {"urldownload", base_ + "/lang/"},
+                                       {"filedownload", languageName_}};
         return HttpReply{200, "application/json", answer.dump()};
     }
     const auto slash = path.find('/', 1);
@@ -146,7 +148,8 @@ HttpReply WebContent::Serve(const HttpRequest& request) const {
     return HttpReply{404, "text/plain", "not here\n"};
 }
 
-HttpReply WebContent::FileIn(const std::filesystem::path& folder, std::string_view name, std::string_view type) const {
+HttpReply WebContent::FileIn(const std::filesystem::path& folder, std::string_view name,
+                             std::string_view type) const {
     // Only a plain name inside the folder: a request never reaches a file outside it.
     if (!IsPlainFileName(name)) return HttpReply{404, "text/plain", "not here\n"};
     const auto file = folder / std::string(name);

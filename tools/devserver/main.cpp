@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         std::cerr << "devserver: " << why << "\n";
         return 2;
     }
-    std::cout << "devserver: link 127.0.0.1:" << server.LinkPort() << "  http http://127.0.0.1:"
-              << server.HttpPort() << "/\n"
+    std::cout << "devserver: link 127.0.0.1:" << server.LinkPort()
+              << "  http http://127.0.0.1:" << server.HttpPort() << "/\n"
               << "devserver: signing key " << server.PublicKey() << " (also in "
               << (options.dataDir / "signing.pub").string() << ")" << std::endl;
     while (!stopRequested) {
