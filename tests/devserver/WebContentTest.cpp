@@ -77,6 +77,7 @@ TEST_F(WebContent, ChangedTableGetsANewNameAfterARestart) {
 TEST_F(WebContent, PackagesAndPicturesAreServedFromTheirFoldersOnly) {
     testing_support::WriteBytes(dataDir / "packages" / "gametayduky", "bundle bytes");
     testing_support::WriteBytes(dataDir / "secret.txt", "not for the web");
+    std::filesystem::create_directories(dataDir / "packages" / "sub");
     EXPECT_EQ(Get("/packages/gametayduky"), (std::pair<int, std::string>{200, "bundle bytes"}));
     const auto [avatar, png] = Get("/avatars/ava1.png");
     EXPECT_EQ(avatar, 200);
@@ -85,7 +86,7 @@ TEST_F(WebContent, PackagesAndPicturesAreServedFromTheirFoldersOnly) {
     for (const char* outside :
          {"/packages/../secret.txt", "/packages/%2e%2e%2fsecret.txt", "/packages/..%2Fsecret.txt",
           "/packages/.hidden", "/packages/", "/avatars/%00x", "/signing.key", "/secret.txt", "/packages/a%2",
-          "/nothing/ava1.png"}) {
+          "/nothing/ava1.png", "/packages/sub/../../secret.txt", "/packages/sub%2F..%2F..%2Fsecret.txt"}) {
         const auto [status, body] = Get(outside);
         EXPECT_NE(status, 200) << outside;
         EXPECT_EQ(body.find("not for the web"), std::string::npos) << outside;
