@@ -85,3 +85,30 @@ TEST(OneTimeTokens, TokenIsRedeemedOnceAndOnlyWhileYoung) {
     EXPECT_FALSE(tokens.Redeem(b).has_value());
     EXPECT_EQ(tokens.Outstanding(), 0u);
 }
+
+TEST(SigningKey, MadeAtTheFirstStartKeptAfterAndPublishedWithTheEndpoints) {
+    const auto dir = testing_support::FreshTestDir("signing");
+    engine::ManualTimeSource clock;
+    devserver::DevServerOptions options;
+    options.port = 0;
+    options.httpPort = 0;
+    options.dataDir = dir;
+    options.hashCost = HashCost::Minimum();
+    std::string key;
+    for (int run = 0; run < 2; ++run) {
+        devserver::DevServer server(clock, options);
+        std::string why;
+        ASSERT_TRUE(server.Start(why)) << why;
+        EXPECT_EQ(server.PublicKey().size(), 44u);
+        if (run == 0) key = server.PublicKey();
+        EXPECT_EQ(server.PublicKey(), key) << "a restart keeps the key";
+        EXPECT_EQ(testing_support::ReadBytes(dir / "signing.pub"), key + "\n");
+        EXPECT_EQ(testing_support::ReadBytes(dir / "server.env"),
+                  "LINK_PORT=" + std::to_string(server.LinkPort()) +
+                      "\nHTTP_PORT=" + std::to_string(server.HttpPort()) + "\nTRUST_KEY=" + key + "\n");
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "signing.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::filesystem::remove_all(dir);
+}

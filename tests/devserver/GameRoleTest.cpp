@@ -214,3 +214,18 @@ TEST_F(GameRole, AfterLogoutTheLinkMustLogInAgain) {
     EXPECT_EQ(c.heard.LastStatus(), linklib::status::DisconnectedByServer);
     EXPECT_TRUE(c.Responses(kEnterGame).empty());
 }
+
+TEST_F(GameRole, SavedSettingsComeBackInTheProfile) {
+    Client& c = LoggedInGuest("device-1");
+    // sound, music, vibration, invitations, friends, ready, buy in, big/small
+    c.peer->SendMsg(
+        42,
+        Params{{1, false}, {2, true}, {3, false}, {4, true}, {5, false}, {6, true}, {7, true}, {8, false}});
+    const Params p = Ask(c, 31, Params{}, false).parameters;
+    struct Row {
+        uint8_t key;
+        bool value;
+    } rows[] = {{16, false}, {23, true}, {17, false}, {24, true},
+                {25, false}, {26, true}, {27, true},  {34, false}};
+    for (const Row& r : rows) EXPECT_EQ(p.TryGet<bool>(r.key), r.value) << "key " << int{r.key};
+}

@@ -141,3 +141,23 @@ TEST(ScenarioFile, TypedValuesBecomeTheirWireValues) {
     EXPECT_EQ((*sent)[0].params, expected);
     EXPECT_TRUE((*sent)[0].event);
 }
+
+TEST_F(ScenarioRun, MessageToTheTableReachesEveryoneSeatedThere) {
+    std::string why;
+    ASSERT_TRUE(server->SetScenario(R"({"rules": [{"when": {"code": 16},
+        "send": [{"event": 20, "to": "table", "keys": {"1": {"i32": "$table"}, "2": {"i32": "$uid"}}}]}]})",
+                                    why))
+        << why;
+    Client& a = LoggedInGuest("device-a");
+    Client& b = LoggedInGuest("device-b");
+    Client& elsewhere = LoggedInGuest("device-c");
+    for (Client* c : {&a, &b}) Ask(*c, 9, Params{{1, uint8_t{2}}, {3, int32_t{101}}, {4, ""}}, false);
+    const int32_t uidB = b.Responses(2)[0].parameters.GetInt(2);
+    b.peer->SendMsg(kDaVaoBan, Params{});
+    ASSERT_TRUE(PumpUntil([&] { return !a.Events(kStartRound).empty() && !b.Events(kStartRound).empty(); }));
+    for (Client* c : {&a, &b})
+        EXPECT_EQ(c->Events(kStartRound)[0].parameters,
+                  (Params{{0, kStartRound}, {1, int32_t{101}}, {2, uidB}}));
+    PumpFor(std::chrono::milliseconds(30));
+    EXPECT_TRUE(elsewhere.Events(kStartRound).empty());
+}
