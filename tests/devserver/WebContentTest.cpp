@@ -8,6 +8,7 @@
 
 #include "DevServerFixture.h"
 #include "core/identity/AesTool.h"
+#include "core/records/SharedRecords.h"
 #include "devserver/HttpServer.h"
 
 using namespace devserver_testing;
@@ -50,10 +51,12 @@ class WebContent : public DevServerFixture {
 TEST_F(WebContent, LanguageServiceNamesATableThatOpensToTheDataFoldersCsv) {
     const auto [status, body] = Get("/getlangmolra.aspx?t=1767000000");
     ASSERT_EQ(status, 200);
-    const auto info = nlohmann::json::parse(body);
+    // Read with the client's own record.
+    const auto info = core::ParseRecord<core::AppUpdateInfo>(body);
+    ASSERT_TRUE(info.has_value()) << body;
     const std::string base = "http://127.0.0.1:" + std::to_string(server->HttpPort());
-    EXPECT_EQ(info.at("urldownload"), base + "/lang/");
-    const std::string name = info.at("filedownload");
+    EXPECT_EQ(info->urldownload, base + "/lang/");
+    const std::string name = info->filedownload;
     EXPECT_EQ(name.rfind("Localization-", 0), 0u);
 
     const auto [fileStatus, sealed] = Get("/lang/" + name + "?t=1767000000");
@@ -110,4 +113,21 @@ TEST(PercentDecode, DecodesEscapesAndRefusesBrokenOnes) {
     EXPECT_EQ(devserver::PercentDecode("plain"), "plain");
     for (const char* broken : {"%", "%2", "%zz", "a%00b"})
         EXPECT_FALSE(devserver::PercentDecode(broken)) << broken;
+}
+
+TEST_F(WebContent, BannerAndAvatarOfTheLoginPointAtPicturesThatAreServed) {
+    Client& c = LoggedInGuest("device-1");
+    const Params login = c.Responses(2)[0].parameters;
+    const auto banners = core::ParseRecordList<core::BannerGameInfo>(login.GetString(47));
+    ASSERT_TRUE(banners.has_value());
+    ASSERT_EQ(banners->size(), 1u);
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->HttpPort());
+    EXPECT_EQ((*banners)[0].GameId, core::EnumGameId::GPoker);
+    EXPECT_EQ((*banners)[0].Loai, core::LoaiBanner::GameBanChoi);
+    for (const std::string& picture : {(*banners)[0].ImgUrl, login.GetString(10)}) {
+        ASSERT_EQ(picture.rfind(base, 0), 0u) << picture;
+        const auto [status, png] = Get(picture.substr(base.size()));
+        EXPECT_EQ(status, 200) << picture;
+        EXPECT_EQ(png.substr(1, 3), "PNG");
+    }
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/app/InfoMain.h"
+#include "core/records/SharedRecords.h"
+#include "core/setup/EnumGameId.h"
 #include "devserver/Accounts.h"
 #include "devserver/Envelope.h"
 #include "devserver/Tokens.h"
@@ -39,9 +42,18 @@ constexpr uint8_t kWatchingNoGold = 1;
 constexpr uint8_t kWatchingFull = 2;
 constexpr uint8_t kGameMaintenance = 1;
 constexpr uint8_t kGameSlotEntry = 3;
-constexpr uint8_t kStateNgoiCho = 1;  // TrangThaiNguoiChoi: seated, waiting
+constexpr uint8_t kStateNgoiCho = static_cast<uint8_t>(core::TrangThaiNguoiChoi::NgoiCho);
 
 constexpr std::array<bool, 8> kDefaultSettings{true, true, true, true, true, false, false, true};
+
+// One lobby banner as the client's banner record reads it.
+struct Banner {
+    uint8_t GameId = 0;
+    std::string Url;
+    std::string ImgUrl;
+    uint8_t Loai = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Banner, GameId, Url, ImgUrl, Loai)
 
 std::string RandomHex(size_t bytes) {
     std::vector<unsigned char> raw(bytes);
@@ -216,12 +228,10 @@ void GameRole::Login(linklib::ClientId client, Session& s, const linklib::Server
     p.Set(39, false);
     p.Set(40, int64_t{0});
     p.Set(45, false);
-    const nlohmann::json banners =
-        nlohmann::json::array({{{"GameId", 2},
-                                {"Url", web_.BaseUrl() + "/"},
-                                {"ImgUrl", web_.BaseUrl() + "/banners/banner1.png"},
-                                {"Loai", 3}}});
-    p.Set(47, banners.dump());
+    const std::vector<Banner> banners{{static_cast<uint8_t>(core::EnumGameId::GPoker), web_.BaseUrl() + "/",
+                                       web_.BaseUrl() + "/banners/banner1.png",
+                                       static_cast<uint8_t>(core::LoaiBanner::GameBanChoi)}};
+    p.Set(47, nlohmann::json(banners).dump());
     engine::log::Info("devserver game: user {} logged in on client {}", s.uid, client);
     Respond(server_, client, code, 0, p, true);
     SendGameList(client);

@@ -99,15 +99,15 @@ struct HttpServer::Impl {
         HttpRequest request;
         request.method = std::string(line.substr(0, sp1));
         const std::string_view target = line.substr(sp1 + 1, sp2 - sp1 - 1);
-        const bool head_ = request.method == "HEAD";
-        if (request.method != "GET" && !head_) {
+        const bool isHead = request.method == "HEAD";
+        if (request.method != "GET" && !isHead) {
             Answer(c, Plain(405, "only GET and HEAD"), false);
             return;
         }
         const auto q = target.find('?');
         auto path = PercentDecode(target.substr(0, q));
         if (!path || path->empty() || path->front() != '/') {
-            Answer(c, Plain(400, "bad path"), head_);
+            Answer(c, Plain(400, "bad path"), isHead);
             return;
         }
         request.path = std::move(*path);
@@ -120,7 +120,7 @@ struct HttpServer::Impl {
             reply = Plain(503, "the server could not answer");
         }
         engine::log::Debug("devserver http: {} {} -> {}", request.method, request.path, reply.status);
-        Answer(c, reply, head_);
+        Answer(c, reply, isHead);
     }
 
     void Accept(double now) {

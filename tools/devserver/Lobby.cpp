@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/setup/EnumGameId.h"
 #include "devserver/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -21,18 +22,26 @@ const GameRoom* LobbyConfig::Find(uint8_t gameId) const {
 }
 
 LobbyConfig DefaultLobby() {
+    using core::EnumGameId;
+    auto id = [](EnumGameId g) { return static_cast<uint8_t>(g); };
     LobbyConfig lobby;
     const std::vector<int64_t> stakes{1000, 5000, 10000, 50000};
     // Poker lists its tables; the other games list stake levels.
-    GameRoom poker{2, 0, 2, "", false, {}, {{101, 1000, 5, ""}, {102, 5000, 9, ""}, {103, 10000, 5, "abc"}}};
+    GameRoom poker;
+    poker.gameId = id(EnumGameId::GPoker);
+    poker.icon = 2;  // hot
+    poker.stakeLevels = false;
+    poker.tables = {{101, 1000, 5, ""}, {102, 5000, 9, ""}, {103, 10000, 5, "abc"}};
     poker.playerCounts = {5, 9};
     poker.seats = 9;
     lobby.games.push_back(poker);
-    for (const uint8_t game : {7, 8, 45, 46, 3, 4, 39}) {
+    for (const EnumGameId game :
+         {EnumGameId::GLieng, EnumGameId::GMauBinh, EnumGameId::GShanKoeMee, EnumGameId::GBoogyi,
+          EnumGameId::GXocDia, EnumGameId::GBauCua, EnumGameId::GBaccarat}) {
         GameRoom room;
-        room.gameId = game;
+        room.gameId = id(game);
         room.stakes = stakes;
-        room.icon = game == 45 ? 1 : 0;
+        room.icon = game == EnumGameId::GShanKoeMee ? 1 : 0;  // new
         lobby.games.push_back(room);
     }
     lobby.quickChat = {"Hello!", "Good luck!", "Well played", "Hurry up!"};

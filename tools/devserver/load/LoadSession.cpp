@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/setup/MessageEnums.h"
 #include "platform/engine/Clock.h"
 
 namespace devserver_load {
@@ -11,7 +12,7 @@ namespace {
 constexpr int32_t kMasterLogin = 1;
 constexpr int32_t kGameLogin = 2;
 constexpr int32_t kChat = 13;
-constexpr uint8_t kGuest = 2;
+constexpr auto kGuest = static_cast<uint8_t>(core::KieuDangNhap::Guest);
 
 }  // namespace
 
