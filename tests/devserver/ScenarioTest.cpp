@@ -161,3 +161,10 @@ TEST_F(ScenarioRun, MessageToTheTableReachesEveryoneSeatedThere) {
     PumpFor(std::chrono::milliseconds(30));
     EXPECT_TRUE(elsewhere.Events(kStartRound).empty());
 }
+
+TEST(ScenarioFile, ShippedSampleParses) {
+    std::string why;
+    const auto s = devserver::Scenario::Load(DEVSERVER_SAMPLE_SCENARIO, why);
+    ASSERT_TRUE(s.has_value()) << why;
+    EXPECT_EQ(s->RuleCount(), 1u);
+}
