@@ -229,3 +229,13 @@ TEST_F(GameRole, SavedSettingsComeBackInTheProfile) {
                 {25, false}, {26, true}, {27, true},  {34, false}};
     for (const Row& r : rows) EXPECT_EQ(p.TryGet<bool>(r.key), r.value) << "key " << int{r.key};
 }
+
+TEST_F(GameRole, JoiningTheSameTableAgainKeepsOneSeat) {
+    Client& c = LoggedInGuest("device-1");
+    const Params join{{1, uint8_t{2}}, {3, int32_t{101}}, {4, ""}};
+    Ask(c, kJoin, join, false);
+    const auto again = Ask(c, kJoin, join, false);
+    EXPECT_EQ(again.parameters.GetArray<int32_t>(8).size(), 1u);
+    EXPECT_EQ(Ask(c, kTableList, Params{{1, uint8_t{2}}}, false).parameters.GetArray<int32_t>(5),
+              (std::vector<int32_t>{1, 0, 0}));
+}

@@ -410,7 +410,13 @@ void GameRole::CreateTable(linklib::ClientId client, Session& s, const linklib::
 
 void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
     const int32_t tableId = table.def.id;
-    if (s.table && s.table != tableId) Leave(client, s);
+    if (s.table == tableId) {
+        // Joining the table one is at again takes a seat afresh, never a second one.
+        std::replace(table.seats.begin(), table.seats.end(), client, linklib::ClientId{0});
+        std::erase(table.watchers, client);
+    } else if (s.table) {
+        Leave(client, s);
+    }
     LiveTable* t = FindTable(tableId);  // leaving may have dropped tables, never this one: it is not empty
     if (!t) return;
     s.game = t->game;
