@@ -61,12 +61,21 @@ void PackValue(Packer& pk, const Value& v) {
         case ValueType::UInt:
             pk.pack_uint64(*v.IfUInt());
             break;
-        case ValueType::Float32:
-            pk.pack_float(*v.IfFloat32());
+        // msgpack-cxx packs a float with a whole value (0.0, 1.0) as an integer, which a reader of a float
+        // then refuses; a float is written as the float it is.
+        case ValueType::Float32: {
+            const auto bits = std::bit_cast<uint32_t>(*v.IfFloat32());
+            const char bytes[5] = {'\xca', char(bits >> 24), char(bits >> 16), char(bits >> 8), char(bits)};
+            pk.pack_bin_body(bytes, sizeof bytes);  // appends the bytes as they are
             break;
-        case ValueType::Float64:
-            pk.pack_double(*v.IfFloat64());
+        }
+        case ValueType::Float64: {
+            const auto bits = std::bit_cast<uint64_t>(*v.IfFloat64());
+            char bytes[9] = {'\xcb'};
+            for (int i = 0; i < 8; ++i) bytes[1 + i] = char(bits >> (56 - 8 * i));
+            pk.pack_bin_body(bytes, sizeof bytes);
             break;
+        }
         case ValueType::String: {
             const std::string& s = *v.IfString();
             pk.pack_str(static_cast<uint32_t>(s.size()));

@@ -248,3 +248,22 @@ TEST(WireRegression, EmptyBytesAndStringsEncodeAndDecode) {
     ASSERT_TRUE(DecodeBody(body.data(), body.size(), back, why)) << why;
     EXPECT_EQ(back, event);
 }
+
+// msgpack-cxx packed 0.0f and 1.0 as integers, so a reader asking for a float got its default.
+TEST(WireRegression, WholeValuedFloatsStayFloats) {
+    Message event = Make(Kind::Event);
+    event.params =
+        Params{{1, 0.0f}, {2, 1.0f}, {3, 100.0}, {4, -2.0}, {5, std::vector<float>{0.0f, 0.5f, 1.0f}}};
+    Bytes body;
+    EncodeBody(event, body);
+    // [7, 0, {1: float32 0, ...}]: the first value is 0xca and four zero bytes, not the integer 0.
+    ASSERT_GE(body.size(), 10u);
+    EXPECT_EQ((Bytes(body.begin() + 3, body.begin() + 10)), (Bytes{0x85, 0x01, 0xca, 0, 0, 0, 0}));
+    Message back;
+    std::string why;
+    ASSERT_TRUE(DecodeBody(body.data(), body.size(), back, why)) << why;
+    EXPECT_EQ(back.params.TryGet<float>(2), 1.0f);
+    EXPECT_EQ(back.params.TryGet<double>(3), 100.0);
+    EXPECT_EQ(back.params.GetArray<float>(5), (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    EXPECT_EQ(back, event);
+}

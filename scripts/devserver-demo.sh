@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Starts the local server on free loopback ports over a temporary data folder, waits for its key, and prints
+# the options that point `hall` at it. With a command after "--", runs it with those options appended; the
+# server is stopped when the script ends, however it ends.
+#
+#   scripts/devserver-demo.sh                        # prints the options, serves until Ctrl-C
+#   scripts/devserver-demo.sh --check                # prints the options and stops (a smoke test)
+#   scripts/devserver-demo.sh -- build/default/app/hall --headless --script assets/scripts/demo.txt
+set -euo pipefail
+
+build=build/default
+check=0
+command=()
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --check) check=1; shift ;;
+    --) shift; command=("$@"); break ;;
+    *) echo "usage: $0 [--build DIR] [--check] [-- COMMAND...]" >&2; exit 2 ;;
+  esac
+done
+
+server_bin="$build/tools/devserver/devserver"
+if [[ ! -x "$server_bin" ]]; then
+  echo "devserver-demo: $server_bin is not built (cmake --build --preset default --target devserver)" >&2
+  exit 2
+fi
+
+data=$(mktemp -d "${TMPDIR:-/tmp}/devserver-demo.XXXXXX")
+server_pid=
+stop() {
+  if [[ -n "$server_pid" ]] && kill -0 "$server_pid" 2>/dev/null; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  rm -rf "$data"
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+"$server_bin" --port 0 --http-port 0 --data "$data" >"$data/server.log" 2>&1 &
+server_pid=$!
+
+# server.env is written after signing.pub, once both ports listen.
+for _ in $(seq 1 100); do
+  [[ -s "$data/signing.pub" && -s "$data/server.env" ]] && break
+  if ! kill -0 "$server_pid" 2>/dev/null; then
+    echo "devserver-demo: the server stopped:" >&2
+    cat "$data/server.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [[ ! -s "$data/server.env" ]]; then
+  echo "devserver-demo: the server did not come up within 10 s" >&2
+  exit 1
+fi
+
+# Read as data, not sourced: only the three expected names, each checked.
+value() { sed -n "s/^$1=//p" "$data/server.env"; }
+link_port=$(value LINK_PORT)
+http_port=$(value HTTP_PORT)
+trust_key=$(cat "$data/signing.pub")
+[[ "$link_port" =~ ^[0-9]+$ && "$http_port" =~ ^[0-9]+$ && "$trust_key" =~ ^[A-Za-z0-9+/=]+$ ]] || {
+  echo "devserver-demo: unreadable $data/server.env" >&2
+  exit 1
+}
+
+hall_options=(--master "127.0.0.1:$link_port" --trust-key "$trust_key" --lang-service "http://127.0.0.1:$http_port/")
+echo "devserver-demo: server pid $server_pid, data in $data"
+echo "devserver-demo: hall options: ${hall_options[*]}"
+
+if [[ ${#command[@]} -gt 0 ]]; then
+  status=0
+  "${command[@]}" "${hall_options[@]}" || status=$?
+  exit "$status"
+fi
+if [[ $check -eq 1 ]]; then
+  exit 0
+fi
+echo "devserver-demo: serving until Ctrl-C"
+wait "$server_pid"

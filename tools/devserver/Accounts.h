@@ -1,0 +1,82 @@
+// The local server's accounts, kept in one JSON file of its data folder with every secret hashed by
+// crypto_pwhash (a password, or the token of a social-network account).
+//
+//   Accounts accounts(folder.Accounts(), HashCost::Interactive());
+//   if (!accounts.Load()) ...;                      // a damaged file is never written over
+//   auto who = accounts.CheckPassword("an", "secret");
+//
+// Changes are kept in memory and written (atomically) by SaveIfChanged(), which the server calls once per
+// service round, so a burst of guest logins costs one write.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devserver {
+
+enum class AccountKind : uint8_t { Account = 0, Social = 1, Guest = 2 };  // as the login kinds number them
+
+struct Account {
+    int32_t userId = 0;
+    AccountKind kind = AccountKind::Account;
+    std::string name;        // the user name; "guest:<device id>" or "social:<user id>" for the others
+    std::string secretHash;  // crypto_pwhash_str form; empty for guests
+    std::string displayName;
+    int64_t gold = 0;
+    std::string deviceId;  // the device that registered it
+    std::string avatar;    // a built-in avatar number or a picture address
+};
+
+// How hard crypto_pwhash works; tests use the minimum so that a case takes milliseconds.
+struct HashCost {
+    unsigned long long opsLimit = 0;
+    size_t memLimit = 0;
+    static HashCost Interactive();
+    static HashCost Minimum();
+};
+
+enum class RegisterResult { Ok, Refused, DeviceLimit };
+
+class Accounts {
+  public:
+    static constexpr int kAccountsPerDevice = 3;
+    static constexpr int64_t kStartingGold = 1000000;
+
+    Accounts(std::filesystem::path file, HashCost cost);
+
+    // Reads the file; a missing file is an empty set. False (with a log line) when the file is there but
+    // cannot be read as accounts: the server then refuses to start rather than lose them.
+    bool Load();
+    bool SaveIfChanged();
+
+    // A name of 3-32 letters, digits, '_', '.' or '-' that is not taken, and a password of 6-64 bytes.
+    RegisterResult Register(std::string_view name, std::string_view password, std::string_view deviceId);
+    // The account, when the name exists and the password matches it; the same silence for both failures.
+    std::optional<Account> CheckPassword(std::string_view name, std::string_view password) const;
+    // The guest of this device, made on its first login. Empty for an unusable device id.
+    std::optional<Account> Guest(std::string_view deviceId);
+    // The stand-in social network's account: the first login of a social user id records its token, later
+    // logins must bring the same one.
+    std::optional<Account> Social(std::string_view socialUserId, std::string_view token);
+
+    const Account* Find(int32_t userId) const;
+    size_t Size() const { return accounts_.size(); }
+
+  private:
+    Account& Add(Account account);
+    const Account* FindByName(std::string_view name) const;
+    std::string Hash(std::string_view secret) const;
+    static bool Verify(const std::string& hash, std::string_view secret);
+
+    std::filesystem::path file_;
+    HashCost cost_;
+    std::vector<Account> accounts_;
+    int32_t nextUserId_ = 1001;
+    bool changed_ = false;
+};
+
+}  // namespace devserver

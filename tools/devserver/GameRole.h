@@ -1,0 +1,108 @@
+// The game role: the game login (with a one-time token from the master role), the profile, the game list,
+// entering a game, stake levels and tables, joining, moving into and leaving a table, chat, logout,
+// reconnect, pause and resume, settings; and the scenario rules, which answer before the built-in answers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/Lobby.h"
+#include "devserver/Scenario.h"
+#include "platform/link/Server.h"
+
+namespace engine {
+class TimeSource;
+}
+
+namespace devserver {
+
+class Accounts;
+class OneTimeTokens;
+class WebContent;
+
+class GameRole : public linklib::ServerApplication {
+  public:
+    static constexpr const char* kAppName = "Tarn";
+    static constexpr size_t kMaxChatBytes = 512;
+
+    GameRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& tokens, LobbyConfig lobby,
+             const WebContent& web, const engine::TimeSource& time);
+
+    void SetScenario(std::optional<Scenario> scenario) { scenario_ = std::move(scenario); }
+
+    void OnClientJoined(linklib::ClientId client) override;
+    void OnRequest(const linklib::ServerRequest& request) override;
+    void OnClientLeft(linklib::ClientId client) override;
+    // Sends the scripted messages that are due.
+    void Service();
+
+    size_t LoggedIn() const;
+
+  private:
+    struct Session {
+        int32_t uid = 0;
+        bool logged = false;
+        uint8_t loginKind = 0;
+        uint8_t game = 0;
+        int32_t table = 0;  // 0: at no table
+        bool paused = false;
+    };
+    struct LiveTable {
+        TableDef def;
+        uint8_t game = 0;
+        std::vector<linklib::ClientId> seats;  // 0: an empty seat
+        std::vector<linklib::ClientId> watchers;
+        int32_t owner = 0;
+        int64_t round = 0;
+        bool made = false;  // made for a stake level or by a player: dropped once empty
+    };
+    struct Pending {
+        double due = 0;
+        linklib::ClientId client = 0;
+        ScriptedMessage message;
+    };
+
+    void Login(linklib::ClientId client, Session& s, const linklib::ServerRequest& request);
+    void Reconnect(linklib::ClientId client, Session& s, const linklib::Params& p);
+    void SendGameList(linklib::ClientId client);
+    linklib::Params Profile(const Session& s) const;
+    void EnterGame(linklib::ClientId client, Session& s, const linklib::Params& p);
+    void TableList(linklib::ClientId client, Session& s, const linklib::Params& p);
+    void Join(linklib::ClientId client, Session& s, const linklib::Params& p);
+    void CreateTable(linklib::ClientId client, Session& s, const linklib::Params& p);
+    void SeatAt(linklib::ClientId client, Session& s, LiveTable& table);
+    void Leave(linklib::ClientId client, Session& s);
+    void Chat(linklib::ClientId client, Session& s, const linklib::Params& p);
+    bool Scripted(linklib::ClientId client, const Session& s, int32_t code, const linklib::Params& p);
+    void SaveSettings(Session& s, const linklib::Params& p);
+
+    LiveTable* FindTable(int32_t id);
+    LiveTable& MakeTable(uint8_t game, int64_t stake, int32_t seats);
+    std::vector<linklib::ClientId> AtTable(const LiveTable& t) const;
+    std::string AvatarOf(int32_t uid) const;
+    std::string NameOf(int32_t uid) const;
+    int64_t GoldOf(int32_t uid) const;
+    const Session* SessionOfUser(int32_t uid) const;
+
+    linklib::Server& server_;
+    Accounts& accounts_;
+    OneTimeTokens& tokens_;
+    LobbyConfig lobby_;
+    const WebContent& web_;
+    const engine::TimeSource& time_;
+    std::optional<Scenario> scenario_;
+    std::map<linklib::ClientId, Session> sessions_;
+    std::map<std::string, int32_t> guids_;  // reconnect ids, to the user they were given
+    std::map<int32_t, std::string> guidOfUser_;
+    std::map<int32_t, std::array<bool, 8>> settings_;  // as the settings request orders them
+    std::map<int32_t, int64_t> gamesPlayed_;
+    std::map<int32_t, LiveTable> tables_;
+    int32_t nextTableId_ = 1000;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace devserver

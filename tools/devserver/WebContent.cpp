@@ -1,0 +1,163 @@
+#include "devserver/WebContent.h"
+
+#include <sodium.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "core/identity/AesTool.h"
+#include "devserver/Png.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kDefaultClientConfig = R"({
+ "BattatKhoiDongGame": {"BatTatFacebook": true, "BatTatWebsite": true, "BatTatHotline": false,
+                        "BatTatSlogan": true},
+ "Website": "{http}/",
+ "UserFanpageFb": "devserver",
+ "BatTatConfig": {"BatTatDoiThuong": false, "BatTatNapTheCao": false, "BatTatNapSms": false,
+                  "BatTatIap": false, "BatTatNap9029": false},
+ "pokerConfig": {"HeSoMuaVaoToiThieu": 10, "HeSoMuaVaoToiDa": 100},
+ "ListConfigLinkLoadAsset": [{"GameID": 34, "Link": "{http}/packages/"},
+                             {"GameID": 32, "Link": "{http}/packages/"}],
+ "SdtHoTro": "",
+ "Slogan": "Local development server"
+}
+)";
+
+std::filesystem::path ShippedLanguageTable() {
+    const char* env = std::getenv("HALL_ASSET_DIR");
+    const std::filesystem::path assets = env && *env ? std::filesystem::path(env) : DEVSERVER_ASSET_DIR;
+    return assets / "lang" / "Localization.csv";
+}
+
+bool WriteIfMissing(const std::filesystem::path& file, const std::string& bytes, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return true;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!engine::WriteFileAtomically(file, bytes)) {
+        why = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+std::string Picture(int width, int height, Rgb colour) {
+    return EncodePng(width, height, [&](int x, int y) {
+        const bool border = x < 4 || y < 4 || x >= width - 4 || y >= height - 4;
+        return border ? Rgb{255, 255, 255} : colour;
+    });
+}
+
+}  // namespace
+
+std::string ShortHash(std::string_view bytes) {
+    unsigned char digest[8];
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(bytes.data()),
+                       bytes.size(), nullptr, 0);
+    char hex[sizeof digest * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+    return hex;
+}
+
+WebContent::WebContent(DataFolder folder) : folder_(std::move(folder)) {}
+
+bool WebContent::Prepare(std::string& why) {
+    if (sodium_init() < 0) {
+        why = "libsodium did not start";
+        return false;
+    }
+    std::error_code ec;
+    for (const auto& dir : {folder_.Packages(), folder_.Avatars(), folder_.Banners()})
+        std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::exists(folder_.LanguageTable(), ec)) {
+        const auto shipped = ReadWholeFile(ShippedLanguageTable());
+        if (!shipped) {
+            why = "no language table: neither " + folder_.LanguageTable().string() + " nor " +
+                  ShippedLanguageTable().string();
+            return false;
+        }
+        if (!WriteIfMissing(folder_.LanguageTable(), *shipped, why)) return false;
+    }
+    if (!WriteIfMissing(folder_.ClientConfig(), kDefaultClientConfig, why)) return false;
+    const Rgb colours[] = {{200, 80, 60}, {60, 140, 200}, {80, 170, 90}, {190, 150, 40}};
+    for (int i = 0; i < 4; ++i) {
+        if (!WriteIfMissing(folder_.Avatars() / ("ava" + std::to_string(i + 1) + ".png"),
+                            Picture(96, 96, colours[i]), why))
+            return false;
+    }
+    if (!WriteIfMissing(folder_.Banners() / "banner1.png", Picture(640, 200, {40, 60, 120}), why))
+        return false;
+
+    const auto table = ReadWholeFile(folder_.LanguageTable());
+    const auto config = ReadWholeFile(folder_.ClientConfig());
+    if (!table || !config) {
+        why = "cannot read " + (table ? folder_.ClientConfig() : folder_.LanguageTable()).string();
+        return false;
+    }
+    const core::AesResult sealed = core::AesTool::Encrypt(*table);
+    if (!sealed.ok()) {
+        why = folder_.LanguageTable().string() + " cannot be sealed: " + sealed.error;
+        return false;
+    }
+    sealedLanguage_ = sealed.bytes;
+    languageName_ = "Localization-" + ShortHash(sealedLanguage_) + ".bytes";
+    clientConfig_ = *config;
+    if (!nlohmann::json::accept(clientConfig_)) {
+        why = folder_.ClientConfig().string() + " is not JSON";
+        return false;
+    }
+    return true;
+}
+
+std::string WebContent::ClientConfigText() const {
+    std::string text = clientConfig_;
+    const std::string mark = "{http}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + base_.size()))
+        text.replace(at, mark.size(), base_);
+    return text;
+}
+
+std::string WebContent::ClientConfigVersion() const {
+    return ShortHash(ClientConfigText());
+}
+
+HttpReply WebContent::Serve(const HttpRequest& request) const {
+    const std::string& path = request.path;
+    if (path == kLanguageService || path == "/") {
+        const nlohmann::json answer = {{"version", ShortHash(sealedLanguage_)},
+                                       {"urldownload", base_ + "/lang/"},
+                                       {"filedownload", languageName_}};
+        return HttpReply{200, "application/json", answer.dump()};
+    }
+    const auto slash = path.find('/', 1);
+    if (slash == std::string::npos) return HttpReply{404, "text/plain", "not here\n"};
+    const std::string_view folder = std::string_view(path).substr(1, slash - 1);
+    const std::string_view name = std::string_view(path).substr(slash + 1);
+    if (folder == "lang") {
+        if (name == languageName_) return HttpReply{200, "application/octet-stream", sealedLanguage_};
+        return HttpReply{404, "text/plain", "no such table\n"};
+    }
+    if (folder == "packages") return FileIn(folder_.Packages(), name, "application/octet-stream");
+    if (folder == "avatars") return FileIn(folder_.Avatars(), name, "image/png");
+    if (folder == "banners") return FileIn(folder_.Banners(), name, "image/png");
+    return HttpReply{404, "text/plain", "not here\n"};
+}
+
+HttpReply WebContent::FileIn(const std::filesystem::path& folder, std::string_view name,
+                             std::string_view type) const {
+    // Only a plain name inside the folder: a request never reaches a file outside it.
+    if (!IsPlainFileName(name)) return HttpReply{404, "text/plain", "not here\n"};
+    const auto file = folder / std::string(name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return HttpReply{404, "text/plain", "no such file\n"};
+    auto bytes = ReadWholeFile(file);
+    if (!bytes) return HttpReply{404, "text/plain", "cannot read it\n"};
+    return HttpReply{200, std::string(type), std::move(*bytes)};
+}
+
+}  // namespace devserver
