@@ -57,7 +57,7 @@ TEST_F(AccountRequestsTest, GameServerRequests) {
         {"ActiveTaiKhoan code",
          [] { SendToServer::ActiveTaiKhoan(core::KieuActionActiveTK::NhapMaOTP, "4321"); }, 218, true,
          Params{{1, uint8_t{1}}, {2, "4321"}}},
-        {"MKetNoiLai", [] { SendToServer::MKetNoiLai(); }, 30, false, Params{{1, "guid-7"}}},
+        {"MKetNoiLai", [] { SendToServer::MKetNoiLai(); }, 30, true, Params{{1, "guid-7"}}},
         {"MLogout", [] { SendToServer::MLogout(); }, 3, false, Params{}},
         {"MPause", [] { SendToServer::MPause(); }, 85, false, Params{}},
         {"MResume", [] { SendToServer::MResume(); }, 114, false, Params{}},

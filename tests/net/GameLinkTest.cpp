@@ -136,7 +136,7 @@ TEST_F(GameLinkTest, AReconnectInTheMainSceneSendsOneKetNoiLaiWithTheGuid) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].client, game.Last());
     EXPECT_EQ(sent[0].parameters.GetString(1), "guid-7");
-    EXPECT_FALSE(sent[0].sealed);
+    EXPECT_TRUE(sent[0].sealed) << "the reconnect id is a session credential";
 }
 
 TEST_F(GameLinkTest, AReconnectOnTheLoginSceneSendsNoKetNoiLai) {

@@ -114,7 +114,9 @@ void SendToServer::DangXuat() {
 }
 
 void SendToServer::MKetNoiLai() {
-    NetworkConnection::SendMsg(HanhDong::KetNoiLai, {{1, core::InfoMain::GUID}});
+    // The reconnect id stands for the whole session: whoever reads it can take the seat over. It goes out
+    // only after the link is encrypted, so it is always sealed.
+    NetworkConnection::SendMsgEncry(HanhDong::KetNoiLai, {{1, core::InfoMain::GUID}});
 }
 
 void SendToServer::MPause() {
