@@ -275,14 +275,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStream{"SealedBeforeKeyExchange", FillerFrame(wire::Kind::Sealed, 24, 40)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PeerLink, TruncatedFrameAtCloseGives1029NotADelivery) {
-    ConnectPlain();
-    server.SendRaw(TheClient(), {0, 0, 0, 10, 0x93, 0x07});
-    server.SendEvent(TheClient(), 200, Params{});
-    PumpFor(std::chrono::milliseconds(20));
-    server.Drop(TheClient());
-    ASSERT_TRUE(PumpUntil([&] { return client.statuses.size() == 2; }));
-    EXPECT_TRUE(client.events.empty());
+// The stream ending inside a frame is a broken frame, not a server that left cleanly.
+TEST_F(PeerLink, TruncatedFrameAtCloseGives1028NotADelivery) {
+    const std::vector<BadStream> cuts = {
+        {"inside the body", {0, 0, 0, 10, 0x93, 0x07}},
+        {"inside the length", {0, 0}},
+        {"after the length", {0, 0, 0, 3}},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        client = ClientRecorder{};
+        app.joined.clear();
+        ConnectPlain();
+        server.SendRaw(TheClient(), cut.bytes);
+        PumpFor(std::chrono::milliseconds(20));
+        server.Drop(TheClient());
+        ASSERT_TRUE(PumpUntil([&] { return client.statuses.size() == 2; }));
+        EXPECT_EQ(client.LastStatus(), status::ProtocolError);
+        EXPECT_TRUE(client.events.empty());
+    }
 }
 
 TEST_F(PeerLink, SealedBoxThatDoesNotOpenGives1028) {
