@@ -38,15 +38,15 @@ Bytes EventFrame(int64_t counter, size_t filler) {
 class PeerHostile : public LinkFixture {
   protected:
     // Services the server and then the peer until the peer has taken in everything the server wrote.
-    void DeliverWritten() {
+    bool DeliverWritten() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < deadline) {
             server.Service();
             peer->Service();
-            if (peer->Traffic().bytesReceived == server.Traffic(TheClient()).bytesSent) return;
+            if (peer->Traffic().bytesReceived == server.Traffic(TheClient()).bytesSent) return true;
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        FAIL() << "the peer did not take in what the server wrote";
+        return false;
     }
 
     // Connects the fixture's peer to `hostile`, which speaks the handshake properly, up to encryption.
@@ -175,7 +175,7 @@ TEST_F(PeerHostile, FramesWrittenAByteAtATimeAndInRandomCutsAreDeliveredWholeAnd
         const size_t end = std::min(stream.size(), at + cut);
         server.SendRaw(id, Bytes(stream.begin() + static_cast<std::ptrdiff_t>(at),
                                  stream.begin() + static_cast<std::ptrdiff_t>(end)));
-        DeliverWritten();
+        ASSERT_TRUE(DeliverWritten()) << "the peer did not take in the bytes up to " << end;
         at = end;
     }
     PumpFor(std::chrono::milliseconds(20));
