@@ -181,10 +181,13 @@ TEST(LinkProbeHostile, EndsOnTimeWithTheLinkStatusAndWithinBounds) {
             EXPECT_EQ(run.lines.size(), 4u);  // the first copy is delivered
         }
     }
-    // The largest child this test process waited for, in KiB.
+    // The largest child this test process waited for, in KiB. A sanitizer keeps freed memory aside (a
+    // flood frees a lot), so its figure says nothing of the probe's own.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     EXPECT_LT(usage.ru_maxrss, 300 * 1024);
+#endif
 }
 
 // A table printed key by key into an ordered object was quadratic in its size.
