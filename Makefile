@@ -4,7 +4,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 PRESETS ?= default asan
 
-.PHONY: deps build demo test test-% bench clean
+.PHONY: deps fuzz-deps build demo test test-% fuzz fuzz-run bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,6 +37,20 @@ test-tsan: deps
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)
 	ctest --preset tsan -j $(JOBS)
+
+# The link's libFuzzer targets, built with clang (not part of CI). `make fuzz-run` runs each for
+# FUZZ_SECONDS with FUZZ_JOBS jobs (the machine is shared: keep the total small).
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 2
+fuzz-deps:
+	@bash scripts/install-deps.sh fuzz
+
+fuzz: fuzz-deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz-run: fuzz
+	bash scripts/fuzz-link.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 test-%: deps
 	cmake --preset $* >/dev/null

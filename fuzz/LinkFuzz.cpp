@@ -36,14 +36,19 @@ void ReadAll(const Params& params) {
     (void)params.ToString();
 }
 
-// What decodes must encode to bytes that decode again, and encode the same way a second time.
+// What decodes must encode to bytes that decode again, and encode the same way a second time. The encoder
+// picks the shortest form of each value, so a message read from wide forms can come out short enough to
+// cost more than a frame may for its size: that refusal alone is allowed.
 void Check(const wire::Message& m) {
     ReadAll(m.params);
     Bytes once;
     wire::EncodeBody(m, once);
     wire::Message again;
     std::string why;
-    Expect(wire::DecodeBody(once.data(), once.size(), again, why), "a re-encoded message does not decode");
+    if (!wire::DecodeBody(once.data(), once.size(), again, why)) {
+        Expect(why.find("more than 32 times") != std::string::npos, "a re-encoded message does not decode");
+        return;
+    }
     Bytes twice;
     wire::EncodeBody(again, twice);
     Expect(once == twice, "encoding is not stable");

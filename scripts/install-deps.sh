@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
-# (Fuzzing the link by hand also wants clang and libclang-rt-14-dev; see docs/architecture.md.)
+# Installs the Debian packages the build needs, when any is missing; `install-deps.sh fuzz` installs
+# what the link's fuzz targets need instead (clang and its fuzzer runtime), which CI does not build.
 set -euo pipefail
+fuzz_packages=(clang libclang-rt-14-dev)
 packages=(
   cmake ninja-build g++ pkg-config ccache clang-format
   nlohmann-json3-dev libmsgpack-cxx-dev libsodium-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-core libicu-dev
   libcli11-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "fuzz" ]; then
+  packages=("${fuzz_packages[@]}")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <unordered_map>
 
 namespace linkprobe {
 
@@ -91,6 +92,27 @@ std::string KeyText(const linklib::Value& key) {
     return key.Describe();
 }
 
+// ordered_json finds a key by scanning its entries, so building an object key by key is quadratic in its
+// size. Entries go straight into its storage instead; a key seen before (a string and an integer key can
+// print alike) has its value replaced in place, as assignment through the object would.
+class ObjectBuilder {
+  public:
+    void Add(std::string key, nlohmann::ordered_json value) {
+        auto& items = out_.get_ref<nlohmann::ordered_json::object_t&>();
+        const auto [seen, fresh] = index_.try_emplace(key, items.size());
+        if (fresh) {
+            items.emplace_back(std::move(key), std::move(value));
+        } else {
+            (items.begin() + static_cast<std::ptrdiff_t>(seen->second))->second = std::move(value);
+        }
+    }
+    nlohmann::ordered_json Take() { return std::move(out_); }
+
+  private:
+    nlohmann::ordered_json out_ = nlohmann::ordered_json::object();
+    std::unordered_map<std::string, size_t> index_;
+};
+
 }  // namespace
 
 bool AddParam(const std::string& item, linklib::Params& params, std::string& why) {
@@ -141,18 +163,18 @@ nlohmann::ordered_json ToJson(const linklib::Value& v) {
             return out;
         }
         case ValueType::Map: {
-            auto out = nlohmann::ordered_json::object();
-            for (const auto& [key, item] : *v.IfMap()) out[KeyText(key)] = ToJson(item);
-            return out;
+            ObjectBuilder out;
+            for (const auto& [key, item] : *v.IfMap()) out.Add(KeyText(key), ToJson(item));
+            return out.Take();
         }
     }
     return nullptr;
 }
 
 nlohmann::ordered_json ToJson(const linklib::Params& params) {
-    auto out = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params.Entries()) out[std::to_string(key)] = ToJson(value);
-    return out;
+    ObjectBuilder out;
+    for (const auto& [key, value] : params.Entries()) out.Add(std::to_string(key), ToJson(value));
+    return out.Take();
 }
 
 }  // namespace linkprobe

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <thread>
@@ -19,10 +20,17 @@ class Printer : public linklib::PeerListener {
   public:
     int lastStatus = 0;
     bool encrypted = false;
+    bool failed = false;  // an error status came, before or after encryption
+
+    // Success is encryption with no error after it; closing the link itself (1025) is no error.
+    bool Succeeded() const { return encrypted && !failed; }
 
     void OnStatusChanged(int code) override {
         lastStatus = code;
         if (code == linklib::status::EncryptionEstablished) encrypted = true;
+        if ((code >= linklib::status::ConnectFailed && code <= linklib::status::DisconnectedByServer) ||
+            code == linklib::status::EncryptionFailed)
+            failed = true;
         Print({{"status", code}});
     }
     void OnEvent(const linklib::EventData& e) override {
@@ -54,6 +62,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> trustKeys;
     bool sealed = false;
     double waitSeconds = 5;
+    double timeoutSeconds = 0;
     std::vector<std::string> request;
     cli.add_option("address", address, "HOST:PORT")->required();
     cli.add_option("app", appName, "application name")->required();
@@ -64,6 +73,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--sealed", sealed, "send the request encrypted");
     cli.add_option("--wait", waitSeconds, "seconds to listen before disconnecting")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--timeout", timeoutSeconds,
+                   "seconds without a whole frame before the link times out (default: the library's)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--request", request, "OP KEY=TYPE:VALUE ... (TYPE u8 i16 i32 i64 bool f32 f64 str hex)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -93,6 +105,7 @@ int main(int argc, char** argv) {
     Printer printer;
     linklib::Peer peer(printer, time);
     peer.SetTrustedServerKeys(trustKeys);
+    if (timeoutSeconds > 0) peer.SetDisconnectTimeout(static_cast<int>(std::lround(timeoutSeconds * 1000)));
     peer.Connect(address, appName);
     bool requested = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
@@ -116,5 +129,5 @@ int main(int argc, char** argv) {
         peer.Disconnect();
         peer.Service();
     }
-    return printer.encrypted ? 0 : 1;
+    return printer.Succeeded() ? 0 : 1;
 }

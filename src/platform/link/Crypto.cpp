@@ -41,15 +41,27 @@ bool ServerSessionKeys(const KxKeyPair& server, const uint8_t* clientPublicKey, 
                                          server.secretKey.data(), clientPublicKey) == 0;
 }
 
-void Seal(const SessionKeys& keys, const uint8_t* plain, size_t size, Bytes& nonce, Bytes& box) {
+static_assert(kNonceSize == crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+constexpr size_t kCountSize = 8;
+
+void Seal(const SessionKeys& keys, uint64_t count, const uint8_t* plain, size_t size, Bytes& nonce,
+          Bytes& box) {
     EnsureInit();
-    nonce.resize(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
-    randombytes_buf(nonce.data(), nonce.size());
+    nonce.resize(kNonceSize);
+    for (size_t i = 0; i < kCountSize; ++i) nonce[i] = static_cast<uint8_t>(count >> (8 * i));
+    randombytes_buf(nonce.data() + kCountSize, kNonceSize - kCountSize);
     box.resize(size + crypto_aead_xchacha20poly1305_ietf_ABYTES);
     unsigned long long boxSize = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(box.data(), &boxSize, plain, size, nullptr, 0, nullptr,
                                                nonce.data(), keys.transmit.data());
     box.resize(static_cast<size_t>(boxSize));
+}
+
+std::optional<uint64_t> NonceCount(const Bytes& nonce) {
+    if (nonce.size() != kNonceSize) return std::nullopt;
+    uint64_t count = 0;
+    for (size_t i = 0; i < kCountSize; ++i) count |= uint64_t{nonce[i]} << (8 * i);
+    return count;
 }
 
 bool Open(const SessionKeys& keys, const Bytes& nonce, const Bytes& box, Bytes& plain) {

@@ -41,8 +41,13 @@ struct SessionKeys {
 bool ClientSessionKeys(const KxKeyPair& client, const uint8_t* serverPublicKey, SessionKeys& out);
 bool ServerSessionKeys(const KxKeyPair& server, const uint8_t* clientPublicKey, SessionKeys& out);
 
-// XChaCha20-Poly1305 with a fresh random nonce; no additional data.
-void Seal(const SessionKeys& keys, const uint8_t* plain, size_t size, Bytes& nonce, Bytes& box);
+// XChaCha20-Poly1305 with no additional data. The nonce starts with `count`, the sender's number of boxes
+// sealed before on this connection (8 bytes, little-endian), and ends in 16 random bytes: the receiver
+// refuses any count but the one it expects next, so a replayed, dropped or reordered box is caught.
+void Seal(const SessionKeys& keys, uint64_t count, const uint8_t* plain, size_t size, Bytes& nonce,
+          Bytes& box);
+// The count a nonce carries; empty when the nonce is not kNonceSize bytes.
+std::optional<uint64_t> NonceCount(const Bytes& nonce);
 bool Open(const SessionKeys& keys, const Bytes& nonce, const Bytes& box, Bytes& plain);
 
 class SigningKey {

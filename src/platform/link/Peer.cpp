@@ -66,8 +66,9 @@ struct Peer::Impl {
     std::string appName;
     int disconnectTimeoutMs = kDefaultDisconnectTimeoutMs;
     int64_t connectStartMs = 0;
-    int64_t lastReceiveMs = 0;
+    int64_t lastReceiveMs = 0;  // of the last whole frame: bytes of one that never completes do not count
     int64_t lastSendMs = 0;
+    std::string ackWriteError;  // met by the acknowledgement call, reported by the next Service()
 
     std::vector<crypto::PublicKey> trusted;
     std::unique_ptr<crypto::KxKeyPair> kx;
@@ -141,6 +142,7 @@ struct Peer::Impl {
         }
         kx.reset();
         pingsInFlight.clear();
+        ackWriteError.clear();
         SetState(PeerState::Disconnected, reason);
         pending.push_back(statusCode);
     }
@@ -265,16 +267,40 @@ struct Peer::Impl {
         }
     }
 
-    void PingIfDue() {
-        if (!conn || state < PeerState::Connected) return;
-        const int64_t now = Now();
-        if (now - lastSendMs < kPingIntervalMs) return;
+    bool PingDue(int64_t now) const {
+        return conn && state >= PeerState::Connected && now - lastSendMs >= kPingIntervalMs;
+    }
+
+    static wire::Message Ping(int64_t now) {
         wire::Message ping;
         ping.kind = wire::Kind::Ping;
         ping.clientTime = static_cast<uint32_t>(now);
-        Queue(ping);
+        return ping;
+    }
+
+    void PingSent(const wire::Message& ping, int64_t now) {
         pingsInFlight.push_back(ping.clientTime);
         if (pingsInFlight.size() > kMaxPingsInFlight) pingsInFlight.pop_front();
+        lastSendMs = now;
+    }
+
+    void PingIfDue() {
+        const int64_t now = Now();
+        if (!PingDue(now)) return;
+        const auto ping = Ping(now);
+        conn->Queue(ping);
+        PingSent(ping, now);
+    }
+
+    // The acknowledgement call's whole work: a due Ping goes out ahead of whatever the service thread has
+    // queued, and none of that goes with it. Behind a half-written frame it waits for the next Service().
+    // A write error leaves the connection as it is, so that the link closes (and says so) on the thread
+    // that services it.
+    void AcksOnly() {
+        const int64_t now = Now();
+        if (!ackWriteError.empty() || !PingDue(now)) return;
+        const auto ping = Ping(now);
+        if (conn->SendAhead(ping, ackWriteError) != Connection::Ahead::Busy) PingSent(ping, now);
     }
 
     void Flush() {
@@ -291,22 +317,30 @@ struct Peer::Impl {
             return;
         }
         if (!conn) return;
-        std::vector<Incoming> incoming;
-        std::string why;
-        const uint64_t before = conn->Stats().bytesReceived;
-        const auto readState = conn->Read(incoming, why);
-        if (conn->Stats().bytesReceived != before) lastReceiveMs = now;
-        for (Incoming& in : incoming) {
-            Handle(in);
-            if (state == PeerState::Disconnected) return;
-        }
-        if (readState == Connection::ReadState::Broken) {
-            Close(status::ProtocolError, why);
+        if (!ackWriteError.empty()) {
+            Close(status::DisconnectedByServer, "sending a Ping: " + ackWriteError);
             return;
         }
-        if (readState == Connection::ReadState::Closed) {
-            Close(status::DisconnectedByServer, why);
-            return;
+        // A second read follows a key reply, for Sealed frames that came right behind it.
+        for (int read = 0; read < 2; ++read) {
+            std::vector<Incoming> incoming;
+            std::string why;
+            const uint64_t before = conn->Stats().framesReceived;
+            const auto readState = conn->Read(incoming, why);
+            if (conn->Stats().framesReceived != before) lastReceiveMs = now;
+            for (Incoming& in : incoming) {
+                Handle(in);
+                if (state == PeerState::Disconnected) return;
+            }
+            if (readState == Connection::ReadState::Broken) {
+                Close(status::ProtocolError, why);
+                return;
+            }
+            if (readState == Connection::ReadState::Closed) {
+                Close(status::DisconnectedByServer, why);
+                return;
+            }
+            if (readState != Connection::ReadState::Paused) break;
         }
         if (now - lastReceiveMs >= disconnectTimeoutMs) {
             Close(status::TimedOut, fmt::format("nothing received for {} ms", now - lastReceiveMs));
@@ -420,8 +454,7 @@ void Peer::Service() {
 
 void Peer::SendAcksOnly() {
     std::lock_guard lock(impl_->mutex);
-    impl_->PingIfDue();
-    impl_->Flush();
+    impl_->AcksOnly();
 }
 
 bool Peer::SendOperation(uint8_t opCode, const Params& parameters, bool encrypt) {

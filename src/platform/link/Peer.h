@@ -36,9 +36,15 @@ class Peer {
     bool Connect(const std::string& address, const std::string& appName);
     // Safe from any thread; reports 1025 at the next Service().
     void Disconnect();
-    // Sends what is queued, reads what arrived, keeps the link alive and delivers to the listener.
+    // Sends what is queued, reads what arrived, keeps the link alive and delivers to the listener. One call
+    // reads at most 256 KiB and delivers at most 500 messages; the rest comes at the next calls, in
+    // order, so a server that keeps the socket full cannot hold the caller.
     void Service();
-    // Safe from any thread: sends a Ping if one is due and nothing else.
+    // Safe from any thread, for a background thread that keeps the link alive while the servicing thread
+    // is busy: sends a Ping if one is due and nothing else. Operations queued by SendOperation stay queued
+    // (the Ping goes out ahead of them) until the next Service(); nothing is read or delivered. A write
+    // error met here does not close the link from this thread: the next Service() closes it and reports
+    // 1029 on the servicing thread. (It used to send everything queued and close on its own thread.)
     void SendAcksOnly();
 
     // Reliable, in order. False (and a debug line) when the link is not up, or encrypted before 1048.

@@ -18,6 +18,9 @@ constexpr size_t kMaxDepth = 32;
 // The most elements reserved ahead of reading them. A count is never taken beyond the bytes left, but every
 // level of a nest of forged counts could still each reserve for the whole frame; larger arrays grow as read.
 constexpr size_t kMaxReserve = 1024;
+// What one byte of a frame may cost decoded. A value slot takes sizeof(Value) whatever it holds, so a frame
+// of nils or of forged counts would otherwise cost tens of times its size.
+constexpr size_t kMaxCostPerByte = 32;
 
 // Grows `out` in large steps and trims it once at the end: the packer writes a few bytes at a time.
 class ByteSink {
@@ -129,7 +132,7 @@ void Place(Value& slot, Owned&& contents) noexcept {
 class BodyReader {
   public:
     BodyReader(const uint8_t* data, size_t size, std::string& why)
-        : start_(data), p_(data), end_(data + size), why_(why) {}
+        : start_(data), p_(data), end_(data + size), budget_(size * kMaxCostPerByte), why_(why) {}
 
     size_t Offset() const { return static_cast<size_t>(p_ - start_); }
     // The map found directly inside the top array (a message's params), with the index it had there.
@@ -160,6 +163,9 @@ class BodyReader {
 
   private:
     static constexpr size_t kNoParams = SIZE_MAX;
+    // A string this short is kept inside its slot (the small-string buffer of the standard library's
+    // string); a longer one costs its bytes and a terminator on top.
+    static constexpr size_t kShortString = 15;
 
     static bool IsArrayHead(uint8_t b) { return (b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd; }
     static bool IsMapHead(uint8_t b) { return (b & 0xf0) == 0x80 || b == 0xde || b == 0xdf; }
@@ -171,6 +177,17 @@ class BodyReader {
         return false;
     }
     bool Short() { return Fail("body is not one MessagePack value (it is cut short)"); }
+
+    // Charged before anything is allocated for it: the slots of every array and map below the top array
+    // (whose elements are the message's own fields), and the bytes of strings and byte arrays kept apart
+    // from their slot.
+    bool Spend(uint64_t bytes) {
+        if (bytes > budget_)
+            return Fail(fmt::format("the frame's values would take more than {} times its {} bytes",
+                                    kMaxCostPerByte, end_ - start_));
+        budget_ -= bytes;
+        return true;
+    }
 
     template <class T>
     bool Big(T& out) {
@@ -208,6 +225,8 @@ class BodyReader {
     bool ReadParams() {
         uint32_t count = 0;
         if (!ReadCount(0xde, count)) return false;
+        if (count > Left() / 2) return Short();  // every entry takes a byte for its key and one for its value
+        if (!Spend(uint64_t{count} * sizeof(Params::Entry))) return false;
         params_.reserve(std::min({size_t{count}, Left() / 2, size_t{256}}));
         Value key;
         for (uint32_t i = 0; i < count; ++i) {
@@ -228,6 +247,8 @@ class BodyReader {
 
     bool ReadArray(Value& out, uint32_t count, size_t depth) {
         if (depth >= kMaxDepth) return Fail("values are nested too deeply");
+        if (count > Left()) return Short();  // every element takes a byte at least
+        if (!Spend(uint64_t{count} * sizeof(Value))) return false;
         ValueArray items;
         items.reserve(std::min({size_t{count}, Left(), kMaxReserve}));
         for (uint32_t i = 0; i < count; ++i) {
@@ -239,6 +260,8 @@ class BodyReader {
 
     bool ReadMap(Value& out, uint32_t count, size_t depth) {
         if (depth >= kMaxDepth) return Fail("values are nested too deeply");
+        if (count > Left() / 2) return Short();
+        if (!Spend(uint64_t{count} * sizeof(ValueMap::value_type))) return false;
         ValueMap entries;
         entries.reserve(std::min({size_t{count}, Left() / 2, kMaxReserve}));
         for (uint32_t i = 0; i < count; ++i) {
@@ -255,12 +278,14 @@ class BodyReader {
 
     bool ReadString(Value& out, uint32_t n) {
         if (Left() < n) return Short();
+        if (n > kShortString && !Spend(n + 1)) return false;
         Place(out, std::string(reinterpret_cast<const char*>(p_), n));
         p_ += n;
         return true;
     }
     bool ReadBin(Value& out, uint32_t n) {
         if (Left() < n) return Short();
+        if (!Spend(n)) return false;
         Place(out, Bytes(p_, p_ + n));
         p_ += n;
         return true;
@@ -374,6 +399,7 @@ class BodyReader {
     const uint8_t* start_;
     const uint8_t* p_;
     const uint8_t* end_;
+    uint64_t budget_;
     std::string& why_;
     std::vector<Params::Entry> params_;
     size_t paramsIndex_ = kNoParams;

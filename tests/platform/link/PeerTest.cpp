@@ -275,14 +275,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStream{"SealedBeforeKeyExchange", FillerFrame(wire::Kind::Sealed, 24, 40)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PeerLink, TruncatedFrameAtCloseGives1029NotADelivery) {
-    ConnectPlain();
-    server.SendRaw(TheClient(), {0, 0, 0, 10, 0x93, 0x07});
-    server.SendEvent(TheClient(), 200, Params{});
-    PumpFor(std::chrono::milliseconds(20));
-    server.Drop(TheClient());
-    ASSERT_TRUE(PumpUntil([&] { return client.statuses.size() == 2; }));
-    EXPECT_TRUE(client.events.empty());
+// The stream ending inside a frame is a broken frame, not a server that left cleanly.
+TEST_F(PeerLink, TruncatedFrameAtCloseGives1028NotADelivery) {
+    const std::vector<BadStream> cuts = {
+        {"inside the body", {0, 0, 0, 10, 0x93, 0x07}},
+        {"inside the length", {0, 0}},
+        {"after the length", {0, 0, 0, 3}},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        client = ClientRecorder{};
+        app.joined.clear();
+        ConnectPlain();
+        server.SendRaw(TheClient(), cut.bytes);
+        PumpFor(std::chrono::milliseconds(20));
+        server.Drop(TheClient());
+        ASSERT_TRUE(PumpUntil([&] { return client.statuses.size() == 2; }));
+        EXPECT_EQ(client.LastStatus(), status::ProtocolError);
+        EXPECT_TRUE(client.events.empty());
+    }
 }
 
 TEST_F(PeerLink, SealedBoxThatDoesNotOpenGives1028) {
@@ -321,6 +332,27 @@ class RawClient {
         socket_.connect({asio::ip::address_v4::loopback(), port});
     }
     void Send(const wire::Message& m) { asio::write(socket_, asio::buffer(Frame(m))); }
+    void SendBytes(const Bytes& bytes) { asio::write(socket_, asio::buffer(bytes)); }
+    // The next frame from the server, servicing it meanwhile; false when none came.
+    bool Receive(linklib::Server& server, wire::Message& out) {
+        socket_.non_blocking(true);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        std::array<uint8_t, 4096> buf;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const uint8_t* body = nullptr;
+            size_t size = 0;
+            std::string why;
+            const auto r = decoder_.Next(body, size, why);
+            if (r == wire::FrameDecoder::Result::Error) return false;
+            if (r == wire::FrameDecoder::Result::Frame) return wire::DecodeBody(body, size, out, why);
+            server.Service();
+            asio::error_code ec;
+            const size_t n = socket_.read_some(asio::buffer(buf), ec);
+            if (!ec) decoder_.Feed(buf.data(), n);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
     // True when the server closed the connection (after reading what it sent first).
     bool ClosedByServer(linklib::Server& server) {
         socket_.non_blocking(true);
@@ -339,6 +371,7 @@ class RawClient {
   private:
     asio::io_context io_;
     asio::ip::tcp::socket socket_;
+    wire::FrameDecoder decoder_;
 };
 
 TEST_F(PeerLink, ServerClosesOnASecondKeyRequest) {
@@ -374,4 +407,67 @@ TEST_F(PeerLink, OperationTooLargeForOneFrameIsRefusedAndTheLinkStaysUp) {
     EXPECT_TRUE(peer->SendOperation(200, Params{{0, 1}}, false));
     ASSERT_TRUE(PumpUntil([&] { return app.requests.size() == 1; }));
     EXPECT_EQ(client.LastStatus(), status::EncryptionEstablished);
+}
+
+// The server keeps the count of the boxes a client sealed, as the client does of the server's.
+TEST_F(PeerLink, ServerTakesSealedRequestsOnlyInTheirCountedOrder) {
+    struct Case {
+        const char* name;
+        std::vector<uint64_t> counts;  // of the boxes sent, in order
+        size_t taken;
+        bool closed;
+    };
+    const std::vector<Case> cases = {
+        {"in order", {0, 1, 2}, 3, false},
+        {"the first replayed", {0, 0}, 1, true},
+        {"one skipped", {0, 2}, 1, true},
+        {"starting past zero", {1}, 0, true},
+        {"an old one after newer", {0, 1, 0}, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.requests.clear();
+        RawClient raw(port);
+        wire::Message hello;
+        hello.kind = wire::Kind::Hello;
+        hello.number = 1;
+        hello.text = kApp;
+        raw.Send(hello);
+        linklib::crypto::KxKeyPair pair;
+        wire::Message key;
+        key.kind = wire::Kind::KeyRequest;
+        key.first.assign(pair.publicKey.begin(), pair.publicKey.end());
+        raw.Send(key);
+        wire::Message reply;
+        ASSERT_TRUE(raw.Receive(server, reply));  // the Welcome
+        ASSERT_TRUE(raw.Receive(server, reply));
+        ASSERT_EQ(reply.kind, wire::Kind::KeyReply);
+        linklib::crypto::SessionKeys keys;
+        ASSERT_TRUE(linklib::crypto::ClientSessionKeys(pair, reply.first.data(), keys));
+        for (size_t i = 0; i < c.counts.size(); ++i) {
+            wire::Message request;
+            request.kind = wire::Kind::Request;
+            request.code = 200;
+            request.params = Params{{0, static_cast<int64_t>(i)}};
+            Bytes plain;
+            wire::EncodeBody(request, plain);
+            wire::Message sealed;
+            sealed.kind = wire::Kind::Sealed;
+            linklib::crypto::Seal(keys, c.counts[i], plain.data(), plain.size(), sealed.first, sealed.second);
+            raw.Send(sealed);
+        }
+        if (c.closed) {
+            EXPECT_TRUE(raw.ClosedByServer(server));
+        } else {
+            for (int i = 0; i < 2000 && app.requests.size() < c.taken; ++i) {
+                server.Service();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        ASSERT_EQ(app.requests.size(), c.taken);
+        for (size_t i = 0; i < c.taken; ++i) {
+            EXPECT_TRUE(app.requests[i].sealed);
+            EXPECT_EQ(app.requests[i].parameters.GetLong(0), static_cast<int64_t>(i));
+        }
+    }
 }

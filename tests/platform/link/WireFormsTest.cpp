@@ -191,37 +191,17 @@ TEST(WireForms, EveryCutOfABodyIsRefusedAsCutShort) {
 
 // The encoder picks the shortest form; what it writes at each boundary must read back as the same value.
 TEST(WireForms, BoundaryValuesRoundTrip) {
-    const std::vector<Value> values = {Value(127),
-                                       Value(128),
-                                       Value(255),
-                                       Value(256),
-                                       Value(65535),
-                                       Value(65536),
-                                       Value(int64_t{4294967295}),
-                                       Value(int64_t{4294967296}),
-                                       Value(std::numeric_limits<int64_t>::max()),
-                                       Value(uint64_t{1} << 63),
-                                       Value(-32),
-                                       Value(-33),
-                                       Value(-128),
-                                       Value(-129),
-                                       Value(-32768),
-                                       Value(-32769),
-                                       Value(int64_t{-2147483648LL}),
-                                       Value(int64_t{-2147483649LL}),
-                                       Value(std::numeric_limits<int64_t>::min()),
-                                       Value(std::string(31, 'a')),
-                                       Value(std::string(32, 'a')),
-                                       Value(std::string(255, 'a')),
-                                       Value(std::string(256, 'a')),
-                                       Value(std::string(65535, 'a')),
-                                       Value(std::string(65536, 'a')),
-                                       Value(Bytes(255, 1)),
-                                       Value(Bytes(256, 1)),
-                                       Value(Bytes(65536, 1)),
-                                       Value(ValueArray(15, Value(1))),
-                                       Value(ValueArray(16, Value(1))),
-                                       Value(ValueArray(65536, Value()))};
+    const std::vector<Value> values = {
+        Value(127), Value(128), Value(255), Value(256), Value(65535), Value(65536),
+        Value(int64_t{4294967295}), Value(int64_t{4294967296}), Value(std::numeric_limits<int64_t>::max()),
+        Value(uint64_t{1} << 63), Value(-32), Value(-33), Value(-128), Value(-129), Value(-32768),
+        Value(-32769), Value(int64_t{-2147483648LL}), Value(int64_t{-2147483649LL}),
+        Value(std::numeric_limits<int64_t>::min()), Value(std::string(31, 'a')), Value(std::string(32, 'a')),
+        Value(std::string(255, 'a')), Value(std::string(256, 'a')), Value(std::string(65535, 'a')),
+        Value(std::string(65536, 'a')), Value(Bytes(255, 1)), Value(Bytes(256, 1)), Value(Bytes(65536, 1)),
+        Value(ValueArray(15, Value(1))), Value(ValueArray(16, Value(1))),
+        // Nils would cost more than a frame may (40 bytes a byte).
+        Value(ValueArray(65536, Value(int64_t{1} << 40)))};
     for (const Value& v : values) {
         SCOPED_TRACE(v.Describe());
         Message event;

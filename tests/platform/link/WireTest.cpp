@@ -267,3 +267,80 @@ TEST(WireRegression, WholeValuedFloatsStayFloats) {
     EXPECT_EQ(back.params.GetArray<float>(5), (std::vector<float>{0.0f, 0.5f, 1.0f}));
     EXPECT_EQ(back, event);
 }
+
+namespace {
+
+// [7, 200, {1: <value>}] around the bytes of one value.
+Bytes EventAround(const Bytes& value) {
+    Bytes body = {0x93, 0x07, 0xcc, 0xc8, 0x81, 0x01};
+    body.insert(body.end(), value.begin(), value.end());
+    return body;
+}
+
+// An array32 head for `count` elements, then `count` copies of `element`.
+Bytes ArrayOf(uint32_t count, const Bytes& element) {
+    Bytes out = {0xdd, static_cast<uint8_t>(count >> 24), static_cast<uint8_t>(count >> 16),
+                 static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
+    for (uint32_t i = 0; i < count; ++i) out.insert(out.end(), element.begin(), element.end());
+    return out;
+}
+
+}  // namespace
+
+// A value slot takes 40 bytes decoded whatever it holds: a frame of one-byte values costs 40 times its size,
+// beyond the 32 a frame may cost, and is refused before anything is allocated for it.
+TEST(WireDecode, FramesCostingMoreThan32TimesTheirSizeAreRefused) {
+    struct Case {
+        const char* name;
+        Bytes body;
+        bool accepted;
+    };
+    Bytes cards = {0xdc, 0x00, 52};
+    for (uint8_t c = 0; c < 52; ++c) cards.push_back(c);
+    const std::vector<Case> cases = {
+        {"a megabyte of nils", EventAround(ArrayOf(kMaxFrameSize - 16, {0xc0})), false},
+        {"a thousand empty arrays", EventAround(ArrayOf(1000, {0x90})), false},
+        {"arrays holding one nil each", EventAround(ArrayOf(5000, {0x91, 0xc0})), false},
+        {"a map of small numbers", EventAround([] {
+             Bytes m = {0xde, 0x01, 0x00};
+             for (int i = 0; i < 256; ++i) m.insert(m.end(), {static_cast<uint8_t>(i & 0x7f), 0x01});
+             return m;
+         }()),
+         false},
+        // A bare deck alone would be over (40 bytes a card); a message rarely is only that.
+        {"a deck of 52 cards with a name and a sum",
+         [&] {
+             Bytes b = {0x93, 0x07, 0xcc, 0xc8, 0x83, 0x01};
+             b.insert(b.end(), cards.begin(), cards.end());
+             b.insert(b.end(), {0x02, 0xab, 'p', 'l', 'a', 'y', 'e', 'r', ' ', 'n', 'a', 'm', 'e'});
+             b.insert(b.end(), {0x03, 0xd3, 0, 0, 0, 0, 0, 0x0f, 0x42, 0x40});
+             return b;
+         }(),
+         true},
+        {"64-bit numbers", EventAround(ArrayOf(10000, {0xd3, 0, 0, 0, 1, 0, 0, 0, 0})), true},
+        {"sixteen-byte strings",
+         EventAround(ArrayOf(1000,
+                             [] {
+                                 Bytes s = {0xb0};
+                                 s.insert(s.end(), 16, 'x');
+                                 return s;
+                             }())),
+         true},
+        {"a byte array filling the frame", EventAround([] {
+             Bytes b = {0xc6, 0x00, 0x0f, 0xff, 0xf0};
+             b.resize(b.size() + 0x0ffff0, 0xab);
+             return b;
+         }()),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.body.size(), kMaxFrameSize);
+        Message m;
+        std::string why;
+        EXPECT_EQ(DecodeBody(c.body.data(), c.body.size(), m, why), c.accepted) << why;
+        if (!c.accepted) {
+            EXPECT_NE(why.find("more than 32 times"), std::string::npos) << why;
+        }
+    }
+}
