@@ -6,6 +6,8 @@
 
 #include "DemoClicker.h"
 #include "core/shell/InstallShell.h"
+#include "net/startup/LanguageService.h"
+#include "net/startup/PanelConnection.h"
 #include "platform/automation/App.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +24,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--fast", options.fast, "Simulated time: frames run back to back");
     cli.add_option("--scene", options.scene, "The first scene");
     cli.add_option("--link", options.link, "A link the client was opened with");
+    std::string langService;
+    cli.add_option("--lang-service", langService, "Base address of the language-resource service (this run)");
     CLI11_PARSE(cli, argc, argv);
+    if (!langService.empty() && !net::startup::LanguageService::Acceptable(langService)) {
+        std::cerr << "hall: --lang-service wants an http(s) address (got '" << langService << "')\n";
+        return 2;
+    }
+    net::startup::LanguageService::SetOverride(langService);
 
     if (!automation::ParseSize(size, options.width, options.height)) {
         std::cerr << "hall: --size wants WxH, as 1280x720 (got '" << size << "')\n";
@@ -31,5 +40,6 @@ int main(int argc, char** argv) {
     if (quitAfter >= 0) options.quitAfter = quitAfter;
     demo::DemoClicker::Register();
     core::InstallShell();
+    net::startup::PanelConnection::Register();
     return automation::RunApp(options);
 }

@@ -41,8 +41,9 @@ class Label : public Widget {
     void SetText(std::string text);
     // The text without markup, as a person reads it.
     std::string PlainText() const;
-    // The text split by colour markup. Run colours already carry this label's colour and alpha; the
-    // renderer multiplies them by the panels' alpha only. Without markup support: one run, as written.
+    // The text split by colour markup, as shown (through the display filter, DisplayText.h). Run colours
+    // already carry this label's colour and alpha; the renderer multiplies them by the panels' alpha only.
+    // Without markup support: one run, as written.
     std::vector<TextRun> Runs() const;
 
     // Binds the label to a localization key: the text becomes the key's text now and again whenever the
@@ -100,6 +101,9 @@ class Label : public Widget {
     void OnDisable() override;
 
   private:
+    // The runs' texts joined: what is wrapped, measured and drawn.
+    std::string ShownText() const;
+
     std::string text_;
     std::string key_;
     std::string font_ = kDefaultFont;
