@@ -157,8 +157,19 @@ TEST_F(PanelConnectionTest, EveryFailureEndsOnTheBuiltInTable) {
         {"JSON null", [](auto& t) { t.server.Serve(kAnswerPath, "null"); }, nullptr},
         {"not JSON", [](auto& t) { t.server.Serve(kAnswerPath, "<html>busy</html>"); }, nullptr},
         {"HTTP error", [](auto& t) { t.server.Serve(kAnswerPath, "down", 503); }, nullptr},
-        {"a folder in the name", [](auto& t) { t.Answer("sub/lang.bytes"); }, nullptr},
-        {"a parent folder in the name", [](auto& t) { t.Answer("../lang.bytes"); }, nullptr},
+        // The tables are there to be fetched: only the name check keeps them out.
+        {"a folder in the name",
+         [](auto& t) {
+             t.Answer("sub/lang.bytes");
+             t.server.Serve("/files/sub/lang.bytes", ServedTable());
+         },
+         nullptr},
+        {"a parent folder in the name",
+         [](auto& t) {
+             t.Answer("../lang.bytes");
+             t.server.Serve("/lang.bytes", ServedTable());
+         },
+         nullptr},
         {"the name ..", [](auto& t) { t.Answer(".."); }, nullptr},
         {"an empty name", [](auto& t) { t.Answer(""); }, nullptr},
         {"the download fails",
@@ -202,6 +213,7 @@ TEST_F(PanelConnectionTest, EveryFailureEndsOnTheBuiltInTable) {
             EXPECT_FALSE(fs::exists(Stored(c.storedName))) << "a file that failed is not kept";
         }
         EXPECT_FALSE(fs::exists(dir / "lang.bytes")) << "nothing written outside the folder";
+        EXPECT_FALSE(fs::exists(dir / kCacheFolder / "sub")) << "nor below it";
     }
 }
 
