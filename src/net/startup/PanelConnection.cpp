@@ -142,7 +142,9 @@ engine::Routine PanelConnection::StartLanguageDownload() {
     ask.url = urlJson + query;
     ask.maxBytes = kAnswerMaxBytes;
     auto answer = Get(std::move(ask));
-    co_await engine::Until([answer] { return answer->done; });
+    // Polled rather than awaited through a predicate: a lambda that owns a shared_ptr, made inside a
+    // co_await expression, is destroyed twice by g++ 12 (the address sanitizer caught the early free).
+    while (!answer->done) co_await engine::NextFrame();
     if (!answer->result.Ok()) {
         engine::log::Warn("language service: {} ({})", answer->result.message,
                           ToString(answer->result.error));

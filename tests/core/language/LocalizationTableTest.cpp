@@ -2,12 +2,14 @@
 // for, and the sealed copy the build makes of it is what the client reads.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "core/identity/AesTool.h"
@@ -30,27 +32,65 @@ std::string ReadAll(const fs::path& file) {
 // Where each key was seen first, as "file:line".
 using Uses = std::map<std::string, std::string>;
 
-// The ways code names a localization key as a literal: the table's lookup, a label bound to a key, the
-// refusals of the form checks (their rule rows and their helpers), and "key" in scene and template files.
+// The string literal at `at`, after spaces; nothing when there is none.
+std::optional<std::string> LiteralAt(const std::string& line, size_t at) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at >= line.size() || line[at] != '"') return std::nullopt;
+    const size_t end = line.find('"', at + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return line.substr(at + 1, end - at - 1);
+}
+
+// The keys named on one line of code: the literal argument of the table's lookup, of a label bound to a
+// key and of a form check's refusal, the key of a check rule row ({Pattern(), "KEY"}) and the last
+// argument of CardLength(...). (Hand-made rather than std::regex, which the sanitizer build warns about.)
+std::vector<std::string> KeysInCode(const std::string& line) {
+    std::vector<std::string> keys;
+    for (const std::string marker : {"Localization::Get(", "SetKey(", "Refuse("}) {
+        for (size_t at = line.find(marker); at != std::string::npos; at = line.find(marker, at + 1)) {
+            if (auto key = LiteralAt(line, at + marker.size())) keys.push_back(*key);
+        }
+    }
+    for (size_t at = line.find("(),"); at != std::string::npos; at = line.find("(),", at + 1)) {
+        size_t begin = at;
+        while (begin > 0 &&
+               (std::isalnum(static_cast<unsigned char>(line[begin - 1])) || line[begin - 1] == '_'))
+            --begin;
+        while (begin > 0 && line[begin - 1] == ' ') --begin;
+        if (begin == 0 || line[begin - 1] != '{' || begin == at) continue;
+        if (auto key = LiteralAt(line, at + 3)) keys.push_back(*key);
+    }
+    if (const size_t at = line.find("CardLength("); at != std::string::npos) {
+        const size_t close = line.rfind(')');
+        const size_t quote = close == std::string::npos ? std::string::npos : line.rfind(", \"", close);
+        if (quote != std::string::npos && quote > at) {
+            if (auto key = LiteralAt(line, quote + 1)) keys.push_back(*key);
+        }
+    }
+    return keys;
+}
+
+// "key": "..." in a scene or template file.
+std::vector<std::string> KeysInJson(const std::string& line) {
+    std::vector<std::string> keys;
+    for (size_t at = line.find("\"key\""); at != std::string::npos; at = line.find("\"key\"", at + 1)) {
+        size_t colon = at + 5;
+        while (colon < line.size() && line[colon] == ' ') ++colon;
+        if (colon >= line.size() || line[colon] != ':') continue;
+        if (auto key = LiteralAt(line, colon + 1)) keys.push_back(*key);
+    }
+    return keys;
+}
+
 void CollectFrom(const fs::path& file, Uses& uses) {
-    static const std::regex code(
-        R"re((?:Localization::Get|SetKey|Refuse)\(\s*"([^"]+)"|\{\s*\w+\(\)\s*,\s*"([^"]+)"\s*\}|CardLength\([^;]*,\s*"([^"]+)"\s*\))re");
-    static const std::regex scene(R"re("key"\s*:\s*"([^"]+)")re");
     const bool json = file.extension() == ".json";
     std::ifstream in(file);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        const std::regex& pattern = json ? scene : code;
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), pattern); it != std::sregex_iterator();
-             ++it) {
-            for (size_t group = 1; group < it->size(); ++group) {
-                if ((*it)[group].matched)
-                    uses.try_emplace((*it)[group].str(),
-                                     fs::relative(file, kSource).string() + ":" + std::to_string(number));
-            }
-        }
+        for (const std::string& key : json ? KeysInJson(line) : KeysInCode(line))
+            uses.try_emplace(key, fs::relative(file, kSource).string() + ":" + std::to_string(number));
     }
 }
 

@@ -4,10 +4,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 #include "core/app/GlobalController.h"
@@ -41,6 +42,16 @@ constexpr const char* kAnswerPath = "/svc/getlangmolra.aspx";
 // What the built-in table and the served one say for the same key, to tell which one is loaded.
 constexpr const char* kBuiltInQuit = "Do you want to quit the game?";
 constexpr const char* kServedQuit = "Served: quit?";
+
+// The digits of "<path>?t=<digits>", or "" when the target is not of that form.
+std::string QueryT(const std::string& target, const std::string& path) {
+    const std::string prefix = path + "?t=";
+    if (target.rfind(prefix, 0) != 0) return "";
+    const std::string t = target.substr(prefix.size());
+    const bool digits =
+        !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+    return digits ? t : "";
+}
 
 std::string Sealed(const std::string& csv) {
     auto sealed = core::AesTool::Encrypt(csv);
@@ -115,13 +126,12 @@ TEST_F(PanelConnectionTest, FirstStartAsksThenDownloadsWithTheSameTAndStoresUnde
 
     const auto targets = server.Targets();
     ASSERT_EQ(targets.size(), 2u);
-    std::smatch first, second;
-    const std::regex answer(R"(^/svc/getlangmolra\.aspx\?t=(\d+)$)");
-    const std::regex file(R"(^/files/lang_v7\.bytes\?t=(\d+)$)");
-    ASSERT_TRUE(std::regex_match(targets[0], first, answer)) << targets[0];
-    ASSERT_TRUE(std::regex_match(targets[1], second, file)) << targets[1];
-    EXPECT_EQ(first[1], second[1]) << "one start, one t";
-    EXPECT_NEAR(std::stoll(first[1]), before, 60) << "t is the Unix time in seconds";
+    const std::string first = QueryT(targets[0], "/svc/getlangmolra.aspx");
+    const std::string second = QueryT(targets[1], "/files/lang_v7.bytes");
+    ASSERT_FALSE(first.empty()) << targets[0];
+    ASSERT_FALSE(second.empty()) << targets[1];
+    EXPECT_EQ(first, second) << "one start, one t";
+    EXPECT_NEAR(std::stoll(first), before, 60) << "t is the Unix time in seconds";
 
     std::ifstream in(Stored("lang_v7.bytes"), std::ios::binary);
     const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
