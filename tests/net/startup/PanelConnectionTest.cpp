@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "core/app/GlobalController.h"
@@ -24,7 +25,9 @@
 #include "platform/net/Http.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineFixture.h"
 #include "support/HttpTestServer.h"
@@ -152,6 +155,45 @@ TEST_F(PanelConnectionTest, SecondStartUsesTheStoredFileAndOnlyAsks) {
     ASSERT_TRUE(StartUntilLogin());
     EXPECT_EQ(server.Hits(kAnswerPath), 2);
     EXPECT_EQ(server.Hits("/files/lang_v7.bytes"), 1);
+    EXPECT_EQ(ui::Localization::Get("hoithoatgame"), kServedQuit);
+}
+
+// While the file comes in, the bar and the percentage follow the bytes received.
+TEST_F(PanelConnectionTest, TheDownloadShowsItsProgress) {
+    Answer("lang.bytes");
+    HttpTestServer::Route slow;
+    slow.kind = HttpTestServer::Kind::Slow;
+    std::string big =
+        std::string("KEY,English,Myanmar\nhoithoatgame,") + kServedQuit + "," + kServedQuit + "\n";
+    for (int i = 0; i < 200; ++i) big += "filler" + std::to_string(i) + ",Some text,Some text\n";
+    slow.body = Sealed(big);
+    slow.chunkBytes = 200;
+    slow.pauseMs = 15;
+    server.Set("/files/lang.bytes", slow);
+    ASSERT_TRUE(engine::SceneLoader::Load(engine, "Scene_Start"));
+    auto* label = engine.Find("PanelConnection/lblphantram")->GetComponent<ui::Label>();
+    auto* bar = engine.Find("PanelConnection/progresbar")->GetComponent<ui::ProgressBar>();
+    std::set<std::string> shown;
+    bool between = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine.SceneName() != "Scene_Login" && std::chrono::steady_clock::now() < end) {
+        if (engine.Find("PanelConnection") && engine.SceneName() == "Scene_Start") {
+            shown.insert(label->Text());
+            between = between || (bar->Value() > 0.05f && bar->Value() < 0.95f);
+        }
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(engine.SceneName(), "Scene_Login");
+    EXPECT_TRUE(between) << "the bar moved through the middle";
+    int middle = 0;
+    for (const std::string& text : shown) {
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '%') << text;
+        const int percent = std::stoi(text);
+        if (percent > 0 && percent < 100) ++middle;
+    }
+    EXPECT_GE(middle, 2) << "several percentages between 0% and 100%";
     EXPECT_EQ(ui::Localization::Get("hoithoatgame"), kServedQuit);
 }
 
