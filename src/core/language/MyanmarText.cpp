@@ -70,7 +70,9 @@ void MyanmarText::InstallDisplayFilter() {
                 return std::nullopt;
             if (!HasMyanmar(text)) return std::nullopt;
             return ZawgyiToUnicode(text);
-        });
+        },
+        // What a label shows changes with the language code alone.
+        [] { return static_cast<int64_t>(InfoMain::ngonNgu); });
 }
 
 }  // namespace core

@@ -115,10 +115,17 @@ std::vector<TextRun> Label::Runs() const {
     return runs;
 }
 
-std::string Label::ShownText() const {
+const std::string& Label::ShownText() const {
+    // Asked several times a frame (wrapping, shrinking, drawing): made again only when something it
+    // depends on changed.
+    const int64_t version = DisplayTextVersion();
+    if (shown_.valid && shown_.version == version && shown_.markup == supportMarkup_ &&
+        shown_.text == text_ && shown_.font == font_)
+        return shown_.shown;
     std::string shown;
     for (const TextRun& run : Runs()) shown += run.text;
-    return shown;
+    shown_ = {true, version, supportMarkup_, text_, font_, std::move(shown)};
+    return shown_.shown;
 }
 
 void Label::SetKey(std::string key) {
@@ -153,7 +160,7 @@ int Label::PrintedFontSize() const {
     const engine::Vec2 box = node().size;
     if (box.x <= 0 || box.y <= 0) return fontSize_;
     // The renderer asks every frame: remember the answer for the same shown text, font and box.
-    std::string plain = ShownText();
+    const std::string& plain = ShownText();
     if (shrinkCache_.size == fontSize_ && shrinkCache_.box == box && shrinkCache_.text == plain &&
         shrinkCache_.font == font_ && shrinkCache_.spacing == spacingY_ &&
         shrinkCache_.metrics == &GetTextMetrics()) {
@@ -178,7 +185,7 @@ int Label::PrintedFontSize() const {
             }
         }
     }
-    shrinkCache_ = {std::move(plain), font_, fontSize_, spacingY_, box, &GetTextMetrics(), result};
+    shrinkCache_ = {plain, font_, fontSize_, spacingY_, box, &GetTextMetrics(), result};
     return result;
 }
 

@@ -2,6 +2,7 @@
 // localization key.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,7 @@ class Label : public Widget {
 
   private:
     // The runs' texts joined: what is wrapped, measured and drawn.
-    std::string ShownText() const;
+    const std::string& ShownText() const;
 
     std::string text_;
     std::string key_;
@@ -125,7 +126,14 @@ class Label : public Widget {
         const void* metrics = nullptr;
         int result = 0;
     };
-    mutable ShrinkCache shrinkCache_;  // set at Awake: before that the node may not be there to resize
+    mutable ShrinkCache shrinkCache_;
+    struct ShownCache {
+        bool valid = false;
+        int64_t version = 0;
+        bool markup = true;
+        std::string text, font, shown;
+    };
+    mutable ShownCache shown_;  // set at Awake: before that the node may not be there to resize
 };
 
 }  // namespace ui
