@@ -7,6 +7,8 @@
 #include "DemoClicker.h"
 #include "core/shell/InstallShell.h"
 #include "net/InstallLinks.h"
+#include "net/startup/LanguageService.h"
+#include "net/startup/PanelConnection.h"
 #include "platform/automation/App.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +29,14 @@ int main(int argc, char** argv) {
     cli.add_option("--master", links.master,
                    "The master server's endpoint, HOST:PORT (over the stored list)");
     cli.add_option("--trust-key", links.trustKeys, "A trusted server signing key, base64 (repeatable)");
+    std::string langService;
+    cli.add_option("--lang-service", langService, "Base address of the language-resource service (this run)");
     CLI11_PARSE(cli, argc, argv);
+    if (!langService.empty() && !net::startup::LanguageService::Acceptable(langService)) {
+        std::cerr << "hall: --lang-service wants an http(s) address (got '" << langService << "')\n";
+        return 2;
+    }
+    net::startup::LanguageService::SetOverride(langService);
 
     if (!automation::ParseSize(size, options.width, options.height)) {
         std::cerr << "hall: --size wants WxH, as 1280x720 (got '" << size << "')\n";
@@ -40,5 +49,6 @@ int main(int argc, char** argv) {
         std::cerr << "hall: " << error << "\n";
         return 2;
     }
+    net::startup::PanelConnection::Register();
     return automation::RunApp(options);
 }

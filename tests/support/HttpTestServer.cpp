@@ -75,6 +75,11 @@ int HttpTestServer::Hits(const std::string& path) const {
     return it == hits_.end() ? 0 : it->second;
 }
 
+std::vector<std::string> HttpTestServer::Targets() const {
+    std::lock_guard lock(mutex_);
+    return targets_;
+}
+
 // Polls instead of blocking in accept(), so that the destructor can stop it without cross-thread closes.
 void HttpTestServer::AcceptLoop() {
     while (!stop_) {
@@ -109,6 +114,7 @@ void HttpTestServer::Handle(std::shared_ptr<void> opaque) {
     {
         std::lock_guard lock(mutex_);
         ++hits_[path];
+        targets_.push_back(target);
         if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
     }
     if (route.kind == Kind::Drop) return;

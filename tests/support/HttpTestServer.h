@@ -43,6 +43,8 @@ class HttpTestServer {
     std::string Url(const std::string& path) const;
     // Requests that reached `path` (query strings ignored).
     int Hits(const std::string& path) const;
+    // Every request's target (path and query string), in arrival order.
+    std::vector<std::string> Targets() const;
 
   private:
     struct Impl;
@@ -55,6 +57,7 @@ class HttpTestServer {
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
     std::map<std::string, int> hits_;
+    std::vector<std::string> targets_;
     std::thread acceptor_;
     std::vector<std::thread> workers_;
 };

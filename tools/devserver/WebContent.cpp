@@ -32,7 +32,7 @@ constexpr const char* kDefaultClientConfig = R"({
 std::filesystem::path ShippedLanguageTable() {
     const char* env = std::getenv("HALL_ASSET_DIR");
     const std::filesystem::path assets = env && *env ? std::filesystem::path(env) : DEVSERVER_ASSET_DIR;
-    return assets / "lang" / "Localization.csv";
+    return assets / "lang" / "LocalizationAsset.csv";
 }
 
 bool WriteIfMissing(const std::filesystem::path& file, const std::string& bytes, std::string& why) {

@@ -7,10 +7,14 @@
 #include "core/app/MainApp.h"
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
+#include "core/language/ChangeLanguageController.h"
+#include "core/language/LanguageSelect.h"
+#include "core/language/MyanmarText.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/PopupMessageCenter.h"
 #include "core/popups/Popup_OnTop.h"
 #include "core/popups/Popup_TBTucThoi.h"
+#include "core/widgets/ToolReplaceFont.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Engine.h"
@@ -31,6 +35,8 @@ void RegisterShellComponents() {
     engine::ComponentFactory::Register<Popup_TBTucThoi>("Popup_TBTucThoi");
     engine::ComponentFactory::Register<SoundController>("SoundController");
     engine::ComponentFactory::Register<engine::AudioSource>("AudioSource");
+    engine::ComponentFactory::Register<LanguageSelect>("LanguageSelect");
+    engine::ComponentFactory::Register<ChangeLanguageController>("ChangeLanguageController");
 }
 
 namespace {
@@ -47,6 +53,7 @@ void AddShellStartStep(std::function<void(engine::Engine&)> step) {
 
 void InstallShell() {
     RegisterShellComponents();
+    MyanmarText::InstallDisplayFilter();
     wanted = true;
 }
 
@@ -72,9 +79,8 @@ void StartShell(engine::Engine& engine) {
     }
     if (dynamic_cast<engine::SilentAudio*>(&engine::Audio::Current()))
         engine::Audio::Install(engine::OpenDeviceAudio(engine::Resources::AssetDir() / "sounds"));
-    // Until the start-up screen fetches the server's table, the texts shipped with the client serve.
-    if (!ui::Localization::HasLanguages())
-        ui::Localization::LoadFile(engine::Resources::AssetDir() / "lang" / "Localization.csv");
+    // Until the start-up screen has the service's table, the built-in one serves.
+    if (!ui::Localization::HasLanguages()) ToolReplaceFont::ReplaceFontLocalization();
     SaveData::GetInstance().RestorePendingPurchase();
     for (auto& step : StartSteps()) step(engine);
 }

@@ -9,11 +9,43 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/Localization.h"
 
+#ifndef HALL_BUILT_LANG_FILE
+#define HALL_BUILT_LANG_FILE ""
+#endif
+
 namespace core {
 
-bool ToolReplaceFont::ReplaceFontLocalization() {
-    const auto file =
+namespace {
+std::filesystem::path& Fallback() {
+    static std::filesystem::path file = ToolReplaceFont::BuildsTableFile();
+    return file;
+}
+}  // namespace
+
+const std::filesystem::path& ToolReplaceFont::BuildsTableFile() {
+    static const std::filesystem::path file(HALL_BUILT_LANG_FILE);
+    return file;
+}
+
+void ToolReplaceFont::SetBuiltInTableFallback(std::filesystem::path file) {
+    Fallback() = std::move(file);
+}
+
+std::filesystem::path ToolReplaceFont::BuiltInTableFile() {
+    std::error_code ec;
+    const auto packaged =
         engine::Resources::AssetDir() / "lang" / (std::string(kLocalizationResource) + ".bytes");
+    if (std::filesystem::is_regular_file(packaged, ec)) return packaged;
+    if (!Fallback().empty() && std::filesystem::is_regular_file(Fallback(), ec)) return Fallback();
+    return {};
+}
+
+bool ToolReplaceFont::ReplaceFontLocalization() {
+    const auto file = BuiltInTableFile();
+    if (file.empty()) {
+        engine::log::Warn("localization: no built-in table \"{}\"", kLocalizationResource);
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     std::ostringstream bytes;

@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Settings.h"
+#include "platform/net/Http.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -84,6 +85,8 @@ int RunApp(const AppOptions& options) {
     serviceOptions.headless = options.headless;
     services::ScopedServices installedServices(services::MakeLocalServices(serviceOptions));
 
+    // Made before the engine, so that it is still there while the engine's components cancel their requests.
+    net::HttpClient http;
     engine::SystemTimeSource realTime;
     engine::ManualTimeSource simulatedTime;
     const engine::TimeSource& time =
@@ -91,6 +94,7 @@ int RunApp(const AppOptions& options) {
     engine::Engine engine(time);
 
     engine.AddHook(engine::FramePhase::Services, [] { services::Registry::Get().Poll(); });
+    engine.AddHook(engine::FramePhase::Services, [&http] { http.Poll(); });
     if (!options.link.empty()) services::Registry::Get().dynamicLinks().Inject(options.link);
 
     std::unique_ptr<render::Screen> screen =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Node.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Props.h"
 #include "platform/ui/TextMetrics.h"
@@ -106,9 +107,25 @@ std::string Label::PlainText() const {
 std::vector<TextRun> Label::Runs() const {
     if (!supportMarkup_) {
         if (text_.empty()) return {};
-        return {TextRun{text_, GetColor()}};
+        return {TextRun{DisplayText(text_, font_), GetColor()}};
     }
-    return ParseMarkup(text_, GetColor());
+    // Run by run, so that a conversion never moves characters across a colour change.
+    std::vector<TextRun> runs = ParseMarkup(text_, GetColor());
+    for (TextRun& run : runs) run.text = DisplayText(run.text, font_);
+    return runs;
+}
+
+const std::string& Label::ShownText() const {
+    // Asked several times a frame (wrapping, shrinking, drawing): made again only when something it
+    // depends on changed.
+    const int64_t version = DisplayTextVersion();
+    if (shown_.valid && shown_.version == version && shown_.markup == supportMarkup_ &&
+        shown_.text == text_ && shown_.font == font_)
+        return shown_.shown;
+    std::string shown;
+    for (const TextRun& run : Runs()) shown += run.text;
+    shown_ = {true, version, supportMarkup_, text_, font_, std::move(shown)};
+    return shown_.shown;
 }
 
 void Label::SetKey(std::string key) {
@@ -130,8 +147,8 @@ void Label::SetFontSize(int size) {
 
 std::vector<std::string> Label::PrintedLines() const {
     const int size = PrintedFontSize();
-    if (overflow_ == ui::Overflow::ResizeFreely || !attached_) return SplitLines(PlainText());
-    return Wrap(PlainText(), node().size.x, font_, size);
+    if (overflow_ == ui::Overflow::ResizeFreely || !attached_) return SplitLines(ShownText());
+    return Wrap(ShownText(), node().size.x, font_, size);
 }
 
 engine::Vec2 Label::PrintedSize() const {
@@ -142,13 +159,13 @@ int Label::PrintedFontSize() const {
     if (overflow_ != ui::Overflow::ShrinkContent || !attached_) return fontSize_;
     const engine::Vec2 box = node().size;
     if (box.x <= 0 || box.y <= 0) return fontSize_;
-    // The renderer asks every frame: remember the answer for the same text, font and box.
-    if (shrinkCache_.size == fontSize_ && shrinkCache_.box == box && shrinkCache_.text == text_ &&
+    // The renderer asks every frame: remember the answer for the same shown text, font and box.
+    const std::string& plain = ShownText();
+    if (shrinkCache_.size == fontSize_ && shrinkCache_.box == box && shrinkCache_.text == plain &&
         shrinkCache_.font == font_ && shrinkCache_.spacing == spacingY_ &&
         shrinkCache_.metrics == &GetTextMetrics()) {
         return shrinkCache_.result;
     }
-    const std::string plain = PlainText();
     auto fits = [&](int size) {
         const engine::Vec2 printed = SizeOfLines(Wrap(plain, box.x, font_, size), font_, size, spacingY_);
         return printed.x <= box.x && printed.y <= box.y;
@@ -168,7 +185,7 @@ int Label::PrintedFontSize() const {
             }
         }
     }
-    shrinkCache_ = {text_, font_, fontSize_, spacingY_, box, &GetTextMetrics(), result};
+    shrinkCache_ = {plain, font_, fontSize_, spacingY_, box, &GetTextMetrics(), result};
     return result;
 }
 
@@ -179,10 +196,10 @@ float Label::ContentScale() const {
 void Label::Relayout() {
     if (!attached_) return;
     if (overflow_ == ui::Overflow::ResizeFreely) {
-        node().size = SizeOfLines(SplitLines(PlainText()), font_, fontSize_, spacingY_);
+        node().size = SizeOfLines(SplitLines(ShownText()), font_, fontSize_, spacingY_);
     } else if (overflow_ == ui::Overflow::ResizeHeight) {
         node().size.y =
-            SizeOfLines(Wrap(PlainText(), node().size.x, font_, fontSize_), font_, fontSize_, spacingY_).y;
+            SizeOfLines(Wrap(ShownText(), node().size.x, font_, fontSize_), font_, fontSize_, spacingY_).y;
     }
 }
 

@@ -2,6 +2,7 @@
 // localization key.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ class Label : public Widget {
     void SetText(std::string text);
     // The text without markup, as a person reads it.
     std::string PlainText() const;
-    // The text split by colour markup. Run colours already carry this label's colour and alpha; the
-    // renderer multiplies them by the panels' alpha only. Without markup support: one run, as written.
+    // The text split by colour markup, as shown (through the display filter, DisplayText.h). Run colours
+    // already carry this label's colour and alpha; the renderer multiplies them by the panels' alpha only.
+    // Without markup support: one run, as written.
     std::vector<TextRun> Runs() const;
 
     // Binds the label to a localization key: the text becomes the key's text now and again whenever the
@@ -100,6 +102,9 @@ class Label : public Widget {
     void OnDisable() override;
 
   private:
+    // The runs' texts joined: what is wrapped, measured and drawn.
+    const std::string& ShownText() const;
+
     std::string text_;
     std::string key_;
     std::string font_ = kDefaultFont;
@@ -121,7 +126,14 @@ class Label : public Widget {
         const void* metrics = nullptr;
         int result = 0;
     };
-    mutable ShrinkCache shrinkCache_;  // set at Awake: before that the node may not be there to resize
+    mutable ShrinkCache shrinkCache_;
+    struct ShownCache {
+        bool valid = false;
+        int64_t version = 0;
+        bool markup = true;
+        std::string text, font, shown;
+    };
+    mutable ShownCache shown_;  // set at Awake: before that the node may not be there to resize
 };
 
 }  // namespace ui

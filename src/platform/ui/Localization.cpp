@@ -98,32 +98,51 @@ void Notify() {
 
 }  // namespace
 
-bool Localization::LoadCsv(std::string_view csv) {
+namespace {
+
+// The whole table into `out`; false (and a log line naming what is wrong) when it is broken.
+bool ParseTable(std::string_view csv, Table& out) {
     if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
     size_t pos = 0;
     bool broken = false;
     std::vector<std::string> fields;
     if (!ReadRecord(csv, pos, fields, broken) || broken || fields.empty() || fields[0] != "KEY") {
-        engine::log::Error("localization: the table has no \"KEY\" header row; the old table stays");
+        engine::log::Error("localization: the table has no \"KEY\" header row");
         return false;
     }
-    Table fresh;
-    fresh.languages.assign(fields.begin() + 1, fields.end());
+    out.languages.assign(fields.begin() + 1, fields.end());
     int row = 1;
     while (ReadRecord(csv, pos, fields, broken)) {
         ++row;
         if (broken) {
-            engine::log::Error("localization: unterminated quote from row {}; the old table stays", row);
+            engine::log::Error("localization: unterminated quote from row {}", row);
             return false;
         }
         if (fields.empty() || fields[0].empty()) continue;
-        std::vector<std::string> texts(fresh.languages.size());
+        std::vector<std::string> texts(out.languages.size());
         for (size_t i = 0; i < texts.size() && i + 1 < fields.size(); ++i)
             texts[i] = UnescapeLineBreaks(fields[i + 1]);
-        if (!fresh.texts.emplace(fields[0], std::move(texts)).second) {
+        if (!out.texts.emplace(fields[0], std::move(texts)).second) {
             engine::log::Warn("localization: key \"{}\" appears again in row {}; the first one stays",
                               fields[0], row);
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> Localization::ReadLanguages(std::string_view csv) {
+    Table parsed;
+    if (!ParseTable(csv, parsed)) return std::nullopt;
+    return parsed.languages;
+}
+
+bool Localization::LoadCsv(std::string_view csv) {
+    Table fresh;
+    if (!ParseTable(csv, fresh)) {
+        engine::log::Error("localization: the old table stays");
+        return false;
     }
     Table& t = table();
     t.languages = std::move(fresh.languages);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +26,8 @@ class Localization {
     // has it, otherwise it becomes the table's first language. Listeners run after a good load.
     static bool LoadCsv(std::string_view csv);
     static bool LoadFile(const std::filesystem::path& file);
+    // The language names of a table without loading it; nullopt (logged) when LoadCsv would refuse it.
+    static std::optional<std::vector<std::string>> ReadLanguages(std::string_view csv);
     // Empties the table (the language name stays).
     static void Clear();
 

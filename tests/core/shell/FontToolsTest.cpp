@@ -25,9 +25,12 @@ class FontToolsTest : public testing_support::EngineFixture {
         std::filesystem::create_directories(dir / "fonts");
         std::filesystem::create_directories(dir / "lang");
         engine::Resources::SetAssetDir(dir);
+        // Only this folder's table counts here, not the one the build sealed.
+        core::ToolReplaceFont::SetBuiltInTableFallback({});
     }
     void TearDown() override {
         engine::Resources::SetAssetDir(previous);
+        core::ToolReplaceFont::SetBuiltInTableFallback(core::ToolReplaceFont::BuildsTableFile());
         std::filesystem::remove_all(dir);
         EngineFixture::TearDown();
     }

@@ -54,7 +54,8 @@ class ShellFixture : public testing_support::EngineFixture {
         settings = std::make_unique<engine::Settings>(dir / "settings.json");
         ui::RegisterWidgets();
         core::RegisterShellComponents();
-        ASSERT_TRUE(ui::Localization::LoadFile(engine::Resources::AssetDir() / "lang" / "Localization.csv"));
+        ASSERT_TRUE(
+            ui::Localization::LoadFile(engine::Resources::AssetDir() / "lang" / "LocalizationAsset.csv"));
         core::GameLinkPort::Install(&link);
         auto& save = core::SaveData::GetInstance();
         save.Logged = false;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
@@ -20,6 +24,9 @@
 #endif
 #ifdef HALL_HAVE_DEMO_COMPONENTS
 #include "DemoClicker.h"
+#endif
+#ifdef HALL_HAVE_STARTUP_COMPONENTS
+#include "net/startup/PanelConnection.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -53,6 +60,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #ifdef HALL_HAVE_DEMO_COMPONENTS
         demo::DemoClicker::Register();
 #endif
+#ifdef HALL_HAVE_STARTUP_COMPONENTS
+        net::startup::PanelConnection::Register();
+#endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
     void ExpectClean(const std::string& what, const std::function<bool()>& build) {
@@ -82,4 +92,26 @@ TEST_F(AssetFilesTest, EveryTemplateBuildsWithEveryReferenceResolved) {
         ExpectClean("template " + name,
                     [&] { return engine::Resources::Instantiate(name, holder) != nullptr; });
     }
+}
+
+// The first scene that carries a kept node ("Global") keeps it for the whole run and every later copy is
+// dropped, so a change made to one scene's copy alone would silently never show.
+TEST_F(AssetFilesTest, KeptNodesAreTheSameInEverySceneThatCarriesThem) {
+    std::map<std::string, std::pair<std::string, nlohmann::json>> first;  // node name: scene, node
+    int compared = 0;
+    for (const std::string& name : NamesUnder(engine::Resources::AssetDir() / "ui/scenes")) {
+        std::ifstream in(engine::Resources::SceneFile(name));
+        const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(scene.is_discarded()) << name;
+        for (const auto& node : scene.value("nodes", nlohmann::json::array())) {
+            if (!node.value("kept", false)) continue;
+            const std::string nodeName = node.value("name", "");
+            auto [it, fresh] = first.try_emplace(nodeName, name, node);
+            if (fresh) continue;
+            ++compared;
+            EXPECT_EQ(it->second.second, node) << "the kept node '" << nodeName << "' of " << name
+                                               << " differs from the one of " << it->second.first;
+        }
+    }
+    EXPECT_GE(compared, 1) << "the scenes share their kept \"Global\"";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "support/EngineFixture.h"
@@ -71,6 +72,38 @@ TEST_F(LabelTest, LabelWithoutMarkupSupportShowsBracketsAsTyped) {
     ASSERT_EQ(label.Runs().size(), 1u);
     EXPECT_EQ(label.Runs()[0].text, "[FF0000]x");
     EXPECT_EQ(label.Runs()[0].color, (engine::Color{0, 0, 1, 1}));
+}
+
+// The display filter changes what is measured and drawn, run by run and per font, never the label's own text.
+TEST_F(LabelTest, TheDisplayFilterShapesWhatIsShownNotTheText) {
+    static int mode = 1;  // the filter's state: 0 leaves every text alone
+    mode = 1;
+    ui::SetDisplayTextFilter(
+        [](std::string_view text, const std::string& font) -> std::optional<std::string> {
+            if (font != "Legacy" || mode == 0) return std::nullopt;
+            std::string shown(text);
+            for (char& c : shown) c = c == 'a' ? 'b' : c;
+            return shown + "!";
+        },
+        [] { return static_cast<int64_t>(mode); });
+    auto& label = MakeLabel({10, 10}, ui::Overflow::ResizeFreely);
+    label.SetText("aa[FF0000]a[-]");
+    EXPECT_EQ(label.Runs().front().text, "aa") << "other fonts show the text as it is";
+    EXPECT_EQ(label.PrintedLines(), (std::vector<std::string>{"aaa"}));
+    label.SetFontName("Legacy");
+    const auto runs = label.Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "bb!");
+    EXPECT_EQ(runs[1].text, "b!");
+    EXPECT_EQ(label.PrintedLines(), (std::vector<std::string>{"bb!b!"})) << "a new font is a new shown text";
+    EXPECT_FLOAT_EQ(label.node().size.x, 55) << "measured as shown: five characters";
+    EXPECT_EQ(label.Text(), "aa[FF0000]a[-]");
+    EXPECT_EQ(label.PlainText(), "aaa");
+    mode = 0;
+    EXPECT_EQ(label.PrintedLines(), (std::vector<std::string>{"aaa"})) << "the filter's version changed";
+    mode = 1;
+    ui::SetDisplayTextFilter({});
+    EXPECT_EQ(label.PrintedLines(), (std::vector<std::string>{"aaa"})) << "no filter any more";
 }
 
 }  // namespace

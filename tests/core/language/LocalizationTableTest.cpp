@@ -1,0 +1,168 @@
+// The built-in localization table: a row, with English and Myanmar texts, for every key the client asks
+// for, and the sealed copy the build makes of it is what the client reads.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/identity/AesTool.h"
+#include "core/setup/EnumGameId.h"
+#include "core/widgets/ToolReplaceFont.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Localization.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(HALL_SOURCE_DIR);
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Where each key was seen first, as "file:line".
+using Uses = std::map<std::string, std::string>;
+
+// The string literal at `at`, after spaces; nothing when there is none.
+std::optional<std::string> LiteralAt(const std::string& line, size_t at) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at >= line.size() || line[at] != '"') return std::nullopt;
+    const size_t end = line.find('"', at + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return line.substr(at + 1, end - at - 1);
+}
+
+// The keys named on one line of code: the literal argument of the table's lookup, of a label bound to a
+// key and of a form check's refusal, the key of a check rule row ({Pattern(), "KEY"}) and the last
+// argument of CardLength(...). (Hand-made rather than std::regex, which the sanitizer build warns about.)
+std::vector<std::string> KeysInCode(const std::string& line) {
+    std::vector<std::string> keys;
+    for (const std::string marker : {"Localization::Get(", "SetKey(", "Refuse("}) {
+        for (size_t at = line.find(marker); at != std::string::npos; at = line.find(marker, at + 1)) {
+            if (auto key = LiteralAt(line, at + marker.size())) keys.push_back(*key);
+        }
+    }
+    for (size_t at = line.find("(),"); at != std::string::npos; at = line.find("(),", at + 1)) {
+        size_t begin = at;
+        while (begin > 0 &&
+               (std::isalnum(static_cast<unsigned char>(line[begin - 1])) || line[begin - 1] == '_'))
+            --begin;
+        while (begin > 0 && line[begin - 1] == ' ') --begin;
+        if (begin == 0 || line[begin - 1] != '{' || begin == at) continue;
+        if (auto key = LiteralAt(line, at + 3)) keys.push_back(*key);
+    }
+    if (const size_t at = line.find("CardLength("); at != std::string::npos) {
+        const size_t close = line.rfind(')');
+        const size_t quote = close == std::string::npos ? std::string::npos : line.rfind(", \"", close);
+        if (quote != std::string::npos && quote > at) {
+            if (auto key = LiteralAt(line, quote + 1)) keys.push_back(*key);
+        }
+    }
+    return keys;
+}
+
+// "key": "..." in a scene or template file.
+std::vector<std::string> KeysInJson(const std::string& line) {
+    std::vector<std::string> keys;
+    for (size_t at = line.find("\"key\""); at != std::string::npos; at = line.find("\"key\"", at + 1)) {
+        size_t colon = at + 5;
+        while (colon < line.size() && line[colon] == ' ') ++colon;
+        if (colon >= line.size() || line[colon] != ':') continue;
+        if (auto key = LiteralAt(line, colon + 1)) keys.push_back(*key);
+    }
+    return keys;
+}
+
+void CollectFrom(const fs::path& file, Uses& uses) {
+    const bool json = file.extension() == ".json";
+    std::ifstream in(file);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        for (const std::string& key : json ? KeysInJson(line) : KeysInCode(line))
+            uses.try_emplace(key, fs::relative(file, kSource).string() + ":" + std::to_string(number));
+    }
+}
+
+Uses KeysTheClientUses() {
+    Uses uses;
+    for (const char* folder : {"src", "app", "assets/ui"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
+            const auto& path = entry.path();
+            if (!entry.is_regular_file()) continue;
+            // The toolkit knows no keys of its own; its comments show made-up ones.
+            if (path.generic_string().find("/src/platform/") != std::string::npos) continue;
+            const auto ext = path.extension();
+            if (ext == ".cpp" || ext == ".h" || ext == ".json") CollectFrom(path, uses);
+        }
+    }
+    // Game names are looked up by the enumeration's member names.
+    for (int id = 0; id < core::kEnumGameIdCount; ++id) {
+        const auto name = core::EnumGameIdName(static_cast<core::EnumGameId>(id));
+        if (!name.empty()) uses.try_emplace(std::string(name), "EnumGameIdName");
+    }
+    return uses;
+}
+
+class LocalizationTableTest : public ::testing::Test {
+  protected:
+    std::string csv = ReadAll(kSource / "assets/lang/LocalizationAsset.csv");
+    void SetUp() override { ASSERT_TRUE(ui::Localization::LoadCsv(csv)); }
+};
+
+TEST_F(LocalizationTableTest, EveryKeyTheClientUsesHasARow) {
+    const Uses uses = KeysTheClientUses();
+    // Each way of naming a key is seen, so that a pattern that stopped matching cannot pass silently.
+    for (const char* sample :
+         {"hoithoatgame", "guest", "USERNAME_DO_DAI", "passquade", "dodaimavtsai", "DANGNHAP", "GPoker"})
+        EXPECT_TRUE(uses.count(sample)) << "the scan no longer finds \"" << sample << "\"";
+    for (const auto& [key, where] : uses)
+        EXPECT_TRUE(ui::Localization::Exists(key))
+            << where << " uses the key \"" << key << "\", which the table lacks";
+}
+
+TEST_F(LocalizationTableTest, EveryRowHasItsEnglishAndMyanmarTexts) {
+    EXPECT_EQ(ui::Localization::Languages(), (std::vector<std::string>{"English", "Myanmar"}));
+    std::istringstream rows(csv);
+    std::string row;
+    std::getline(rows, row);
+    int checked = 0;
+    while (std::getline(rows, row)) {
+        if (row.empty()) continue;
+        const std::string key = row.substr(0, row.find(','));
+        for (const char* language : {"English", "Myanmar"}) {
+            ui::Localization::SetLanguage(language);
+            const std::string text = ui::Localization::Get(key);
+            EXPECT_TRUE(ui::Localization::Exists(key)) << key;
+            EXPECT_FALSE(text.empty()) << key << " has no " << language << " text";
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 80);
+}
+
+TEST_F(LocalizationTableTest, TheBuildSealsTheTableTheClientReads) {
+    const fs::path built = core::ToolReplaceFont::BuildsTableFile();
+    ASSERT_TRUE(fs::exists(built)) << built << " (the build's localization_asset step)";
+    const std::string sealed = ReadAll(built);
+    EXPECT_EQ(sealed.find("hoithoatgame"), std::string::npos) << "sealed, not plain";
+    const auto plain = core::AesTool::Decrypt(sealed);
+    ASSERT_TRUE(plain.ok()) << plain.error;
+    EXPECT_EQ(core::AesTool::StripTrailingZeros(plain.bytes), csv) << "the sealed copy is out of date";
+
+    ui::Localization::Clear();
+    ASSERT_TRUE(core::ToolReplaceFont::ReplaceFontLocalization());
+    EXPECT_EQ(ui::Localization::Get("hoithoatgame"), "Do you want to quit the game?");
+}
+
+}  // namespace
