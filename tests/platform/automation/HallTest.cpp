@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/automation/App.h"
 #include "platform/render/Screen.h"
 
 namespace {
@@ -238,11 +239,27 @@ TEST_F(HallTest, ScriptFailureIsPrintedOnceWithFileAndLineAndPictured) {
 // What every run printed besides its own lines: the sound card probe, a font warning for a font that
 // was there, debug lines.
 TEST_F(HallTest, AnOrdinaryRunPrintsNoNoise) {
-    const Result r = Hall("--scene Scene_Login --quit-after 1");
+    // Unset: the test runner asks for the dummy sound driver itself.
+    const Result r = Hall("--scene Scene_Login --quit-after 1", "--headless --fast", "-u SDL_AUDIODRIVER");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string all = r.out + r.err;
     for (const char* noise : {"ALSA", "We failed to load font", "We found", "success!", "Loaded font"})
         EXPECT_EQ(all.find(noise), std::string::npos) << noise << " in:\n" << all;
+}
+
+// The device checks read the graphics device's name; the run hands it over before any scene starts.
+TEST(AppRunTest, HandsTheRendererNameOverAtStart) {
+    automation::AppOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.scene = "Scene_Demo";
+    options.quitAfter = 0;
+    options.dataDir = (fs::path(::testing::TempDir()) / ("app-run-" + std::to_string(::getpid()))).string();
+    std::vector<std::string> names;
+    options.onRendererReady = [&names](const std::string& name) { names.push_back(name); };
+    EXPECT_EQ(automation::RunApp(options), 0);
+    EXPECT_EQ(names, std::vector<std::string>{"software"});
+    fs::remove_all(options.dataDir);
 }
 
 }  // namespace
