@@ -216,10 +216,17 @@ struct Renderer::Impl {
             }
             if (auto* t = FileTexture("sprites/" + name + ".png"); t && t->texture) return t;
         }
-        const std::string key =
-            "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' + std::to_string(height);
+        const engine::Color tint = sprite.GetColor();
+        const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
+        const std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' +
+                                std::to_string(height) + (tinted ? "|tinted" : "");
         if (auto* hit = Lookup(sprites, key)) return hit;
-        return Remember(sprites, key, PaintSprite(ClassifySprite(name), width, height, *fonts));
+        SpriteArt art = ClassifySprite(name);
+        if (tinted && art.kind != SpriteArt::Kind::CardFace && art.kind != SpriteArt::Kind::CardBack) {
+            art.color = {1, 1, 1, 1};
+            art.neutral = true;
+        }
+        return Remember(sprites, key, PaintSprite(art, width, height, *fonts));
     }
 
     CachedTexture* PictureTexture(const ui::Texture& widget) {
@@ -475,7 +482,9 @@ struct Renderer::Impl {
         };
         std::vector<Pass> passes;
         const float e = std::max(1.0f, unit);
-        if (label.Effect() == ui::TextEffect::Shadow) passes.push_back({e, e, true});
+        // A one-pixel shadow under large text reads as no shadow at all: it grows with the text.
+        const float drop = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 16.0f));
+        if (label.Effect() == ui::TextEffect::Shadow) passes.push_back({drop, drop, true});
         if (label.Effect() == ui::TextEffect::Outline) {
             passes.insert(passes.end(), {{-e, 0, true}, {e, 0, true}, {0, -e, true}, {0, e, true}});
         }

@@ -78,6 +78,11 @@ TEST_F(HallTest, DemoScriptClicksTheButtonAndTheShotShowsIt) {
     ASSERT_EQ(w, 1280);
     ASSERT_EQ(h, 720);
     ASSERT_EQ(before.size(), after.size());
+    // The felt is drawn in the scene's tint, 2E6B4A.
+    const uint8_t* felt = &before[(static_cast<size_t>(650) * w + 100) * 4];
+    EXPECT_NEAR(felt[0], 0x2E, 3);
+    EXPECT_NEAR(felt[1], 0x6B, 3);
+    EXPECT_NEAR(felt[2], 0x4A, 3);
     int changedRows = 0, changedOutside = 0;
     for (int y = 0; y < h; ++y) {
         bool changed = false;
