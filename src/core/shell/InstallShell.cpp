@@ -9,6 +9,7 @@
 #include "core/popups/PopupMessageCenter.h"
 #include "core/popups/Popup_OnTop.h"
 #include "core/popups/Popup_TBTucThoi.h"
+#include "core/setup/SetupComponents.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Engine.h"
@@ -29,6 +30,8 @@ void RegisterShellComponents() {
     engine::ComponentFactory::Register<Popup_TBTucThoi>("Popup_TBTucThoi");
     engine::ComponentFactory::Register<SoundController>("SoundController");
     engine::ComponentFactory::Register<engine::AudioSource>("AudioSource");
+    // The small interface components (render queues, effects, switches, timers) and the number font.
+    RegisterSetupComponents();
 }
 
 namespace {

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -19,7 +21,9 @@
 #include "platform/render/ScriptRuns.h"
 #include "platform/render/SpriteArt.h"
 #include "platform/render/SpritePainter.h"
+#include "platform/ui/BitmapFont.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -169,6 +173,7 @@ struct Renderer::Impl {
     TextureCache sprites;
     std::unordered_map<const ui::Label*, LabelLayout> layouts;
     std::vector<std::string> releasedText;  // keys a layout stopped using this draw
+    std::vector<ui::Shape> shapes;          // reused by DrawShapes
     Stats stats;
     SDL_Rect clip{};
     bool clipping = false;
@@ -591,8 +596,161 @@ struct Renderer::Impl {
         releasedText.clear();
     }
 
+    // Where a block of text of this height starts, in the label's box `p` (its node's size, or the printed
+    // size where the node has none), by the label's pivot.
+    float TextTop(const engine::Node& node, const ui::Label& label, float blockHeight, Placement& p) {
+        engine::Vec2 size = node.size;
+        if (size.x <= 0 || size.y <= 0) {
+            const engine::Vec2 printed = label.PrintedSize();
+            if (size.x <= 0) size.x = printed.x;
+            if (size.y <= 0) size.y = printed.y;
+        }
+        const engine::Vec2 offset = ui::PivotOffset(label.Pivot(), size);
+        p = Place(node, {-offset.x, -offset.y}, size, vp);
+        switch (label.Pivot()) {
+            case ui::Pivot::TopLeft:
+            case ui::Pivot::Top:
+            case ui::Pivot::TopRight:
+                return p.box.y;
+            case ui::Pivot::BottomLeft:
+            case ui::Pivot::Bottom:
+            case ui::Pivot::BottomRight:
+                return p.box.y + p.box.h - blockHeight;
+            default:
+                return p.box.y + (p.box.h - blockHeight) / 2;
+        }
+    }
+
+    // A stand-in glyph: the symbol's character in its colour, in a one-pixel rim that keeps it readable on
+    // any background (dark rim for light ink, light rim for dark ink).
+    SDL_Surface* PaintGlyph(const ui::BitmapSymbol& symbol, int pixelSize) {
+        const engine::Color& c = symbol.color;
+        const float light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        const engine::Color rimColor =
+            light < 0.5f ? engine::Color{0.85f, 0.85f, 0.85f, 1} : engine::Color{0.1f, 0.1f, 0.1f, 1};
+        const ScriptRun run{symbol.glyph, Script::Latin};
+        SDL_Surface* ink = fonts->RenderRun(run, pixelSize, c);
+        SDL_Surface* rim = fonts->RenderRun(run, pixelSize, rimColor);
+        SDL_Surface* out = nullptr;
+        if (ink && rim) {
+            out = SDL_CreateRGBSurfaceWithFormat(0, ink->w + 2, ink->h + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (out) {
+                SDL_FillRect(out, nullptr, 0);
+                SDL_SetSurfaceBlendMode(rim, SDL_BLENDMODE_BLEND);
+                SDL_SetSurfaceBlendMode(ink, SDL_BLENDMODE_BLEND);
+                for (auto [dx, dy] : {std::pair{0, 1}, {2, 1}, {1, 0}, {1, 2}}) {
+                    SDL_Rect at{dx, dy, rim->w, rim->h};
+                    SDL_BlitSurface(rim, nullptr, out, &at);
+                }
+                SDL_Rect at{1, 1, ink->w, ink->h};
+                SDL_BlitSurface(ink, nullptr, out, &at);
+            }
+        }
+        if (ink) SDL_FreeSurface(ink);
+        if (rim) SDL_FreeSurface(rim);
+        return out;
+    }
+
+    // A symbol's sprite from the font's atlas folder, else its stand-in at this size.
+    CachedTexture* GlyphTexture(const std::string& font, const ui::BitmapSymbol& symbol, int pixelSize,
+                                bool& fromFile) {
+        fromFile = false;
+        if (IsSafeAssetName(font) && IsSafeAssetName(symbol.spriteName)) {
+            if (auto* t = FileTexture("sprites/" + font + "/" + symbol.spriteName + ".png"); Drawable(t)) {
+                fromFile = true;
+                return t;
+            }
+        }
+        const std::string key = "glyph|" + font + '|' + symbol.spriteName + '|' + std::to_string(pixelSize);
+        if (auto* hit = Lookup(sprites, key)) return hit;
+        return Remember(sprites, key, PaintGlyph(symbol, pixelSize));
+    }
+
+    // One line of a bitmap font's symbols, each as tall as a line of the label's size.
+    void DrawBitmapLabel(const engine::Node& node, const ui::Label& label,
+                         const std::vector<ui::BitmapSymbol>& font, float alpha) {
+        const float unit = vp.scale * std::fabs(node.WorldScale().y);
+        const int pixelSize = static_cast<int>(std::lround(label.FontSize() * label.ContentScale() * unit));
+        if (pixelSize < 1) return;
+        const float lineHeight = static_cast<float>(fonts->LineHeight(pixelSize));
+        struct Glyph {
+            CachedTexture* t;
+            float w, h;
+        };
+        std::vector<Glyph> glyphs;
+        float width = 0;
+        for (const ui::BitmapSymbol* symbol : ui::SplitSymbols(font, label.Text())) {
+            bool fromFile = false;
+            CachedTexture* t = GlyphTexture(label.BitmapFont(), *symbol, pixelSize, fromFile);
+            if (!Drawable(t) || t->height <= 0) continue;
+            const float k = fromFile ? lineHeight / static_cast<float>(t->height) : 1.0f;
+            glyphs.push_back({t, std::round(t->width * k), std::round(t->height * k)});
+            width += glyphs.back().w;
+        }
+        if (glyphs.empty()) return;
+        Placement p;
+        const float top = TextTop(node, label, lineHeight, p);
+        const SDL_FPoint pivot{p.box.x + p.box.w / 2, p.box.y + p.box.h / 2};
+        float x = p.box.x + (p.box.w - width) / 2;
+        if (label.Alignment() == ui::TextAlignment::Left) x = p.box.x;
+        if (label.Alignment() == ui::TextAlignment::Right) x = p.box.x + p.box.w - width;
+        for (const Glyph& g : glyphs) {
+            const SDL_FRect dst{std::round(x), std::round(top + (lineHeight - g.h) / 2), g.w, g.h};
+            Blit(*g.t, nullptr, dst, p.angle, pivot, SDL_FLIP_NONE, Modulation(label.GetColor(), alpha));
+            x += g.w;
+        }
+    }
+
+    // A component's own shapes: quads as two triangles, points as small squares.
+    void DrawShapes(const engine::Node& node, const ui::Drawable& drawable) {
+        SDL_Rect area{};
+        if (!ClipFor(node, area)) return;
+        SetClip(area);
+        const float alpha = ui::Panel::FinalAlpha(node);
+        shapes.clear();
+        drawable.Shapes(shapes);
+        SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_BLEND);
+        auto pixel = [&](engine::Vec2 local) {
+            const engine::Vec3 w = node.LocalToWorld({local.x, local.y, 0});
+            return vp.ToPixels({w.x, w.y});
+        };
+        for (const ui::Shape& shape : shapes) {
+            const SDL_Color c = Modulation(shape.color, alpha);
+            if (c.a == 0) continue;
+            queued = true;
+            if (shape.kind == ui::Shape::Kind::Quad) {
+                const engine::Vec2 h{shape.size.x / 2, shape.size.y / 2};
+                const engine::Vec2 corners[4] = {{shape.center.x - h.x, shape.center.y + h.y},
+                                                 {shape.center.x + h.x, shape.center.y + h.y},
+                                                 {shape.center.x + h.x, shape.center.y - h.y},
+                                                 {shape.center.x - h.x, shape.center.y - h.y}};
+                SDL_Vertex v[4];
+                for (int i = 0; i < 4; ++i) {
+                    const engine::Vec2 px = pixel(corners[i]);
+                    v[i] = SDL_Vertex{{px.x, px.y}, c, {0, 0}};
+                }
+                const int indices[6] = {0, 1, 2, 0, 2, 3};
+                SDL_RenderGeometry(R(), nullptr, v, 4, indices, 6);
+            } else {
+                const float side = shape.pointSize * vp.scale * std::fabs(node.WorldScale().x);
+                std::vector<SDL_FRect> squares;
+                squares.reserve(shape.points.size());
+                for (const engine::Vec2& point : shape.points) {
+                    const engine::Vec2 px = pixel(point);
+                    squares.push_back({px.x - side / 2, px.y - side / 2, side, side});
+                }
+                SDL_SetRenderDrawColor(R(), c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectsF(R(), squares.data(), static_cast<int>(squares.size()));
+            }
+        }
+    }
+
     void DrawLabel(const engine::Node& node, const ui::Label& label, float alpha) {
         if (alpha <= 0 || label.Text().empty()) return;
+        if (const auto* font = ui::BitmapFonts::Find(label.BitmapFont())) {
+            DrawBitmapLabel(node, label, *font, alpha);
+            return;
+        }
         const engine::Vec3 scale = node.WorldScale();
         const float unit = vp.scale * std::fabs(scale.y);  // pixels per design pixel of this label
         const float content = label.ContentScale();
@@ -603,31 +761,9 @@ struct Renderer::Impl {
         const float lineHeight =
             static_cast<float>(fonts->LineHeight(pixelSize)) + label.SpacingY() * content * unit;
 
-        engine::Vec2 size = node.size;
-        if (size.x <= 0 || size.y <= 0) {
-            const engine::Vec2 printed = label.PrintedSize();
-            if (size.x <= 0) size.x = printed.x;
-            if (size.y <= 0) size.y = printed.y;
-        }
-        const engine::Vec2 offset = ui::PivotOffset(label.Pivot(), size);
-        const Placement p = Place(node, {-offset.x, -offset.y}, size, vp);
+        Placement p;
+        const float y = TextTop(node, label, lineHeight * static_cast<float>(lines.size()), p);
         const SDL_FPoint pivot{p.box.x + p.box.w / 2, p.box.y + p.box.h / 2};
-        const float blockHeight = lineHeight * static_cast<float>(lines.size());
-        float y = p.box.y + (p.box.h - blockHeight) / 2;
-        switch (label.Pivot()) {
-            case ui::Pivot::TopLeft:
-            case ui::Pivot::Top:
-            case ui::Pivot::TopRight:
-                y = p.box.y;
-                break;
-            case ui::Pivot::BottomLeft:
-            case ui::Pivot::Bottom:
-            case ui::Pivot::BottomRight:
-                y = p.box.y + p.box.h - blockHeight;
-                break;
-            default:
-                break;
-        }
 
         SDL_Rect restore{};
         const bool clamp = label.Overflow() == ui::Overflow::ClampContent;
@@ -697,7 +833,37 @@ struct Renderer::Impl {
             SDL_RenderClear(R());
         }
 
-        for (engine::Node* node : ui::NodesInDrawOrder(engine)) {
+        const auto keyed = ui::KeyedNodesInDrawOrder(engine);
+        // Components that draw themselves go where they say, which may be before their own node.
+        struct Placed {
+            ui::DrawKey place;
+            const engine::Node* node;
+            const ui::Drawable* drawable;
+        };
+        std::vector<Placed> placed;
+        for (const auto& [key, node] : keyed) {
+            for (const auto& component : node->Components()) {
+                if (!component->IsActiveAndEnabled()) continue;
+                if (auto* d = dynamic_cast<const ui::Drawable*>(component.get()))
+                    placed.push_back({d->DrawPlace(), node, d});
+            }
+        }
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+            return std::pair{a.place.panelDepth, a.place.depth} <
+                   std::pair{b.place.panelDepth, b.place.depth};
+        });
+        size_t nextPlaced = 0;
+        auto drawPlacedUpTo = [&](int panelDepth, int depth) {
+            for (; nextPlaced < placed.size(); ++nextPlaced) {
+                const Placed& e = placed[nextPlaced];
+                if (std::pair{panelDepth, depth} < std::pair{e.place.panelDepth, e.place.depth}) break;
+                DrawShapes(*e.node, *e.drawable);
+                ++stats.widgetsDrawn;
+            }
+        };
+
+        for (const auto& [key, node] : keyed) {
+            drawPlacedUpTo(key.panelDepth, key.depth);
             bool clipKnown = false;
             SDL_Rect clipRect{};
             bool clipOpen = true;
@@ -720,6 +886,7 @@ struct Renderer::Impl {
                 ++stats.widgetsDrawn;
             }
         }
+        drawPlacedUpTo(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
         ClearClip();
         if (target) SDL_SetClipRect(target, nullptr);
         DropUnusedText();
