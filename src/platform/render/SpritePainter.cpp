@@ -176,8 +176,10 @@ void PaintPanel(Canvas& c, const SpriteArt& art) {
         c.RoundedRect(3, radius - 2, {1, 1, 1, 1});
         return;
     }
-    c.RoundedRect(0, radius, Shade(art.color, 1.1f, 0.95f));
-    c.RoundedRect(3, radius - 2, Shade(art.color, 0.45f, 0.95f));
+    // Opaque: a panel is often most of the screen, and every partly covered pixel costs a blend each
+    // frame where an opaque one is a copy; a widget's alpha still fades it.
+    c.RoundedRect(0, radius, Shade(art.color, 1.1f));
+    c.RoundedRect(3, radius - 2, Shade(art.color, 0.45f));
 }
 
 void PaintOther(Canvas& c, const SpriteArt& art) {
