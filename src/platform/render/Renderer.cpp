@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -174,6 +175,30 @@ struct Renderer::Impl {
     std::unordered_map<const ui::Label*, LabelLayout> layouts;
     std::vector<std::string> releasedText;  // keys a layout stopped using this draw
     std::vector<ui::Shape> shapes;          // reused by DrawShapes
+
+    // What a component is to the renderer, found once per type: a frame asks it of every component, and
+    // three failed dynamic casts a component were a noticeable part of drawing a screen.
+    enum class Kind { Label, Sprite, Texture, Drawable, Other };
+    std::vector<std::pair<const std::type_info*, Kind>> kinds;
+
+    Kind KindOf(const engine::Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, kind] : kinds) {
+            if (known == type) return kind;
+        }
+        Kind kind = Kind::Other;
+        if (dynamic_cast<const ui::Label*>(&component)) {
+            kind = Kind::Label;
+        } else if (dynamic_cast<const ui::Sprite*>(&component)) {
+            kind = Kind::Sprite;
+        } else if (dynamic_cast<const ui::Texture*>(&component)) {
+            kind = Kind::Texture;
+        } else if (dynamic_cast<const ui::Drawable*>(&component)) {
+            kind = Kind::Drawable;
+        }
+        kinds.emplace_back(type, kind);
+        return kind;
+    }
     Stats stats;
     SDL_Rect clip{};
     bool clipping = false;
@@ -844,8 +869,9 @@ struct Renderer::Impl {
         for (const auto& [key, node] : keyed) {
             for (const auto& component : node->Components()) {
                 if (!component->IsActiveAndEnabled()) continue;
-                if (auto* d = dynamic_cast<const ui::Drawable*>(component.get()))
-                    placed.push_back({d->DrawPlace(), node, d});
+                if (KindOf(*component) != Kind::Drawable) continue;
+                auto* d = dynamic_cast<const ui::Drawable*>(component.get());
+                placed.push_back({d->DrawPlace(), node, d});
             }
         }
         std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
@@ -869,10 +895,14 @@ struct Renderer::Impl {
             bool clipOpen = true;
             for (const auto& component : node->Components()) {
                 if (!component->IsActiveAndEnabled()) continue;
-                auto* label = dynamic_cast<const ui::Label*>(component.get());
-                auto* sprite = label ? nullptr : dynamic_cast<const ui::Sprite*>(component.get());
-                auto* texture = label || sprite ? nullptr : dynamic_cast<const ui::Texture*>(component.get());
-                if (!label && !sprite && !texture) continue;
+                const Kind kind = KindOf(*component);
+                if (kind == Kind::Other || kind == Kind::Drawable) continue;
+                // The kind was found by dynamic_cast once for the component's type.
+                auto* label = kind == Kind::Label ? static_cast<const ui::Label*>(component.get()) : nullptr;
+                auto* sprite =
+                    kind == Kind::Sprite ? static_cast<const ui::Sprite*>(component.get()) : nullptr;
+                auto* texture =
+                    kind == Kind::Texture ? static_cast<const ui::Texture*>(component.get()) : nullptr;
                 if (!clipKnown) {
                     clipKnown = true;
                     clipOpen = ClipFor(*node, clipRect);
