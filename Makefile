@@ -16,7 +16,10 @@ build: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
-demo: build
+# The demo runs the `hall` program only.
+demo: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS) --target hall
 	bash scripts/demo.sh build/default
 
 test: deps

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DemoClicker.h"
+#include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
 #include "net/InstallLinks.h"
 #include "net/startup/LanguageService.h"
@@ -15,12 +16,13 @@ int main(int argc, char** argv) {
     CLI::App cli{"The game hall client"};
     automation::AppOptions options;
     std::string size = "1280x720";
-    double quitAfter = -1;
+    double quitAfter = 0;
     cli.add_flag("--headless", options.headless, "Draw off-screen, without a window");
     cli.add_option("--data-dir", options.dataDir, "Folder of the stored settings and downloads");
     cli.add_option("--script", options.script, "Automation script to run (one command a line)");
     cli.add_option("--shots", options.shotsDir, "Folder for the script's screenshots");
-    cli.add_option("--quit-after", quitAfter, "Quit after this many seconds of engine time");
+    CLI::Option* quitAfterOption =
+        cli.add_option("--quit-after", quitAfter, "Quit after this many seconds of engine time");
     cli.add_option("--size", size, "Window or off-screen size, WxH");
     cli.add_flag("--fast", options.fast, "Simulated time: frames run back to back");
     cli.add_option("--scene", options.scene, "The first scene");
@@ -42,7 +44,12 @@ int main(int argc, char** argv) {
         std::cerr << "hall: --size wants WxH, as 1280x720 (got '" << size << "')\n";
         return 2;
     }
-    if (quitAfter >= 0) options.quitAfter = quitAfter;
+    // A negative or NaN time is refused by the run, before anything starts.
+    if (quitAfterOption->count() > 0) options.quitAfter = quitAfter;
+    // The emulator check reads the graphics device's name.
+    options.onRendererReady = [](const std::string& name) {
+        core::CheckJavaClass::SetGraphicsDeviceName(name);
+    };
     demo::DemoClicker::Register();
     core::InstallShell();
     if (std::string error; !net::InstallLinks(links, error)) {

@@ -6,6 +6,7 @@
 #include "core/widgets/Fill_Timer.h"
 #include "core/widgets/GetSliderValue.h"
 #include "core/widgets/GetThemeColor.h"
+#include "core/widgets/NumberFonts.h"
 #include "core/widgets/SetRenderQueue.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "core/widgets/SwitchScript.h"
@@ -26,9 +27,11 @@ void RegisterSetupComponents() {
     ComponentFactory::Register<GetThemeColor>("GetThemeColor");
     ComponentFactory::Register<CloseObject>("CloseObject");
     ComponentFactory::Register<SetRenderQueue>("SetRenderQueue");
-    ComponentFactory::Register<ParticleRenderer>("ParticleRenderer");
-    ComponentFactory::Register<MeshRenderer>("MeshRenderer");
+    ComponentFactory::Register<ParticleEffect>("ParticleEffect");
+    ComponentFactory::Register<MeshEffect>("MeshEffect");
     ComponentFactory::Register<SkeletonAnimation>("SkeletonAnimation");
+    // Labels of scene files name the number font; it is there before any scene loads.
+    RegisterNumberFonts();
 }
 
 }  // namespace core

@@ -14,6 +14,7 @@
 #include "core/popups/PopupMessageCenter.h"
 #include "core/popups/Popup_OnTop.h"
 #include "core/popups/Popup_TBTucThoi.h"
+#include "core/setup/SetupComponents.h"
 #include "core/widgets/ToolReplaceFont.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/ComponentFactory.h"
@@ -37,6 +38,8 @@ void RegisterShellComponents() {
     engine::ComponentFactory::Register<engine::AudioSource>("AudioSource");
     engine::ComponentFactory::Register<LanguageSelect>("LanguageSelect");
     engine::ComponentFactory::Register<ChangeLanguageController>("ChangeLanguageController");
+    // The small interface components (render queues, effects, switches, timers) and the number font.
+    RegisterSetupComponents();
 }
 
 namespace {

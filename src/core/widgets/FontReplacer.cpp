@@ -28,21 +28,20 @@ int FontReplacer::replaceAllFonts(const std::string& objectName) {
         engine::log::Warn("font replacer: no object '{}'", objectName);
         return 0;
     }
-    auto labels = root->GetComponentsInChildren<ui::Label>(true);
-    engine::log::Info("We found :{} labels.", labels.size());
     auto font = replaceFontUILabel();
     if (!font) {
-        engine::log::Warn("We failed to load font.");
+        // Not a fault: the renderer draws Myanmar text with its own Myanmar face.
+        engine::log::Debug("font replacer: no {} among the assets; labels keep the default faces",
+                           kFontResource);
         return 0;
     }
-    engine::log::Info("Loaded font.");
     int replaced = 0;
-    for (ui::Label* label : labels) {
+    for (ui::Label* label : root->GetComponentsInChildren<ui::Label>(true)) {
         if (!label->BitmapFont().empty()) continue;
         label->SetFontName(*font);
         ++replaced;
     }
-    engine::log::Info("success!");
+    engine::log::Debug("font replacer: {} labels under '{}' take {}", replaced, objectName, *font);
     return replaced;
 }
 

@@ -43,8 +43,8 @@ void SetRenderQueue::Awake() {
 }
 
 void SetRenderQueue::OnEnable() {
-    if (!ren) ren = node().GetComponent<ParticleRenderer>();
-    if (!meshrender) meshrender = node().GetComponent<MeshRenderer>();
+    if (!ren) ren = node().GetComponent<ParticleEffect>();
+    if (!meshrender) meshrender = node().GetComponent<MeshEffect>();
 }
 
 void SetRenderQueue::LateUpdate() {
@@ -54,13 +54,13 @@ void SetRenderQueue::LateUpdate() {
         depth = 0;
     }
     const int queue = renderQueue + depth;
-    if (ParticleRenderer* particles = ren.Get()) {
+    if (ParticleEffect* particles = ren.Get()) {
         mMat = &particles->OwnMaterial();
         mMat->renderQueue = queue;
     } else {
         mMat = nullptr;
     }
-    if (MeshRenderer* mesh = meshrender.Get()) {
+    if (MeshEffect* mesh = meshrender.Get()) {
         for (Material& material : mesh->materials) material.renderQueue = queue;
     }
 }

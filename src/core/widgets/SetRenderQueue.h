@@ -14,8 +14,8 @@ class Panel;
 
 namespace core {
 
-class MeshRenderer;
-class ParticleRenderer;
+class MeshEffect;
+class ParticleEffect;
 struct Material;
 
 class SetRenderQueue : public engine::Component {
@@ -30,8 +30,8 @@ class SetRenderQueue : public engine::Component {
     int32_t depth = 0;
     engine::Ref<ui::Panel> panelParent;
     Material* mMat = nullptr;
-    engine::Ref<ParticleRenderer> ren;
-    engine::Ref<MeshRenderer> meshrender;
+    engine::Ref<ParticleEffect> ren;
+    engine::Ref<MeshEffect> meshrender;
 
   protected:
     SetRenderQueue(const SetRenderQueue& other);

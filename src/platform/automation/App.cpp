@@ -2,7 +2,14 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -29,15 +36,64 @@ namespace {
 
 const AppOptions* gOptions = nullptr;
 
-// Keeps the options reachable for the run and puts the process's shared state back afterwards.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void OnStopSignal(int signal) {
+    gStopSignal = signal;
+}
+
+// Keeps the options reachable for the run, turns SIGINT and SIGTERM into a quit at the next frame, and
+// puts the process's shared state back afterwards.
 struct RunScope {
-    explicit RunScope(const AppOptions& o) { gOptions = &o; }
+    struct sigaction oldInt {};
+    struct sigaction oldTerm {};
+    explicit RunScope(const AppOptions& o) {
+        gOptions = &o;
+        gStopSignal = 0;
+        struct sigaction quit {};
+        quit.sa_handler = OnStopSignal;
+        sigemptyset(&quit.sa_mask);
+        sigaction(SIGINT, &quit, &oldInt);
+        sigaction(SIGTERM, &quit, &oldTerm);
+    }
     ~RunScope() {
         ui::SetTextMetrics(nullptr);
         gOptions = nullptr;
         SDL_Quit();
+        sigaction(SIGINT, &oldInt, nullptr);
+        sigaction(SIGTERM, &oldTerm, nullptr);
     }
 };
+
+// The folder exists, or can be made, and takes a new file; otherwise why not.
+bool UsableFolder(const std::filesystem::path& dir, std::string& why) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_directory(dir, ec)) {
+        why = "not a folder";
+        return false;
+    }
+    const std::filesystem::path probe = dir / (".write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    const bool wrote = ::write(fd, "x", 1) == 1;
+    if (!wrote) why = std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return wrote;
+}
+
+bool ScriptShoots(const Script& script) {
+    return std::any_of(script.commands.begin(), script.commands.end(),
+                       [](const Command& c) { return c.kind == Command::Kind::Shot; });
+}
 
 }  // namespace
 
@@ -71,9 +127,28 @@ int RunApp(const AppOptions& options) {
             }
             return kExitBadScript;
         }
+        if (options.shotsDir.empty() && ScriptShoots(script)) {
+            for (const auto& c : script.commands) {
+                if (c.kind == Command::Kind::Shot)
+                    std::cerr << options.script << ":" << c.line << ": shot needs --shots DIR, the folder "
+                              << "the pictures go to\n";
+            }
+            return kExitBadScript;
+        }
+    }
+    if (options.quitAfter && !(*options.quitAfter >= 0)) {
+        std::cerr << "hall: --quit-after wants seconds, 0 or more (got " << *options.quitAfter << ")\n";
+        return kExitBadScript;
     }
     RunScope scope(options);
     if (!options.dataDir.empty()) engine::SetDataDir(options.dataDir);
+    if (std::string why; !UsableFolder(engine::DataDir(), why)) {
+        std::cerr << "hall: cannot use the data folder '" << engine::DataDir().string() << "': " << why
+                  << " (choose another with --data-dir)\n";
+        return kExitNoDataDir;
+    }
+    // Nobody hears a headless run, and probing the sound card only fills the console.
+    if (options.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     engine::Settings settings(engine::DataDir() / "settings.json");
     ui::RegisterWidgets();
 
@@ -97,13 +172,20 @@ int RunApp(const AppOptions& options) {
     engine.AddHook(engine::FramePhase::Services, [&http] { http.Poll(); });
     if (!options.link.empty()) services::Registry::Get().dynamicLinks().Inject(options.link);
 
+    std::string screenError;
     std::unique_ptr<render::Screen> screen =
         options.headless ? render::Screen::Headless(options.width, options.height)
-                         : render::Screen::Window("Hall", options.width, options.height);
+                         : render::Screen::Window("Hall", options.width, options.height, &screenError);
     if (!screen) {
-        std::cerr << "hall: nothing to draw on" << (options.headless ? "" : " (try --headless)") << "\n";
+        if (options.headless) {
+            std::cerr << "hall: cannot make an off-screen target of " << options.width << "x"
+                      << options.height << "\n";
+        } else {
+            std::cerr << "hall: " << screenError << "; run with --headless to draw off-screen\n";
+        }
         return kExitNoDisplay;
     }
+    if (options.onRendererReady) options.onRendererReady(screen->RendererName());
     auto fonts = std::make_shared<render::FontSet>();
     ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
     // Nobody sees a headless frame: it is drawn when a screenshot asks for it, which keeps --fast fast.
@@ -122,11 +204,19 @@ int RunApp(const AppOptions& options) {
     if (!options.script.empty()) {
         DriverOptions d;
         d.shotsDir = options.shotsDir;
+        d.scriptName = options.script;
+        d.shotAtFailure = !options.shotsDir.empty();
         d.screenshot = [&renderer](const std::string& file) { return renderer.Screenshot(file); };
         d.quitWhenDone = true;
         driver = std::make_unique<Driver>(engine, std::move(script), d);
     }
 
+    // A stop signal becomes a quit at the next turn, framed or idle, so that the settings are saved.
+    const auto quitOnSignal = [&engine] {
+        if (gStopSignal == 0 || engine.QuitRequested()) return;
+        engine::log::Info("hall: {} received, quitting", gStopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+        engine.Quit();
+    };
     // Real time at the app's frame rate in a window or a plain headless run, so that a server in another
     // process keeps pace with us; --fast runs frames back to back on simulated time.
     engine::FrameLoop::Options loop;
@@ -134,9 +224,11 @@ int RunApp(const AppOptions& options) {
     loop.afterFrame = [&] {
         settings.SaveIfDirty();
         if (options.quitAfter && engine.clock().UnscaledTime() >= *options.quitAfter) engine.Quit();
+        quitOnSignal();
     };
     loop.whileIdle = [&] {
         if (input) input->Poll();
+        quitOnSignal();
     };
     loop.screenSleep = [&](bool neverSleeps) {
         if (options.headless) return;

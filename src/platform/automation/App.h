@@ -1,6 +1,7 @@
 // The `hall` program's run: settings, widgets, the first scene, drawing, input, the script, the frame loop.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,13 +11,16 @@ struct AppOptions {
     bool headless = false;
     std::string dataDir;              // empty: the default data folder
     std::string script;               // empty: no script
-    std::string shotsDir = "shots";   // where a script's `shot` writes
+    std::string shotsDir;             // where a script's `shot` writes; empty: a script may not shoot
     std::optional<double> quitAfter;  // seconds of engine time
     int width = 1280;
     int height = 720;
     bool fast = false;  // simulated time, frames back to back
     std::string scene = "Scene_Start";
     std::string link;  // a link the program was opened with (kept for the services layer)
+    // Called once the drawing target exists, before the first scene loads, with the renderer's name as
+    // the graphics driver reports it ("software" headless).
+    std::function<void(const std::string& rendererName)> onRendererReady;
 };
 
 // Exit codes of a run.
@@ -26,9 +30,11 @@ enum ExitCode : int {
     kExitBadScript = 2,     // the script could not be read or has bad lines; nothing ran
     kExitNoScene = 3,       // the first scene did not load
     kExitNoDisplay = 4,     // neither a window nor an off-screen target could be made
+    kExitNoDataDir = 5,     // the data folder cannot be made or written
 };
 
-// Runs until the program quits (window closed, script done, --quit-after) and gives the exit code.
+// Runs until the program quits (window closed, script done, --quit-after, SIGINT or SIGTERM) and gives
+// the exit code.
 int RunApp(const AppOptions& options);
 
 // The options of the running program (the link it was opened with, for the services layer); null

@@ -103,7 +103,7 @@ void Driver::Step() {
     // A broken script never starts: every bad line was reported when it was parsed.
     if (!script_.Ok()) {
         for (const auto& e : script_.errors)
-            *options_.errors << "script line " << e.line << ": " << e.message << "\n";
+            *options_.errors << options_.scriptName << ":" << e.line << ": " << e.message << "\n";
         failed_ = true;
         failure_ = "the script has errors";
         done_ = true;
@@ -131,9 +131,19 @@ void Driver::Step() {
 
 Driver::Progress Driver::Fail(const Command& cmd, const std::string& message) {
     failed_ = true;
-    failure_ = "script line " + std::to_string(cmd.line) + ": " + NameOf(cmd.kind) + " " + message;
+    failure_ = options_.scriptName + ":" + std::to_string(cmd.line) + ": " + NameOf(cmd.kind) + " " + message;
+    // Printed here only: the log would say it a second time on the same console.
     *options_.errors << failure_ << std::endl;
-    engine::log::Error("{}", failure_);
+    if (options_.shotAtFailure && options_.screenshot) {
+        const std::string file =
+            (std::filesystem::path(options_.shotsDir) / ("failure-line" + std::to_string(cmd.line) + ".png"))
+                .string();
+        if (options_.screenshot(file)) {
+            *options_.errors << "  the screen at the failure: " << file << std::endl;
+        } else {
+            *options_.errors << "  could not write the screen at the failure to " << file << std::endl;
+        }
+    }
     engine_.Quit();
     return Progress::Stop;
 }

@@ -28,6 +28,10 @@ struct DriverOptions {
     std::ostream* errors = nullptr;
     // Ask the engine to quit once the last command has run.
     bool quitWhenDone = true;
+    // The script's file, which failures name before the line ("demo.txt:5: ...").
+    std::string scriptName = "script";
+    // A failed command leaves a picture of the screen at that moment, failure-line<N>.png in shotsDir.
+    bool shotAtFailure = false;
 };
 
 class Driver {

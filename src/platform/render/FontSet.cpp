@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Log.h"
 
@@ -79,11 +80,13 @@ engine::Vec2 FontSet::Measure(std::string_view utf8, int pixelSize) {
     return total;
 }
 
-SDL_Surface* FontSet::RenderRun(const ScriptRun& run, int pixelSize) {
+SDL_Surface* FontSet::RenderRun(const ScriptRun& run, int pixelSize, const engine::Color& color) {
     if (run.text.empty()) return nullptr;
     TTF_Font* face = Face(run.script, pixelSize);
     if (!face) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const SDL_Color ink{byte(color.r), byte(color.g), byte(color.b), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), ink);
     if (!surface)
         engine::log::Warn("text: cannot draw a run of {} bytes: {}", run.text.size(), TTF_GetError());
     return surface;

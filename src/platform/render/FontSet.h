@@ -40,8 +40,9 @@ class FontSet {
     engine::Vec2 Measure(std::string_view utf8, int pixelSize);
     int LineHeight(int pixelSize);
 
-    // White text of one script on a transparent surface, for tinting; null for empty text.
-    SDL_Surface* RenderRun(const ScriptRun& run, int pixelSize);
+    // Text of one script in a colour (white, for tinting, by default) on a transparent surface; null for
+    // empty text. The colour's alpha is not used.
+    SDL_Surface* RenderRun(const ScriptRun& run, int pixelSize, const engine::Color& color = {1, 1, 1, 1});
 
   private:
     FontFiles files_;

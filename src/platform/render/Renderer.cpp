@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -19,7 +22,10 @@
 #include "platform/render/ScriptRuns.h"
 #include "platform/render/SpriteArt.h"
 #include "platform/render/SpritePainter.h"
+#include "platform/ui/BitmapFont.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -39,8 +45,13 @@ constexpr uint64_t kIdleDraws = 120;
 constexpr size_t kTextCacheSoftLimit = 2048;
 constexpr size_t kSpriteCacheSoftLimit = 512;
 
+// A picture ready to draw. Headless, the pixels stay a surface in the target's format, run-length
+// encoded, and are blitted straight onto the screen's surface: the software renderer would blend every
+// pixel of every texture, transparent or opaque, and that was most of a frame. The texture is made only
+// when a draw needs the renderer (rotation, scaling, flips, pies), or always for a window.
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
     int width = 0;
     int height = 0;
     uint64_t lastUsed = 0;
@@ -49,10 +60,15 @@ struct CachedTexture {
 
 using TextureCache = std::unordered_map<std::string, CachedTexture>;
 
+void Free(CachedTexture& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.surface) SDL_FreeSurface(entry.surface);
+    entry.texture = nullptr;
+    entry.surface = nullptr;
+}
+
 void FreeAll(TextureCache& cache) {
-    for (auto& [key, entry] : cache) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-    }
+    for (auto& [key, entry] : cache) Free(entry);
     cache.clear();
 }
 
@@ -60,7 +76,7 @@ void Evict(TextureCache& cache, size_t softLimit, uint64_t now) {
     if (cache.size() <= softLimit) return;
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->second.lastUsed + kIdleDraws < now) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Free(it->second);
             it = cache.erase(it);
         } else {
             ++it;
@@ -72,10 +88,9 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-// A texture of the cache takes a colour and an alpha for one draw.
-void Tint(SDL_Texture* t, const engine::Color& c, float alpha) {
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(c.a * alpha));
+// The colour and alpha a picture is multiplied by for one draw.
+SDL_Color Modulation(const engine::Color& c, float alpha) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)};
 }
 
 // Where a rectangle of a node's local space lands in pixels: an unrotated box and the rotation about
@@ -107,17 +122,6 @@ SDL_RendererFlip FlipOf(bool x, bool y) {
     return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0));
 }
 
-// The part `src` of a texture into `dst`, turned about `pivot` (a point in pixels of the target).
-void Blit(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, double angle,
-          SDL_FPoint pivot, SDL_RendererFlip flip) {
-    if (angle == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(r, t, src, &dst);
-        return;
-    }
-    SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-    SDL_RenderCopyExF(r, t, src, &dst, angle, &center, flip);
-}
-
 bool IsSafeRelativePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
     for (const auto& part : std::filesystem::path(path)) {
@@ -127,6 +131,38 @@ bool IsSafeRelativePath(const std::string& path) {
 }
 
 }  // namespace
+
+// One piece of a printed line: a run of one script in one colour.
+struct TextPiece {
+    std::string key;  // in the text cache
+    ScriptRun run;
+    engine::Color color;  // its red, green and blue are in the pixels; its alpha is applied when drawn
+    int width = 0;
+    int height = 0;
+};
+
+// What a label printed last time and from what: the lines are laid out again only when one of these
+// changes, and the texts they no longer use are dropped at the end of that draw.
+struct LabelLayout {
+    std::string text, font;
+    engine::Color color, effectColor;
+    engine::Vec2 size;
+    int fontSize = 0, pixelSize = 0, spacing = 0;
+    ui::Overflow overflow = ui::Overflow::ShrinkContent;
+    ui::TextEffect effect = ui::TextEffect::None;
+    bool markup = true;
+    int64_t displayVersion = 0;  // the same text shows differently once the display filter changes
+    std::vector<std::vector<TextPiece>> lines;
+    std::vector<std::vector<TextPiece>> effectLines;  // the same in the effect's colour
+    uint64_t lastDrawn = 0;
+
+    bool Matches(const ui::Label& label, int px) const {
+        return pixelSize == px && fontSize == label.FontSize() && overflow == label.Overflow() &&
+               effect == label.Effect() && markup == label.SupportMarkup() && spacing == label.SpacingY() &&
+               size == label.node().size && color == label.GetColor() && effectColor == label.EffectColor() &&
+               text == label.Text() && font == label.FontName() && displayVersion == ui::DisplayTextVersion();
+    }
+};
 
 struct Renderer::Impl {
     engine::Engine& engine;
@@ -138,15 +174,46 @@ struct Renderer::Impl {
     Viewport vp;
     TextureCache text;
     TextureCache sprites;
+    std::unordered_map<const ui::Label*, LabelLayout> layouts;
+    std::vector<std::string> releasedText;  // keys a layout stopped using this draw
+    std::vector<ui::Shape> shapes;          // reused by DrawShapes
+
+    // What a component is to the renderer, found once per type: a frame asks it of every component, and
+    // three failed dynamic casts a component were a noticeable part of drawing a screen.
+    enum class Kind { Label, Sprite, Texture, Drawable, Other };
+    std::vector<std::pair<const std::type_info*, Kind>> kinds;
+
+    Kind KindOf(const engine::Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, kind] : kinds) {
+            if (known == type) return kind;
+        }
+        Kind kind = Kind::Other;
+        if (dynamic_cast<const ui::Label*>(&component)) {
+            kind = Kind::Label;
+        } else if (dynamic_cast<const ui::Sprite*>(&component)) {
+            kind = Kind::Sprite;
+        } else if (dynamic_cast<const ui::Texture*>(&component)) {
+            kind = Kind::Texture;
+        } else if (dynamic_cast<const ui::Drawable*>(&component)) {
+            kind = Kind::Drawable;
+        }
+        kinds.emplace_back(type, kind);
+        return kind;
+    }
     Stats stats;
     SDL_Rect clip{};
     bool clipping = false;
+    // Headless: pictures are blitted onto this surface, outside the renderer's queue.
+    SDL_Surface* target = nullptr;
+    bool queued = false;  // the renderer holds drawing not yet done on the surface
 
     Impl(engine::Engine& e, Screen& s, std::shared_ptr<FontSet> f, RendererOptions o)
         : engine(e), screen(s), fonts(std::move(f)), options(std::move(o)) {
         if (!fonts) fonts = std::make_shared<FontSet>();
         if (options.assetDir.empty()) options.assetDir = DefaultAssetDir();
         IMG_Init(IMG_INIT_PNG);
+        target = screen.Surface();
     }
     ~Impl() {
         FreeAll(text);
@@ -159,15 +226,71 @@ struct Renderer::Impl {
 
     CachedTexture* Remember(TextureCache& cache, const std::string& key, SDL_Surface* surface) {
         CachedTexture entry;
+        if (surface && target && surface->format->format != target->format->format) {
+            SDL_Surface* same = SDL_ConvertSurface(surface, target->format, 0);
+            SDL_FreeSurface(surface);
+            surface = same;
+        }
         if (surface) {
-            entry.texture = SDL_CreateTextureFromSurface(R(), surface);
             entry.width = surface->w;
             entry.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            if (target) {
+                entry.surface = surface;
+                SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+                SDL_SetSurfaceRLE(surface, 1);
+            } else {
+                entry.texture = SDL_CreateTextureFromSurface(R(), surface);
+                SDL_FreeSurface(surface);
+                if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            }
         }
         entry.lastUsed = draws;
-        return &(cache[key] = entry);
+        auto& slot = cache[key];
+        Free(slot);
+        return &(slot = entry);
+    }
+
+    // The renderer's texture of an entry, made from its surface on first need.
+    SDL_Texture* TextureOf(CachedTexture& entry) {
+        if (!entry.texture && entry.surface) {
+            entry.texture = SDL_CreateTextureFromSurface(R(), entry.surface);
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+        return entry.texture;
+    }
+
+    bool Drawable(const CachedTexture* t) const { return t && (t->texture || t->surface); }
+
+    // The part `src` of a picture into `dst`, turned about `pivot` (a point in pixels of the target).
+    void Blit(CachedTexture& t, const SDL_Rect* src, const SDL_FRect& dst, double angle, SDL_FPoint pivot,
+              SDL_RendererFlip flip, SDL_Color mod) {
+        const SDL_Rect part = src ? *src : SDL_Rect{0, 0, t.width, t.height};
+        if (t.surface && angle == 0 && flip == SDL_FLIP_NONE) {
+            // The software renderer truncates a copy's rectangle the same way.
+            SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                        static_cast<int>(dst.h)};
+            if (at.w == part.w && at.h == part.h) {
+                if (queued) SDL_RenderFlush(R());
+                queued = false;
+                SDL_SetClipRect(target, clipping ? &clip : nullptr);
+                SDL_SetSurfaceColorMod(t.surface, mod.r, mod.g, mod.b);
+                SDL_SetSurfaceAlphaMod(t.surface, mod.a);
+                SDL_Rect from = part;
+                SDL_BlitSurface(t.surface, &from, target, &at);
+                return;
+            }
+        }
+        SDL_Texture* texture = TextureOf(t);
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(texture, mod.a);
+        queued = true;
+        if (angle == 0 && flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(R(), texture, &part, &dst);
+            return;
+        }
+        SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+        SDL_RenderCopyExF(R(), texture, &part, &dst, angle, &center, flip);
     }
 
     CachedTexture* Lookup(TextureCache& cache, const std::string& key) {
@@ -177,11 +300,18 @@ struct Renderer::Impl {
         return &it->second;
     }
 
-    CachedTexture* TextTexture(const ScriptRun& run, int pixelSize) {
-        std::string key =
-            std::to_string(static_cast<int>(run.script)) + '|' + std::to_string(pixelSize) + '|' + run.text;
-        if (auto* hit = Lookup(text, key)) return hit;
-        return Remember(text, key, fonts->RenderRun(run, pixelSize));
+    // Rendered text is kept by script, size, colour and text: the colour is in the pixels, so that most
+    // text draws without a per-pixel colour multiply.
+    static std::string TextKey(const ScriptRun& run, int pixelSize, const engine::Color& c) {
+        std::string key = std::to_string(static_cast<int>(run.script)) + '|' + std::to_string(pixelSize) +
+                          '|' + std::to_string(Byte(c.r) << 16 | Byte(c.g) << 8 | Byte(c.b)) + '|';
+        key += run.text;
+        return key;
+    }
+
+    CachedTexture* TextTexture(const TextPiece& piece, int pixelSize) {
+        if (auto* hit = Lookup(text, piece.key)) return hit;
+        return Remember(text, piece.key, fonts->RenderRun(piece.run, pixelSize, piece.color));
     }
 
     // An image file of the asset folder (null entry remembered when there is none).
@@ -211,15 +341,21 @@ struct Renderer::Impl {
             }
         } else {
             if (!atlas.empty()) {
-                if (auto* t = FileTexture("sprites/" + atlas + "/" + name + ".png"); t && t->texture)
-                    return t;
+                if (auto* t = FileTexture("sprites/" + atlas + "/" + name + ".png"); Drawable(t)) return t;
             }
-            if (auto* t = FileTexture("sprites/" + name + ".png"); t && t->texture) return t;
+            if (auto* t = FileTexture("sprites/" + name + ".png"); Drawable(t)) return t;
         }
-        const std::string key =
-            "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' + std::to_string(height);
+        const engine::Color tint = sprite.GetColor();
+        const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
+        const std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' +
+                                std::to_string(height) + (tinted ? "|tinted" : "");
         if (auto* hit = Lookup(sprites, key)) return hit;
-        return Remember(sprites, key, PaintSprite(ClassifySprite(name), width, height, *fonts));
+        SpriteArt art = ClassifySprite(name);
+        if (tinted && art.kind != SpriteArt::Kind::CardFace && art.kind != SpriteArt::Kind::CardBack) {
+            art.color = {1, 1, 1, 1};
+            art.neutral = true;
+        }
+        return Remember(sprites, key, PaintSprite(art, width, height, *fonts));
     }
 
     CachedTexture* PictureTexture(const ui::Texture& widget) {
@@ -229,7 +365,7 @@ struct Renderer::Impl {
             if (auto* hit = Lookup(sprites, key)) {
                 // The address may belong to a newer picture once the old one is gone.
                 if (hit->picture.lock() == shared) return hit;
-                if (hit->texture) SDL_DestroyTexture(hit->texture);
+                Free(*hit);
                 sprites.erase(key);
             }
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(shared->rgba.data()),
@@ -281,7 +417,15 @@ struct Renderer::Impl {
         return out.w > 0 && out.h > 0;
     }
 
-    void SetClip(const SDL_Rect& rect) { SDL_RenderSetClipRect(R(), &rect); }
+    void SetClip(const SDL_Rect& rect) {
+        SDL_RenderSetClipRect(R(), &rect);
+        clip = rect;
+        clipping = true;
+    }
+    void ClearClip() {
+        SDL_RenderSetClipRect(R(), nullptr);
+        clipping = false;
+    }
 
     // --- widgets
 
@@ -293,8 +437,7 @@ struct Renderer::Impl {
         const int artW = std::max(1, static_cast<int>(std::lround(node.size.x * vp.scale)));
         const int artH = std::max(1, static_cast<int>(std::lround(node.size.y * vp.scale)));
         CachedTexture* t = SpriteTexture(sprite, artW, artH);
-        if (!t || !t->texture) return;
-        Tint(t->texture, color, alpha);
+        if (!Drawable(t)) return;
         const bool flipX =
             p.flipX != (sprite.Flip() == ui::Flip::Horizontally || sprite.Flip() == ui::Flip::Both);
         const bool flipY =
@@ -332,11 +475,11 @@ struct Renderer::Impl {
                 break;
         }
         if (src.w <= 0 || src.h <= 0) return;
-        Blit(R(), t->texture, &src, dst, p.angle, pivot, FlipOf(flipX, flipY));
+        Blit(*t, &src, dst, p.angle, pivot, FlipOf(flipX, flipY), Modulation(color, alpha));
     }
 
     // A pie from twelve o'clock, clockwise (anticlockwise when inverted), as a turn timer runs down.
-    void DrawRadial(const engine::Node& node, const CachedTexture& t, const engine::Color& color, float alpha,
+    void DrawRadial(const engine::Node& node, CachedTexture& t, const engine::Color& color, float alpha,
                     float amount, bool anticlockwise) {
         std::vector<engine::Vec2> rim;  // points on the unit square's edge, u right and v down, centred
         auto rimAt = [](float angle) {
@@ -364,9 +507,12 @@ struct Renderer::Impl {
         for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
             indices.insert(indices.end(), {0, i, i + 1});
         }
-        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t.texture, 255);
-        SDL_RenderGeometry(R(), t.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+        SDL_Texture* texture = TextureOf(t);
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        queued = true;
+        SDL_RenderGeometry(R(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
     }
 
@@ -376,19 +522,14 @@ struct Renderer::Impl {
         const Placement p = Place(node, {0, 0}, node.size, vp);
         if (!p.Visible()) return;
         CachedTexture* t = PictureTexture(widget);
-        if (!t || !t->texture) return;
-        Tint(t->texture, color, alpha);
-        Blit(R(), t->texture, nullptr, p.box, p.angle, {p.box.x + p.box.w / 2, p.box.y + p.box.h / 2},
-             FlipOf(p.flipX, p.flipY));
+        if (!Drawable(t)) return;
+        Blit(*t, nullptr, p.box, p.angle, {p.box.x + p.box.w / 2, p.box.y + p.box.h / 2},
+             FlipOf(p.flipX, p.flipY), Modulation(color, alpha));
     }
 
-    struct Piece {
-        CachedTexture* texture;
-        engine::Color color;
-    };
-
-    // The printed lines, each cut into pieces of one colour and one script.
-    std::vector<std::vector<Piece>> LayOut(const ui::Label& label, int pixelSize) {
+    // The printed lines, each cut into pieces of one colour and one script (in `effect` when given).
+    std::vector<std::vector<TextPiece>> LayOut(const ui::Label& label, int pixelSize,
+                                               const engine::Color* effect) {
         const std::vector<ui::TextRun> runs = label.Runs();
         std::string plain;
         std::vector<engine::Color> colorAt;  // per byte of `plain`
@@ -397,10 +538,10 @@ struct Renderer::Impl {
             colorAt.insert(colorAt.end(), run.text.size(), run.color);
         }
         const engine::Color fallback = runs.empty() ? label.GetColor() : runs.front().color;
-        std::vector<std::vector<Piece>> out;
+        std::vector<std::vector<TextPiece>> out;
         size_t cursor = 0;
         for (const std::string& line : label.PrintedLines()) {
-            std::vector<Piece>& pieces = out.emplace_back();
+            std::vector<TextPiece>& pieces = out.emplace_back();
             // Wrapping only drops spaces and breaks, so each printed line is found in order in the text.
             const size_t at = plain.find(line, cursor);
             const bool mapped = at != std::string::npos;
@@ -411,10 +552,15 @@ struct Renderer::Impl {
                 size_t end = start + 1;
                 while (end < line.size() && mapped && colorAt[at + end] == c) ++end;
                 if (!mapped) end = line.size();
-                for (const ScriptRun& run :
-                     SplitByScript(std::string_view(line).substr(start, end - start))) {
-                    if (CachedTexture* t = TextTexture(run, pixelSize); t && t->texture)
-                        pieces.push_back({t, c});
+                const engine::Color shown =
+                    effect ? engine::Color{effect->r, effect->g, effect->b, effect->a * c.a} : c;
+                for (ScriptRun& run : SplitByScript(std::string_view(line).substr(start, end - start))) {
+                    TextPiece piece{TextKey(run, pixelSize, shown), std::move(run), shown};
+                    if (CachedTexture* t = TextTexture(piece, pixelSize); Drawable(t)) {
+                        piece.width = t->width;
+                        piece.height = t->height;
+                        pieces.push_back(std::move(piece));
+                    }
                 }
                 start = end;
             }
@@ -422,17 +568,65 @@ struct Renderer::Impl {
         return out;
     }
 
-    void DrawLabel(const engine::Node& node, const ui::Label& label, float alpha) {
-        if (alpha <= 0 || label.Text().empty()) return;
-        const engine::Vec3 scale = node.WorldScale();
-        const float unit = vp.scale * std::fabs(scale.y);  // pixels per design pixel of this label
-        const float content = label.ContentScale();
-        const int pixelSize = static_cast<int>(std::lround(label.FontSize() * content * unit));
-        if (pixelSize < 1) return;
-        const auto lines = LayOut(label, pixelSize);
-        const float lineHeight =
-            static_cast<float>(fonts->LineHeight(pixelSize)) + label.SpacingY() * content * unit;
+    void Release(const std::vector<std::vector<TextPiece>>& lines) {
+        for (const auto& pieces : lines) {
+            for (const TextPiece& piece : pieces) releasedText.push_back(piece.key);
+        }
+    }
 
+    // The label's layout for this draw, laid out again when what it prints from changed.
+    const LabelLayout& LayoutOf(const ui::Label& label, int pixelSize) {
+        LabelLayout& layout = layouts[&label];
+        layout.lastDrawn = draws;
+        if (layout.Matches(label, pixelSize) && !layout.lines.empty()) return layout;
+        Release(layout.lines);
+        Release(layout.effectLines);
+        layout.text = label.Text();
+        layout.font = label.FontName();
+        layout.color = label.GetColor();
+        layout.effectColor = label.EffectColor();
+        layout.size = label.node().size;
+        layout.fontSize = label.FontSize();
+        layout.pixelSize = pixelSize;
+        layout.spacing = label.SpacingY();
+        layout.overflow = label.Overflow();
+        layout.effect = label.Effect();
+        layout.markup = label.SupportMarkup();
+        layout.displayVersion = ui::DisplayTextVersion();
+        layout.lines = LayOut(label, pixelSize, nullptr);
+        const engine::Color effect = label.EffectColor();
+        layout.effectLines.clear();
+        if (label.Effect() != ui::TextEffect::None) layout.effectLines = LayOut(label, pixelSize, &effect);
+        return layout;
+    }
+
+    // Texts that a layout stopped using and nothing drew this time go now, not when the cache is full;
+    // layouts of labels gone for a while go with their texts.
+    void DropUnusedText() {
+        if (draws % kIdleDraws == 0) {
+            for (auto it = layouts.begin(); it != layouts.end();) {
+                if (it->second.lastDrawn + kIdleDraws < draws) {
+                    Release(it->second.lines);
+                    Release(it->second.effectLines);
+                    it = layouts.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        for (const std::string& key : releasedText) {
+            auto it = text.find(key);
+            if (it != text.end() && it->second.lastUsed != draws) {
+                Free(it->second);
+                text.erase(it);
+            }
+        }
+        releasedText.clear();
+    }
+
+    // Where a block of text of this height starts, in the label's box `p` (its node's size, or the printed
+    // size where the node has none), by the label's pivot.
+    float TextTop(const engine::Node& node, const ui::Label& label, float blockHeight, Placement& p) {
         engine::Vec2 size = node.size;
         if (size.x <= 0 || size.y <= 0) {
             const engine::Vec2 printed = label.PrintedSize();
@@ -440,24 +634,164 @@ struct Renderer::Impl {
             if (size.y <= 0) size.y = printed.y;
         }
         const engine::Vec2 offset = ui::PivotOffset(label.Pivot(), size);
-        const Placement p = Place(node, {-offset.x, -offset.y}, size, vp);
-        const SDL_FPoint pivot{p.box.x + p.box.w / 2, p.box.y + p.box.h / 2};
-        const float blockHeight = lineHeight * static_cast<float>(lines.size());
-        float y = p.box.y + (p.box.h - blockHeight) / 2;
+        p = Place(node, {-offset.x, -offset.y}, size, vp);
         switch (label.Pivot()) {
             case ui::Pivot::TopLeft:
             case ui::Pivot::Top:
             case ui::Pivot::TopRight:
-                y = p.box.y;
-                break;
+                return p.box.y;
             case ui::Pivot::BottomLeft:
             case ui::Pivot::Bottom:
             case ui::Pivot::BottomRight:
-                y = p.box.y + p.box.h - blockHeight;
-                break;
+                return p.box.y + p.box.h - blockHeight;
             default:
-                break;
+                return p.box.y + (p.box.h - blockHeight) / 2;
         }
+    }
+
+    // A stand-in glyph: the symbol's character in its colour, in a one-pixel rim that keeps it readable on
+    // any background (dark rim for light ink, light rim for dark ink).
+    SDL_Surface* PaintGlyph(const ui::BitmapSymbol& symbol, int pixelSize) {
+        const engine::Color& c = symbol.color;
+        const float light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        const engine::Color rimColor =
+            light < 0.5f ? engine::Color{0.85f, 0.85f, 0.85f, 1} : engine::Color{0.1f, 0.1f, 0.1f, 1};
+        const ScriptRun run{symbol.glyph, Script::Latin};
+        SDL_Surface* ink = fonts->RenderRun(run, pixelSize, c);
+        SDL_Surface* rim = fonts->RenderRun(run, pixelSize, rimColor);
+        SDL_Surface* out = nullptr;
+        if (ink && rim) {
+            out = SDL_CreateRGBSurfaceWithFormat(0, ink->w + 2, ink->h + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (out) {
+                SDL_FillRect(out, nullptr, 0);
+                SDL_SetSurfaceBlendMode(rim, SDL_BLENDMODE_BLEND);
+                SDL_SetSurfaceBlendMode(ink, SDL_BLENDMODE_BLEND);
+                for (auto [dx, dy] : {std::pair{0, 1}, {2, 1}, {1, 0}, {1, 2}}) {
+                    SDL_Rect at{dx, dy, rim->w, rim->h};
+                    SDL_BlitSurface(rim, nullptr, out, &at);
+                }
+                SDL_Rect at{1, 1, ink->w, ink->h};
+                SDL_BlitSurface(ink, nullptr, out, &at);
+            }
+        }
+        if (ink) SDL_FreeSurface(ink);
+        if (rim) SDL_FreeSurface(rim);
+        return out;
+    }
+
+    // A symbol's sprite from the font's atlas folder, else its stand-in at this size.
+    CachedTexture* GlyphTexture(const std::string& font, const ui::BitmapSymbol& symbol, int pixelSize,
+                                bool& fromFile) {
+        fromFile = false;
+        if (IsSafeAssetName(font) && IsSafeAssetName(symbol.spriteName)) {
+            if (auto* t = FileTexture("sprites/" + font + "/" + symbol.spriteName + ".png"); Drawable(t)) {
+                fromFile = true;
+                return t;
+            }
+        }
+        const std::string key = "glyph|" + font + '|' + symbol.spriteName + '|' + std::to_string(pixelSize);
+        if (auto* hit = Lookup(sprites, key)) return hit;
+        return Remember(sprites, key, PaintGlyph(symbol, pixelSize));
+    }
+
+    // One line of a bitmap font's symbols, each as tall as a line of the label's size.
+    void DrawBitmapLabel(const engine::Node& node, const ui::Label& label,
+                         const std::vector<ui::BitmapSymbol>& font, float alpha) {
+        const float unit = vp.scale * std::fabs(node.WorldScale().y);
+        const int pixelSize = static_cast<int>(std::lround(label.FontSize() * label.ContentScale() * unit));
+        if (pixelSize < 1) return;
+        const float lineHeight = static_cast<float>(fonts->LineHeight(pixelSize));
+        struct Glyph {
+            CachedTexture* t;
+            float w, h;
+        };
+        std::vector<Glyph> glyphs;
+        float width = 0;
+        for (const ui::BitmapSymbol* symbol : ui::SplitSymbols(font, label.Text())) {
+            bool fromFile = false;
+            CachedTexture* t = GlyphTexture(label.BitmapFont(), *symbol, pixelSize, fromFile);
+            if (!Drawable(t) || t->height <= 0) continue;
+            const float k = fromFile ? lineHeight / static_cast<float>(t->height) : 1.0f;
+            glyphs.push_back({t, std::round(t->width * k), std::round(t->height * k)});
+            width += glyphs.back().w;
+        }
+        if (glyphs.empty()) return;
+        Placement p;
+        const float top = TextTop(node, label, lineHeight, p);
+        const SDL_FPoint pivot{p.box.x + p.box.w / 2, p.box.y + p.box.h / 2};
+        float x = p.box.x + (p.box.w - width) / 2;
+        if (label.Alignment() == ui::TextAlignment::Left) x = p.box.x;
+        if (label.Alignment() == ui::TextAlignment::Right) x = p.box.x + p.box.w - width;
+        for (const Glyph& g : glyphs) {
+            const SDL_FRect dst{std::round(x), std::round(top + (lineHeight - g.h) / 2), g.w, g.h};
+            Blit(*g.t, nullptr, dst, p.angle, pivot, SDL_FLIP_NONE, Modulation(label.GetColor(), alpha));
+            x += g.w;
+        }
+    }
+
+    // A component's own shapes: quads as two triangles, points as small squares.
+    void DrawShapes(const engine::Node& node, const ui::Drawable& drawable) {
+        SDL_Rect area{};
+        if (!ClipFor(node, area)) return;
+        SetClip(area);
+        const float alpha = ui::Panel::FinalAlpha(node);
+        shapes.clear();
+        drawable.Shapes(shapes);
+        SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_BLEND);
+        auto pixel = [&](engine::Vec2 local) {
+            const engine::Vec3 w = node.LocalToWorld({local.x, local.y, 0});
+            return vp.ToPixels({w.x, w.y});
+        };
+        for (const ui::Shape& shape : shapes) {
+            const SDL_Color c = Modulation(shape.color, alpha);
+            if (c.a == 0) continue;
+            queued = true;
+            if (shape.kind == ui::Shape::Kind::Quad) {
+                const engine::Vec2 h{shape.size.x / 2, shape.size.y / 2};
+                const engine::Vec2 corners[4] = {{shape.center.x - h.x, shape.center.y + h.y},
+                                                 {shape.center.x + h.x, shape.center.y + h.y},
+                                                 {shape.center.x + h.x, shape.center.y - h.y},
+                                                 {shape.center.x - h.x, shape.center.y - h.y}};
+                SDL_Vertex v[4];
+                for (int i = 0; i < 4; ++i) {
+                    const engine::Vec2 px = pixel(corners[i]);
+                    v[i] = SDL_Vertex{{px.x, px.y}, c, {0, 0}};
+                }
+                const int indices[6] = {0, 1, 2, 0, 2, 3};
+                SDL_RenderGeometry(R(), nullptr, v, 4, indices, 6);
+            } else {
+                const float side = shape.pointSize * vp.scale * std::fabs(node.WorldScale().x);
+                std::vector<SDL_FRect> squares;
+                squares.reserve(shape.points.size());
+                for (const engine::Vec2& point : shape.points) {
+                    const engine::Vec2 px = pixel(point);
+                    squares.push_back({px.x - side / 2, px.y - side / 2, side, side});
+                }
+                SDL_SetRenderDrawColor(R(), c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectsF(R(), squares.data(), static_cast<int>(squares.size()));
+            }
+        }
+    }
+
+    void DrawLabel(const engine::Node& node, const ui::Label& label, float alpha) {
+        if (alpha <= 0 || label.Text().empty()) return;
+        if (const auto* font = ui::BitmapFonts::Find(label.BitmapFont())) {
+            DrawBitmapLabel(node, label, *font, alpha);
+            return;
+        }
+        const engine::Vec3 scale = node.WorldScale();
+        const float unit = vp.scale * std::fabs(scale.y);  // pixels per design pixel of this label
+        const float content = label.ContentScale();
+        const int pixelSize = static_cast<int>(std::lround(label.FontSize() * content * unit));
+        if (pixelSize < 1) return;
+        const LabelLayout& layout = LayoutOf(label, pixelSize);
+        const auto& lines = layout.lines;
+        const float lineHeight =
+            static_cast<float>(fonts->LineHeight(pixelSize)) + label.SpacingY() * content * unit;
+
+        Placement p;
+        const float y = TextTop(node, label, lineHeight * static_cast<float>(lines.size()), p);
+        const SDL_FPoint pivot{p.box.x + p.box.w / 2, p.box.y + p.box.h / 2};
 
         SDL_Rect restore{};
         const bool clamp = label.Overflow() == ui::Overflow::ClampContent;
@@ -475,32 +809,31 @@ struct Renderer::Impl {
         };
         std::vector<Pass> passes;
         const float e = std::max(1.0f, unit);
-        if (label.Effect() == ui::TextEffect::Shadow) passes.push_back({e, e, true});
+        // A one-pixel shadow under large text reads as no shadow at all: it grows with the text.
+        const float drop = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 16.0f));
+        if (label.Effect() == ui::TextEffect::Shadow) passes.push_back({drop, drop, true});
         if (label.Effect() == ui::TextEffect::Outline) {
             passes.insert(passes.end(), {{-e, 0, true}, {e, 0, true}, {0, -e, true}, {0, e, true}});
         }
         passes.push_back({0, 0, false});
         for (const Pass& pass : passes) {
             float lineY = y;
-            for (const auto& pieces : lines) {
+            for (const auto& pieces : pass.effect ? layout.effectLines : lines) {
                 float width = 0;
-                for (const Piece& piece : pieces) width += static_cast<float>(piece.texture->width);
+                for (const TextPiece& piece : pieces) width += static_cast<float>(piece.width);
                 float x = p.box.x + (p.box.w - width) / 2;
                 if (label.Alignment() == ui::TextAlignment::Left) x = p.box.x;
                 if (label.Alignment() == ui::TextAlignment::Right) x = p.box.x + p.box.w - width;
-                for (const Piece& piece : pieces) {
-                    engine::Color c = piece.color;
-                    if (pass.effect) {
-                        const engine::Color ec = label.EffectColor();
-                        c = {ec.r, ec.g, ec.b, ec.a * piece.color.a};
-                    }
-                    Tint(piece.texture->texture, c, alpha);
-                    const float th = static_cast<float>(piece.texture->height);
+                for (const TextPiece& piece : pieces) {
+                    const float th = static_cast<float>(piece.height);
                     const SDL_FRect dst{std::round(x + pass.dx),
                                         std::round(lineY + (lineHeight - th) / 2 + pass.dy),
-                                        static_cast<float>(piece.texture->width), th};
-                    Blit(R(), piece.texture->texture, nullptr, dst, p.angle, pivot, SDL_FLIP_NONE);
-                    x += static_cast<float>(piece.texture->width);
+                                        static_cast<float>(piece.width), th};
+                    // The colour is in the pixels already; only the alpha multiplies.
+                    if (CachedTexture* t = TextTexture(piece, pixelSize); Drawable(t))
+                        Blit(*t, nullptr, dst, p.angle, pivot, SDL_FLIP_NONE,
+                             {255, 255, 255, Byte(piece.color.a * alpha)});
+                    x += static_cast<float>(piece.width);
                 }
                 lineY += lineHeight;
             }
@@ -513,7 +846,8 @@ struct Renderer::Impl {
         stats = {};
         vp = Viewport::Fit(screen.Width(), screen.Height());
         SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_NONE);
-        SDL_RenderSetClipRect(R(), nullptr);
+        ClearClip();
+        queued = true;
         const engine::Color bg = options.background;
         if (vp.offsetX >= 0.5f || vp.offsetY >= 0.5f) {
             // Black bars where the target's shape differs from the canvas's; one pass less when it does not.
@@ -527,16 +861,51 @@ struct Renderer::Impl {
             SDL_RenderClear(R());
         }
 
-        for (engine::Node* node : ui::NodesInDrawOrder(engine)) {
+        const auto keyed = ui::KeyedNodesInDrawOrder(engine);
+        // Components that draw themselves go where they say, which may be before their own node.
+        struct Placed {
+            ui::DrawKey place;
+            const engine::Node* node;
+            const ui::Drawable* drawable;
+        };
+        std::vector<Placed> placed;
+        for (const auto& [key, node] : keyed) {
+            for (const auto& component : node->Components()) {
+                if (!component->IsActiveAndEnabled()) continue;
+                if (KindOf(*component) != Kind::Drawable) continue;
+                auto* d = dynamic_cast<const ui::Drawable*>(component.get());
+                placed.push_back({d->DrawPlace(), node, d});
+            }
+        }
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+            return std::pair{a.place.panelDepth, a.place.depth} <
+                   std::pair{b.place.panelDepth, b.place.depth};
+        });
+        size_t nextPlaced = 0;
+        auto drawPlacedUpTo = [&](int panelDepth, int depth) {
+            for (; nextPlaced < placed.size(); ++nextPlaced) {
+                const Placed& e = placed[nextPlaced];
+                if (std::pair{panelDepth, depth} < std::pair{e.place.panelDepth, e.place.depth}) break;
+                DrawShapes(*e.node, *e.drawable);
+                ++stats.widgetsDrawn;
+            }
+        };
+
+        for (const auto& [key, node] : keyed) {
+            drawPlacedUpTo(key.panelDepth, key.depth);
             bool clipKnown = false;
             SDL_Rect clipRect{};
             bool clipOpen = true;
             for (const auto& component : node->Components()) {
                 if (!component->IsActiveAndEnabled()) continue;
-                auto* label = dynamic_cast<const ui::Label*>(component.get());
-                auto* sprite = label ? nullptr : dynamic_cast<const ui::Sprite*>(component.get());
-                auto* texture = label || sprite ? nullptr : dynamic_cast<const ui::Texture*>(component.get());
-                if (!label && !sprite && !texture) continue;
+                const Kind kind = KindOf(*component);
+                if (kind == Kind::Other || kind == Kind::Drawable) continue;
+                // The kind was found by dynamic_cast once for the component's type.
+                auto* label = kind == Kind::Label ? static_cast<const ui::Label*>(component.get()) : nullptr;
+                auto* sprite =
+                    kind == Kind::Sprite ? static_cast<const ui::Sprite*>(component.get()) : nullptr;
+                auto* texture =
+                    kind == Kind::Texture ? static_cast<const ui::Texture*>(component.get()) : nullptr;
                 if (!clipKnown) {
                     clipKnown = true;
                     clipOpen = ClipFor(*node, clipRect);
@@ -550,7 +919,10 @@ struct Renderer::Impl {
                 ++stats.widgetsDrawn;
             }
         }
-        SDL_RenderSetClipRect(R(), nullptr);
+        drawPlacedUpTo(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+        ClearClip();
+        if (target) SDL_SetClipRect(target, nullptr);
+        DropUnusedText();
         Evict(text, kTextCacheSoftLimit, draws);
         Evict(sprites, kSpriteCacheSoftLimit, draws);
         stats.textTextures = text.size();

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -27,28 +28,40 @@ std::unique_ptr<Screen> Screen::Headless(int width, int height) {
     return screen;
 }
 
-std::unique_ptr<Screen> Screen::Window(const std::string& title, int width, int height) {
-    std::unique_ptr<Screen> screen(new Screen());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        engine::log::Error("render: no display: {}", SDL_GetError());
+std::unique_ptr<Screen> Screen::Window(const std::string& title, int width, int height, std::string* error) {
+    auto fail = [error](std::string why) -> std::unique_ptr<Screen> {
+        if (error) {
+            *error = std::move(why);
+        } else {
+            engine::log::Error("render: {}", why);
+        }
         return nullptr;
-    }
+    };
+    std::unique_ptr<Screen> screen(new Screen());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
     screen->videoStarted_ = true;
+    // Without a display SDL falls back to a driver whose windows nobody sees, and the program would run
+    // on unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && *asked))
+        return fail("no display to open a window on (DISPLAY and WAYLAND_DISPLAY reach none)");
     screen->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!screen->window_) {
-        engine::log::Error("render: cannot open a window: {}", SDL_GetError());
-        return nullptr;
-    }
+    if (!screen->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
     screen->renderer_ =
         SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!screen->renderer_)
         screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!screen->renderer_) {
-        engine::log::Error("render: no renderer for the window: {}", SDL_GetError());
-        return nullptr;
-    }
+    if (!screen->renderer_) return fail(std::string("no renderer for the window: ") + SDL_GetError());
     return screen;
+}
+
+std::string Screen::RendererName() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return {};
+    return info.name;
 }
 
 Screen::~Screen() {

@@ -16,8 +16,11 @@ class Screen {
   public:
     // A software renderer on a surface: no video start-up, and the same pixels run after run.
     static std::unique_ptr<Screen> Headless(int width, int height);
-    // A resizable window; null (and a log line) when there is no display.
-    static std::unique_ptr<Screen> Window(const std::string& title, int width, int height);
+    // A resizable window; null when there is no display, with the reason in `error` when given, else
+    // logged. A video driver that shows nothing (offscreen, dummy) counts as no display unless
+    // SDL_VIDEODRIVER asked for it.
+    static std::unique_ptr<Screen> Window(const std::string& title, int width, int height,
+                                          std::string* error = nullptr);
     ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -25,6 +28,10 @@ class Screen {
     SDL_Renderer* Renderer() const { return renderer_; }
     SDL_Window* SdlWindow() const { return window_; }
     bool IsHeadless() const { return window_ == nullptr; }
+    // The off-screen surface drawing lands in; null for a window.
+    SDL_Surface* Surface() const { return surface_; }
+    // The renderer's name as the graphics driver reports it ("software", "opengl" ...).
+    std::string RendererName() const;
     // The drawable size in pixels (a window's changes when it is resized).
     int Width() const;
     int Height() const;

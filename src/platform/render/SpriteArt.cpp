@@ -3,8 +3,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace render {
 namespace {
@@ -96,6 +98,59 @@ std::string ChipValue(const std::string& lower) {
     return ShortValue(digits);
 }
 
+// The words of a name: split at anything not a letter or digit and where a lower-case letter meets an
+// upper-case one ("btnCloseRed" -> btn, close, red), lower-cased.
+std::vector<std::string> Words(std::string_view name) {
+    std::vector<std::string> words;
+    std::string word;
+    char previous = 0;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool boundary =
+            !std::isalnum(u) || (std::isupper(u) && std::islower(static_cast<unsigned char>(previous)));
+        if (boundary && !word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+        if (std::isalnum(u)) word += static_cast<char>(std::tolower(u));
+        previous = c;
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+std::optional<engine::Color> ColourWord(const std::vector<std::string>& words) {
+    static const std::array<std::pair<std::string_view, engine::Color>, 12> kColours{{
+        {"red", {0.82f, 0.16f, 0.16f, 1}},
+        {"green", {0.18f, 0.66f, 0.26f, 1}},
+        {"blue", {0.20f, 0.42f, 0.85f, 1}},
+        {"yellow", {0.95f, 0.80f, 0.15f, 1}},
+        {"orange", {0.95f, 0.55f, 0.12f, 1}},
+        {"purple", {0.55f, 0.27f, 0.75f, 1}},
+        {"violet", {0.55f, 0.27f, 0.75f, 1}},
+        {"pink", {0.95f, 0.47f, 0.70f, 1}},
+        {"grey", {0.55f, 0.55f, 0.57f, 1}},
+        {"gray", {0.55f, 0.55f, 0.57f, 1}},
+        {"white", {0.95f, 0.95f, 0.95f, 1}},
+        {"black", {0.12f, 0.12f, 0.13f, 1}},
+    }};
+    for (const std::string& w : words) {
+        for (const auto& [word, colour] : kColours) {
+            if (w == word) return colour;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsCloseName(const std::vector<std::string>& words) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "close" || words[i] == "btnx") return true;
+        // "btn_x", "button_x": a lone x after a button word.
+        if (words[i] == "x" && i > 0 && (words[i - 1] == "btn" || words[i - 1] == "button")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 uint32_t HashName(std::string_view name) {
@@ -139,7 +194,8 @@ engine::Color ColourFromName(std::string_view name) {
 
 SpriteArt ClassifySprite(std::string_view name) {
     SpriteArt art;
-    art.color = ColourFromName(name);
+    const std::vector<std::string> words = Words(name);
+    art.color = ColourWord(words).value_or(ColourFromName(name));
     const std::string lower = Lower(name);
 
     const size_t underscore = lower.find('_');
@@ -158,6 +214,11 @@ SpriteArt ClassifySprite(std::string_view name) {
     if (Contains(lower, "chip") || Contains(lower, "phinh")) {
         art.kind = SpriteArt::Kind::Chip;
         art.label = ChipValue(lower);
+        return art;
+    }
+    if (IsCloseName(words)) {
+        art.kind = SpriteArt::Kind::Close;
+        art.color = ColourWord(words).value_or(engine::Color{0.80f, 0.22f, 0.20f, 1});
         return art;
     }
     if (lower.starts_with("btn") || lower.starts_with("button") || Contains(lower, "_btn")) {

@@ -10,18 +10,22 @@
 namespace render {
 
 struct SpriteArt {
-    enum class Kind { CardFace, CardBack, Chip, Button, Panel, Other };
+    enum class Kind { CardFace, CardBack, Chip, Button, Close, Panel, Other };
     Kind kind = Kind::Other;
     std::string rank;     // card faces: "A", "2" ... "10", "J", "Q", "K"
     std::string suit;     // card faces: the suit's symbol
     bool red = false;     // hearts and diamonds
     std::string label;    // chips: the value ("500", "10K"), empty when the name carries none
     engine::Color color;  // the fill of chips, buttons, panels and others
+    // Painted in white and greys so that the widget's tint is the colour seen (a panel tinted
+    // 2E6B4A shows 2E6B4A, not the tint times a colour of the name's).
+    bool neutral = false;
 };
 
 // Card faces follow the art's naming, rank text then suit text: "1_bich" (ace of spades), "10_co",
-// "q_ro", "k_chuon". Chips are named after their value ("chip_1000", "chip5k"). Everything else gets a
-// colour from the name's hash, so that two different sprites side by side never look the same.
+// "q_ro", "k_chuon". Chips are named after their value ("chip_1000", "chip5k"). A close button ("btn_close",
+// "btnX") carries a cross. A colour word in the name ("btn_red", "bgGreen") is the colour drawn; everything
+// else gets a colour from the name's hash, so that two different sprites side by side never look the same.
 SpriteArt ClassifySprite(std::string_view name);
 
 // A stable colour for a name (FNV-1a hash to a hue, fixed saturation and brightness).

@@ -140,10 +140,46 @@ void PaintButton(Canvas& c, const SpriteArt& art) {
     c.RoundedRect(2, radius - 2, Shade(art.color, 1.0f));
 }
 
+// A cross of two bars corner to corner, as on a close button.
+void Cross(Canvas& c, float inset, float thickness, const Rgba& ink) {
+    const float x0 = inset, y0 = inset, x1 = c.W() - inset, y1 = c.H() - inset;
+    if (x1 <= x0 || y1 <= y0) return;
+    const float dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
+    for (int y = static_cast<int>(y0) - 1; y <= static_cast<int>(y1) + 1; ++y) {
+        for (int x = static_cast<int>(x0) - 1; x <= static_cast<int>(x1) + 1; ++x) {
+            const float px = x + 0.5f - x0, py = y + 0.5f - y0;
+            // Distance to each diagonal, and how far along it (the bars stop at the inset square).
+            const float along1 = (px * dx + py * dy) / length,
+                        across1 = std::fabs(px * dy - py * dx) / length;
+            const float along2 = (px * dx + (dy - py) * dy) / length;
+            const float across2 = std::fabs(px * dy - (dy - py) * dx) / length;
+            float k = 0;
+            if (along1 >= 0 && along1 <= length) k = std::max(k, thickness / 2 + 0.5f - across1);
+            if (along2 >= 0 && along2 <= length) k = std::max(k, thickness / 2 + 0.5f - across2);
+            c.Blend(x, y, ink, k);
+        }
+    }
+}
+
+void PaintClose(Canvas& c, const SpriteArt& art) {
+    const float m = std::min(c.W(), c.H());
+    c.Disc(0, Shade(art.color, 0.55f));
+    c.Disc(std::max(1.0f, m * 0.05f), Shade(art.color, 1.0f));
+    Cross(c, m * 0.3f, std::max(2.0f, m * 0.12f), {1, 1, 1, 1});
+}
+
 void PaintPanel(Canvas& c, const SpriteArt& art) {
     const float radius = std::min(14.0f, std::min(c.W(), c.H()) * 0.25f);
-    c.RoundedRect(0, radius, Shade(art.color, 1.1f, 0.95f));
-    c.RoundedRect(3, radius - 2, Shade(art.color, 0.45f, 0.95f));
+    if (art.neutral) {
+        // The tint is the panel's colour: a white body in a slightly darker rim.
+        c.RoundedRect(0, radius, {0.72f, 0.72f, 0.72f, 1});
+        c.RoundedRect(3, radius - 2, {1, 1, 1, 1});
+        return;
+    }
+    // Opaque: a panel is often most of the screen, and every partly covered pixel costs a blend each
+    // frame where an opaque one is a copy; a widget's alpha still fades it.
+    c.RoundedRect(0, radius, Shade(art.color, 1.1f));
+    c.RoundedRect(3, radius - 2, Shade(art.color, 0.45f));
 }
 
 void PaintOther(Canvas& c, const SpriteArt& art) {
@@ -172,6 +208,9 @@ SDL_Surface* PaintSprite(const SpriteArt& art, int width, int height, FontSet& f
             break;
         case SpriteArt::Kind::Button:
             PaintButton(c, art);
+            break;
+        case SpriteArt::Kind::Close:
+            PaintClose(c, art);
             break;
         case SpriteArt::Kind::Panel:
             PaintPanel(c, art);

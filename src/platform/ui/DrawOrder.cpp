@@ -24,7 +24,7 @@ void Walk(engine::Node& node, std::vector<std::pair<DrawKey, engine::Node*>>& ou
 }
 }  // namespace
 
-std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine) {
+std::vector<std::pair<DrawKey, engine::Node*>> KeyedNodesInDrawOrder(engine::Engine& engine) {
     std::vector<std::pair<DrawKey, engine::Node*>> keyed;
     for (engine::Node* top : {&engine.SceneRoot(), &engine.KeptRoot()}) {
         if (!top->ActiveSelf()) continue;
@@ -32,6 +32,11 @@ std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine) {
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+    return keyed;
+}
+
+std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine) {
+    const auto keyed = KeyedNodesInDrawOrder(engine);
     std::vector<engine::Node*> out;
     out.reserve(keyed.size());
     for (auto& [key, node] : keyed) out.push_back(node);

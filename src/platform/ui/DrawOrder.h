@@ -1,6 +1,7 @@
 // The order in which widgets draw, which is also the order in which they catch the pointer (last is topmost).
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -23,6 +24,8 @@ bool DrawsBefore(const DrawKey& a, const DrawKey& b);
 
 // Every active node of the running tree (inactive subtrees are skipped), sorted so that the last is on top.
 std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine);
+// The same with each node's key.
+std::vector<std::pair<DrawKey, engine::Node*>> KeyedNodesInDrawOrder(engine::Engine& engine);
 
 // True when the world point lies in the node's rectangle (node.size centred on it; scale and rotation count).
 bool ContainsWorldPoint(const engine::Node& node, engine::Vec2 world);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Node.h"
+#include "platform/ui/BitmapFont.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Props.h"
@@ -101,6 +102,8 @@ void Label::SetText(std::string text) {
 }
 
 std::string Label::PlainText() const {
+    // A bitmap font's text names its symbols ("1vang"); what shows, and is measured, is their glyphs.
+    if (const auto* font = BitmapFonts::Find(bitmapFont_)) return ui::ShownText(*font, text_);
     return supportMarkup_ ? StripMarkup(text_) : text_;
 }
 

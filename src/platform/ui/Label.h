@@ -40,7 +40,7 @@ class Label : public Widget {
     const std::string& Text() const { return text_; }
     // Sets the text and drops the localization key: the code now owns what the label says.
     void SetText(std::string text);
-    // The text without markup, as a person reads it.
+    // The text without markup, as a person reads it (a bitmap font's glyphs).
     std::string PlainText() const;
     // The text split by colour markup, as shown (through the display filter, DisplayText.h). Run colours
     // already carry this label's colour and alpha; the renderer multiplies them by the panels' alpha only.
@@ -60,9 +60,13 @@ class Label : public Widget {
         font_ = std::move(font);
         Relayout();
     }
-    // A bitmap font drawn from an atlas; labels with one keep it when fonts are replaced.
+    // A bitmap font drawn from an atlas; labels with one keep it when fonts are replaced. A font of
+    // that name among ui::BitmapFonts draws the text as its symbols' sprites.
     const std::string& BitmapFont() const { return bitmapFont_; }
-    void SetBitmapFont(std::string font) { bitmapFont_ = std::move(font); }
+    void SetBitmapFont(std::string font) {
+        bitmapFont_ = std::move(font);
+        Relayout();
+    }
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
     TextAlignment Alignment() const { return alignment_; }

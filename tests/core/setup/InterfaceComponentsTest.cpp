@@ -427,7 +427,7 @@ class RenderQueueTest : public EngineFixture {
 };
 
 TEST_F(RenderQueueTest, WithoutAPanelTheBaseQueueIsUsedWhateverTheDepth) {
-    auto& particles = effect.AddComponent<core::ParticleRenderer>();
+    auto& particles = effect.AddComponent<core::ParticleEffect>();
     auto& queue = effect.AddComponent<core::SetRenderQueue>();
     queue.depth = 7;
     Step();
@@ -437,8 +437,8 @@ TEST_F(RenderQueueTest, WithoutAPanelTheBaseQueueIsUsedWhateverTheDepth) {
 }
 
 TEST_F(RenderQueueTest, MaterialsFollowThePanelsStartingQueuePlusDepth) {
-    auto& particles = effect.AddComponent<core::ParticleRenderer>();
-    auto& mesh = effect.AddComponent<core::MeshRenderer>();
+    auto& particles = effect.AddComponent<core::ParticleEffect>();
+    auto& mesh = effect.AddComponent<core::MeshEffect>();
     mesh.materials.resize(3);
     auto& queue = effect.AddComponent<core::SetRenderQueue>();
     queue.panelParent = &panel;

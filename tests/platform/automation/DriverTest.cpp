@@ -92,7 +92,7 @@ TEST_F(DriverTest, FailedExpectationSaysWhatWasExpectedWhatWasThereAndWhere) {
     ASSERT_TRUE(driver->Failed());
     EXPECT_EQ(driver->ExitCode(), 1);
     const std::string& f = driver->Failure();
-    for (const char* part : {"line 2", "expect-text", "Screen/lbl", "\"Goodbye\"", "\"Hello\""}) {
+    for (const char* part : {"script:2:", "expect-text", "Screen/lbl", "\"Goodbye\"", "\"Hello\""}) {
         EXPECT_NE(f.find(part), std::string::npos) << part << " missing from: " << f;
     }
     EXPECT_NE(errors.str().find(f), std::string::npos);
@@ -193,7 +193,7 @@ TEST_F(DriverTest, BadScriptRunsNothing) {
     Run("click Screen/btn\nfrobnicate\n");
     EXPECT_TRUE(driver->Failed());
     EXPECT_EQ(clicks, 0);
-    EXPECT_NE(errors.str().find("line 2"), std::string::npos);
+    EXPECT_NE(errors.str().find("script:2:"), std::string::npos);
 }
 
 }  // namespace

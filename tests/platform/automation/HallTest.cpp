@@ -3,12 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/automation/App.h"
 #include "platform/render/Screen.h"
 
 namespace {
@@ -41,10 +45,14 @@ class HallTest : public ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    Result Hall(const std::string& args, const std::string& mode = "--headless --fast") {
-        const std::string cmd = std::string("'") + HALL_EXE + "' " + mode + " --data-dir '" +
-                                (dir / "data").string() + "' " + args + " >'" + (dir / "out.txt").string() +
-                                "' 2>'" + (dir / "err.txt").string() + "'";
+    // `env` goes before the program (variables to set or unset); a run that hangs is ended after a minute.
+    Result Hall(const std::string& args, const std::string& mode = "--headless --fast",
+                const std::string& env = "") {
+        return Run(mode + " --data-dir '" + (dir / "data").string() + "' " + args, env);
+    }
+    Result Run(const std::string& args, const std::string& env = "") {
+        const std::string cmd = "env " + env + " timeout 60 '" + HALL_EXE + "' " + args + " >'" +
+                                (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
         const int status = std::system(cmd.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -70,6 +78,11 @@ TEST_F(HallTest, DemoScriptClicksTheButtonAndTheShotShowsIt) {
     ASSERT_EQ(w, 1280);
     ASSERT_EQ(h, 720);
     ASSERT_EQ(before.size(), after.size());
+    // The felt is drawn in the scene's tint, 2E6B4A.
+    const uint8_t* felt = &before[(static_cast<size_t>(650) * w + 100) * 4];
+    EXPECT_NEAR(felt[0], 0x2E, 3);
+    EXPECT_NEAR(felt[1], 0x6B, 3);
+    EXPECT_NEAR(felt[2], 0x4A, 3);
     int changedRows = 0, changedOutside = 0;
     for (int y = 0; y < h; ++y) {
         bool changed = false;
@@ -138,6 +151,120 @@ TEST_F(HallTest, QuitAfterEndsARunWithoutAScriptAndAMissingSceneFails) {
     EXPECT_EQ(missing.code, 3);
     EXPECT_NE(missing.err.find("Scene_Nowhere"), std::string::npos);
     EXPECT_NE(Hall("--size 12by7 --quit-after 1").code, 0);
+}
+
+TEST_F(HallTest, WithoutADisplayAWindowedRunSaysSoAndExits4) {
+    const Result r =
+        Hall("--scene Scene_Demo --quit-after 1", "", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST_F(HallTest, BadQuitAfterIsRefusedBeforeAnythingRuns) {
+    for (const char* bad : {"-1", "-0.5", "nan"}) {
+        const Result r = Hall(std::string("--scene Scene_Demo --quit-after ") + bad);
+        EXPECT_EQ(r.code, 2) << bad << ": " << r.err;
+        EXPECT_NE(r.err.find("--quit-after"), std::string::npos) << bad << ": " << r.err;
+        EXPECT_FALSE(fs::exists(dir / "data")) << bad << ": the run started";
+    }
+    EXPECT_EQ(Hall("--scene Scene_Demo --quit-after 0").code, 0);
+}
+
+TEST_F(HallTest, DataFolderThatCannotBeMadeOrWrittenIsOneClearErrorAndExit5) {
+    Write("plain-file", "x");
+    // Root writes anywhere a mode bit forbids, so the unwritable folder is one the kernel refuses.
+    for (const std::string folder : {(dir / "plain-file" / "data").string(), std::string("/proc")}) {
+        const Result r =
+            Run("--headless --fast --scene Scene_Demo --quit-after 1 --data-dir '" + folder + "'");
+        EXPECT_EQ(r.code, 5) << folder << ": " << r.err;
+        EXPECT_NE(r.err.find("cannot use the data folder '" + folder + "'"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+// Run on real time, so that the signal lands in the middle of the frame loop.
+TEST_F(HallTest, SigintAndSigtermQuitCleanly) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        const fs::path data = dir / ("data" + std::to_string(signal));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::string err = (dir / "err.txt").string();
+            std::freopen(err.c_str(), "w", stderr);
+            std::freopen("/dev/null", "w", stdout);
+            ::execl(HALL_EXE, HALL_EXE, "--headless", "--data-dir", data.c_str(), "--scene", "Scene_Login",
+                    "--quit-after", "60", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // The shell stores its settings at start; once they are there the run is in its frame loop.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(data / "settings.json") && std::chrono::steady_clock::now() < deadline)
+            ::usleep(20000);
+        ::usleep(200000);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const std::string err = Read(dir / "err.txt");
+        EXPECT_NE(err.find(signal == SIGINT ? "SIGINT received" : "SIGTERM received"), std::string::npos)
+            << err;
+        EXPECT_NE(err.find("exit 0"), std::string::npos) << err;
+        const std::string settings = Read(data / "settings.json");
+        EXPECT_EQ(settings.front(), '{') << settings;
+        EXPECT_FALSE(fs::exists(data / "settings.json.tmp")) << "a save was cut short";
+    }
+}
+
+TEST_F(HallTest, ShotWithoutAShotsFolderIsRefusedWithItsLine) {
+    const fs::path script = Write("shoot.txt", "wait 0.1\nshot screen\n");
+    const Result r = Hall("--scene Scene_Demo --script '" + script.string() + "'");
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find("shoot.txt:2: shot needs --shots"), std::string::npos) << r.err;
+}
+
+TEST_F(HallTest, ScriptFailureIsPrintedOnceWithFileAndLineAndPictured) {
+    const fs::path shots = dir / "shots";
+    const fs::path script =
+        Write("fail.txt", "wait-for Demo/lblMessage\nexpect-text Demo/lblMessage Something else\n");
+    const Result r =
+        Hall("--scene Scene_Demo --script '" + script.string() + "' --shots '" + shots.string() + "'");
+    EXPECT_EQ(r.code, 1);
+    const std::string where = "fail.txt:2: expect-text";
+    const size_t first = r.err.find(where);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Something else", r.err.find("Something else") + 1), std::string::npos)
+        << "said twice: " << r.err;
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(render::LoadRgbaPng((shots / "failure-line2.png").string(), rgba, w, h)) << r.err;
+    EXPECT_EQ(w, 1280);
+}
+
+// What every run printed besides its own lines: the sound card probe, a font warning for a font that
+// was there, debug lines.
+TEST_F(HallTest, AnOrdinaryRunPrintsNoNoise) {
+    // Unset: the test runner asks for the dummy sound driver itself.
+    const Result r = Hall("--scene Scene_Login --quit-after 1", "--headless --fast", "-u SDL_AUDIODRIVER");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string all = r.out + r.err;
+    for (const char* noise : {"ALSA", "We failed to load font", "We found", "success!", "Loaded font"})
+        EXPECT_EQ(all.find(noise), std::string::npos) << noise << " in:\n" << all;
+}
+
+// The device checks read the graphics device's name; the run hands it over before any scene starts.
+TEST(AppRunTest, HandsTheRendererNameOverAtStart) {
+    automation::AppOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.scene = "Scene_Demo";
+    options.quitAfter = 0;
+    options.dataDir = (fs::path(::testing::TempDir()) / ("app-run-" + std::to_string(::getpid()))).string();
+    std::vector<std::string> names;
+    options.onRendererReady = [&names](const std::string& name) { names.push_back(name); };
+    EXPECT_EQ(automation::RunApp(options), 0);
+    EXPECT_EQ(names, std::vector<std::string>{"software"});
+    fs::remove_all(options.dataDir);
 }
 
 }  // namespace

@@ -7,17 +7,11 @@
 
 #include "RenderFixture.h"
 #include "platform/ui/Button.h"
+#include "support/Golden.h"
 
 namespace {
 
 const std::string kGolden = std::string(HALL_SOURCE_DIR) + "/tests/platform/render/golden/small_screen.png";
-
-// Mean absolute difference per channel, 0..255.
-double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    double sum = 0;
-    for (size_t i = 0; i < a.size(); ++i) sum += std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
-    return sum / static_cast<double>(a.size());
-}
 
 class GoldenTest : public testing_support::RenderFixture {
   protected:
@@ -49,20 +43,7 @@ TEST_F(GoldenTest, SmallScreenMatchesTheCommittedPicture) {
     DrawNow();
     ASSERT_EQ(width, 1280);
     ASSERT_EQ(height, 720);
-    if (const char* update = std::getenv("HALL_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        ASSERT_TRUE(render::SaveRgbaPng(kGolden, pixels, width, height));
-        GTEST_SKIP() << "golden picture rewritten: " << kGolden;
-    }
-    std::vector<uint8_t> golden;
-    int gw = 0, gh = 0;
-    ASSERT_TRUE(render::LoadRgbaPng(kGolden, golden, gw, gh))
-        << "missing " << kGolden << " (HALL_UPDATE_GOLDEN=1 makes it)";
-    ASSERT_EQ(gw, width);
-    ASSERT_EQ(gh, height);
-    const double diff = MeanDifference(pixels, golden);
-    if (diff >= 1.0)
-        render::SaveRgbaPng(::testing::TempDir() + "small_screen.actual.png", pixels, width, height);
-    EXPECT_LT(diff, 1.0) << "the screen drew differently; the picture drawn is in " << ::testing::TempDir();
+    testing_support::ExpectMatchesGolden(pixels, width, height, kGolden);
 }
 
 // The comparison itself must catch a real change: a missing card moves the mean past the threshold.
@@ -72,7 +53,7 @@ TEST_F(GoldenTest, ComparisonNoticesAMissingCard) {
     const auto full = pixels;
     engine.Find("Table/card1")->SetActive(false);
     DrawNow();
-    EXPECT_GE(MeanDifference(full, pixels), 1.0);
+    EXPECT_GE(testing_support::MeanDifference(full, pixels), 1.0);
 }
 
 }  // namespace

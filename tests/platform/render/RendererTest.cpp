@@ -250,4 +250,25 @@ TEST_F(RendererTest, SameTreeDrawsTheSameBytesEveryTime) {
     EXPECT_GT(renderer->LastStats().widgetsDrawn, 1);
 }
 
+// A money counter changes every frame: the text it showed before goes when it changes, not when a
+// cache of thousands fills, and a text still shown elsewhere stays.
+TEST_F(RendererTest, TextsALabelStoppedShowingAreDroppedAtOnce) {
+    engine::Node& top = Top("Top");
+    auto& counter = LabelAt(top, "counter", "0", {0, 100}, {300, 40});
+    LabelAt(top, "fixed", "1000", {0, -100}, {300, 40});
+    Step();
+    for (int frame = 1; frame <= 50; ++frame) {
+        counter.SetText(std::to_string(1000 + frame));
+        renderer->Draw();
+        EXPECT_EQ(renderer->LastStats().textTextures, 2u) << "frame " << frame;
+    }
+    // Both now show the same text, in the same colour and size: one picture serves both.
+    counter.SetText("1000");
+    renderer->Draw();
+    EXPECT_EQ(renderer->LastStats().textTextures, 1u);
+    DrawNow();
+    EXPECT_GT(InkIn(-100, 80, 100, 120), 20);
+    EXPECT_GT(InkIn(-100, -120, 100, -80), 20);
+}
+
 }  // namespace

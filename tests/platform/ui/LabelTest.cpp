@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/BitmapFont.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
@@ -104,6 +105,34 @@ TEST_F(LabelTest, TheDisplayFilterShapesWhatIsShownNotTheText) {
     mode = 1;
     ui::SetDisplayTextFilter({});
     EXPECT_EQ(label.PrintedLines(), (std::vector<std::string>{"aaa"})) << "no filter any more";
+}
+
+// A bitmap font's text is cut into its symbols, longest first; what has no symbol is not drawn.
+TEST(BitmapFont, TextSplitsIntoTheLongestSymbolsAndReadsAsTheirGlyphs) {
+    const std::vector<ui::BitmapSymbol> font = {{"1a", "one-a", "1", {1, 1, 0, 1}},
+                                                {"1", "one", "I", {1, 1, 1, 1}},
+                                                {"1ab", "one-ab", "!", {0, 1, 0, 1}}};
+    ui::BitmapFonts::Register("test", font);
+    const auto* registered = ui::BitmapFonts::Find("test");
+    ASSERT_NE(registered, nullptr);
+    struct Case {
+        const char* text;
+        std::vector<std::string> sprites;
+        const char* shown;
+    };
+    const Case cases[] = {{"1a1ab1", {"one-a", "one-ab", "one"}, "1!I"},
+                          {"z1\xC3\xA9a", {"one"}, "I"},  // 'z', 'é' and 'a' start no symbol
+                          {"", {}, ""}};
+    for (const auto& c : cases) {
+        std::vector<std::string> sprites;
+        for (const auto* symbol : ui::SplitSymbols(*registered, c.text))
+            sprites.push_back(symbol->spriteName);
+        EXPECT_EQ(sprites, c.sprites) << c.text;
+        EXPECT_EQ(ui::ShownText(*registered, c.text), c.shown) << c.text;
+    }
+    EXPECT_EQ(ui::BitmapFonts::Find("other"), nullptr);
+    EXPECT_EQ(ui::BitmapFonts::Find(""), nullptr);
+    ui::BitmapFonts::Clear();
 }
 
 }  // namespace
