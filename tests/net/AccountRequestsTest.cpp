@@ -26,16 +26,7 @@ std::set<int> With(std::set<int> base, std::initializer_list<int> more) {
     return base;
 }
 
-class AccountRequestsTest : public LinkTestFixture {
-  protected:
-    // Sends one request and gives what the server received.
-    linklib::ServerRequest Received(link_test::ServerSide& side, const std::function<void()>& send) {
-        const size_t before = side.requests.size();
-        send();
-        EXPECT_TRUE(PumpUntil([&] { return side.requests.size() > before; }));
-        return side.requests.empty() ? linklib::ServerRequest{} : side.requests.back();
-    }
-};
+class AccountRequestsTest : public LinkTestFixture {};
 
 TEST_F(AccountRequestsTest, GameServerRequests) {
     ConnectGame();
@@ -71,7 +62,7 @@ TEST_F(AccountRequestsTest, GameServerRequests) {
          4, false, Params{{1, linklib::Bytes{1, 2, 3}}}},
         {"DoiTenHienThi", [] { SendToServer::DoiTenHienThi("Lucky"); }, 103, false, Params{{1, "Lucky"}}},
         {"MCapNhatThongTin", [] { SendToServer::MCapNhatThongTin(true, "1990-02-03", "a@b.cd", "0912"); }, 89,
-         false, Params{{1, uint8_t{1}}, {2, "1990-02-03"}, {3, "0912"}, {4, ""}, {5, "a@b.cd"}}},
+         true, Params{{1, uint8_t{1}}, {2, "1990-02-03"}, {3, "0912"}, {4, ""}, {5, "a@b.cd"}}},
         {"LuuCaiDat", [] { SendToServer::LuuCaiDat(true, false, true, false, false, true, false, true); }, 42,
          false,
          Params{{1, true}, {2, false}, {3, true}, {4, false}, {5, false}, {6, true}, {7, false}, {8, true}}},

@@ -105,6 +105,14 @@ class LinkTestFixture : public shell_test::ShellFixture {
         }
     }
 
+    // Sends one request and gives what the server received.
+    linklib::ServerRequest Received(ServerSide& side, const std::function<void()>& send) {
+        const size_t before = side.requests.size();
+        send();
+        EXPECT_TRUE(PumpUntil([&] { return side.requests.size() > before; }));
+        return side.requests.size() > before ? side.requests.back() : linklib::ServerRequest{};
+    }
+
     void ConnectGame() {
         gameLink->ConnectGameServer();
         ASSERT_TRUE(PumpUntil([&] { return gameLink->IsConnected(); }));

@@ -151,7 +151,7 @@ void SendToServer::ThayDoiMK(const std::string& oldPassword, const std::string& 
 
 void SendToServer::MCapNhatThongTin(bool male, const std::string& birthDate, const std::string& email,
                                     const std::string& phone) {
-    NetworkConnection::SendMsg(
+    NetworkConnection::SendMsgEncry(
         HanhDong::CapNhatThongTin,
         {{1, static_cast<uint8_t>(male ? 1 : 0)}, {2, birthDate}, {3, phone}, {4, ""}, {5, email}});
 }
