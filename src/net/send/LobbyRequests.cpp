@@ -16,7 +16,9 @@ constexpr Request kVaoGame{"VaoGame", H::VaoGame, {Arg(1, Byte)}};
 constexpr Request kLayDSMucCuoc{"LayDSMucCuoc", H::LayDSMucCuoc, {Arg(1, Byte)}};
 constexpr Request kTaoBanChoi{"TaoBanChoi", H::TaoBanChoi, {Arg(1, Byte), Arg(2, Int64), Arg(3, Int32)}};
 constexpr Request kMJoinBoard{"MJoinBoard", H::VaoBan, {Arg(1, Byte), Arg(2, Int64)}};
-constexpr Request kVaoBanTheoID{"VaoBanTheoID", H::VaoBan, {Arg(1, Byte), Arg(3, Int32), Arg(4, String)}};
+// The table password is a password: it never travels in the clear.
+constexpr Request kVaoBanTheoID{
+    "VaoBanTheoID", H::VaoBan, {Arg(1, Byte), Arg(3, Int32), Arg(4, String)}, Seal::Sealed};
 constexpr Request kChoiNgay{"ChoiNgay", H::ChoiNgay, {Arg(1, Byte)}};
 constexpr Request kThoatRoom{"ThoatRoom", H::ThoatRoom};
 constexpr Request kVaoMiniGame{"VaoMiniGame", H::VaoMiniGame, {Arg(1, Byte)}};

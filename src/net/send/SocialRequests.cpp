@@ -19,7 +19,8 @@ constexpr Request kGuiThu{"GuiThu", H::GuiThu, {Arg(1, String), Arg(2, String)}}
 constexpr Request kXoaThu{"XoaThu", H::XoaThu, {Arg(1, String)}};
 constexpr Request kXemHopThu{"XemHopThu", H::XemHopThu, {Arg(1, Byte)}};
 constexpr Request kDocThu{"DocThu", H::DocThu, {Arg(1, String)}};
-constexpr Request kMNhapMaGiftCode{"MNhapMaGiftCode", H::NhapGiftCode, {Arg(1, String)}};
+// A gift code is worth gold to whoever reads it first.
+constexpr Request kMNhapMaGiftCode{"MNhapMaGiftCode", H::NhapGiftCode, {Arg(1, String)}, Seal::Sealed};
 constexpr Request kXemGiftCode{"XemGiftCode", H::XemGiftCode};
 constexpr Request kXemSuKien{"XemSuKien", H::SuKienGame, {Arg(1, String), Arg(2, Byte)}};
 constexpr Request kTatBatThongBao{"TatBatThongBao", H::TatBatThongBao, {Arg(1, Bool)}};
