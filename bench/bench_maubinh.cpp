@@ -1,0 +1,74 @@
+// The five-card strength scale: Eval5Hand over hands in enumeration order and shuffled (items are hands),
+// and building the tables as the first use does.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "games/maubinh/MangMauBinh.h"
+#include "games/maubinh/MauBinhRule.h"
+
+namespace {
+
+using Row = std::array<maubinh::MauBinhCard, 5>;
+
+// A working set that stays in the caches, as the panels' rows do: the first 8192 hands of the enumeration
+// (neighbours differ in one card), or 8192 random hands in a random card order.
+std::vector<Row> Rows(bool shuffled) {
+    constexpr size_t kRows = 8192;
+    std::vector<Row> rows;
+    rows.reserve(kRows);
+    std::mt19937 rng(5);
+    std::array<int32_t, 52> deck;
+    for (int i = 0; i < 52; ++i) deck[i] = i;
+    int id[5] = {0, 1, 2, 3, 4};
+    while (rows.size() < kRows) {
+        if (shuffled) {
+            std::shuffle(deck.begin(), deck.end(), rng);
+            for (int i = 0; i < 5; ++i) id[i] = deck[i];
+        }
+        rows.push_back({maubinh::MauBinhCard(id[0], 0), maubinh::MauBinhCard(id[1], 1),
+                        maubinh::MauBinhCard(id[2], 2), maubinh::MauBinhCard(id[3], 3),
+                        maubinh::MauBinhCard(id[4], 4)});
+        if (!shuffled) {  // the next set in lexicographic order
+            int k = 4;
+            while (id[k] == 47 + k) --k;
+            ++id[k];
+            for (int j = k + 1; j < 5; ++j) id[j] = id[j - 1] + 1;
+        }
+    }
+    return rows;
+}
+
+void RunEval(benchmark::State& state, bool shuffled) {
+    const std::vector<Row> rows = Rows(shuffled);
+    const maubinh::MauBinhRule& rule = maubinh::MauBinhRule::Inst();
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const Row& r : rows) sum += rule.Eval5Hand(r);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rows.size()));
+}
+
+void BM_Eval5Hand_Enumeration(benchmark::State& state) {
+    RunEval(state, false);
+}
+void BM_Eval5Hand_Shuffled(benchmark::State& state) {
+    RunEval(state, true);
+}
+
+void BM_BuildTables(benchmark::State& state) {
+    for (auto _ : state) {
+        auto tables = maubinh::MauBinhTables::Build();
+        benchmark::DoNotOptimize(tables);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Eval5Hand_Enumeration);
+BENCHMARK(BM_Eval5Hand_Shuffled);
+BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
