@@ -72,3 +72,52 @@ void BM_BuildTables(benchmark::State& state) {
 BENCHMARK(BM_Eval5Hand_Enumeration);
 BENCHMARK(BM_Eval5Hand_Shuffled);
 BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
+
+// The row judge: one arrangement, and every arrangement of one dealt hand of thirteen (C(13,3) x C(10,5)
+// = 72,072), as a player trying them all would have them judged. Items are arrangements.
+#include "games/maubinh/MauBinhRowJudge.h"
+
+namespace {
+
+std::vector<maubinh::RowJudgeInput> Arrangements() {
+    const int32_t hand[13] = {48, 45, 42, 39, 33, 30, 27, 20, 17, 14, 9, 4, 1};  // A K Q J T 9 8 7 6 5 4 3 2
+    std::vector<std::shared_ptr<core::Class_LaBai>> cards;
+    for (int i = 0; i < 13; ++i)
+        cards.push_back(std::make_shared<core::Class_LaBai>(core::EnumGameId::GPoker, hand[i], i));
+    std::vector<maubinh::RowJudgeInput> all;
+    all.reserve(72072);
+    for (int f = 0; f < (1 << 13); ++f) {
+        if (__builtin_popcount(f) != 3) continue;
+        std::vector<int> rest;
+        for (int i = 0; i < 13; ++i)
+            if (!(f >> i & 1)) rest.push_back(i);
+        for (int m = 0; m < (1 << 10); ++m) {
+            if (__builtin_popcount(m) != 5) continue;
+            maubinh::RowJudgeInput in;
+            for (int i = 0; i < 13; ++i)
+                if (f >> i & 1) in.rows[0].push_back(cards[i]);
+            for (int j = 0; j < 10; ++j) in.rows[(m >> j & 1) ? 1 : 2].push_back(cards[rest[j]]);
+            all.push_back(std::move(in));
+        }
+    }
+    return all;
+}
+
+void BM_Judge_OneArrangement(benchmark::State& state) {
+    const auto all = Arrangements();
+    const maubinh::RowJudgeInput& one = all[all.size() / 2];
+    for (auto _ : state) benchmark::DoNotOptimize(maubinh::MauBinhRowJudge::Judge(one));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Judge_EveryArrangementOfAHand(benchmark::State& state) {
+    const auto all = Arrangements();
+    for (auto _ : state)
+        for (const auto& in : all) benchmark::DoNotOptimize(maubinh::MauBinhRowJudge::Judge(in));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(all.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_Judge_OneArrangement);
+BENCHMARK(BM_Judge_EveryArrangementOfAHand)->Unit(benchmark::kMillisecond);

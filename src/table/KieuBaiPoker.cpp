@@ -252,6 +252,25 @@ PokerValue KieuBaiPoker::BestCardByList(const ListLaBai& cards) {
     return result;
 }
 
+size_t KieuBaiPoker::CardsOfType(PokerCardType type) {
+    switch (type) {
+        case PokerCardType::NONE:
+            return 0;
+        case PokerCardType::HIGH_CARD:
+            return 1;
+        case PokerCardType::ONE_PAIR:
+            return 2;
+        case PokerCardType::THREE_OF_KIND:
+            return 3;
+        case PokerCardType::TWO_PAIR:
+        case PokerCardType::FOUR_OF_KIND:
+        case PokerCardType::FOUR_OF_KIND_A:
+            return 4;
+        default:
+            return 5;
+    }
+}
+
 PokerValue KieuBaiPoker::BestCard(const ListLaBai& cards) {
     const size_t n = cards.size();
     if (n != 3 && n != 5) return BestCardByList(cards);
@@ -263,25 +282,7 @@ PokerValue KieuBaiPoker::BestCard(const ListLaBai& cards) {
     if (result.Type == PokerCardType::NONE) return BestCardByList(cards);
     // The cards of the type are poker copies; the kickers are the caller's own cards, as the list
     // algorithm moves them over from its working list.
-    size_t made = n;
-    switch (result.Type) {
-        case PokerCardType::HIGH_CARD:
-            made = 1;
-            break;
-        case PokerCardType::ONE_PAIR:
-            made = 2;
-            break;
-        case PokerCardType::THREE_OF_KIND:
-            made = 3;
-            break;
-        case PokerCardType::TWO_PAIR:
-        case PokerCardType::FOUR_OF_KIND:
-        case PokerCardType::FOUR_OF_KIND_A:
-            made = 4;
-            break;
-        default:
-            break;
-    }
+    const size_t made = CardsOfType(result.Type);
     result.BestCards.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         const Class_LaBai& c = cards[static_cast<size_t>(order[i])];

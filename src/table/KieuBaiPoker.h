@@ -34,6 +34,9 @@ class KieuBaiPoker {
     // The list algorithm itself, for every length: the reference the core is proven against.
     static PokerValue BestCardByList(const ListLaBai& cards);
 
+    // How many of BestCards make the type (the rest are kickers): 1 for a high card, 2 a pair, 3 three of a
+    // kind, 4 two pairs or four of a kind, 5 otherwise; 0 for NONE.
+    static size_t CardsOfType(PokerCardType type);
     // The cards that make `type`, or nothing when they do not make it (or the type is outside 1 to 13).
     static std::optional<ListLaBai> ListClassLaBaiByType(PokerCardType type, const ListLaBai& cards);
     // By rank with the ace low when a two sits with an ace or a three, else by Value (the ace high).

@@ -187,7 +187,9 @@ TEST(KieuBaiPokerByType, EachTypePicksItsCardsOrNothing) {
         const auto got = KieuBaiPoker::ListClassLaBaiByType(c.type, Cards(c.hand));
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + c.hand);
         ASSERT_EQ(got.has_value(), c.found);
-        if (c.found) EXPECT_EQ(ValuesOf(*got), Codes(c.cards));
+        if (c.found) {
+            EXPECT_EQ(ValuesOf(*got), Codes(c.cards));
+        }
     }
 }
 

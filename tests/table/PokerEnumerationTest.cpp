@@ -95,6 +95,35 @@ TEST(CoreEqualsListAlgorithmOrder, InEveryOrderOfTheHandsWhoseAnswerDependsOnIt)
     }
 }
 
+// The cards that make the type lead BestCards, in the order ListClassLaBaiByType finds them (a full house
+// aside: that lists it in row order). Every three-card set and every fifth five-card set.
+TEST(CoreEqualsListAlgorithmThree, TheCardsOfTheTypeLeadBestCards) {
+    auto check = [](const int32_t* codes, int n) {
+        const ListLaBai cards = Records(codes, n);
+        const PokerValue v = KieuBaiPoker::BestCard(cards);
+        if (v.Type == T::FULL_HOUSE) return ::testing::AssertionSuccess();
+        const auto listed = KieuBaiPoker::ListClassLaBaiByType(v.Type, cards);
+        const size_t made = KieuBaiPoker::CardsOfType(v.Type);
+        bool same = listed && listed->size() == made;
+        for (size_t i = 0; same && i < made; ++i) same = (*listed)[i].Value == v.BestCards[i].Value;
+        if (same) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "type " << static_cast<int>(v.Type) << " from " << codes[0] << "...";
+    };
+    int64_t n = 0;
+    int32_t c[5];
+    for (c[0] = 0; c[0] < 52; ++c[0])
+        for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
+            for (c[2] = c[1] + 1; c[2] < 52; ++c[2]) {
+                ASSERT_TRUE(check(c, 3));
+                for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
+                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4])
+                        if (n++ % 5 == 0) {
+                            ASSERT_TRUE(check(c, 5));
+                        }
+            }
+}
+
 TEST(PokerCoreCounts, ThreeCardSetsByType) {
     std::map<T, int64_t> n;
     for (int a = 0; a < 52; ++a)
