@@ -1,14 +1,18 @@
 // A card on a table on a manual clock: what it shows, when a turn plays its sound and changes its face,
 // how moves and scale tweens give way to one another, and raising a chosen card.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/app/SoundController.h"
 #include "core/shell/RecordingAudio.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/SceneFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widgets.h"
 #include "support/EngineFixture.h"
 #include "table/CardScript.h"
+#include "table/TableComponents.h"
 
 namespace table {
 namespace {
@@ -202,6 +206,30 @@ TEST_F(CardScriptTest, ATapCallsTheCardsCallbackAndATapWithoutOneDoesNothing) {
     card->SetCard("5_co", true, nullptr, {0, 0, 0});
     cardNode->GetComponent<ui::Button>()->Click();
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(CardScriptTest, ACardTemplateFindsItsSpriteAndBorderByPath) {
+    ui::RegisterWidgets();
+    RegisterTableComponents();
+    auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+        "name": "Card",
+        "components": [{"type": "CardScript", "Background": "face", "vienbai": "glow"}, {"type": "Button"}],
+        "children": [{"name": "face", "components": [{"type": "Sprite"}]}, {"name": "glow"}]})"));
+    auto builder = engine::TreeBuilder::ForTemplate(document, "Card.json");
+    while (!builder.Step(16)) {
+    }
+    ASSERT_FALSE(builder.Failed()) << builder.Error();
+    EXPECT_EQ(builder.UnknownTypes(), 0);
+    const int missingBefore = engine::MissingReferenceCount();
+    engine::Node& made = engine.SceneRoot().AddChild(builder.Take());
+    Step();
+    EXPECT_EQ(engine::MissingReferenceCount(), missingBefore);
+    auto* c = made.GetComponent<CardScript>();
+    ASSERT_NE(c, nullptr);
+    c->SetCard("j_ro", true, nullptr, {0, 0, 0});
+    EXPECT_EQ(made.Find("face")->GetComponent<ui::Sprite>()->SpriteName(), "j_ro");
+    c->ActiveVienBai(true);
+    EXPECT_TRUE(made.Find("glow")->ActiveSelf());
 }
 
 }  // namespace
