@@ -60,6 +60,55 @@ void BM_Eval5Hand_Shuffled(benchmark::State& state) {
     RunEval(state, true);
 }
 
+// Every hand of the deck, each row built from its five ids as the panels build theirs (construction
+// included): in enumeration order, and from a shuffled array of the 2,598,960 hands in a random card order.
+void BM_Eval5Hand_EveryHandBuiltFromIds(benchmark::State& state) {
+    const maubinh::MauBinhRule& rule = maubinh::MauBinhRule::Inst();
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int a = 0; a < 52; ++a)
+            for (int b = a + 1; b < 52; ++b)
+                for (int c = b + 1; c < 52; ++c)
+                    for (int d = c + 1; d < 52; ++d)
+                        for (int e = d + 1; e < 52; ++e) {
+                            const Row row = {maubinh::MauBinhCard(a, 0), maubinh::MauBinhCard(b, 1),
+                                             maubinh::MauBinhCard(c, 2), maubinh::MauBinhCard(d, 3),
+                                             maubinh::MauBinhCard(e, 4)};
+                            sum += rule.Eval5Hand(row);
+                        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 2598960);
+}
+
+void BM_Eval5Hand_ShuffledHandsBuiltFromIds(benchmark::State& state) {
+    std::vector<std::array<int8_t, 5>> hands;
+    hands.reserve(2598960);
+    for (int a = 0; a < 52; ++a)
+        for (int b = a + 1; b < 52; ++b)
+            for (int c = b + 1; c < 52; ++c)
+                for (int d = c + 1; d < 52; ++d)
+                    for (int e = d + 1; e < 52; ++e)
+                        hands.push_back({static_cast<int8_t>(a), static_cast<int8_t>(b),
+                                         static_cast<int8_t>(c), static_cast<int8_t>(d),
+                                         static_cast<int8_t>(e)});
+    std::mt19937 rng(5);
+    std::shuffle(hands.begin(), hands.end(), rng);
+    for (auto& h : hands) std::shuffle(h.begin(), h.end(), rng);
+    const maubinh::MauBinhRule& rule = maubinh::MauBinhRule::Inst();
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const auto& h : hands) {
+            const Row row = {maubinh::MauBinhCard(h[0], 0), maubinh::MauBinhCard(h[1], 1),
+                             maubinh::MauBinhCard(h[2], 2), maubinh::MauBinhCard(h[3], 3),
+                             maubinh::MauBinhCard(h[4], 4)};
+            sum += rule.Eval5Hand(row);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
+}
+
 void BM_BuildTables(benchmark::State& state) {
     for (auto _ : state) {
         auto tables = maubinh::MauBinhTables::Build();
@@ -71,6 +120,8 @@ void BM_BuildTables(benchmark::State& state) {
 
 BENCHMARK(BM_Eval5Hand_Enumeration);
 BENCHMARK(BM_Eval5Hand_Shuffled);
+BENCHMARK(BM_Eval5Hand_EveryHandBuiltFromIds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eval5Hand_ShuffledHandsBuiltFromIds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildTables)->Unit(benchmark::kMillisecond);
 
 // The row judge: one arrangement, and every arrangement of one dealt hand of thirteen (C(13,3) x C(10,5)

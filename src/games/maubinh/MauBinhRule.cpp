@@ -54,7 +54,7 @@ int32_t MauBinhRule::SoSanh5LaNhanh(int32_t c1, int32_t c2, int32_t c3, int32_t 
     if (q >= tables_.flushes.size()) return 0;
     // All three lookups, then an arithmetic choice: whether a hand repeats a rank is a coin toss over a
     // run of hands, and a mispredicted branch costs more than the hash.
-    const uint32_t p = (u1 & 0xFF) * (u2 & 0xFF) * (u3 & 0xFF) * (u4 & 0xFF) * (u5 & 0xFF);
+    const uint32_t p = ((u1 & 0xFF) * (u2 & 0xFF)) * ((u3 & 0xFF) * (u4 & 0xFF)) * (u5 & 0xFF);
     const int32_t repeated = tables_.hash_values[FindFast(p, tables_.hash_adjust)];
     const int32_t distinct = tables_.unique5[q];
     const int32_t flush = tables_.flushes[q];
