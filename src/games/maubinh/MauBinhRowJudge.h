@@ -19,6 +19,7 @@
 
 #include "core/widgets/CloseObject.h"
 #include "games/maubinh/KieuToiTrangMauBinh.h"
+#include "platform/engine/Math.h"
 #include "table/KieuBaiPoker.h"
 
 namespace maubinh {
@@ -26,6 +27,9 @@ namespace maubinh {
 using RowCards = core::CloseObject::ListLaBai;
 
 enum class MauBinhVariant { Plain, ChiAt };
+
+// The colour of the cards of the row blamed for a foul.
+inline constexpr engine::Color kBlamedTint{1, 0.686f, 0.686f, 1};
 
 struct RowJudgeInput {
     std::array<RowCards, 3> rows;        // front (3), middle (5), back (5), in slot order
@@ -44,7 +48,7 @@ struct RowView {
     std::vector<int> borderedSlots;  // slots whose card shows its border
     bool toggle = true;              // on while the row is in order
     bool markOk = true;              // "checktoogle" when true, "false" otherwise
-    bool tinted = false;             // the row blamed for a foul: (1, 0.686, 0.686)
+    bool tinted = false;             // the row blamed for a foul: its cards in kBlamedTint, else white
     bool playEffect = false;
 };
 

@@ -82,6 +82,7 @@ TEST(MauBinhRowJudgePlain, TheBlamedRowIsTintedAndTheTypesAndBordersAreShown) {
     EXPECT_EQ(j.rows[1].borderedSlots, (std::vector<int>{0, 1, 2, 3}));  // the two pairs, not the two
     EXPECT_EQ(j.rows[2].borderedSlots, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_TRUE(j.rows[1].tinted);
+    EXPECT_EQ(kBlamedTint, (engine::Color{1, 0.686f, 0.686f, 1}));
     EXPECT_FALSE(j.rows[0].playEffect) << "no effect while foul";
 }
 
