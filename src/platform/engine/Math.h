@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// A world distance of the game code (a card raised by 0.06) is this many canvas units: the world is 2
+// units high across the 720-unit design canvas. Convert once, where such a literal is written.
+inline constexpr float kCanvasUnitsPerWorldUnit = 360.0f;
+
 struct Vec2 {
     float x = 0, y = 0;
     friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }

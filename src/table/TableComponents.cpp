@@ -1,0 +1,12 @@
+#include "table/TableComponents.h"
+
+#include "platform/engine/ComponentFactory.h"
+#include "table/CardScript.h"
+
+namespace table {
+
+void RegisterTableComponents() {
+    engine::ComponentFactory::Register<CardScript>("CardScript");
+}
+
+}  // namespace table
