@@ -46,4 +46,26 @@ void BM_ValidateUsername(benchmark::State& state) {
 }
 BENCHMARK(BM_ValidateUsername);
 
+// The e-mail check runs on the main thread as the player types: a pasted 10,000-character text, the
+// longest address it still matches, and a 254-character text shaped to make a backtracking pattern slow.
+void BM_IsEmailTenThousandCharacters(benchmark::State& state) {
+    const std::string text = std::string(9'988, 'a') + "@example.com";
+    for (auto _ : state) benchmark::DoNotOptimize(core::ToolFormat::IsEmail(text));
+}
+BENCHMARK(BM_IsEmailTenThousandCharacters)->Unit(benchmark::kMicrosecond);
+
+void BM_IsEmailLongestAddress(benchmark::State& state) {
+    const std::string text = std::string(242, 'a') + "@example.com";
+    for (auto _ : state) benchmark::DoNotOptimize(core::ToolFormat::IsEmail(text));
+}
+BENCHMARK(BM_IsEmailLongestAddress)->Unit(benchmark::kMicrosecond);
+
+void BM_IsEmailBacktrackingBait(benchmark::State& state) {
+    std::string text = "a@";
+    while (text.size() + 5 <= 252) text += "aaaa.";
+    text += "!";
+    for (auto _ : state) benchmark::DoNotOptimize(core::ToolFormat::IsEmail(text));
+}
+BENCHMARK(BM_IsEmailBacktrackingBait)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -127,6 +127,11 @@ TEST(SharedRecords, BrokenOrMistypedTextsFailExplicitly) {
         {"Baccarat", [](const char* t) { return ParseRecordList<BaccaratResultData>(t).has_value(); }},
         {"XocDia", [](const char* t) { return ParseRecordList<XocDiaResultData>(t).has_value(); }},
         {"BauCua", [](const char* t) { return ParseRecordList<BauCuaResultData>(t).has_value(); }},
+        {"RedBlack", [](const char* t) { return ParseRecordList<RedBlackResultData>(t).has_value(); }},
+        {"BauCuaBoard", [](const char* t) { return ParseRecordList<BauCuaBoardResultData>(t).has_value(); }},
+        {"HighLow", [](const char* t) { return ParseRecordList<HighLowResultData>(t).has_value(); }},
+        {"DragonTiger", [](const char* t) { return ParseRecordList<DragonTigerResultData>(t).has_value(); }},
+        {"Abcd", [](const char* t) { return ParseRecordList<AbcdResultData>(t).has_value(); }},
         {"DragonTigerHistory",
          [](const char* t) { return ParseRecord<DragonTigerHistoryData>(t).has_value(); }},
         {"MauBinhHand", [](const char* t) { return ParseRecord<MauBinhHandData>(t).has_value(); }},
@@ -163,6 +168,25 @@ TEST(SharedRecords, BrokenOrMistypedTextsFailExplicitly) {
         R"([{"DsIdThangCua":[[1]]}])",
     };
     for (const char* text : mistyped) EXPECT_FALSE(ParseRecordList<BaccaratResultData>(text)) << text;
+    // Every round result reads its door and winners the same way, whichever game's doors they are; a door
+    // is checked against the range of its own enumeration (Bau Cua's doors are 32-bit).
+    const char* mistypedAnyDoor[] = {
+        R"([{"CuaKq":"3"}])",          R"([{"CuaKq":2.5}])",
+        R"([{"CuaKq":true}])",         R"([{"CuaKq":4294967296}])",
+        R"([{"DsIdThangCua":7}])",     R"([{"DsIdThangCua":[1,"2"]}])",
+        R"([{"DsIdThangCua":[[1]]}])", R"([{"IdNguoiTraCua":[1]}])" /* read by XocDia only */,
+    };
+    for (size_t door = 0; door < 8; ++door) {
+        const auto& p = parsers[door];
+        for (const char* text : mistypedAnyDoor) {
+            const bool xocDiaOnly = std::string(text).find("IdNguoiTraCua") != std::string::npos;
+            EXPECT_EQ(p.parse(text), xocDiaOnly && std::string(p.name) != "XocDia") << p.name << " " << text;
+        }
+        const bool byteDoors = std::string(p.name) != "BauCua";
+        EXPECT_EQ(p.parse(R"([{"CuaKq":256}])"), !byteDoors) << p.name;
+        EXPECT_EQ(p.parse(R"([{"CuaKq":-1}])"), !byteDoors) << p.name;
+        EXPECT_TRUE(p.parse(R"([{"CuaKq":3,"DsIdThangCua":[1,2]}])")) << p.name;
+    }
     EXPECT_FALSE(ParseRecord<ExchangeRecord>(R"({"Tenvatpham":12})"));
     EXPECT_FALSE(ParseRecord<ExchangeRecord>(R"({"Magiaodich":1e300})"));
     EXPECT_FALSE(ParseRecord<TopUpPackageInfo>(R"({"IsLucky":[[1]]})"));

@@ -1,9 +1,13 @@
 // Gold amounts and names as every label shows them, and the refusals of the account and profile forms.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "core/format/ToolFormat.h"
 #include "core/format/Utf16.h"
@@ -240,8 +244,100 @@ TEST(ToolFormatChecks, Email) {
                      {"player@example.toolong", "EMAIL_khonghople"},
                      {"play er@example.com", "EMAIL_khonghople"},
                      {"player@example.com\n", "EMAIL_khonghople"},
+                     // \w is Unicode-aware; the single-letter name and the last label are ASCII only.
+                     {"\xC3\xA9\xC3\xA9@example.com", ""},
+                     {"\xC3\xA9@example.com", "EMAIL_khonghople"},
+                     {"ab@ex\xC3\xA4mple.com", ""},
+                     {"ab@example.c\xC3\xB6m", "EMAIL_khonghople"},
+                     {"\xD9\xA3\xD9\xA3@example.com", ""},  // Arabic-Indic digits
+                     // ICU's engine refuses these with the published pattern, though it describes them.
+                     {"168.a.a@aaaaa.aaaaaaaaa.aaaa", ""},
+                     {"168.a.a@mail1.mail19com.info", ""},
                  },
                  1.0f);
+}
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST(ToolFormatChecks, EmailLongerThanAnyAddressIsRefusedAndCountsUtf16Units) {
+    const std::string domain = "@example.com";  // 12 units
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {std::string(242, 'a') + domain, true},            // 254 units
+        {std::string(243, 'a') + domain, false},           // 255 units
+        {Repeat("\xC3\xA9", 242) + domain, true},          // 254 units in 496 bytes
+        {Repeat("\xC3\xA9", 243) + domain, false},         // 255 units
+        {Repeat("\xF0\x9D\x90\x80", 121) + domain, true},  // a pair each: 254 units
+        {std::string(10'000, 'a') + domain, false},
+    };
+    for (const Case& c : cases) {
+        const CheckResult result = ToolFormat::IsEmail(c.text);
+        EXPECT_EQ(result.ok, c.ok) << utf16::Length(c.text) << " units";
+        if (!c.ok) EXPECT_EQ(result.key, "EMAIL_khonghople");
+    }
+}
+
+// Inputs on which the published pattern backtracks for seconds; each check must still be quick.
+TEST(ToolFormatChecks, EmailCheckTimeDoesNotExplodeWithinTheLengthCap) {
+    std::string labels;
+    while (labels.size() + 5 <= 240) labels += "aaaa.";
+    const std::string slow[] = {
+        "a@" + std::string(250, 'a'),
+        "a@" + labels + "!",
+        labels + std::string(10, 'a') + "@",
+        "a@" + labels + "a1",
+    };
+    for (const std::string& text : slow) {
+        ASSERT_LE(utf16::Length(text), ToolFormat::kMaxEmailLength);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(ToolFormat::IsEmail(text)) << text;
+        const auto took = std::chrono::steady_clock::now() - start;
+        // Generous for a loaded sanitizer run; the published pattern takes far longer on each of these.
+        EXPECT_LT(took, std::chrono::milliseconds(50)) << text;
+    }
+}
+
+// The quick pattern must accept exactly the addresses the published one describes. On ASCII, where \w is
+// [A-Za-z0-9_] in every dialect, the reference is the published pattern run by std::regex (ICU's own
+// engine is not a reference: it refuses some of them, see the table above). Random texts over every
+// character class the patterns tell apart, shaped like addresses half of the time.
+TEST(ToolFormatChecks, EmailAcceptsExactlyWhatThePublishedPatternDescribes) {
+    const std::regex published(std::string(ToolFormat::MatchEmailPattern), std::regex::ECMAScript);
+    const std::vector<std::string> alphabet = {"a", "Z", "q", "0", "1", "2", "5", "9",
+                                               "_", "-", ".", "@", " ", "!", "A"};
+    const std::vector<std::string> parts = {"ab",  "a",    "1",     "x-y", "a.b",   "k_9",       "192",
+                                            "168", "255",  "256",   "249", "25",    "01",        "com",
+                                            "co",  "info", "mail1", "-a",  "aaaaa", "aaaaaaaaa", "Q"};
+    const std::vector<std::string> endings = {"com", "co", "info", "a", "museum", "c0m", "20"};
+    std::mt19937 random(20240601);
+    auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+    int accepted = 0;
+    for (int i = 0; i < 40'000; ++i) {
+        std::string text;
+        if (i % 2 == 0) {
+            const int n = 1 + static_cast<int>(random() % 12);
+            for (int k = 0; k < n; ++k) text += pick(alphabet);
+        } else {
+            const int local = 1 + static_cast<int>(random() % 3);
+            for (int k = 0; k < local; ++k) text += (k ? "." : "") + pick(parts);
+            text += random() % 8 ? "@" : pick(alphabet);
+            const int domain = 1 + static_cast<int>(random() % 4);
+            for (int k = 0; k < domain; ++k)
+                text += (k ? (random() % 6 ? "." : pick(alphabet)) : "") + pick(parts);
+            if (random() % 2) text += "." + pick(endings);
+        }
+        const bool expected = std::regex_match(text, published);
+        ASSERT_EQ(ToolFormat::IsEmail(text).ok, expected) << '"' << text << '"';
+        accepted += expected;
+    }
+    EXPECT_GT(accepted, 800) << "the sample must hold enough good addresses to mean something";
 }
 
 TEST(ToolFormatChecks, ScratchCardLengths) {

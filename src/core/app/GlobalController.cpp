@@ -176,7 +176,7 @@ void GlobalController::DeactiveAllPanel() {
 }
 
 void GlobalController::ActivePanelShop(bool show) {
-    if (show) SaveData::GetInstance().setCurScreen(8);
+    if (show) SaveData::GetInstance().setCurScreen(ManHinh::Shop);
     if (panelShop) panelShop->SetActive(show);
 }
 

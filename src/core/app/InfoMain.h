@@ -2,9 +2,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+namespace engine {
+struct Picture;
+}
+namespace ui {
+class Texture;
+}
+
 namespace core {
+
+// The player's avatar as the screens show it: a downloaded picture, or else a built-in one by name.
+struct AnhDaiDienPicture {
+    std::shared_ptr<const engine::Picture> picture;  // the download; null for a built-in avatar
+    std::string builtIn;                             // "Avatar/ava3"; empty while a download is shown
+    // Puts it on a texture widget: the downloaded pixels, or the built-in picture's name for the renderer.
+    void ShowOn(ui::Texture& texture) const;
+};
 
 enum class TrangThaiNguoiChoi : uint8_t {
     DungXem = 0,
@@ -37,6 +53,8 @@ class InfoMain {
     inline static std::string chucvucapdo;
     inline static int diem = 0, diemcaphientai = 0, diemlencap = 0;
     inline static std::string LinkAnhDaiDien;
+    // Set by SaveData::SetAva, from the download of LinkAnhDaiDien or from the built-in avatars.
+    inline static AnhDaiDienPicture AnhDaiDien;
     inline static std::string email;
     inline static int gioitinh = 0;
     inline static int QuaTang = 0;

@@ -66,11 +66,13 @@ void MainApp::OnDestroy() {
 void MainApp::Start() {
     if (instance && instance != this) return;  // start-up runs once per run
     remoteDefaults.clear();
-    targetFrameRate = 60;
     instance = this;
     multiTouch = false;
-    runInBackground = true;
-    sleepTimeout = -1;
+    if (auto* e = engine()) {
+        e->SetTargetFrameRate(60);
+        e->SetRunInBackground(true);
+        e->SetScreenNeverSleeps(true);
+    }
     ResourceLoad::ThietLapResources();
     engine::log::Info("Timezone: {}", TimezoneOffsetHours());
     auto& save = SaveData::GetInstance();
@@ -129,7 +131,8 @@ void MainApp::Update() {
     backPressed_ = false;
     auto* g = GlobalController::instance;
     const bool bothShowing = g && g->LoadingShown() && g->PopupShown();
-    if (!bothShowing && SaveData::GetInstance().getCurScreen() == 0) SaveData::GetInstance().ThoatGame();
+    if (!bothShowing && SaveData::GetInstance().CurScreen() == ManHinh::DangNhap)
+        SaveData::GetInstance().ThoatGame();
 }
 
 void MainApp::OnApplicationPause(bool paused) {

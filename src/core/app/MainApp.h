@@ -32,12 +32,10 @@ class MainApp : public engine::Component {
     engine::Node* camera = nullptr;
     std::map<std::string, bool> remoteDefaults;
 
-    // The engine-wide settings this object chooses; the frame loop and the window read them.
-    inline static int targetFrameRate = -1;
+    // Drawing and input choices of this object (the frame rate, background running and screen sleep it
+    // chooses go to the engine, whose frame loop honours them).
     inline static int antiAliasing = -1;
     inline static bool multiTouch = true;
-    inline static bool runInBackground = false;
-    inline static int sleepTimeout = 0;  // -1: the screen never sleeps
 
     MainApp();
     ~MainApp() override;

@@ -53,12 +53,13 @@ void SaveData::ConfigGameClient(const std::string& version, const std::string& t
     }
     clientConfig = std::make_shared<ClientConfig>();
     auto parsed = ParseClientConfig(text);
-    if (!parsed) {
+    if (parsed) {
+        clientConfig = std::make_shared<ClientConfig>(std::move(*parsed));
+    } else if (settings) {
         // Version "0" makes the login ask the server for the configuration again.
-        if (settings) settings->SetString("VersionConfigMoi", "0");
-        return;
+        settings->SetString("VersionConfigMoi", "0");
     }
-    clientConfig = std::make_shared<ClientConfig>(std::move(*parsed));
+    // Also after a failure: the screens must stop showing the switches of the configuration replaced.
     if (onClientConfigChanged) onClientConfigChanged();
     if (auto* g = GlobalController::instance) g->ResetConfig();
 }

@@ -12,6 +12,7 @@
 #include "core/setup/EnumGameId.h"
 #include "core/setup/MessageEnums.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Callbacks.h"
 
 namespace engine {
 class Node;
@@ -21,7 +22,8 @@ struct OperationResponse;
 }
 namespace net {
 class PictureHandle;
-}
+struct PictureResult;
+}  // namespace net
 
 namespace core {
 
@@ -41,6 +43,36 @@ enum class Store : uint8_t {
     SamsungApps = 6
 };
 enum class TrangThaiTaiXiu : uint8_t { DatCua = 0, CaiCanCua = 1, TinhKetQua = 2 };
+
+// The screen the player is on, as the panels that open report it. Only the login screen (DangNhap) lets
+// the back key ask to quit.
+enum class ManHinh : int {
+    DangNhap = 0,
+    MenuGame = 1,
+    DSBan = 2,
+    SuKien = 3,
+    NemDaoCu = 4,
+    ThongTinTB = 5,
+    MoiChoi = 6,
+    DuocMoiChoi = 7,
+    Shop = 8,
+    GiftCode = 9,
+    BanBe = 10,
+    HopThu = 11,
+    KetSat = 12,
+    ThongBao = 13,
+    XepHang = 14,
+    ThongTinCaNhan = 15,
+    ChatRieng = 16,
+    DSNCTrongBan = 17,
+    HuongDan = 18,
+    LuatChoi = 19,
+    XoSoChung = 20,
+    TaiXiu = 21,
+    TaoBan = 22,
+    BauCuaMini = 23,
+    MiniPoker = 24
+};
 
 // The operating system's name as the push topic spells it.
 const char* HeDieuHanhName(HeDieuHanh os);
@@ -98,8 +130,11 @@ class SaveData {
     std::vector<std::string> NoiDungChat;
     int IDPlayerClicked = 0;
     std::string NamePlayerClicked;
-    int getCurScreen() const { return curScreen_; }
-    void setCurScreen(int screen) { curScreen_ = screen; }
+    ManHinh CurScreen() const { return curScreen_; }
+    void setCurScreen(ManHinh screen) { curScreen_ = screen; }
+    // The same as numbers, for callers that still hold one.
+    int getCurScreen() const { return static_cast<int>(curScreen_); }
+    void setCurScreen(int screen) { curScreen_ = static_cast<ManHinh>(screen); }
     inline static int IDHomDangMo = 0;
 
     // Lobby notices and counters
@@ -127,9 +162,20 @@ class SaveData {
     std::string urlup;
     // The avatar download SetAva started last; dropping it cancels that download.
     std::shared_ptr<net::PictureHandle> anhLoading;
+    // The avatar of `text`, into InfoMain.AnhDaiDien and then onto the screens that show it: an address
+    // holding "http" is downloaded (cached for an hour) and a failed download, or the loader's 8 x 8 mark
+    // of one, shows "Avatar/ava0"; a number n shows the built-in "Avatar/ava<n>" (empty: "Avatar/ava0").
+    // Any other text is not made into a picture name and shows "Avatar/ava0".
+    void SetAva(const std::string& text);
+    void OnRemoteAvatarLoaded(const net::PictureResult& result);
+    // The profile popup and the game screen's main menu listen here while they exist.
+    ui::Callbacks<> onAvatarChanged;
+    void ApplyAvatarTexture();
     // The parsed client configuration, replaced whole by ConfigGameClient; never null.
     std::shared_ptr<ClientConfig> clientConfig;
-    // Stores the text and its version, parses it, and lets the screens show the switches again.
+    // Stores the text and its version, parses it, and lets the screens show the switches again. A text
+    // that fails to parse leaves the empty configuration (every switch off) on the screens and the stored
+    // version "0", so that the next login asks the server for the configuration again.
     void ConfigGameClient(const std::string& version, const std::string& text, int fromServer);
     // The login screen's part of showing the switches again (it sets this while it exists).
     std::function<void()> onClientConfigChanged;
@@ -164,7 +210,7 @@ class SaveData {
     void StorePurchase();
 
     PendingPurchase purchase_;
-    int curScreen_ = 0;
+    ManHinh curScreen_ = ManHinh::DangNhap;
     std::shared_ptr<void> AssetBundleTayDuKy;
     std::shared_ptr<void> AssetBundleHoaQua;
 };

@@ -17,11 +17,11 @@ std::string Trim(const std::string& text) {
 }
 }  // namespace
 
-std::string SupportPage(bool exchangeOpen) {
+std::string SupportPage(bool exchangeOpen, std::string_view fallback) {
     const auto& config = SaveData::GetInstance().clientConfig;
     std::string page =
         config ? Trim(exchangeOpen ? config->UserFanPagePro : config->UserFanpageFb) : std::string();
-    return page.empty() ? "5" : page;
+    return page.empty() ? std::string(fallback) : page;
 }
 
 void OpenSupportConversation(const std::string& page) {

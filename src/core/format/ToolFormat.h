@@ -24,6 +24,8 @@ struct CheckResult {
 
 class ToolFormat {
   public:
+    // The server's e-mail pattern as published. IsEmail matches the same addresses with a form of it that
+    // cannot backtrack, and refuses anything longer than kMaxEmailLength UTF-16 units before matching.
     static constexpr std::string_view MatchEmailPattern =
         R"(^(([\w-]+\.)+[\w-]+|([a-zA-Z]{1}|[\w-]{2,}))@((([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])\.([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])){1}|([a-zA-Z]+[\w-]+\.)+[a-zA-Z]{2,4})$)";
 
@@ -45,6 +47,7 @@ class ToolFormat {
     static CheckResult ValidateUsername(std::string_view text);
     static CheckResult ValidatePassword(std::string_view text);
     static CheckResult ValidatePhoneNumber(std::string_view text);
+    static constexpr size_t kMaxEmailLength = 254;
     static CheckResult IsEmail(std::string_view text);
     // The display-name form's check; `lastUsername` is the stored "Username" of the last account used here.
     static CheckResult ValidateName(std::string_view text, std::string_view lastUsername);

@@ -69,8 +69,17 @@ const Pattern& Phone() {
     static const Pattern p(R"(^[+]*[(]{0,1}[0-9]{1,4}[)]{0,1}[-\s\./0-9]*$)");
     return p;
 }
+// The same language as MatchEmailPattern, written so that no input makes it backtrack: every label is
+// taken whole (possessively) up to the dot or "@" that ends it, and a domain label of ASCII letters then
+// word characters is one letter then the rest. The published form splits a label between its two runs
+// in every possible way before it gives up, which takes seconds on a few hundred characters.
+constexpr std::string_view kLinearEmailPattern =
+    R"(^(?:[\w-]++(?:\.[\w-]++)++|[a-zA-Z]|[\w-]{2,}+)@)"
+    R"((?:(?:[0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])(?:\.(?:[0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])){3})"
+    R"(|(?:[a-zA-Z][\w-]++\.)++[a-zA-Z]{2,4})$)";
+
 const Pattern& Email() {
-    static const Pattern p(ToolFormat::MatchEmailPattern);
+    static const Pattern p(kLinearEmailPattern);
     return p;
 }
 
@@ -142,6 +151,9 @@ CheckResult ToolFormat::ValidatePhoneNumber(std::string_view text) {
 
 CheckResult ToolFormat::IsEmail(std::string_view text) {
     if (text.empty()) return CheckResult::Refuse("EMAIL_Trong", kShortToast);
+    // Longer than any address can be; refused before the text is even converted for the pattern.
+    if (text.size() > kMaxEmailLength && utf16::Length(text) > kMaxEmailLength)
+        return CheckResult::Refuse("EMAIL_khonghople", kShortToast);
     if (!Email().Whole(text)) return CheckResult::Refuse("EMAIL_khonghople", kShortToast);
     return CheckResult::Accept();
 }

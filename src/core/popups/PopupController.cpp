@@ -125,7 +125,7 @@ void PopupController::ClickTat() {
 
 void PopupController::Messenger() {
     const bool exchangeOpen = checkConfig && checkConfig();
-    OpenSupportConversation(SupportPage(exchangeOpen));
+    OpenSupportConversation(SupportPage(exchangeOpen, kPopupFallbackSupportPage));
 }
 
 }  // namespace core

@@ -1,7 +1,12 @@
 // The ticker's drop, scroll and return.
 #include "core/popups/Popup_TBTucThoi.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "core/format/Utf16.h"
 #include "core/widgets/ToolTranform.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Label.h"
@@ -15,8 +20,22 @@ void Popup_TBTucThoi::Awake() {
 
 void Popup_TBTucThoi::ThietLapNoiDungThongBaoTucThoi(const std::string& text, int count) {
     if (!ticker_ || !lblContent) return;
+    constexpr size_t kGap = 27;
+    std::string_view piece = text;
+    int copies = std::max(count, 0);
+    if (copies > 0) {
+        if (utf16::Length(piece) + kGap > kMaxShownUnits) piece = utf16::Prefix(piece, kMaxShownUnits - kGap);
+        const size_t fit = kMaxShownUnits / (utf16::Length(piece) + kGap);
+        copies = static_cast<int>(std::min<size_t>({static_cast<size_t>(copies), fit, kMaxCopies}));
+        if (copies < count || piece.size() < text.size()) {
+            engine::log::Warn(
+                "ticker: the server asked for {} copies of a text of {} units; showing {} of {} units", count,
+                utf16::Length(text), copies, utf16::Length(piece));
+        }
+    }
     std::string shown;
-    for (int i = 0; i < count; ++i) shown += text + std::string(27, ' ');
+    shown.reserve(static_cast<size_t>(copies) * (piece.size() + kGap));
+    for (int i = 0; i < copies; ++i) (shown += piece) += std::string(kGap, ' ');
     lblContent->SetText(shown);
     lblContent->Relayout();
     const float w = lblContent->PrintedSize().x * lblContent->node().localScale.x;

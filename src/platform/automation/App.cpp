@@ -3,16 +3,15 @@
 #include <SDL.h>
 
 #include <charconv>
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "platform/automation/Driver.h"
 #include "platform/automation/Script.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Settings.h"
@@ -28,8 +27,6 @@ namespace automation {
 namespace {
 
 const AppOptions* gOptions = nullptr;
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // Keeps the options reachable for the run and puts the process's shared state back afterwards.
 struct RunScope {
@@ -126,23 +123,26 @@ int RunApp(const AppOptions& options) {
         driver = std::make_unique<Driver>(engine, std::move(script), d);
     }
 
-    using Clock = std::chrono::steady_clock;
-    const auto frame =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    auto next = Clock::now();
-    while (!engine.QuitRequested()) {
-        if (options.fast) simulatedTime.Advance(kFrameSeconds);
-        engine.Frame();
+    // Real time at the app's frame rate in a window or a plain headless run, so that a server in another
+    // process keeps pace with us; --fast runs frames back to back on simulated time.
+    engine::FrameLoop::Options loop;
+    if (options.fast) loop.simulated = &simulatedTime;
+    loop.afterFrame = [&] {
         settings.SaveIfDirty();
         if (options.quitAfter && engine.clock().UnscaledTime() >= *options.quitAfter) engine.Quit();
-        if (!options.fast) {
-            // Real time at 60 frames a second, so that a server in another process keeps pace with us.
-            next += frame;
-            const auto now = Clock::now();
-            if (next < now - frame * 15) next = now;  // a long stall is not caught up in a burst
-            std::this_thread::sleep_until(next);
+    };
+    loop.whileIdle = [&] {
+        if (input) input->Poll();
+    };
+    loop.screenSleep = [&](bool neverSleeps) {
+        if (options.headless) return;
+        if (neverSleeps) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
         }
-    }
+    };
+    engine::FrameLoop(engine, std::move(loop)).Run();
     settings.SaveIfDirty();
     const int code = driver ? driver->ExitCode() : kExitOk;
     engine::log::Info("hall: {} frames of '{}', exit {}", engine.clock().FrameCount(), engine.SceneName(),

@@ -10,9 +10,10 @@ namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 
-void Collect(const Node& node, std::vector<Component*>& out) {
+template <class Out>
+void Collect(const Node& node, std::vector<Out>& out) {
     if (!node.ActiveSelf()) return;
-    for (auto& c : node.Components()) out.push_back(c.get());
+    for (auto& c : node.Components()) out.emplace_back(c.get());
     for (auto& child : node.Children()) Collect(*child, out);
 }
 }  // namespace
@@ -82,6 +83,14 @@ std::vector<Component*> Engine::AllComponents() const {
     return out;
 }
 
+std::vector<Ref<Component>> Engine::Snapshot() const {
+    std::vector<Ref<Component>> out;
+    out.reserve(256);
+    Collect(*sceneRoot_, out);
+    Collect(*keptRoot_, out);
+    return out;
+}
+
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHook_++;
     hooks_.push_back({id, phase, std::move(hook)});
@@ -105,21 +114,24 @@ void Engine::Frame() {
     runHooks(FramePhase::Input);
     runHooks(FramePhase::Services);
 
-    // Pointers stay valid for the whole frame: nothing is freed before the destruction step.
-    std::vector<Component*> components = AllComponents();
-    for (Component* c : components) {
-        if (c->enableCalled_ && !c->started_ && !c->destroyed_) {
+    // Weak references: a callback may detach a node and free it before the pass reaches its components.
+    const std::vector<Ref<Component>> components = Snapshot();
+    for (const Ref<Component>& ref : components) {
+        Component* c = ref.Get();
+        if (c && c->enableCalled_ && !c->started_ && !c->destroyed_) {
             c->started_ = true;
             c->Start();
         }
     }
-    for (Component* c : components) {
-        if (c->enableCalled_ && c->started_ && !c->destroyed_) c->Update();
+    for (const Ref<Component>& ref : components) {
+        Component* c = ref.Get();
+        if (c && c->enableCalled_ && c->started_ && !c->destroyed_) c->Update();
     }
     routines_.Step();
     tweens_->Step();
-    for (Component* c : components) {
-        if (c->enableCalled_ && c->started_ && !c->destroyed_) c->LateUpdate();
+    for (const Ref<Component>& ref : components) {
+        Component* c = ref.Get();
+        if (c && c->enableCalled_ && c->started_ && !c->destroyed_) c->LateUpdate();
     }
     DestroyPending();
     runHooks(FramePhase::Draw);
@@ -174,16 +186,28 @@ void Engine::DestroyPending() {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    for (Component* c : AllComponents()) {
-        if (c->enableCalled_ && !c->destroyed_) c->OnApplicationPause(paused);
+    for (const Ref<Component>& ref : Snapshot()) {
+        Component* c = ref.Get();
+        if (c && c->enableCalled_ && !c->destroyed_) c->OnApplicationPause(paused);
     }
+}
+
+void Engine::SetRunInBackground(bool run) {
+    runInBackground_ = run;
+    if (minimised_) SetPaused(!run);
+}
+
+void Engine::SetMinimised(bool minimised) {
+    minimised_ = minimised;
+    SetPaused(minimised && !runInBackground_);
 }
 
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
-    for (Component* c : AllComponents()) {
-        if (c->enableCalled_ && !c->destroyed_) c->OnApplicationQuit();
+    for (const Ref<Component>& ref : Snapshot()) {
+        Component* c = ref.Get();
+        if (c && c->enableCalled_ && !c->destroyed_) c->OnApplicationQuit();
     }
 }
 

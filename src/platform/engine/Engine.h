@@ -62,6 +62,23 @@ class Engine {
     // The application going to the background and back: every component hears OnApplicationPause.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
+    // What the app asks of the program's frame loop (engine::FrameLoop honours it).
+    static constexpr int kDefaultFrameRate = 60;
+    // Frames a second in real time; 0 or less: the default.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate_ > 0 ? targetFrameRate_ : kDefaultFrameRate; }
+    // Whether frames go on while the window is minimised; when not, the app is paused meanwhile.
+    void SetRunInBackground(bool run);
+    bool RunInBackground() const { return runInBackground_; }
+    // Whether the screen is kept awake while the program runs (else the system's setting holds).
+    void SetScreenNeverSleeps(bool neverSleeps) { screenNeverSleeps_ = neverSleeps; }
+    bool ScreenNeverSleeps() const { return screenNeverSleeps_; }
+    // The window was minimised or restored.
+    void SetMinimised(bool minimised);
+    bool Minimised() const { return minimised_; }
+    // False while minimised without running in the background: the loop then runs no frames.
+    bool FramesRun() const { return !minimised_ || runInBackground_; }
+
     // Asks the loop to end; OnApplicationQuit reaches every component once.
     void Quit();
     bool QuitRequested() const { return quit_; }
@@ -74,6 +91,8 @@ class Engine {
     friend class Component;
     friend class Lifecycle;
 
+    // AllComponents as weak references, for passes whose callbacks may free nodes.
+    std::vector<Ref<Component>> Snapshot() const;
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
     void DestroyPending();
@@ -97,6 +116,10 @@ class Engine {
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     bool paused_ = false;
     bool quit_ = false;
+    int targetFrameRate_ = 0;
+    bool runInBackground_ = false;
+    bool screenNeverSleeps_ = false;
+    bool minimised_ = false;
     bool inFrame_ = false;
     Engine* previous_ = nullptr;
 };

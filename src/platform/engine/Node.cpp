@@ -80,8 +80,9 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    Engine* left = engine_;
     SetEngine(nullptr);
-    Lifecycle::Refresh(*this);
+    Lifecycle::Refresh(*this, left);
     return self;
 }
 
@@ -105,16 +106,17 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
         // Nobody would own the node: keep it for destruction at the end of the frame.
         Engine* e = engine_;
         SetEngine(nullptr);
-        Lifecycle::Refresh(*this);
+        Lifecycle::Refresh(*this, e);
         Lifecycle::Teardown(*this);
         if (e) e->graveyard_.push_back(std::move(self));
         return;
     }
     parent_ = parent;
     parent->children_.push_back(std::move(self));
+    Engine* left = engine_ != parent->engine_ ? engine_ : nullptr;
     SetEngine(parent->engine_);
     if (keepWorldPosition) SetWorldPosition(world);
-    Lifecycle::Refresh(*this);
+    Lifecycle::Refresh(*this, left);
 }
 
 int Node::SiblingIndex() const {

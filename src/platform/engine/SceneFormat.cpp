@@ -60,12 +60,14 @@ TreeBuilder TreeBuilder::ForTemplate(std::shared_ptr<const Json> document, std::
         return b;
     }
     b.total_ = CountNodes(*b.document_);
-    b.work_.push_back({b.document_.get(), nullptr, "", false});
+    b.trails_.push_back({kNoTrail, 0});
+    b.work_.push_back({b.document_.get(), nullptr, 0, 1, false});
     return b;
 }
 
 TreeBuilder TreeBuilder::ForScene(std::shared_ptr<const Json> document, std::string file) {
     TreeBuilder b(std::move(document), std::move(file));
+    b.scene_ = true;
     const Json* doc = b.document_.get();
     if (!doc || !doc->is_object()) {
         b.Fail("", "a scene file holds an object {\"scene\": name, \"nodes\": [...]}");
@@ -84,7 +86,8 @@ TreeBuilder TreeBuilder::ForScene(std::shared_ptr<const Json> document, std::str
     }
     for (size_t i = 0; i < nodes->size(); ++i) {
         b.total_ += CountNodes((*nodes)[i]);
-        b.work_.push_back({&(*nodes)[i], b.root_.get(), "/nodes/" + std::to_string(i), true});
+        b.trails_.push_back({kNoTrail, i});
+        b.work_.push_back({&(*nodes)[i], b.root_.get(), b.trails_.size() - 1, 1, true});
     }
     return b;
 }
@@ -97,6 +100,21 @@ bool TreeBuilder::Fail(const std::string& path, const std::string& what) {
     kept_.clear();
     root_.reset();
     return false;
+}
+
+std::string TreeBuilder::PathOf(size_t trail) const {
+    std::vector<size_t> up;
+    for (size_t t = trail; t != kNoTrail; t = trails_[t].parent) up.push_back(t);
+    std::string path;
+    for (size_t k = up.size(); k-- > 0;) {
+        const Trail& step = trails_[up[k]];
+        if (step.parent != kNoTrail) {
+            path += "/children/" + std::to_string(step.index);
+        } else if (scene_) {
+            path += "/nodes/" + std::to_string(step.index);
+        }  // else the template's root: the document itself
+    }
+    return path;
 }
 
 bool TreeBuilder::Step(size_t budget) {
@@ -112,59 +130,62 @@ bool TreeBuilder::Step(size_t budget) {
 
 bool TreeBuilder::BuildOne(const Work& w) {
     const Json& j = *w.json;
-    const std::string& at = w.path;
-    if (!j.is_object()) return Fail(at, "expected a node object");
+    // The path is spelled out only when a message needs it.
+    auto at = [&](std::string_view below = {}) { return PathOf(w.trail) + std::string(below); };
+    if (!j.is_object()) return Fail(at(), "expected a node object");
+    if (w.depth > kMaxDepth)
+        return Fail(at(), "nodes nest deeper than " + std::to_string(kMaxDepth) + " levels; refused");
     auto name = j.find("name");
-    if (name == j.end() || !name->is_string()) return Fail(at + "/name", "every node needs a text \"name\"");
+    if (name == j.end() || !name->is_string()) return Fail(at("/name"), "every node needs a text \"name\"");
 
     auto node = std::make_unique<Node>(name->get<std::string>());
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         const Json& v = it.value();
-        const std::string here = at + "/" + key;
+        auto here = [&] { return at("/" + key); };
         if (key == "active") {
-            if (!v.is_boolean()) return Fail(here, "expected true or false");
+            if (!v.is_boolean()) return Fail(here(), "expected true or false");
             node->SetActive(v.get<bool>());
         } else if (key == "position") {
             if (!ReadVector(v, 2, 3, 0, node->localPosition))
-                return Fail(here, "expected [x, y] or [x, y, z]");
+                return Fail(here(), "expected [x, y] or [x, y, z]");
         } else if (key == "scale") {
             if (!ReadVector(v, 2, 3, 1, node->localScale))
-                return Fail(here, "expected [sx, sy] or [sx, sy, sz]");
+                return Fail(here(), "expected [sx, sy] or [sx, sy, sz]");
         } else if (key == "rotation") {
-            if (!v.is_number()) return Fail(here, "expected a number of degrees");
+            if (!v.is_number()) return Fail(here(), "expected a number of degrees");
             node->localRotation = v.get<float>();
         } else if (key == "size") {
             Vec3 s;
-            if (!ReadVector(v, 2, 2, 0, s)) return Fail(here, "expected [width, height]");
+            if (!ReadVector(v, 2, 2, 0, s)) return Fail(here(), "expected [width, height]");
             node->size = {s.x, s.y};
         } else if (key == "depth") {
-            if (!v.is_number_integer()) return Fail(here, "expected a whole number");
+            if (!v.is_number_integer()) return Fail(here(), "expected a whole number");
             node->depth = v.get<int>();
         } else if (key == "kept") {
-            if (!v.is_boolean()) return Fail(here, "expected true or false");
+            if (!v.is_boolean()) return Fail(here(), "expected true or false");
         } else if (key == "components") {
-            if (!v.is_array()) return Fail(here, "expected an array of components");
+            if (!v.is_array()) return Fail(here(), "expected an array of components");
         } else if (key == "children") {
-            if (!v.is_array()) return Fail(here, "expected an array of nodes");
+            if (!v.is_array()) return Fail(here(), "expected an array of nodes");
         } else if (!NodeKeys().count(key)) {
-            log::Warn("scene file '{}' at {}: unknown node key, ignored", file_, here);
+            log::Warn("scene file '{}' at {}: unknown node key, ignored", file_, here());
         }
     }
 
     if (auto comps = j.find("components"); comps != j.end()) {
         for (size_t i = 0; i < comps->size(); ++i) {
             const Json& entry = (*comps)[i];
-            const std::string here = at + "/components/" + std::to_string(i);
-            if (!entry.is_object()) return Fail(here, "expected a component object");
+            auto here = [&] { return at("/components/" + std::to_string(i)); };
+            if (!entry.is_object()) return Fail(here(), "expected a component object");
             auto type = entry.find("type");
             if (type == entry.end() || !type->is_string())
-                return Fail(here + "/type", "expected a text type name");
+                return Fail(here() + "/type", "expected a text type name");
             std::unique_ptr<Component> c = ComponentFactory::Make(type->get<std::string>());
             if (!c) {
                 ++unknownTypes_;
                 log::Error("scene file '{}' at {}: unknown component type '{}'; node '{}' is made without it",
-                           file_, here, type->get<std::string>(), node->Name());
+                           file_, here(), type->get<std::string>(), node->Name());
                 continue;
             }
             // Attached first: a component may read its node (its size) while it reads its properties.
@@ -173,7 +194,7 @@ bool TreeBuilder::BuildOne(const Work& w) {
                 added.ReadProperties(entry);
             } catch (const std::exception& e) {
                 // A component reading a property of the wrong type throws: the file is broken there.
-                return Fail(here, std::string("bad property: ") + e.what());
+                return Fail(here(), std::string("bad property: ") + e.what());
             }
         }
     }
@@ -189,12 +210,14 @@ bool TreeBuilder::BuildOne(const Work& w) {
             kept_.push_back(made);
         } else {
             log::Warn("scene file '{}' at {}/kept: only top-level scene nodes can be kept; ignored", file_,
-                      at);
+                      at());
         }
     }
     if (auto kids = j.find("children"); kids != j.end()) {
-        for (size_t i = 0; i < kids->size(); ++i)
-            work_.push_back({&(*kids)[i], made, at + "/children/" + std::to_string(i), false});
+        for (size_t i = 0; i < kids->size(); ++i) {
+            trails_.push_back({w.trail, i});
+            work_.push_back({&(*kids)[i], made, trails_.size() - 1, w.depth + 1, false});
+        }
     }
     return true;
 }

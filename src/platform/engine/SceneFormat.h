@@ -16,6 +16,10 @@ class Node;
 
 class TreeBuilder {
   public:
+    // Deeper trees are refused: nothing the interface needs nests so far, and the tree's recursive walks
+    // must stay within the stack.
+    static constexpr int kMaxDepth = 256;
+
     // A template file: one node object.
     static TreeBuilder ForTemplate(std::shared_ptr<const nlohmann::json> document, std::string file);
     // A scene file: {"scene": name, "nodes": [...]}; the top-level nodes go under one unnamed root.
@@ -41,25 +45,36 @@ class TreeBuilder {
     const std::vector<Node*>& Kept() const { return kept_; }
 
   private:
+    // Where a node sits in the document, as a link to its parent's entry: a JSON path is spelled out only
+    // for a message, so that building stays linear in the depth of the tree.
+    struct Trail {
+        size_t parent;  // kNoTrail for the template's root and a scene's top-level nodes
+        size_t index;   // in the parent's "children", or in the scene's "nodes"
+    };
+    static constexpr size_t kNoTrail = static_cast<size_t>(-1);
     struct Work {
         const nlohmann::json* json;
         Node* parent;  // null: this entry is the root
-        std::string path;
+        size_t trail;
+        int depth;  // 1 for the root or a top-level node
         bool topLevel;
     };
     TreeBuilder(std::shared_ptr<const nlohmann::json> document, std::string file);
     bool Fail(const std::string& path, const std::string& what);
     bool BuildOne(const Work& work);
+    std::string PathOf(size_t trail) const;
 
     std::shared_ptr<const nlohmann::json> document_;
     std::string file_;
     std::unique_ptr<Node> root_;
     std::deque<Work> work_;
+    std::vector<Trail> trails_;
     std::vector<Node*> kept_;
     std::string error_;
     size_t built_ = 0;
     size_t total_ = 0;
     int unknownTypes_ = 0;
+    bool scene_ = false;
     bool failed_ = false;
     bool started_ = false;
 };

@@ -1,12 +1,12 @@
 #include "platform/engine/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
 
 #include "platform/engine/Log.h"
 
@@ -14,6 +14,30 @@ namespace engine {
 namespace {
 Settings* gCurrent = nullptr;
 std::filesystem::path gDataDir;
+
+// The deepest nesting of arrays and objects in JSON text, strings skipped; read before parsing, so that
+// a hostile depth costs one pass.
+int Nesting(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char ch : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '{' || ch == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((ch == '}' || ch == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
 }  // namespace
 
 struct Settings::Data {
@@ -23,27 +47,42 @@ struct Settings::Data {
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)), data_(std::make_unique<Data>()) {
     previous_ = gCurrent;
     gCurrent = this;
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        auto bad = file_;
-        bad += ".bad";
-        std::filesystem::rename(file_, bad, ec);
-        if (ec) {
-            log::Error(
-                "settings file '{}' is damaged and could not be kept aside ({}); starting with defaults",
-                file_.string(), ec.message());
-        } else {
-            log::Error("settings file '{}' is damaged; kept aside as '{}', starting with defaults",
-                       file_.string(), bad.string());
-        }
+    StoredRead stored = ReadStoredFile(file_);
+    if (stored.outcome == StoredRead::Outcome::Missing) return;
+    if (stored.outcome == StoredRead::Outcome::Unreadable) {
+        leftAlone_ = true;
+        log::Error(
+            "settings file '{}' cannot be read ({}); left as it is, starting with defaults and saving "
+            "nothing this run",
+            file_.string(), stored.error);
         return;
     }
-    data_->values = std::move(parsed);
+    std::string damage;
+    nlohmann::json parsed;
+    if (Nesting(stored.bytes) > kMaxNesting) {
+        damage = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
+    } else {
+        parsed = nlohmann::json::parse(stored.bytes, nullptr, /*allow_exceptions=*/false);
+        if (parsed.is_discarded())
+            damage = "not valid JSON";
+        else if (!parsed.is_object())
+            damage = "not a table of settings";
+    }
+    if (damage.empty()) {
+        data_->values = std::move(parsed);
+        return;
+    }
+    std::string error;
+    if (auto aside = KeepAside(file_, &error)) {
+        log::Error("settings file '{}' is damaged ({}); kept aside as '{}', starting with defaults",
+                   file_.string(), damage, aside->string());
+    } else {
+        leftAlone_ = true;
+        log::Error(
+            "settings file '{}' is damaged ({}) and could not be kept aside ({}); left as it is, "
+            "starting with defaults and saving nothing this run",
+            file_.string(), damage, error);
+    }
 }
 
 Settings::~Settings() {
@@ -93,7 +132,10 @@ int64_t Settings::GetInt64(const std::string& key, int64_t fallback) const {
 float Settings::GetFloat(const std::string& key, float fallback) const {
     auto it = data_->values.find(key);
     if (it == data_->values.end() || !it->is_number()) return fallback;
-    return it->get<float>();
+    // Narrowing a double beyond float's range is undefined; such a value was not stored by SetFloat.
+    const double v = it->get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return fallback;
+    return static_cast<float>(v);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
@@ -130,12 +172,19 @@ void Settings::SetBool(const std::string& key, bool value) {
 }
 
 bool Settings::Save() {
+    if (leftAlone_) return false;
     // Invalid UTF-8 from outside must not make the dump throw: replace it.
     std::string text = data_->values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!WriteFileAtomically(file_, text)) {
-        log::Error("settings could not be saved to '{}'", file_.string());
+        // The frame loop tries again at every frame: one line until it works, not one a frame.
+        if (!saveFailing_)
+            log::Error("settings could not be saved to '{}'; trying again while the app runs",
+                       file_.string());
+        saveFailing_ = true;
         return false;
     }
+    if (saveFailing_) log::Info("settings saved to '{}' again", file_.string());
+    saveFailing_ = false;
     dirty_ = false;
     return true;
 }
@@ -161,32 +210,6 @@ std::filesystem::path DataDir() {
 
 void SetDataDir(const std::filesystem::path& dir) {
     gDataDir = dir;
-}
-
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    auto temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace engine

@@ -7,12 +7,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/StoredFile.h"
+
 namespace engine {
 
 class Settings {
   public:
-    // Loads `file` when it exists. A damaged file is logged, kept aside as "<file>.bad", and the
-    // settings start empty.
+    // Deeper nesting in the file is damage: nothing stored needs it, and writing it back would recurse.
+    static constexpr int kMaxNesting = 64;
+
+    // Loads `file` when it exists. A damaged file is logged, kept aside (KeepAside) and the settings
+    // start empty. A file that cannot be read, or a damaged one that cannot be moved, is logged and left
+    // as it is: the settings start empty and nothing is written over it in this run.
     explicit Settings(std::filesystem::path file);
     ~Settings();
     Settings(const Settings&) = delete;
@@ -39,7 +45,8 @@ class Settings {
     void SetBool(const std::string& key, bool value);
 
     // Writes the file now: a temporary file, flushed to disk, then renamed over the old one.
-    // Returns false (and logs) when the disk refused.
+    // Returns false when the disk refused (logged once until a save succeeds again) or when the file is
+    // left alone in this run.
     bool Save();
     // Saves when something changed since the last save; the frame loop calls it so that a crash loses little.
     void SaveIfDirty();
@@ -50,14 +57,13 @@ class Settings {
     std::filesystem::path file_;
     std::unique_ptr<Data> data_;
     bool dirty_ = false;
+    bool leftAlone_ = false;  // the stored file must not be written over in this run
+    bool saveFailing_ = false;
     Settings* previous_ = nullptr;
 };
 
 // The data folder: `--data-dir`, else $XDG_DATA_HOME/hall, else ~/.local/share/hall. Created on demand.
 std::filesystem::path DataDir();
 void SetDataDir(const std::filesystem::path& dir);
-
-// Writes `bytes` to `file` atomically (temporary, fsync, rename). False on failure; nothing half-written.
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/net/FileBytes.h"
 #include "platform/net/Http.h"
+#include "platform/net/PictureHeader.h"
 #include "platform/net/Url.h"
 
 namespace net {
@@ -62,9 +63,22 @@ PictureResult DecodePicture(const std::string& bytes) {
     if (bytes.empty()) return Fail(PictureError::Decode, "empty picture");
     if (bytes.size() > static_cast<size_t>(kMaxPictureBytes))
         return Fail(PictureError::TooLarge, "picture file too large");
+    // The size comes from the header, before anything is decoded: a small file may declare a picture
+    // whose pixels would not fit in memory.
+    std::string why;
+    const auto header = ReadPictureHeader(bytes, &why);
+    if (!header) return Fail(PictureError::Decode, why);
+    if (header->width <= 0 || header->height <= 0)
+        return Fail(PictureError::Decode, std::string(header->type) + " without pixels");
+    if (header->width > RemotePictures::kMaxSide || header->height > RemotePictures::kMaxSide) {
+        return Fail(PictureError::TooLarge, std::string(header->type) + " of " +
+                                                std::to_string(header->width) + "x" +
+                                                std::to_string(header->height) + " refused before decoding");
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return Fail(PictureError::Decode, SDL_GetError());
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    // Only the decoder of the format whose header was read may run.
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, header->type);
     if (!loaded) return Fail(PictureError::Decode, std::string("cannot decode: ") + IMG_GetError());
     if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > RemotePictures::kMaxSide ||
         loaded->h > RemotePictures::kMaxSide) {

@@ -30,7 +30,9 @@ struct PictureResult {
     bool Ok() const { return error == PictureError::None; }
 };
 
-// Decodes PNG, JPEG, GIF, BMP... bytes. A damaged or oversized picture is an error, never a crash.
+// Decodes PNG, JPEG, GIF, BMP and WEBP bytes. The size is read from the header first: a picture larger
+// than kMaxSide on a side is refused (TooLarge) without being decoded. A damaged picture or another format
+// is an error (Decode), never a crash.
 PictureResult DecodePicture(const std::string& bytes);
 
 // A pending picture. Dropping the handle (the requester went away) cancels it: the callback never runs.

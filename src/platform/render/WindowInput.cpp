@@ -47,8 +47,8 @@ void WindowInput::Handle(const SDL_Event& event) {
             engine_.Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.SetPaused(true);
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_.SetPaused(false);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.SetMinimised(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine_.SetMinimised(false);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;

@@ -1,4 +1,5 @@
-// Feeds a window's events to the engine: mouse as touch, Escape as back, minimise as pause, close as quit.
+// Feeds a window's events to the engine: mouse as touch, Escape as back, minimise and restore (a pause
+// unless the app runs in the background), close as quit.
 #pragma once
 
 namespace engine {

@@ -6,8 +6,7 @@
 #include <cstring>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Settings.h"
-#include "platform/net/FileBytes.h"
+#include "platform/engine/StoredFile.h"
 
 namespace services {
 namespace {
@@ -78,40 +77,60 @@ SealedCredentialStore::~SealedCredentialStore() {
     Wipe(key_);
 }
 
-void SealedCredentialStore::Damage(std::string message) {
-    status_ = CredentialStatus::Damaged;
+void SealedCredentialStore::Unavailable(std::string message) {
+    status_ = CredentialStatus::Unavailable;
     message_ = std::move(message);
-    auto aside = SealedFile();
-    aside += ".bad";
-    std::error_code ec;
-    std::filesystem::rename(SealedFile(), aside, ec);
     secrets_.clear();
-    engine::log::Error("credentials: {}; kept aside as '{}', starting empty", message_, aside.string());
+    Wipe(key_);
+    engine::log::Error("credentials: {}", message_);
 }
 
-bool SealedCredentialStore::LoadKey() {
-    std::error_code ec;
-    if (auto key = net::ReadFileBytes(KeyFile()); key && key->size() == kKeyBytes) {
+bool SealedCredentialStore::Damage(std::string message) {
+    secrets_.clear();
+    std::string error;
+    auto aside = engine::KeepAside(SealedFile(), &error);
+    if (!aside) {
+        // Writing a new sealed file would replace the only copy of the old secrets.
+        Unavailable(message + ", and the sealed file could not be kept aside (" + error +
+                    "); it is left as it is and nothing is stored this run");
+        return false;
+    }
+    status_ = CredentialStatus::Damaged;
+    message_ = std::move(message);
+    engine::log::Error("credentials: {}; kept aside as '{}', starting empty", message_, aside->string());
+    return true;
+}
+
+bool SealedCredentialStore::LoadKey(engine::StoredRead& key, bool sealedExists) {
+    if (key.outcome == engine::StoredRead::Outcome::Read && key.bytes.size() == kKeyBytes) {
         Restrict(KeyFile());
-        key_ = std::move(*key);
+        key_ = std::move(key.bytes);
         return true;
-    } else if (key) {
-        Wipe(*key);
-        auto aside = KeyFile();
-        aside += ".bad";
-        std::filesystem::rename(KeyFile(), aside, ec);
-        if (std::filesystem::exists(SealedFile(), ec)) Damage("the key file is damaged");
-    } else if (std::filesystem::exists(SealedFile(), ec)) {
-        Damage("the key file is missing");
+    }
+    if (key.outcome == engine::StoredRead::Outcome::Read) {
+        const size_t size = key.bytes.size();
+        Wipe(key.bytes);
+        std::string error;
+        auto aside = engine::KeepAside(KeyFile(), &error);
+        if (!aside) {
+            Unavailable("the key file is damaged (" + std::to_string(size) +
+                        " bytes) and could not be kept aside (" + error +
+                        "); it is left as it is and nothing is stored this run");
+            return false;
+        }
+        engine::log::Error(
+            "credentials: the key file is damaged ({} bytes); kept aside as '{}', a new key is made", size,
+            aside->string());
+        if (sealedExists && !Damage("the secrets were sealed under that damaged key")) return false;
+    } else if (sealedExists && !Damage("the key the secrets were sealed under is missing")) {
+        return false;
     }
     key_.assign(kKeyBytes, '\0');
     randombytes_buf(key_.data(), key_.size());
+    std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
     if (!engine::WriteFileAtomically(KeyFile(), key_)) {
-        Wipe(key_);
-        status_ = CredentialStatus::Unavailable;
-        message_ = "cannot create the key file in " + dir_.string();
-        engine::log::Error("credentials: {}", message_);
+        Unavailable("cannot create the key file in " + dir_.string());
         return false;
     }
     return true;
@@ -119,14 +138,23 @@ bool SealedCredentialStore::LoadKey() {
 
 void SealedCredentialStore::Open() {
     if (sodium_init() < 0) {
-        status_ = CredentialStatus::Unavailable;
-        message_ = "the cryptography library failed to start";
-        engine::log::Error("credentials: {}", message_);
+        Unavailable("the cryptography library failed to start");
         return;
     }
-    if (!LoadKey()) return;
-    auto sealed = net::ReadFileBytes(SealedFile());
-    if (!sealed) return;  // nothing stored yet
+    // Unreadable is not damaged: a file that cannot be read now may read again later, so it is neither
+    // moved nor replaced, and a new key would lose the secrets sealed under the old one for good.
+    engine::StoredRead key = engine::ReadStoredFile(KeyFile());
+    engine::StoredRead stored = engine::ReadStoredFile(SealedFile());
+    for (const auto& [read, file] : {std::pair{&key, KeyFile()}, std::pair{&stored, SealedFile()}}) {
+        if (read->outcome != engine::StoredRead::Outcome::Unreadable) continue;
+        Unavailable(file.string() + " cannot be read (" + read->error +
+                    "); the files are left as they are and the stored secrets are not used this run");
+        return;
+    }
+    if (!LoadKey(key, stored.outcome == engine::StoredRead::Outcome::Read)) return;
+    if (stored.outcome == engine::StoredRead::Outcome::Missing || status_ == CredentialStatus::Damaged)
+        return;  // nothing stored yet, or what was stored is kept aside
+    const std::string* sealed = &stored.bytes;
     Restrict(SealedFile());
     const size_t header = sizeof kMagic + kNonceBytes;
     if (sealed->size() < header + kTagBytes || std::memcmp(sealed->data(), kMagic, sizeof kMagic) != 0) {

@@ -7,12 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/StoredFile.h"
+
 namespace services {
 
 enum class CredentialStatus {
     Ok,
     Damaged,      // the stored file could not be opened; it was kept aside and the store started empty
-    Unavailable,  // nothing can be stored (no cryptography, no writable folder)
+    Unavailable,  // nothing can be stored (no cryptography, no writable folder, a stored file that
+                  // cannot be read or kept aside: it is left as it is and never written over)
 };
 
 class CredentialStore {
@@ -47,8 +50,12 @@ class SealedCredentialStore final : public CredentialStore {
 
   private:
     void Open();
-    bool LoadKey();
-    void Damage(std::string message);
+    // Takes the stored key, or makes a new one when it is missing or damaged (`sealedExists`: the secrets
+    // sealed under the old one are then kept aside).
+    bool LoadKey(engine::StoredRead& key, bool sealedExists);
+    // Keeps the sealed file aside and starts empty; false (and Unavailable) when it cannot be moved.
+    bool Damage(std::string message);
+    void Unavailable(std::string message);
     bool Save(const std::map<std::string, std::string>& secrets);
     // Stores `next` and makes it current, or keeps the current secrets when the disk refuses.
     bool Commit(std::map<std::string, std::string> next);

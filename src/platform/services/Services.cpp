@@ -90,7 +90,7 @@ ServiceSet MakeLocalServices(const LocalServiceOptions& options) {
     set.remoteConfig = std::make_shared<LocalRemoteConfig>(*set.calls, dataDir / "remote_config.json");
     set.reachability = std::make_shared<InterfaceReachability>(options.settings);
     set.dynamicLinks = std::make_shared<LocalDynamicLinks>(*set.calls);
-    set.device = std::make_shared<LocalDeviceBridge>(options.settings);
+    set.device = std::make_shared<LocalDeviceBridge>(options.settings, dataDir);
     set.links = std::make_shared<SystemLinkOpener>(options.settings, options.headless);
     return set;
 }

@@ -176,6 +176,33 @@ TEST_F(ToolDeviceIdTest, AValueThatCannotBeOpenedFallsBackAndIsKept) {
     }
 }
 
+// The stored form of the device id must stay what earlier installs wrote and the server has seen: a
+// two-key Triple DES (ECB, PKCS#7 padding) under the MD5 of the build's device id key, in Base64. The
+// expected values were taken once from OpenSSL's command line, in the source tree:
+//   K=$(jq -j .deviceIdKey config/build.json | openssl md5 -binary | xxd -p)
+//   printf linux | openssl enc -des-ede3 -K "$K${K:0:16}" -nosalt | base64
+// (and the same for the 32-digit id). A build with other keys skips it.
+TEST_F(ToolDeviceIdTest, CipherMatchesOpenSslForTheBuildKey) {
+#ifndef HALL_DEFAULT_BUILD_KEYS
+    GTEST_SKIP() << "built with another device id key";
+#else
+    const struct {
+        std::string id, stored;
+    } cases[] = {
+        {"linux", "3KIvyKKUcPU="},
+        {"0123456789abcdef0123456789abcdef", "noimaG4z9H0bZYR0cB/FH56IpmhuM/R9G2WEdHAfxR+UHFOXyiTmKg=="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(core::ToolDeviceId::Encrypt(c.id), c.stored);
+        EXPECT_EQ(core::ToolDeviceId::Decrypt(c.stored), c.id);
+        settings->Delete(core::ToolDeviceId::kSettingKey);
+        EXPECT_EQ(core::ToolDeviceId::getDeviceId(*settings, c.id), c.id);
+        EXPECT_EQ(settings->GetString(core::ToolDeviceId::kSettingKey), c.stored);
+    }
+#endif
+}
+
 TEST_F(ToolDeviceIdTest, KeepsNonAsciiIdsIntact) {
     const std::string id = "thiết-bị-01";
     EXPECT_EQ(core::ToolDeviceId::Decrypt(core::ToolDeviceId::Encrypt(id)), id);

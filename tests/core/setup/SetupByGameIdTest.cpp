@@ -8,6 +8,7 @@
 #include "core/setup/SetupByGameId.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -20,19 +21,7 @@ std::string Name(G g) {
     return std::string(core::EnumGameIdName(g));
 }
 
-class LogCapture {
-  public:
-    LogCapture() {
-        id_ = engine::log::AddSink([this](engine::log::Level level, std::string_view line) {
-            if (level >= engine::log::Level::Warn) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { engine::log::RemoveSink(id_); }
-    std::vector<std::string> lines;
-
-  private:
-    int id_;
-};
+using testing_support::LogCapture;
 
 TEST(SetupByGameId, NineSeatCardTablesShareTheirSeatPositions) {
     for (G g : {G::GPoker, G::GLieng, G::GBaCay, G::GBaiCao, G::GShanKoeMee, G::GShanKoeMeeGolden}) {

@@ -190,6 +190,39 @@ TEST_F(GlobalControllerTest, WebsiteLabelsFollowTheCachedConfiguration) {
     }
 }
 
+TEST_F(GlobalControllerTest, AConfigurationThatFailsToParseLeavesNoOldSwitchesOnScreenAndAsksAgain) {
+    auto& save = core::SaveData::GetInstance();
+    int loginScreenRefreshes = 0;
+    save.onClientConfigChanged = [&] { ++loginScreenRefreshes; };
+    save.ConfigGameClient("12", R"({"BattatKhoiDongGame":{"BatTatWebsite":true},"Website":"hall.example"})",
+                          1);
+    ASSERT_TRUE(Shown("Global/lblwebsite"));
+    ASSERT_TRUE(Shown("Login/lblwebsitemankhoidong"));
+    EXPECT_EQ(settings->GetString("VersionConfigMoi"), "12");
+
+    for (const char* broken : {R"({"BattatKhoiDongGame":{"BatTatWebsite":"yes"}})", "{not json"}) {
+        SCOPED_TRACE(broken);
+        loginScreenRefreshes = 0;
+        save.ConfigGameClient("13", broken, 1);
+        EXPECT_FALSE(Shown("Global/lblwebsite"));
+        EXPECT_FALSE(Shown("Login/lblwebsitemankhoidong"));
+        EXPECT_EQ(loginScreenRefreshes, 1) << "the login screen shows the switches again too";
+        EXPECT_EQ(settings->GetString("VersionConfigMoi"), "0")
+            << "the login asks for the configuration again";
+        EXPECT_EQ(settings->GetString("ClientConfigMoi"), broken) << "the text stays as it came";
+        ASSERT_TRUE(save.clientConfig);
+        EXPECT_FALSE(save.clientConfig->BattatKhoiDongGame);
+        EXPECT_EQ(save.clientConfig->Website, "");
+    }
+
+    // An empty text is no configuration at all: nothing is stored, parsed or refreshed.
+    loginScreenRefreshes = 0;
+    save.ConfigGameClient("14", "", 1);
+    EXPECT_EQ(settings->GetString("VersionConfigMoi"), "0");
+    EXPECT_EQ(loginScreenRefreshes, 0);
+    save.onClientConfigChanged = nullptr;
+}
+
 TEST_F(GlobalControllerTest, PanelsAreLoadedOnceUnderTheCameraAndAgainAfterDestroyingThemselves) {
     auto& camera = Node("Global/Camera");
     global().LoadPopupInfomation();
@@ -212,7 +245,7 @@ TEST_F(GlobalControllerTest, PanelsAreLoadedOnceUnderTheCameraAndAgainAfterDestr
     EXPECT_TRUE(global().panelSetting);
 
     global().ActivePanelShop(true);
-    EXPECT_EQ(core::SaveData::GetInstance().getCurScreen(), 8);
+    EXPECT_EQ(core::SaveData::GetInstance().CurScreen(), core::ManHinh::Shop);
     global().DeactiveAllPanel();
     EXPECT_FALSE(Shown("Global/PanelShop"));
     EXPECT_FALSE(global().panelSetting->ActiveSelf());

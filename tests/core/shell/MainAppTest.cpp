@@ -6,6 +6,7 @@
 #include "core/app/MainApp.h"
 #include "core/app/ResourceLoad.h"
 #include "core/shell/ShellFixture.h"
+#include "platform/engine/FrameLoop.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ TEST_F(MainAppTest, StartUpFillsTheSessionLoadsTheTemplatesAndSubscribesBothTopi
     auto& save = core::SaveData::GetInstance();
     EXPECT_TRUE(save.VNZone);
     EXPECT_TRUE(save.MangVn);
-    EXPECT_EQ(core::MainApp::targetFrameRate, 60);
-    EXPECT_EQ(core::MainApp::sleepTimeout, -1);
     EXPECT_TRUE(core::ResourceLoad::ItemMucCuoc && core::ResourceLoad::CardItem &&
                 core::ResourceLoad::CardItemDrag && core::ResourceLoad::ItemBan);
     EXPECT_EQ(push().subscribeCalls, (std::vector<std::string>{"All", "Android"}));
@@ -30,6 +29,33 @@ TEST_F(MainAppTest, StartUpFillsTheSessionLoadsTheTemplatesAndSubscribesBothTopi
     services::Registry::Get().Poll();
     EXPECT_EQ(core::SaveData::pushToken, "tok-2");
     EXPECT_EQ(push().subscribeCalls.size(), 6u) << "each new token subscribes both topics again";
+}
+
+// What the start-up chose reaches the program's frame loop: sixty frames a second, frames going on while
+// the window is minimised (the server hears no pause), the screen kept awake.
+TEST_F(MainAppTest, FrameLoopRunsSixtyFramesKeepsRunningMinimisedAndKeepsTheScreenAwake) {
+    engine::FrameLoop::Options o;
+    o.now = [this] { return time.NowSeconds(); };
+    o.sleepUntil = [this](double until) {
+        if (until > time.NowSeconds()) time.Set(until);
+    };
+    std::vector<bool> screen;
+    o.screenSleep = [&](bool neverSleeps) { screen.push_back(neverSleeps); };
+    engine::FrameLoop loop(engine, o);
+    auto framesInASecond = [&] {
+        const int64_t before = engine.clock().FrameCount();
+        const double end = time.NowSeconds() + 1.0 - 1e-9;
+        while (time.NowSeconds() < end) loop.Turn();
+        return engine.clock().FrameCount() - before;
+    };
+    link.connected = true;
+    core::SaveData::GetInstance().Logged = true;
+    EXPECT_EQ(framesInASecond(), 60);
+    engine.SetMinimised(true);
+    EXPECT_EQ(framesInASecond(), 60);
+    engine.SetMinimised(false);
+    EXPECT_TRUE(link.sent.empty()) << "running in the background is no pause";
+    EXPECT_EQ(screen, std::vector<bool>{true});
 }
 
 TEST_F(MainAppTest, PauseAndResumeReachTheServerOnlyWhenConnectedAndLoggedIn) {

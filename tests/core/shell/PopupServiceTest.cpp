@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/ClientConfig.h"
+#include "core/app/SupportPage.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupMessageCenter.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Localization.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -37,16 +39,18 @@ class PopupServiceTest : public shell_test::ShellFixture {
 TEST_F(PopupServiceTest, BackKeyAsksToQuitOnlyOnTheFirstScreenAndNotOverLoadingAndPopup) {
     struct Case {
         const char* what;
-        int screen;
+        core::ManHinh screen;
         bool loading;
         bool popup;
         bool asks;
     };
+    using core::ManHinh;
     const Case cases[] = {
-        {"first screen", 0, false, false, true},
-        {"loading panel alone", 0, true, false, true},
-        {"loading panel and popup", 0, true, true, false},
-        {"an inner screen (events)", 3, false, false, false},
+        {"first screen", ManHinh::DangNhap, false, false, true},
+        {"loading panel alone", ManHinh::DangNhap, true, false, true},
+        {"loading panel and popup", ManHinh::DangNhap, true, true, false},
+        {"an inner screen (events)", ManHinh::SuKien, false, false, false},
+        {"the game menu", ManHinh::MenuGame, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,10 +132,33 @@ TEST_F(PopupServiceTest, MessengerOpensTheSupportPageOrPageFive) {
     global().panelPopup->Messenger();
     save.clientConfig->UserFanpageFb = "  hallsupport \n";
     global().panelPopup->Messenger();
-    ASSERT_EQ(links->opened.size(), 2u);
-    EXPECT_NE(links->opened[0].find("5"), std::string::npos);
-    EXPECT_NE(links->opened[1].find("hallsupport"), std::string::npos);
-    EXPECT_EQ(links->opened[1].find(' '), std::string::npos);
+    save.clientConfig->UserFanPagePro = "prizes";
+    core::PopupController::checkConfig = [] { return true; };
+    global().panelPopup->Messenger();
+    core::PopupController::checkConfig = nullptr;
+    EXPECT_EQ(links->opened, (std::vector<std::string>{"https://m.me/5", "https://m.me/hallsupport",
+                                                       "https://m.me/prizes"}));
+}
+
+TEST_F(PopupServiceTest, EverySupportEntryButThePopupFallsBackToPageFour) {
+    auto& save = core::SaveData::GetInstance();
+    save.clientConfig = std::make_shared<core::ClientConfig>();
+    save.clientConfig->UserFanpageFb = " \t";
+    struct Case {
+        std::string_view fallback;
+        bool exchangeOpen;
+        const char* page;
+    };
+    const Case cases[] = {
+        {core::kFallbackSupportPage, false, "4"},
+        {core::kFallbackSupportPage, true, "4"},
+        {core::kPopupFallbackSupportPage, false, "5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::SupportPage(c.exchangeOpen, c.fallback), c.page) << c.fallback;
+    save.clientConfig->UserFanPagePro = "prizes";
+    EXPECT_EQ(core::SupportPage(true, core::kFallbackSupportPage), "prizes");
+    EXPECT_EQ(core::SupportPage(false, core::kFallbackSupportPage), "4");
 }
 
 TEST_F(PopupServiceTest, RefusedFormCheckShowsItsKeyAsAToastForItsTime) {
@@ -226,6 +253,43 @@ TEST_F(PopupServiceTest, TickerRepeatsTheTextAndScrollsLongerForWiderText) {
     EXPECT_EQ(TextOf("Global/PopupTBTucThoi/Ticker/lblContent"), "Hi" + gap + "Hi" + gap);
     EXPECT_DOUBLE_EQ(core::Popup_TBTucThoi::ScrollSeconds(0), 10);
     EXPECT_DOUBLE_EQ(core::Popup_TBTucThoi::ScrollSeconds(2000), 27);
+}
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST_F(PopupServiceTest, TickerBoundsTheServersCountAndLengthAndLogsTheCut) {
+    auto* ticker = Node("Global/PopupTBTucThoi").GetComponent<core::Popup_TBTucThoi>();
+    const std::string gap(27, ' ');
+    const std::string x300(300, 'x'), x100(100, 'x'), z973(973, 'z');
+    struct Case {
+        const char* what;
+        std::string text;
+        int count;
+        std::string shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"a count no ticker can show", "Hi", 2'000'000'000, Repeat("Hi" + gap, 5), true},
+        {"the copies that fit in 1000 units", x300, 5, Repeat(x300 + gap, 3), true},  // 3 x 327 units
+        {"five copies within the bound", x100, 5, Repeat(x100 + gap, 5), false},
+        {"exactly the bound", z973, 1, z973 + gap, false},
+        {"one copy too long is cut", std::string(2000, 'y'), 3, std::string(973, 'y') + gap, true},
+        {"cut between characters", Repeat("\xE1\xBA\xBF", 990), 1, Repeat("\xE1\xBA\xBF", 973) + gap, true},
+        {"a negative count", "Hi", -4, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        ticker->ThietLapNoiDungThongBaoTucThoi(c.text, c.count);
+        EXPECT_EQ(TextOf("Global/PopupTBTucThoi/Ticker/lblContent"), c.shown);
+        EXPECT_EQ(log.Has({"ticker", std::to_string(c.count)}), c.logged);
+        Run(200);  // the longest ticker is gone well before
+        EXPECT_FALSE(ticker->Ticker()->ActiveSelf());
+    }
 }
 
 }  // namespace

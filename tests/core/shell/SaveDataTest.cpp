@@ -99,6 +99,29 @@ TEST_F(SaveDataTest, OnlyTheTwoBundledSlotGamesKeepPictureBundles) {
     EXPECT_EQ(save.GetAssetBundle(core::EnumGameId::GSlotHoaQua), bundle);
 }
 
+TEST(SaveDataScreens, EveryScreenHasItsNumberAndTheNumbersReadBack) {
+    using core::ManHinh;
+    const std::pair<ManHinh, int> screens[] = {
+        {ManHinh::DangNhap, 0},        {ManHinh::MenuGame, 1},    {ManHinh::DSBan, 2},
+        {ManHinh::SuKien, 3},          {ManHinh::NemDaoCu, 4},    {ManHinh::ThongTinTB, 5},
+        {ManHinh::MoiChoi, 6},         {ManHinh::DuocMoiChoi, 7}, {ManHinh::Shop, 8},
+        {ManHinh::GiftCode, 9},        {ManHinh::BanBe, 10},      {ManHinh::HopThu, 11},
+        {ManHinh::KetSat, 12},         {ManHinh::ThongBao, 13},   {ManHinh::XepHang, 14},
+        {ManHinh::ThongTinCaNhan, 15}, {ManHinh::ChatRieng, 16},  {ManHinh::DSNCTrongBan, 17},
+        {ManHinh::HuongDan, 18},       {ManHinh::LuatChoi, 19},   {ManHinh::XoSoChung, 20},
+        {ManHinh::TaiXiu, 21},         {ManHinh::TaoBan, 22},     {ManHinh::BauCuaMini, 23},
+        {ManHinh::MiniPoker, 24},
+    };
+    auto& save = core::SaveData::GetInstance();
+    for (const auto& [screen, number] : screens) {
+        save.setCurScreen(screen);
+        EXPECT_EQ(save.getCurScreen(), number);
+        save.setCurScreen(number);
+        EXPECT_EQ(save.CurScreen(), screen) << number;
+    }
+    save.setCurScreen(ManHinh::DangNhap);
+}
+
 TEST_F(SaveDataTest, EmoticonCodesAndInterpolation) {
     const auto& codes = core::SaveData::GetInstance().EMOTICON_SHORTCUT;
     EXPECT_EQ(codes.front(), ":VIP1:");

@@ -58,7 +58,7 @@ class ShellFixture : public testing_support::EngineFixture {
         core::GameLinkPort::Install(&link);
         auto& save = core::SaveData::GetInstance();
         save.Logged = false;
-        save.setCurScreen(0);
+        save.setCurScreen(core::ManHinh::DangNhap);
         save.kieuDangNhap = core::KieuDangNhap::TaiKhoan;
         ASSERT_TRUE(engine::SceneLoader::Load(engine, "Scene_Login"));
         Step();

@@ -1,6 +1,8 @@
 // The sound service: the effects switch, random voices, fades of the background music.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "core/app/InfoMain.h"
@@ -92,6 +94,68 @@ TEST_F(SoundControllerTest, GetAudioReusesTheNodesPlayerAndDoesNotPlay) {
     core::SoundController::ChayAudio(clock, "dongho", true, 0.5f);
     ASSERT_EQ(audio.audio->voices.size(), 1u);
     EXPECT_TRUE(audio.audio->voices[0].loop);
+}
+
+// A device on which no clip is found: every Play answers -1, as the real one does for a missing file.
+// It counts calls that name a voice it never gave out, which a real mixer might take as "every channel".
+class NoClipAudio : public engine::Audio {
+  public:
+    int strayCalls = 0;
+    float master = 1;
+    int Play(const std::string&, float, float, bool) override { return -1; }
+    void Stop(int) override { ++strayCalls; }
+    void SetVolume(int, float) override { ++strayCalls; }
+    bool IsPlaying(int) const override {
+        ++const_cast<NoClipAudio*>(this)->strayCalls;
+        return false;
+    }
+    void SetMasterVolume(float volume) override { master = volume; }
+    float MasterVolume() const override { return master; }
+};
+
+TEST_F(SoundControllerTest, WithoutClipsOrADeviceEverythingCarriesOnSilently) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<engine::Audio>()> make;
+    };
+    const Case cases[] = {
+        {"missing clips", [] { return std::make_unique<NoClipAudio>(); }},
+        {"no device", [] { return std::make_unique<engine::SilentAudio>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owned = c.make();
+        auto* noClip = dynamic_cast<NoClipAudio*>(owned.get());
+        auto previous = engine::Audio::Install(std::move(owned));
+
+        core::SoundController::PlaySound("cuoc");
+        sound->SoundBackground.Play();
+        EXPECT_FALSE(sound->SoundBackground.IsPlaying());
+        core::SoundController::PlayBackground();
+        core::SoundController::PlayBackground();
+
+        // The fades still take their time and end, and the music's volume is put back.
+        sound->StartRoutine(sound->FadeOut(0.5f, "VQMM"));
+        Run(0.25);
+        EXPECT_LT(sound->SoundBackground.volume, 0.9f);
+        Run(0.4);
+        EXPECT_FLOAT_EQ(sound->SoundBackground.volume, 1.0f);
+        sound->StartRoutine(sound->FadeIn(0.2f));
+        EXPECT_FLOAT_EQ(sound->SoundBackground.volume, 0.0f);
+        Run(1.2);
+        EXPECT_FLOAT_EQ(sound->SoundBackground.volume, 1.0f);
+
+        auto& source = core::SoundController::ChayAudio(Top("Clock"), "dongho", true, 0.5f);
+        EXPECT_FALSE(source.IsPlaying());
+        source.Stop();
+        core::SoundController::StopBackground();
+
+        core::SoundController::setEnable(false);
+        EXPECT_FLOAT_EQ(engine::Audio::Current().MasterVolume(), 0.0f) << "the mute setting still reads back";
+        core::SoundController::setEnable(true);
+        if (noClip) EXPECT_EQ(noClip->strayCalls, 0) << "no call names a voice that was never given";
+        engine::Audio::Install(std::move(previous));
+    }
 }
 
 }  // namespace

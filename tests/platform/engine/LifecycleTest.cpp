@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 
@@ -126,4 +128,50 @@ TEST_F(LifecycleTest, DestroyedComponentIsGoneAfterTheFrame) {
     Step();
     EXPECT_FALSE(ref);
     EXPECT_EQ(node.GetComponent<Recorder>(), nullptr);
+}
+
+// A component that, in one of the frame's passes, takes a later node out of the tree and frees it: the
+// pass must not reach the freed node's components (AddressSanitizer reads a freed one as an error).
+TEST_F(LifecycleTest, NodeDetachedAndFreedDuringAPassIsNotVisitedAfterwards) {
+    struct Dropper : engine::Component {
+        engine::Node* victim = nullptr;
+        int phase = 0;  // 0: in Start, 1: in Update, 2: in LateUpdate, 3: in OnApplicationPause
+        void Start() override { Drop(0); }
+        void Update() override { Drop(1); }
+        void LateUpdate() override { Drop(2); }
+        void OnApplicationPause(bool) override { Drop(3); }
+        void Drop(int when) {
+            if (phase == when && victim) std::exchange(victim, nullptr)->Detach().reset();
+        }
+    };
+    struct Counter : engine::Component {
+        int* calls;
+        explicit Counter(int* c) : calls(c) {}
+        void Start() override { ++*calls; }
+        void Update() override { ++*calls; }
+        void LateUpdate() override { ++*calls; }
+        void OnApplicationPause(bool) override { ++*calls; }
+    };
+    for (int phase = 0; phase < 4; ++phase) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase);
+        engine.ReplaceScene(nullptr, "empty");
+        auto& dropper = Top("Dropper").AddComponent<Dropper>();
+        dropper.phase = phase;
+        int victimCalls = 0;
+        engine::Node& victim = Top("Victim");
+        for (int i = 0; i < 3; ++i) victim.CreateChild("Part").AddComponent<Counter>(&victimCalls);
+        if (phase >= 1) Step();  // started already: the drop happens in the pass under test
+        victimCalls = 0;
+        dropper.victim = &victim;
+        if (phase == 3) {
+            engine.SetPaused(true);
+            engine.SetPaused(false);
+        } else {
+            Step();
+        }
+        EXPECT_EQ(dropper.victim, nullptr) << "the drop happened";
+        EXPECT_EQ(engine.Find("Victim"), nullptr);
+        EXPECT_EQ(victimCalls, phase == 2 ? 3 : 0) << "only the Updates made before a LateUpdate drop";
+        Step();
+    }
 }

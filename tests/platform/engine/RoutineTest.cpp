@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,4 +198,47 @@ TEST_F(RoutineTest, DisablingWhileARoutineWaitsStopsItAndItsDelayedCalls) {
     script.StartRoutine(script.WaitThree());
     Step(3.0);
     EXPECT_EQ(script.log, std::vector<std::string>{"after wait"}) << "a routine started after enabling runs";
+}
+
+// Every way a subtree leaves the running tree stops its timers at once, as disabling does; the scheduler
+// must hold nothing of a tree that is then freed.
+TEST_F(RoutineTest, LeavingTheRunningTreeStopsRoutinesAndDelayedCalls) {
+    struct Way {
+        const char* name;
+        std::function<std::unique_ptr<engine::Node>(engine::Node& holder)> leave;
+    };
+    const Way ways[] = {
+        {"Detach", [](engine::Node& holder) { return holder.Detach(); }},
+        {"SetParent(nullptr)",
+         [](engine::Node& holder) {
+             holder.SetParent(nullptr);
+             return std::unique_ptr<engine::Node>{};
+         }},
+        {"SetParent(detached parent)",
+         [](engine::Node& holder) {
+             auto outside = std::make_unique<engine::Node>("Outside");
+             holder.SetParent(outside.get());
+             return outside;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        int invoked = 0;
+        auto& holder = Top("Holder");
+        auto& s = holder.CreateChild("Inner").AddComponent<Script>();
+        s.StartRoutine(s.WaitThree());
+        s.Invoke("Hide", 2.0, [&] { ++invoked; });
+        s.InvokeRepeating("Tick", 1.0, 1.0, [&] { ++invoked; });
+        Step(0.5);
+        ASSERT_EQ(engine.routines().Count(), 3u);
+
+        std::unique_ptr<engine::Node> owned = way.leave(holder);
+        EXPECT_EQ(engine.routines().Count(), 0u) << "stopped when the tree left, not later";
+        EXPECT_FALSE(s.IsInvoking("Hide"));
+        owned.reset();  // the subtree is freed; the next passes must not reach it
+        Step(5.0);
+        Step(5.0);
+        EXPECT_EQ(invoked, 0);
+        EXPECT_EQ(engine.routines().Count(), 0u);
+    }
 }

@@ -335,3 +335,58 @@ TEST_F(SceneTest, FailedAsyncLoadReportsAndLeavesTheSceneInPlace) {
         EXPECT_NE(engine.Find("Current"), nullptr) << name;
     }
 }
+
+namespace {
+// One chain of nodes `levels` deep, the innermost one carrying `innermost` as its extra keys.
+std::string Chain(int levels, const std::string& innermost = "") {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    text += R"({"name": "Deepest")" + innermost + "}";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+std::string ChainPath(int links) {
+    std::string path;
+    for (int i = 0; i < links; ++i) path += "/children/0";
+    return path;
+}
+}  // namespace
+
+TEST_F(SceneTest, TreesNestedDeeperThanTheLimitAreRefusedWithTheirPath) {
+    struct Case {
+        int levels;
+        bool scene;
+        bool made;
+    };
+    for (Case c : {Case{256, false, true}, Case{257, false, false}, Case{256, true, true},
+                   Case{257, true, false}, Case{100'000, false, false}, Case{100'000, true, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.levels << (c.scene ? " levels of scene" : " levels of template"));
+        Resources::UnloadUnused();
+        LogLines log;
+        if (c.scene) {
+            engine.ReplaceScene(nullptr, "before");
+            Write("scenes/Scene_Deep.json",
+                  SceneJson("Scene_Deep", R"({"name": "Top"}, )" + Chain(c.levels)));
+            EXPECT_EQ(SceneLoader::Load(engine, "Scene_Deep"), c.made);
+            EXPECT_EQ(engine.SceneName(), c.made ? "Scene_Deep" : "before");
+        } else {
+            Write("prefabs/Deep.json", Chain(c.levels));
+            EXPECT_EQ(Resources::Instantiate("Deep") != nullptr, c.made);
+        }
+        if (!c.made) {
+            // The 257th level is named: the 256 links above it, under the second top-level node of the scene.
+            const std::string where = (c.scene ? "/nodes/1" : "") + ChainPath(256) + ":";
+            EXPECT_TRUE(log.Mentions(c.scene ? "Scene_Deep.json" : "Deep.json", where + " nodes nest deeper"))
+                << (log.errors.empty() ? "" : log.errors.back().substr(0, 200));
+        }
+    }
+}
+
+TEST_F(SceneTest, ErrorDeepInASceneNamesTheWholePath) {
+    Write("scenes/Scene_Broken.json",
+          SceneJson("Scene_Broken", R"({"name": "A"}, )" + Chain(40, R"(, "scale": "big")")));
+    LogLines log;
+    EXPECT_FALSE(SceneLoader::Load(engine, "Scene_Broken"));
+    EXPECT_TRUE(log.Mentions("Scene_Broken.json", "at /nodes/1" + ChainPath(39) + "/scale: expected"));
+}

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/net/TempDir.h"
 #include "platform/services/CredentialStore.h"
 
@@ -22,6 +27,27 @@ class CredentialStoreTest : public ::testing::Test {
         struct stat st {};
         ::stat(file.c_str(), &st);
         return st.st_mode & 0777;
+    }
+    // The contents of every copy of `name` kept aside in the folder.
+    std::multiset<std::string> Aside(const std::string& name) const {
+        std::multiset<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.path().filename().string().starts_with(name + ".bad."))
+                found.insert(ReadBytes(entry.path()));
+        }
+        return found;
+    }
+};
+
+struct ErrorLines {
+    std::vector<std::string> lines;
+    int id = engine::log::AddSink([this](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Error) lines.emplace_back(text);
+    });
+    ~ErrorLines() { engine::log::RemoveSink(id); }
+    size_t Count(const std::string& part) const {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 };
 
@@ -94,12 +120,13 @@ class CredentialDamageTest : public CredentialStoreTest, public ::testing::WithP
 TEST_P(CredentialDamageTest, StartsEmptyKeepsTheBadFileAsideAndWorksAgain) {
     { ASSERT_TRUE(SealedCredentialStore(dir).Set("Pass", "old secret")); }
     GetParam().apply(dir);
+    const std::string damaged = ReadBytes(dir / "credentials.sealed");
     {
         SealedCredentialStore store(dir);
         EXPECT_EQ(store.Status(), CredentialStatus::Damaged);
         EXPECT_FALSE(store.StatusMessage().empty());
         EXPECT_EQ(store.Get("Pass"), std::nullopt);
-        EXPECT_TRUE(std::filesystem::exists(dir / "credentials.sealed.bad"));
+        EXPECT_EQ(Aside("credentials.sealed"), std::multiset<std::string>{damaged});
         ASSERT_TRUE(store.Set("Pass", "new secret"));
     }
     SealedCredentialStore store(dir);
@@ -127,6 +154,85 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"KeyCutShort", [](auto& d) { Edit(d / "credentials.key", [](auto& b) { b.resize(5); }); }},
         Damage{"KeyMissing", [](auto& d) { std::filesystem::remove(d / "credentials.key"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CredentialStoreTest, EveryDamagedGenerationIsKeptAside) {
+    std::multiset<std::string> expected;
+    for (const char* bytes : {"first damage", "second damage, the same second", "third"}) {
+        WriteBytes(dir / "credentials.sealed", bytes);
+        expected.insert(bytes);
+        SealedCredentialStore store(dir);
+        EXPECT_EQ(store.Status(), CredentialStatus::Damaged);
+        EXPECT_EQ(Aside("credentials.sealed"), expected);
+    }
+}
+
+TEST_F(CredentialStoreTest, DamagedKeyIsReportedOnceAndKeptAside) {
+    for (bool withSecrets : {false, true}) {
+        SCOPED_TRACE(withSecrets ? "with sealed secrets" : "nothing sealed yet");
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        {
+            SealedCredentialStore store(dir);
+            if (withSecrets) {
+                ASSERT_TRUE(store.Set("Pass", "x"));
+            }
+        }
+        WriteBytes(dir / "credentials.key", "short");
+        ErrorLines log;
+        SealedCredentialStore store(dir);
+        EXPECT_EQ(log.Count("key file is damaged"), 1u) << "one line for the key";
+        EXPECT_EQ(log.Count("credentials.key.bad."), 1u) << "naming where it went";
+        EXPECT_EQ(Aside("credentials.key"), std::multiset<std::string>{"short"});
+        EXPECT_EQ(log.lines.size(), withSecrets ? 2u : 1u) << "and one for the secrets kept aside with it";
+        EXPECT_TRUE(store.Set("Pass", "y")) << "a new key works";
+    }
+}
+
+// Tests run as root, who reads a file of mode 0000, so the unreadable files here are made otherwise: a
+// folder in the file's place (reading fails with EISDIR) and a link to /proc/self/mem, whose first page is
+// never mapped (reading fails with EIO).
+TEST_F(CredentialStoreTest, UnreadableFileIsLeftAsItIsAndNothingIsLost) {
+    struct Form {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Form forms[] = {
+        {"folder in its place", [](const auto& f) { std::filesystem::create_directories(f / "inside"); }},
+        {"read error", [](const auto& f) { std::filesystem::create_symlink("/proc/self/mem", f); }},
+    };
+    { ASSERT_TRUE(SealedCredentialStore(dir).Set("Pass", "old secret")); }
+    for (const char* file : {"credentials.key", "credentials.sealed"}) {
+        for (const Form& form : forms) {
+            SCOPED_TRACE(std::string(file) + ", " + form.name);
+            const auto path = dir / file;
+            const auto kept = dir / "kept-by-the-test";
+            const std::string other =
+                file == std::string("credentials.key") ? "credentials.sealed" : "credentials.key";
+            const std::string otherBytes = ReadBytes(dir / other);
+            std::filesystem::rename(path, kept);
+            form.make(path);
+            {
+                ErrorLines log;
+                SealedCredentialStore store(dir);
+                EXPECT_EQ(store.Status(), CredentialStatus::Unavailable);
+                EXPECT_EQ(log.Count("cannot be read"), 1u);
+                EXPECT_EQ(store.Get("Pass"), std::nullopt) << "the run goes on without the secrets";
+                EXPECT_FALSE(store.Set("Pass", "new secret")) << "nothing is written over them";
+            }
+            EXPECT_TRUE(std::filesystem::is_symlink(path) || std::filesystem::is_directory(path / "inside"))
+                << "left where it is, not replaced";
+            EXPECT_EQ(ReadBytes(dir / other), otherBytes) << "the other file is untouched";
+            EXPECT_TRUE(Aside("credentials.key").empty());
+            EXPECT_TRUE(Aside("credentials.sealed").empty());
+
+            std::filesystem::remove_all(path);
+            std::filesystem::rename(kept, path);
+            SealedCredentialStore again(dir);
+            EXPECT_EQ(again.Status(), CredentialStatus::Ok);
+            EXPECT_EQ(again.Get("Pass"), "old secret") << "once readable again, nothing was lost";
+        }
+    }
+}
 
 TEST_F(CredentialStoreTest, UnwritableFolderIsReportedNotHidden) {
     WriteBytes(dir / "a-file", "x");

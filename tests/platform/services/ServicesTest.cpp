@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -214,7 +215,7 @@ TEST_F(ServicesTest, DynamicLinkBeforeAnyListenerWaitsForTheFirstSubscriber) {
 }
 
 TEST_F(ServicesTest, DeviceBridgeAnswersFromSettings) {
-    LocalDeviceBridge device(settings.get());
+    LocalDeviceBridge device(settings.get(), dir);
     EXPECT_FALSE(device.IsRooted());
     EXPECT_FALSE(device.IsEmulator());
     EXPECT_EQ(device.CarrierNetworkCode(), "");
@@ -224,7 +225,60 @@ TEST_F(ServicesTest, DeviceBridgeAnswersFromSettings) {
     EXPECT_TRUE(device.IsRooted());
     EXPECT_TRUE(device.IsEmulator());
     EXPECT_EQ(device.CarrierNetworkCode(), "41401");
-    EXPECT_EQ(device.PlatformId(), "linux");
+}
+
+bool IsLowerHex(const std::string& text) {
+    return text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(ServicesTest, EachInstallationHasItsOwnPlatformIdAndKeepsItAcrossRestarts) {
+    const auto other = FreshTestDir("svc-other");
+    const std::string first = LocalDeviceBridge(settings.get(), dir).PlatformId();
+    const std::string second = LocalDeviceBridge(settings.get(), other).PlatformId();
+    EXPECT_EQ(first.size(), 32u) << first;
+    EXPECT_TRUE(IsLowerHex(first)) << first;
+    EXPECT_TRUE(IsLowerHex(second) && second.size() == 32u) << second;
+    EXPECT_NE(first, second) << "two installations, two ids";
+
+    // A restart reads the same id back, on either installation.
+    EXPECT_EQ(LocalDeviceBridge(settings.get(), dir).PlatformId(), first);
+    EXPECT_EQ(LocalDeviceBridge(nullptr, other).PlatformId(), second);
+
+    const auto file = dir / LocalDeviceBridge::kIdFileName;
+    EXPECT_EQ(FileText(file), first + "\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(std::filesystem::exists(dir / "device_id.tmp"));
+    std::filesystem::remove_all(other);
+}
+
+TEST_F(ServicesTest, AStoredIdThatIsNotOneIsReplacedAndAnUnwritableFolderStillGivesAnId) {
+    const auto file = dir / LocalDeviceBridge::kIdFileName;
+    for (const std::string& bad : {std::string(), std::string("linux"), std::string(32, 'G'),
+                                   std::string(31, 'a'), std::string(33, 'a'), std::string(32, 'A')}) {
+        SCOPED_TRACE("<" + bad + ">");
+        std::ofstream(file, std::ios::trunc) << bad;
+        const std::string id = LocalDeviceBridge(settings.get(), dir).PlatformId();
+        EXPECT_TRUE(id.size() == 32u && IsLowerHex(id)) << id;
+        EXPECT_EQ(FileText(file), id + "\n");
+        EXPECT_EQ(LocalDeviceBridge(settings.get(), dir).PlatformId(), id);
+    }
+    std::ofstream(file, std::ios::trunc) << "0123456789abcdef0123456789abcdef";  // written by hand
+    EXPECT_EQ(LocalDeviceBridge(settings.get(), dir).PlatformId(), "0123456789abcdef0123456789abcdef");
+
+    // Below a plain file no folder can be made: the id holds for this run, and still is not shared.
+    std::ofstream(dir / "plain") << "x";
+    LocalDeviceBridge stuck(settings.get(), dir / "plain" / "data");
+    EXPECT_TRUE(stuck.PlatformId().size() == 32u && IsLowerHex(stuck.PlatformId())) << stuck.PlatformId();
+    EXPECT_EQ(stuck.PlatformId(), stuck.PlatformId());
+    EXPECT_NE(stuck.PlatformId(), LocalDeviceBridge(settings.get(), dir / "plain" / "data").PlatformId());
 }
 
 class RegistryTest : public testing_support::EngineFixture {};
@@ -270,7 +324,7 @@ TEST_F(ServicesTest, LocalSetWorksOnAFreshDataFolder) {
     r.Poll();
     EXPECT_TRUE(fetched);
     EXPECT_FALSE(r.remoteConfig().GetBool("will_churn", true));
-    EXPECT_EQ(r.device().PlatformId(), "linux");
+    EXPECT_EQ(r.device().PlatformId() + "\n", FileText(dir / LocalDeviceBridge::kIdFileName));
 }
 
 }  // namespace
