@@ -73,6 +73,8 @@ void CardDragDrop::SetSpriteName() {
 }
 
 void CardDragDrop::ResetDrag() {
+    // The toolkit never switches a dragged item's collider off (hit-tests skip the dragged tree), so
+    // cancelling the drag is all there is to undo.
     CancelDrag();
 }
 

@@ -99,6 +99,38 @@ class CardDragDropTest : public ui_test::UiFixture {
     }
 };
 
+TEST_F(CardDragDropTest, ACardShowsItsFaceFromItsFirstFrameAndARedrawClearsItsChoice) {
+    // Mau Binh numbers from the two of spades; id 48 is the ace of spades, 21 the seven of clubs.
+    EXPECT_EQ(Face(Card(0)).SpriteName(), "2_bich");
+    EXPECT_EQ(Face(Card(12)).SpriteName(), "1_bich");
+    EXPECT_EQ(Card(0).parent.Get(), hand);
+
+    CardDragDrop& a = Card(6);
+    Tap(At(a));
+    ASSERT_TRUE(a.dangchon);
+    a.card = core::Class_LaBai(core::EnumGameId::GMauBinh, 21, 6);
+    a.SetSpriteName();
+    EXPECT_EQ(Face(a).SpriteName(), "7_chuon");
+    EXPECT_FALSE(a.dangchon);
+}
+
+TEST_F(CardDragDropTest, ResetDragEndsADragAtOnce) {
+    CardDragDrop& a = Card(8);
+    const engine::Vec2 from = At(a);
+    input().PointerDown(from);
+    input().PointerMove({from.x + 40, from.y});
+    ASSERT_EQ(ui::DragDropItem::Dragged().size(), 1u);
+    ASSERT_TRUE(a.IsDragging());
+
+    a.ResetDrag();
+    EXPECT_TRUE(ui::DragDropItem::Dragged().empty());
+    EXPECT_FALSE(a.IsDragging());
+    EXPECT_FALSE(a.IsPressed());
+    EXPECT_TRUE(a.ColliderEnabled());
+    input().PointerUp({from.x + 40, from.y});
+    EXPECT_TRUE(controller.calls.empty());
+}
+
 TEST_F(CardDragDropTest, TappingOneCardThenAnotherExchangesThemAndTellsTheController) {
     CardDragDrop& a = Card(1);   // row 0, place 1
     CardDragDrop& b = Card(11);  // row 2, place 3
