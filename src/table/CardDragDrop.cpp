@@ -80,13 +80,15 @@ void CardDragDrop::ResetDrag() {
 
 void CardDragDrop::OnDragOver(engine::Node& dragged) {
     if (!dragged.GetComponent<CardDragDrop>()) return;
-    mautruoc = Colour();
+    // Kept apart from mautruoc: a chosen card passed over must still go back to its colour from before
+    // the choice, not to the yellow it wore while the drag crossed it.
+    colourBeforeHover_ = Colour();
     SetColour(kHovered);
 }
 
 void CardDragDrop::OnDragOut(engine::Node& dragged) {
     if (!dragged.GetComponent<CardDragDrop>()) return;
-    SetColour(mautruoc);
+    SetColour(colourBeforeHover_);
 }
 
 void CardDragDrop::OnDragEndOver(engine::Node&) {

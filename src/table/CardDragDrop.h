@@ -41,7 +41,7 @@ class CardDragDrop : public ui::DragDropItem {
     int32_t indexGroup = 0;        // 0 the row of 3, 1 and 2 the rows of 5
     int32_t indexCardinGroup = 0;  // place in the row, from 0
     bool dangchon = false;
-    engine::Color mautruoc{1, 1, 1, 1};
+    engine::Color mautruoc{1, 1, 1, 1};  // the colour before the card was chosen
 
     static constexpr int32_t kDragDepth = 30;
     static constexpr engine::Color kChosen{1, 0.922f, 0.016f, 1};
@@ -76,6 +76,8 @@ class CardDragDrop : public ui::DragDropItem {
     // This card (moving) takes the place of `target`, which takes this card's start.
     void Exchange(CardDragDrop& target);
     void Unchoose();
+
+    engine::Color colourBeforeHover_{1, 1, 1, 1};
 };
 
 }  // namespace table

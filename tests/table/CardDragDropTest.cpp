@@ -264,6 +264,24 @@ TEST_F(CardDragDropTest, DroppingOnACardOfAnotherRowExchangesRowsAndPlaces) {
     ExpectRowsMatchPlaces();
 }
 
+TEST_F(CardDragDropTest, AChosenCardADragPassesOverStillGoesBackToItsColourFromBeforeTheChoice) {
+    CardDragDrop& a = Card(6);
+    const engine::Color before{0.6f, 0.8f, 0.6f, 1};
+    Face(a).SetColor(before);
+    Tap(At(a));
+    // Another card dragged across the chosen one and dropped on the table: yellow again once past.
+    input().PointerDown(At(Card(5)));
+    input().PointerMove(At(a));
+    EXPECT_EQ(Face(a).GetColor(), kGrey);
+    input().PointerMove({At(a).x, -330});
+    input().PointerUp({At(a).x, -330});
+    EXPECT_EQ(Face(a).GetColor(), kYellow);
+
+    Tap(At(Card(1)));
+    EXPECT_EQ(Face(a).GetColor(), before);
+    EXPECT_EQ(controller.calls.size(), 1u);
+}
+
 TEST_F(CardDragDropTest, ADropOnACardEndsAChoiceInProgress) {
     Tap(At(Card(3)));
     ASSERT_EQ(controller.LaBaiChon.Get(), &Card(3));
