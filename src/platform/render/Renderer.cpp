@@ -326,6 +326,17 @@ struct Renderer::Impl {
         return Remember(sprites, key, surface);
     }
 
+    // The image file of a sprite, in its atlas folder first; null when there is none or the names are
+    // not plain file names.
+    CachedTexture* SpriteFile(const std::string& atlas, const std::string& name) {
+        if (!IsSafeAssetName(name) || (!atlas.empty() && !IsSafeAssetName(atlas))) return nullptr;
+        if (!atlas.empty()) {
+            if (auto* t = FileTexture("sprites/" + atlas + "/" + name + ".png"); Drawable(t)) return t;
+        }
+        if (auto* t = FileTexture("sprites/" + name + ".png"); Drawable(t)) return t;
+        return nullptr;
+    }
+
     CachedTexture* SpriteTexture(const ui::Sprite& sprite, int width, int height) {
         const std::string& name = sprite.SpriteName();
         const std::string& atlas = sprite.Atlas();
@@ -339,11 +350,8 @@ struct Renderer::Impl {
                     Remember(sprites, key, nullptr);
                 }
             }
-        } else {
-            if (!atlas.empty()) {
-                if (auto* t = FileTexture("sprites/" + atlas + "/" + name + ".png"); Drawable(t)) return t;
-            }
-            if (auto* t = FileTexture("sprites/" + name + ".png"); Drawable(t)) return t;
+        } else if (CachedTexture* file = SpriteFile(atlas, name)) {
+            return file;
         }
         const engine::Color tint = sprite.GetColor();
         const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
@@ -936,9 +944,18 @@ Renderer::Renderer(engine::Engine& engine, Screen& screen, std::shared_ptr<FontS
     if (impl_->options.drawEveryFrame) {
         impl_->hook = engine.AddHook(engine::FramePhase::Draw, [this] { DrawAndPresent(); });
     }
+    // The art this renderer draws from is what a pixel-perfect sprite measures; the newest renderer
+    // answers.
+    ui::Sprite::SetNativeSizeSource([impl = impl_.get()](const std::string& atlas, const std::string& name) {
+        const CachedTexture* file = impl->SpriteFile(atlas, name);
+        return file ? std::optional<engine::Vec2>(
+                          engine::Vec2{static_cast<float>(file->width), static_cast<float>(file->height)})
+                    : std::nullopt;
+    });
 }
 
 Renderer::~Renderer() {
+    ui::Sprite::SetNativeSizeSource(nullptr);
     if (impl_->hook) impl_->engine.RemoveHook(impl_->hook);
 }
 

@@ -113,7 +113,7 @@ void InputSystem::PointerMove(engine::Vec2 position) {
 
 void InputSystem::EndDragHover() {
     if (engine::Node* dragged = dragged_.Get()) {
-        Deliver(dragOver_.Get(), [&](PointerTarget& t) { t.OnDragOut(*dragged); });
+        Deliver(dragOver_.Get(), [&](PointerTarget& t) { t.OnDragEndOver(*dragged); });
     }
     dragOver_.Reset();
 }

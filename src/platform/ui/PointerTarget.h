@@ -47,6 +47,10 @@ class PointerTarget {
     // A dragged node enters or leaves this target.
     virtual void OnDragOver(engine::Node& /*dragged*/) {}
     virtual void OnDragOut(engine::Node& /*dragged*/) {}
+    // The drag ended while over this target, just before the release and the drop are delivered. Most
+    // targets treat it as the drag leaving them; one that must keep its hover look through the drop
+    // overrides it.
+    virtual void OnDragEndOver(engine::Node& dragged) { OnDragOut(dragged); }
     // A dragged node was released on this target.
     virtual void OnDrop(engine::Node& /*dragged*/) {}
 

@@ -2,9 +2,33 @@
 
 #include <algorithm>
 
+#include "platform/engine/Node.h"
 #include "platform/ui/Props.h"
 
 namespace ui {
+
+namespace {
+Sprite::NativeSizeSource& sizeSource() {
+    static Sprite::NativeSizeSource source;
+    return source;
+}
+}  // namespace
+
+void Sprite::SetNativeSizeSource(NativeSizeSource source) {
+    sizeSource() = std::move(source);
+}
+
+std::optional<engine::Vec2> Sprite::NativeSize() const {
+    if (!sizeSource() || spriteName_.empty()) return std::nullopt;
+    return sizeSource()(atlas_, spriteName_);
+}
+
+bool Sprite::MakePixelPerfect() {
+    const auto size = NativeSize();
+    if (!size) return false;
+    node().size = *size;
+    return true;
+}
 
 std::unique_ptr<engine::Component> Sprite::Clone() const {
     return std::unique_ptr<Sprite>(new Sprite(*this));

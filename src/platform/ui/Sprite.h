@@ -1,6 +1,8 @@
 // A picture from an atlas by sprite name, tinted, optionally filled (progress bars, the turn ring).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Widget.h"
@@ -33,6 +35,15 @@ class Sprite : public Widget {
     void SetInvertFill(bool invert) { invertFill_ = invert; }
     ui::Flip Flip() const { return flip_; }
     void SetFlip(ui::Flip flip) { flip_ = flip; }
+
+    // Who knows the pixel size of a sprite's art by atlas and name (the renderer, or a test); without
+    // one, or for art it does not know, no size is known. Null forgets the source.
+    using NativeSizeSource =
+        std::function<std::optional<engine::Vec2>(const std::string& atlas, const std::string& name)>;
+    static void SetNativeSizeSource(NativeSizeSource source);
+    std::optional<engine::Vec2> NativeSize() const;
+    // Gives the node the pixel size of the art it shows; false (the size left alone) when that is unknown.
+    bool MakePixelPerfect();
 
   protected:
     Sprite(const Sprite&) = default;

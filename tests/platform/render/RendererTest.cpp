@@ -141,6 +141,20 @@ TEST_F(RendererTest, ImageFileWinsOverGeneratedArtAndNamesCannotClimbOut) {
     EXPECT_GT(shape.r + shape.g + shape.b, 0) << "drawn as a generated shape instead";
 }
 
+TEST_F(RendererTest, APixelPerfectSpriteMeasuresTheFileItIsDrawnFrom) {
+    std::vector<uint8_t> art(7 * 5 * 4, 255);
+    ASSERT_TRUE(render::SaveRgbaPng(assetDir + "/sprites/fruit/cherry.png", art, 7, 5));
+    auto& cherry = SpriteAt(Top("Cell"), "s", "cherry", {0, 0}, {100, 100});
+    EXPECT_FALSE(cherry.MakePixelPerfect());  // no such file outside the atlas folder
+    cherry.SetAtlas("fruit");
+    EXPECT_TRUE(cherry.MakePixelPerfect());
+    EXPECT_EQ(cherry.node().size, (engine::Vec2{7, 5}));
+    auto& sneaky = SpriteAt(Top("Sneaky"), "s", "../sprites/fruit/cherry", {0, 0}, {100, 100});
+    EXPECT_FALSE(sneaky.MakePixelPerfect());
+    renderer.reset();
+    EXPECT_FALSE(cherry.MakePixelPerfect());  // nothing answers once the renderer is gone
+}
+
 TEST_F(RendererTest, GeneratedCardsShowRedAndBlackSuits) {
     SpriteAt(Top("Heart"), "s", "10_co", {-200, 0}, {120, 170});
     SpriteAt(Top("Spade"), "s", "1_bich", {200, 0}, {120, 170});

@@ -13,6 +13,14 @@ class CardItem : public ui::DragDropItem {
     engine::Node* releasedOn = nullptr;
     void OnDragOver(engine::Node& dragged) override { log += "over:" + dragged.Name() + ";"; }
     void OnDragOut(engine::Node& dragged) override { log += "out:" + dragged.Name() + ";"; }
+    bool keepsHoverThroughDrop = false;
+    void OnDragEndOver(engine::Node& dragged) override {
+        if (keepsHoverThroughDrop) {
+            log += "ended-over:" + dragged.Name() + ";";
+        } else {
+            DragDropItem::OnDragEndOver(dragged);
+        }
+    }
 
   protected:
     void OnDragDropStart() override {
@@ -59,6 +67,25 @@ TEST_F(DragDropTest, ReleasingOnAnotherItemReportsThatItemAndListsTheDragMeanwhi
     EXPECT_FALSE(a.IsPressed());
     EXPECT_FLOAT_EQ(a.node().localPosition.x, 190);  // followed the pointer
     EXPECT_FLOAT_EQ(a.node().localPosition.y, 10);
+}
+
+TEST_F(DragDropTest, ADragEndingOverATargetTellsItApartFromLeavingIt) {
+    CardItem& a = Card("a", -200);
+    CardItem& b = Card("b", 0);
+    CardItem& c = Card("c", 200);
+    b.keepsHoverThroughDrop = c.keepsHoverThroughDrop = true;
+    Step();
+
+    // Over b and off it again: a real leave. Then ending on c: c hears the end, not a leave, before the drop.
+    input().PointerDown({-200, 0});
+    input().PointerMove({-150, 0});
+    input().PointerMove({0, 0});
+    input().PointerMove({100, 0});
+    input().PointerMove({200, 0});
+    input().PointerUp({200, 0});
+    EXPECT_EQ(b.log, "over:a;out:a;");
+    EXPECT_EQ(c.log, "over:a;ended-over:a;");
+    EXPECT_EQ(a.releasedOn, &c.node());
 }
 
 TEST_F(DragDropTest, ATapIsNoDragAndADropOnNothingReportsNull) {

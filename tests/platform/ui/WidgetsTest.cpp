@@ -76,6 +76,29 @@ TEST_F(WidgetsTest, ButtonSwapsItsSpriteForHoverPressAndDisabled) {
     EXPECT_EQ(sprite->SpriteName(), "btn_normal");
 }
 
+TEST_F(WidgetsTest, APixelPerfectSpriteTakesTheSizeOfItsArtOnlyWhenTheArtIsKnown) {
+    engine::Node& n = Top("symbol");
+    n.size = {10, 20};
+    auto& sprite = n.AddComponent<ui::Sprite>();
+    sprite.SetSpriteName("orange");
+    EXPECT_FALSE(sprite.MakePixelPerfect());  // nobody knows the art yet
+    EXPECT_EQ(n.size, (engine::Vec2{10, 20}));
+
+    ui::Sprite::SetNativeSizeSource([](const std::string& atlas, const std::string& name) {
+        return atlas == "fruit" && name == "orange" ? std::optional<engine::Vec2>(engine::Vec2{131, 97})
+                                                    : std::nullopt;
+    });
+    EXPECT_FALSE(sprite.MakePixelPerfect());  // the same name in another atlas is other art
+    sprite.SetAtlas("fruit");
+    EXPECT_TRUE(sprite.MakePixelPerfect());
+    EXPECT_EQ(n.size, (engine::Vec2{131, 97}));
+    sprite.SetSpriteName("lime");
+    n.size = {10, 20};
+    EXPECT_FALSE(sprite.MakePixelPerfect());
+    EXPECT_EQ(n.size, (engine::Vec2{10, 20}));
+    ui::Sprite::SetNativeSizeSource(nullptr);
+}
+
 TEST_F(WidgetsTest, TogglesOfAGroupKeepOneOn) {
     engine::Node& p = PanelNode("p", 0);
     std::string changes;
