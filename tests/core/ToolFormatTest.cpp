@@ -280,7 +280,9 @@ TEST(ToolFormatChecks, EmailLongerThanAnyAddressIsRefusedAndCountsUtf16Units) {
     for (const Case& c : cases) {
         const CheckResult result = ToolFormat::IsEmail(c.text);
         EXPECT_EQ(result.ok, c.ok) << utf16::Length(c.text) << " units";
-        if (!c.ok) EXPECT_EQ(result.key, "EMAIL_khonghople");
+        if (!c.ok) {
+            EXPECT_EQ(result.key, "EMAIL_khonghople");
+        }
     }
 }
 

@@ -153,7 +153,9 @@ TEST_F(SoundControllerTest, WithoutClipsOrADeviceEverythingCarriesOnSilently) {
         core::SoundController::setEnable(false);
         EXPECT_FLOAT_EQ(engine::Audio::Current().MasterVolume(), 0.0f) << "the mute setting still reads back";
         core::SoundController::setEnable(true);
-        if (noClip) EXPECT_EQ(noClip->strayCalls, 0) << "no call names a voice that was never given";
+        if (noClip) {
+            EXPECT_EQ(noClip->strayCalls, 0) << "no call names a voice that was never given";
+        }
         engine::Audio::Install(std::move(previous));
     }
 }

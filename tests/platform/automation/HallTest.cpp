@@ -173,7 +173,7 @@ TEST_F(HallTest, BadQuitAfterIsRefusedBeforeAnythingRuns) {
 TEST_F(HallTest, DataFolderThatCannotBeMadeOrWrittenIsOneClearErrorAndExit5) {
     Write("plain-file", "x");
     // Root writes anywhere a mode bit forbids, so the unwritable folder is one the kernel refuses.
-    for (const std::string folder : {(dir / "plain-file" / "data").string(), std::string("/proc")}) {
+    for (const std::string& folder : {(dir / "plain-file" / "data").string(), std::string("/proc")}) {
         const Result r =
             Run("--headless --fast --scene Scene_Demo --quit-after 1 --data-dir '" + folder + "'");
         EXPECT_EQ(r.code, 5) << folder << ": " << r.err;

@@ -121,7 +121,10 @@ TEST(BitmapFont, TextSplitsIntoTheLongestSymbolsAndReadsAsTheirGlyphs) {
         const char* shown;
     };
     const Case cases[] = {{"1a1ab1", {"one-a", "one-ab", "one"}, "1!I"},
-                          {"z1\xC3\xA9a", {"one"}, "I"},  // 'z', 'é' and 'a' start no symbol
+                          {"z1\xC3\xA9"
+                           "a",
+                           {"one"},
+                           "I"},  // 'z', 'é' and 'a' start no symbol
                           {"", {}, ""}};
     for (const auto& c : cases) {
         std::vector<std::string> sprites;
