@@ -7,7 +7,9 @@
 #include "DemoClicker.h"
 #include "core/shell/InstallShell.h"
 #include "net/InstallLinks.h"
+#include "net/receive/ReciveFromServer.h"
 #include "platform/automation/App.h"
+#include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"The game hall client"};
@@ -40,5 +42,7 @@ int main(int argc, char** argv) {
         std::cerr << "hall: " << error << "\n";
         return 2;
     }
+    table::RegisterStandInTables();
+    net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

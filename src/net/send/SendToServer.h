@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/app/InfoMain.h"
+#include "core/setup/EnumGameId.h"
 #include "net/Enums.h"
 #include "platform/link/Params.h"
 
@@ -55,6 +56,12 @@ class SendToServer {
     static void PutLoginDeviceFields(linklib::Params& table, core::NgonNgu language,
                                      const std::string& configVersion, const std::string& deviceId,
                                      core::QuocGia country);
+
+    // Lobby, table and mini-game requests the incoming dispatch and the session handlers send.
+    static void LayDSMucCuoc(core::EnumGameId game);
+    static void VaoBanTheoID(core::EnumGameId game, int32_t tableId, const std::string& password);
+    static void BDGame(bool force);
+    static void MoPanelMiniGame(core::EnumGameId game);
 };
 
 }  // namespace net
