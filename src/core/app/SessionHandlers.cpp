@@ -28,15 +28,22 @@ void HideLoading() {
     if (auto* g = GlobalController::instance) g->ActiveLoading(false);
 }
 
-// A list of byte enumerations, sent as a byte array or as an array of numbers; values past `count` are
-// kept as they came, since readers index the other lists by position and must not lose one.
+// A list of byte enumerations, sent as a byte array or as an array of numbers. A number that is not a
+// byte drops the whole list, as a list of another type does: readers index the other lists by position.
 template <class E>
 std::vector<E> ByteEnums(const linklib::Params& p, uint8_t key) {
     std::vector<uint8_t> raw;
-    if (auto bytes = p.TryGet<linklib::Bytes>(key))
+    if (auto bytes = p.TryGet<linklib::Bytes>(key)) {
         raw = std::move(*bytes);
-    else
-        raw = p.GetArray<uint8_t>(key);
+    } else {
+        for (int32_t n : p.GetArray<int32_t>(key)) {
+            if (n < 0 || n > 255) {
+                engine::log::Warn("session: key {} holds {}, not a byte; the list is dropped", key, n);
+                return {};
+            }
+            raw.push_back(static_cast<uint8_t>(n));
+        }
+    }
     std::vector<E> out;
     out.reserve(raw.size());
     for (uint8_t b : raw) out.push_back(static_cast<E>(b));
