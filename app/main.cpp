@@ -8,9 +8,11 @@
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
 #include "net/InstallLinks.h"
+#include "net/receive/ReciveFromServer.h"
 #include "net/startup/LanguageService.h"
 #include "net/startup/PanelConnection.h"
 #include "platform/automation/App.h"
+#include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"The game hall client"};
@@ -57,5 +59,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     net::startup::PanelConnection::Register();
+    table::RegisterStandInTables();
+    net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

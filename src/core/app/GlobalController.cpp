@@ -66,12 +66,6 @@ void GlobalController::OnDestroy() {
 void GlobalController::OnEnable() {
     if (duplicate_) return;
     FontReplacer::replaceAllFonts("Global");
-    // The start screen's label belongs to the scene being shown, so it is looked up each time.
-    lblwebsitemankhoidong = nullptr;
-    if (engine()) {
-        if (auto* n = engine()->Find("Login/lblwebsitemankhoidong"))
-            lblwebsitemankhoidong = n->GetComponent<ui::Label>();
-    }
     auto* settings = engine::Settings::Current();
     if (settings && !settings->GetString("ClientConfigMoi").empty()) {
         SaveData::GetInstance().ConfigGameClient(settings->GetString("VersionConfigMoi"),
@@ -85,6 +79,13 @@ void GlobalController::ResetConfig() {
 }
 
 void GlobalController::ApplyWebsite() {
+    // The start screen's label belongs to the scene being shown and goes with it, so it is looked up
+    // each time: a configuration that arrives in a later scene must not reach a label already freed.
+    lblwebsitemankhoidong = nullptr;
+    if (engine()) {
+        if (auto* n = engine()->Find("Login/lblwebsitemankhoidong"))
+            lblwebsitemankhoidong = n->GetComponent<ui::Label>();
+    }
     const ClientConfig* config = SaveData::GetInstance().clientConfig.get();
     const bool haveSwitches = config && config->BattatKhoiDongGame;
     for (ui::Label* label : {lblwebsitemankhoidong, lblwebsite}) {

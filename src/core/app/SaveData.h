@@ -19,7 +19,8 @@ class Node;
 }
 namespace linklib {
 struct OperationResponse;
-}
+class Params;
+}  // namespace linklib
 namespace net {
 class PictureHandle;
 struct PictureResult;
@@ -209,6 +210,40 @@ class SaveData {
     void ThoatGame();
     void DongGame();
     void QuayLaiManHinhDangNhap();
+
+    // Session handlers of the server's answers and notices that every scene shares.
+    void SetMyInfo(int uid, const std::string& tenHienThi, int64_t soTien, const std::string& capDo,
+                   const std::string& chucVu, int diemSo, int diemCapHienTai, int diemLenCap,
+                   const std::string& linkAnh, const std::string& mail, int gioiTinh, bool amThanh,
+                   bool cheDoRung, int quaTang, const std::string& guid, bool nhacNen, bool nhanMoiChoi,
+                   bool nhanAddFriend, bool tuDongSanSang, bool tuDongMuaVao, bool batTatTaiXiu);
+    void ThuongDangNhap(int64_t amount);
+    void SetSuKien(KeptResponse response);
+    void ThayDoiTienNc(int64_t gold);
+    // The play-now answer: 0 joins the table the server found, 1 says none was found.
+    void ChoiNgayResponse(int result, EnumGameId game, int table);
+    void CapNhatDSTop(KeptResponse response);
+    // The game list (keys 1 to 4, walked by the games of key 1); replaces DSGameData.
+    void LayDSGameResponse(const linklib::Params& response);
+    // A penalty on an account (key 1 kind, key 2 uid); only the player's own changes anything.
+    void ThayDoiThongTinTKSaiPham(const linklib::Params& response);
+    // Push registration, once per account on this device.
+    void GuiDangKyNoti();
+    // The server's answer to the push registration: only an accepted one (status 0) is remembered.
+    void DaDangKyNoti(uint8_t status);
+    static std::string DaDangKyNotiKey(int uid) { return "DaDangKyNoti" + std::to_string(uid); }
+    void KetNoiLaiThatBai();
+    void ThongBaoBaoTriServer(const std::string& first, const std::string& second);
+    void CoNguoiChoiChuaSanSang();
+    void ThongBaoUpdate(const std::string& message, const std::string& address);
+    void XacNhanUpdate();
+    void ThongBaoServerChoUser(const std::string& message);
+    void ThongBaoKichHoatTKThanhCong(int64_t amount);
+    // The hot-line button: the support conversation, without the pause request.
+    void ClickHotLine();
+    // The screens that show the top lists and the game icons listen here while they exist.
+    std::function<void()> onDSTopChanged;
+    std::function<void()> onDSGameChanged;
 
   private:
     SaveData();

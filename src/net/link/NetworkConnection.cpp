@@ -96,6 +96,18 @@ void NetworkConnection::MResume() {
     SendToServer::MResume();
 }
 
+void NetworkConnection::GuiDangKyNoti(const std::string& pushUserId) {
+    SendToServer::GuiDangKyNoti(pushUserId);
+}
+
+void NetworkConnection::VaoBanTheoID(core::EnumGameId game, int32_t tableId, const std::string& password) {
+    SendToServer::VaoBanTheoID(game, tableId, password);
+}
+
+void NetworkConnection::BDGame(bool force) {
+    SendToServer::BDGame(force);
+}
+
 // --- connecting
 
 void NetworkConnection::ConnectGameServer() {

@@ -51,6 +51,9 @@ class NetworkConnection : public LinkComponent, public core::GameLinkPort {
     bool IsConnected() const override { return LinkComponent::IsConnected(); }
     void MPause() override;
     void MResume() override;
+    void GuiDangKyNoti(const std::string& pushUserId) override;
+    void VaoBanTheoID(core::EnumGameId game, int32_t tableId, const std::string& password) override;
+    void BDGame(bool force) override;
 
     bool chonserver = false;
     std::atomic<bool> sendThreadShouldRun{false};

@@ -24,8 +24,8 @@ TEST_F(SessionLifecycleTest, ReturnToLoginClearsOnlyLoggedAndKeepsWhatWaits) {
     notice->operationCode = 200;
     save.reponseSuKien = notice;
     save.responseVinhDanh = notice;
-    save.DSGameData = std::make_shared<core::ClassLuuDSGame>(
-        core::ClassLuuDSGame{{core::EnumGameId::GPoker, core::EnumGameId::GXocDia}});
+    save.DSGameData = std::make_shared<core::ClassLuuDSGame>();
+    save.DSGameData->ListIDGame = {core::EnumGameId::GPoker, core::EnumGameId::GXocDia};
     save.SoTienCongSV = 5000;
     save.NoiDungChat = {"hello"};
     core::SaveData::GameIDCurrent = core::EnumGameId::GPoker;
