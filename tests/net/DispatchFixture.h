@@ -84,6 +84,21 @@ struct RecordingScreen : table::GameScreenPort {
     void HidePanelMuaVaoNX() override { calls.push_back("HidePanelMuaVaoNX"); }
     bool InvitationCovered() const override { return covered; }
     void InviteResponse(const linklib::OperationResponse&) override { calls.push_back("InviteResponse"); }
+    void CloneItemBoardResponse(const linklib::OperationResponse&) override {
+        calls.push_back("CloneItemBoardResponse");
+    }
+    void XemThongTinNguoiChoiCungBan(const linklib::OperationResponse&) override {
+        calls.push_back("XemThongTinNguoiChoiCungBan");
+    }
+    void InvitePlayerResponse(const linklib::OperationResponse&) override {
+        calls.push_back("InvitePlayerResponse");
+    }
+    void VaoMiniGameResponse(const linklib::OperationResponse&) override {
+        calls.push_back("VaoMiniGameResponse");
+    }
+    void SetPlayersInBoard(const linklib::OperationResponse&) override {
+        calls.push_back("SetPlayersInBoard");
+    }
 };
 
 // Every dispatch log line (the info lines included), so a test can tell which were written.

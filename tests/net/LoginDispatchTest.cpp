@@ -145,6 +145,19 @@ TEST_F(LoginDispatchTest, BackIntoARunningGameOpensItsTableWithoutMusicOrPush) {
     EXPECT_TRUE(game.WithCode(171).empty());
 }
 
+TEST_F(LoginDispatchTest, ASocialNetworkLoginLogsOutOfTheSocialServiceOnceIn) {
+    auto& social = static_cast<services::RecordingSocialLogin&>(services::Registry::Get().social());
+    auto& save = core::SaveData::GetInstance();
+    social.token = services::SocialAccessToken{};
+    save.kieuDangNhap = core::KieuDangNhap::TaiKhoan;
+    Answer(2, 0, Login(Value(0)));
+    EXPECT_TRUE(social.IsLoggedIn());  // an account login leaves the social service alone
+    save.kieuDangNhap = core::KieuDangNhap::Facebook;
+    Answer(2, 0, Login(Value(0)));
+    EXPECT_FALSE(social.IsLoggedIn());
+    save.kieuDangNhap = core::KieuDangNhap::TaiKhoan;
+}
+
 TEST_F(LoginDispatchTest, RefusedLoginsSayWhy) {
     auto& save = core::SaveData::GetInstance();
     save.Logged = false;

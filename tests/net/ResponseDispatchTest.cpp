@@ -233,6 +233,41 @@ TEST_F(ResponseDispatchTest, MalformedAndUnknownAnswersAreLoggedAndChangeNothing
     EXPECT_TRUE(log.Has({"unknown message code 999"}));
 }
 
+TEST_F(ResponseDispatchTest, AnswersForTheGameScreensPanelsReachThem) {
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {6, "CloneItemBoardResponse"}, {32, "XemThongTinNguoiChoiCungBan"}, {36, "InvitePlayerResponse"},
+        {65, "VaoMiniGameResponse"},   {99, "SetPlayersInBoard"},
+    };
+    for (const auto& [code, call] : cases) {
+        SCOPED_TRACE(code);
+        screen.calls.clear();
+        Feed(code);
+        EXPECT_EQ(screen.calls, Strings{call});
+    }
+    table::GameScreenPort::Install(nullptr);  // no game screen: nothing, no crash
+    for (const auto& [code, call] : cases) Feed(code);
+    EXPECT_TRUE(board->received.empty());
+}
+
+TEST_F(ResponseDispatchTest, ThePurchaseAcknowledgementClearsThePendingPurchase) {
+    auto& save = core::SaveData::GetInstance();
+    save.GhiThanhToanIAP("receipt", "gold_1", 42, core::ProductType::Consumable);
+    core::InfoMain::HienInterstitialAd = true;
+    Feed(5);
+    EXPECT_FALSE(save.ThanhToanIAP());
+    EXPECT_EQ(save.Purchase().TenItemIAP, "");
+    EXPECT_EQ(save.Purchase().StringIAP, "");
+    EXPECT_EQ(save.Purchase().IDThanhToan, -1);
+    EXPECT_FALSE(core::InfoMain::HienInterstitialAd);
+}
+
+TEST_F(ResponseDispatchTest, ASlotGameEntryGoesToTheGlobalController) {
+    DispatchLog log;
+    Feed(14, 3, {{1, Value(uint8_t{34})}});
+    EXPECT_TRUE(log.Has("Vao Game Slot"));
+    EXPECT_TRUE(screen.calls.empty());
+}
+
 TEST_F(ResponseDispatchTest, EveryAnswerIsLoggedWithItsName) {
     DispatchLog log;
     Feed(102);

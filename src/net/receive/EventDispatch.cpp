@@ -129,7 +129,10 @@ bool TableEventWithFields(int32_t code, const linklib::EventData& event) {
     switch (static_cast<H>(code)) {
         case H::ThoatBanChoi: {
             const auto uid = p.TryGet<int64_t>(1);
-            if (!uid) return Dropped(code, "key 1 (user id) is missing or not an integer"), true;
+            if (!uid) {
+                Dropped(code, "key 1 (user id) is missing or not an integer");
+                return true;
+            }
             // The games-played count must be current before the table's exit runs (it may leave the
             // table screen), and is optional: a bad one is logged and the exit still handled.
             if (p.Has(3) && *uid == core::InfoMain::Uid) {
@@ -145,7 +148,10 @@ bool TableEventWithFields(int32_t code, const linklib::EventData& event) {
         case H::ThayAvartTrongBan: {
             const auto uid = p.TryGetInt(1);
             const auto link = p.TryGetString(2);
-            if (!uid || !link) return Dropped(code, "key 1 (int32) or key 2 (string) is missing"), true;
+            if (!uid || !link) {
+                Dropped(code, "key 1 (int32) or key 2 (string) is missing");
+                return true;
+            }
             if (code == C(H::ThayAvatarTrongBan))
                 board->DoiAnhDDTrongBan(*uid, *link);
             else
@@ -155,14 +161,20 @@ bool TableEventWithFields(int32_t code, const linklib::EventData& event) {
         case H::ThayDoiGoldTrongBan: {
             const auto uid = p.TryGetInt(1);
             const auto gold = p.TryGetLong(2);
-            if (!uid || !gold) return Dropped(code, "key 1 (int32) or key 2 (int64) is missing"), true;
+            if (!uid || !gold) {
+                Dropped(code, "key 1 (int32) or key 2 (int64) is missing");
+                return true;
+            }
             board->ChangeGoldInTable(*uid, *gold);
             return true;
         }
         case H::ThietLapBanChoi: {
             const auto first = p.TryGet<bool>(1);
             const auto second = p.TryGet<bool>(2);
-            if (!first || !second) return Dropped(code, "key 1 or key 2 is not a boolean"), true;
+            if (!first || !second) {
+                Dropped(code, "key 1 or key 2 is not a boolean");
+                return true;
+            }
             board->ChangeGameRule(*first, *second);
             return true;
         }
