@@ -179,14 +179,22 @@ TEST(ValueCompactArray, ChangingItsElementsMakesItAGenericArray) {
 TEST(ValueCompactArray, ReadersAtOnceShareOneGenericCopy) {
     for (int round = 0; round < 50; ++round) {
         const Value v(std::vector<int64_t>(64, round));
-        const ValueArray* seen[4] = {};
+        struct Seen {
+            const ValueArray* items = nullptr;
+            int64_t sum = 0;
+        };
+        Seen seen[4];
         std::vector<std::thread> readers;
-        for (auto& s : seen) readers.emplace_back([&v, &s] { s = v.IfArray(); });
+        for (Seen& s : seen) {
+            readers.emplace_back([&v, &s] {
+                s.items = v.IfArray();
+                for (const Value& item : *s.items) s.sum += item.As<int64_t>().value_or(-1000);
+            });
+        }
         for (auto& t : readers) t.join();
-        for (const ValueArray* s : seen) {
-            ASSERT_EQ(s, seen[0]);
-            ASSERT_EQ(s->size(), 64u);
-            EXPECT_EQ((*s)[63], Value(round));
+        for (const Seen& s : seen) {
+            EXPECT_EQ(s.items, seen[0].items);
+            EXPECT_EQ(s.sum, 64 * round);
         }
     }
 }
