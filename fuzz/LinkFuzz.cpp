@@ -31,7 +31,10 @@ void ReadAll(const Params& params) {
         (void)params.TryGet<double>(key);
         (void)params.TryGet<std::vector<int32_t>>(key);
         (void)params.TryGet<std::vector<std::string>>(key);
+        (void)params.TryGet<std::vector<uint64_t>>(key);
         (void)value.Describe();
+        if (value.IfIntArray() || value.IfUIntArray())
+            Expect(Value(*value.IfArray()) == value, "a compact array differs from its elements as values");
     }
     (void)params.ToString();
 }

@@ -159,7 +159,10 @@ nlohmann::ordered_json ToJson(const linklib::Value& v) {
             return Hex(*v.IfBytes());
         case ValueType::Array: {
             auto out = nlohmann::ordered_json::array();
-            for (const auto& item : *v.IfArray()) out.push_back(ToJson(item));
+            v.ForEachItem([&out](const linklib::Value& item) {
+                out.push_back(ToJson(item));
+                return true;
+            });
             return out;
         }
         case ValueType::Map: {

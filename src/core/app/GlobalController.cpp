@@ -227,14 +227,14 @@ std::string JsonList(const linklib::Params& p, uint8_t key, const char* what) {
 
 std::vector<std::vector<int32_t>> IntRows(const linklib::Value* v) {
     std::vector<std::vector<int32_t>> rows;
-    const auto* outer = v ? v->IfArray() : nullptr;
-    if (!outer) return rows;
-    for (const auto& row : *outer) {
+    if (!v) return rows;
+    v->ForEachItem([&rows](const linklib::Value& row) {
         if (auto ints = row.As<std::vector<int32_t>>())
-            rows.push_back(*ints);
+            rows.push_back(std::move(*ints));
         else
             rows.emplace_back();
-    }
+        return true;
+    });
     return rows;
 }
 

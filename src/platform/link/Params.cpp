@@ -39,11 +39,12 @@ void AppendText(std::string& out, const Value& v) {
         case ValueType::Array: {
             out += '[';
             bool first = true;
-            for (const Value& item : *v.IfArray()) {
+            v.ForEachItem([&](const Value& item) {
                 if (!first) out += ", ";
                 first = false;
                 AppendText(out, item);
-            }
+                return true;
+            });
             out += ']';
             break;
         }

@@ -1,6 +1,7 @@
 // A server value as it travels in a parameter table: nil, bool, integer, float, text, bytes, array or map.
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -30,33 +31,50 @@ class Value {
     Value(std::nullptr_t) noexcept {}
     template <class T>
     requires std::is_same_v<T, bool> Value(T b)
-    noexcept : type_(ValueType::Bool) { b_ = b; }
+    noexcept : tag_(Tag::Bool) { b_ = b; }
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Value(T i)
     noexcept {
         // One canonical form per number: signed unless it only fits unsigned, so equal numbers compare equal.
         if constexpr (std::is_unsigned_v<T>) {
             if (static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-                type_ = ValueType::UInt;
+                tag_ = Tag::UInt;
                 u_ = static_cast<uint64_t>(i);
                 return;
             }
         }
-        type_ = ValueType::Int;
+        tag_ = Tag::Int;
         i_ = static_cast<int64_t>(i);
     }
-    Value(float f) noexcept : type_(ValueType::Float32) { f_ = f; }
-    Value(double d) noexcept : type_(ValueType::Float64) { d_ = d; }
-    Value(std::string s) noexcept : type_(ValueType::String) { new (&s_) std::string(std::move(s)); }
-    Value(std::string_view s) : type_(ValueType::String) { new (&s_) std::string(s); }
-    Value(const char* s) : type_(ValueType::String) { new (&s_) std::string(s); }
-    Value(Bytes b) noexcept : type_(ValueType::Bytes) { new (&bytes_) Bytes(std::move(b)); }
-    Value(ValueArray a) noexcept : type_(ValueType::Array) { new (&a_) ValueArray(std::move(a)); }
-    Value(ValueMap m) noexcept : type_(ValueType::Map) { new (&m_) ValueMap(std::move(m)); }
+    Value(float f) noexcept : tag_(Tag::Float32) { f_ = f; }
+    Value(double d) noexcept : tag_(Tag::Float64) { d_ = d; }
+    Value(std::string s) noexcept : tag_(Tag::String) { new (&s_) std::string(std::move(s)); }
+    Value(std::string_view s) : tag_(Tag::String) { new (&s_) std::string(s); }
+    Value(const char* s) : tag_(Tag::String) { new (&s_) std::string(s); }
+    Value(Bytes b) noexcept : tag_(Tag::Bytes) { new (&bytes_) Bytes(std::move(b)); }
+    Value(ValueArray a) noexcept : tag_(Tag::Array) { new (&a_) ValueArray(std::move(a)); }
+    Value(ValueMap m) noexcept : tag_(Tag::Map) { new (&m_) ValueMap(std::move(m)); }
+    // An array of integers is kept compact, eight bytes a number instead of a whole value each: card lists,
+    // histories and id lists are most of what a server sends. It reads, compares and encodes as the same
+    // array of integer values would.
+    Value(std::vector<int64_t> ints) noexcept : tag_(Tag::Ints) {
+        new (&ints_) IntItems<int64_t>(std::move(ints));
+    }
+    Value(std::vector<uint64_t> uints) noexcept : tag_(Tag::UInts) {
+        new (&uints_) IntItems<uint64_t>(std::move(uints));
+    }
     template <class T>
-    requires(!std::is_same_v<T, Value> && !std::is_same_v<T, uint8_t>) Value(const std::vector<T>& items)
-        : type_(ValueType::Array) {
-        new (&a_) ValueArray(items.begin(), items.end());
+    requires(!std::is_same_v<T, Value> && !std::is_same_v<T, uint8_t>) Value(const std::vector<T>& items) {
+        if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> && sizeof(T) == sizeof(uint64_t)) {
+            new (&uints_) IntItems<uint64_t>(std::vector<uint64_t>(items.begin(), items.end()));
+            tag_ = Tag::UInts;
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            new (&ints_) IntItems<int64_t>(std::vector<int64_t>(items.begin(), items.end()));
+            tag_ = Tag::Ints;
+        } else {
+            new (&a_) ValueArray(items.begin(), items.end());
+            tag_ = Tag::Array;
+        }
     }
 
     // A hand-made union rather than std::variant: scalars, most of a decoded table, move and die as plain
@@ -99,28 +117,78 @@ class Value {
         if (!IsScalar()) DestroyOwned();
     }
 
-    ValueType Type() const { return type_; }
-    bool IsNil() const { return type_ == ValueType::Nil; }
+    ValueType Type() const { return IsIntArray() ? ValueType::Array : static_cast<ValueType>(tag_); }
+    bool IsNil() const { return tag_ == Tag::Nil; }
 
     // Checked reads: empty when the value is of another kind or does not fit T.
     template <class T>
     std::optional<T> As() const;
 
     // Raw access for code that walks values (the codec, printers); null when of another kind.
-    const bool* IfBool() const { return type_ == ValueType::Bool ? &b_ : nullptr; }
-    const int64_t* IfInt() const { return type_ == ValueType::Int ? &i_ : nullptr; }
-    const uint64_t* IfUInt() const { return type_ == ValueType::UInt ? &u_ : nullptr; }
-    const float* IfFloat32() const { return type_ == ValueType::Float32 ? &f_ : nullptr; }
-    const double* IfFloat64() const { return type_ == ValueType::Float64 ? &d_ : nullptr; }
-    const std::string* IfString() const { return type_ == ValueType::String ? &s_ : nullptr; }
-    const Bytes* IfBytes() const { return type_ == ValueType::Bytes ? &bytes_ : nullptr; }
-    const ValueArray* IfArray() const { return type_ == ValueType::Array ? &a_ : nullptr; }
-    const ValueMap* IfMap() const { return type_ == ValueType::Map ? &m_ : nullptr; }
+    const bool* IfBool() const { return tag_ == Tag::Bool ? &b_ : nullptr; }
+    const int64_t* IfInt() const { return tag_ == Tag::Int ? &i_ : nullptr; }
+    const uint64_t* IfUInt() const { return tag_ == Tag::UInt ? &u_ : nullptr; }
+    const float* IfFloat32() const { return tag_ == Tag::Float32 ? &f_ : nullptr; }
+    const double* IfFloat64() const { return tag_ == Tag::Float64 ? &d_ : nullptr; }
+    const std::string* IfString() const { return tag_ == Tag::String ? &s_ : nullptr; }
+    const Bytes* IfBytes() const { return tag_ == Tag::Bytes ? &bytes_ : nullptr; }
+    // Any array, a compact one included: the first call on a compact array makes its elements as values once
+    // and keeps them with it (safe from several readers at once). Walkers that need no element by address
+    // take ForEachItem instead and spare that copy.
+    const ValueArray* IfArray() const {
+        if (tag_ == Tag::Array) return &a_;
+        return IsIntArray() ? GenericView() : nullptr;
+    }
+    const ValueMap* IfMap() const { return tag_ == Tag::Map ? &m_ : nullptr; }
+    // The compact form of an array of integers, as the decoder and the vector constructors make it; null
+    // for any other value, an array of integer values built one by one included. Numbers from a uint64
+    // vector, or a decoded array with one above int64's range (and none below zero), are the unsigned form.
+    const std::vector<int64_t>* IfIntArray() const { return tag_ == Tag::Ints ? &ints_.items : nullptr; }
+    const std::vector<uint64_t>* IfUIntArray() const { return tag_ == Tag::UInts ? &uints_.items : nullptr; }
     // Mutable forms, so that a decoder can move contents out instead of copying them.
-    std::string* IfString() { return type_ == ValueType::String ? &s_ : nullptr; }
-    Bytes* IfBytes() { return type_ == ValueType::Bytes ? &bytes_ : nullptr; }
-    ValueArray* IfArray() { return type_ == ValueType::Array ? &a_ : nullptr; }
-    ValueMap* IfMap() { return type_ == ValueType::Map ? &m_ : nullptr; }
+    std::string* IfString() { return tag_ == Tag::String ? &s_ : nullptr; }
+    Bytes* IfBytes() { return tag_ == Tag::Bytes ? &bytes_ : nullptr; }
+    // A compact array becomes a generic one for good, so that its elements can be changed.
+    ValueArray* IfArray() {
+        if (IsIntArray()) MakeGeneric();
+        return tag_ == Tag::Array ? &a_ : nullptr;
+    }
+    ValueMap* IfMap() { return tag_ == Tag::Map ? &m_ : nullptr; }
+
+    // The elements of an array, whatever its form; 0 for any other kind.
+    size_t ArraySize() const {
+        switch (tag_) {
+            case Tag::Array:
+                return a_.size();
+            case Tag::Ints:
+                return ints_.items.size();
+            case Tag::UInts:
+                return uints_.items.size();
+            default:
+                return 0;
+        }
+    }
+    // Calls `visit(const Value&)` on each element of an array in order, whatever its form, until it returns
+    // false; true when every call did (and for any other kind, which has none).
+    template <class F>
+    bool ForEachItem(F&& visit) const {
+        switch (tag_) {
+            case Tag::Array:
+                for (const Value& item : a_)
+                    if (!visit(item)) return false;
+                return true;
+            case Tag::Ints:
+                for (int64_t i : ints_.items)
+                    if (!visit(Value(i))) return false;
+                return true;
+            case Tag::UInts:
+                for (uint64_t u : uints_.items)
+                    if (!visit(Value(u))) return false;
+                return true;
+            default:
+                return true;
+        }
+    }
 
     // A short description for log lines: the kind and, for scalars, the value.
     std::string Describe() const;
@@ -128,25 +196,60 @@ class Value {
     friend bool operator==(const Value& a, const Value& b);
 
   private:
+    // The kinds of ValueType, in the same order, and the two compact forms of an array.
+    enum class Tag : uint8_t {
+        Nil,
+        Bool,
+        Int,
+        UInt,
+        Float32,
+        Float64,
+        String,
+        Bytes,
+        Array,
+        Map,
+        Ints,
+        UInts
+    };
+    static_assert(static_cast<int>(Tag::Map) == static_cast<int>(ValueType::Map));
+
+    // The numbers of a compact array, and the generic copy of them made when a reader asks for one.
+    template <class N>
+    struct IntItems {
+        explicit IntItems(std::vector<N> numbers) noexcept : items(std::move(numbers)) {}
+        IntItems(const IntItems& other) : items(other.items) {}
+        IntItems(IntItems&& other) noexcept
+            : items(std::move(other.items)), generic(other.generic.exchange(nullptr)) {}
+        IntItems& operator=(const IntItems&) = delete;
+        ~IntItems() { delete generic.load(std::memory_order_acquire); }
+
+        std::vector<N> items;
+        mutable std::atomic<ValueArray*> generic{nullptr};
+    };
+
     std::optional<int64_t> SignedIn(int64_t lo, int64_t hi) const;
     std::optional<uint64_t> UnsignedUpTo(uint64_t hi) const;
 
-    bool IsScalar() const { return type_ < ValueType::String; }
+    bool IsScalar() const { return tag_ < Tag::String; }
+    bool IsIntArray() const { return tag_ >= Tag::Ints; }
     void CopyScalar(const Value& other) noexcept {
-        type_ = other.type_;
+        tag_ = other.tag_;
         raw_ = other.raw_;
     }
     void Reset() noexcept {
         if (!IsScalar()) DestroyOwned();
-        type_ = ValueType::Nil;
+        tag_ = Tag::Nil;
     }
     // Out of line: inlined, they let the optimizer follow a scalar into the string and vector paths and
     // warn that their members may be uninitialized.
     void CopyOwned(const Value& other);
     void MoveOwned(Value&& other) noexcept;
     void DestroyOwned() noexcept;
+    const ValueArray* GenericView() const;
+    void MakeGeneric();
+    static bool SameItems(const Value& a, const Value& b);
 
-    ValueType type_ = ValueType::Nil;
+    Tag tag_ = Tag::Nil;
     union {
         uint64_t raw_ = 0;  // every scalar fits in these eight bytes, so copying them copies the scalar
         bool b_;
@@ -158,22 +261,33 @@ class Value {
         Bytes bytes_;
         ValueArray a_;
         ValueMap m_;
+        IntItems<int64_t> ints_;
+        IntItems<uint64_t> uints_;
     };
 };
 
+// A slot stays a type byte and 32 bytes of payload: the decoder's cost bound counts on it.
+static_assert(sizeof(Value) == 40);
+
 inline void Value::DestroyOwned() noexcept {
-    switch (type_) {
-        case ValueType::String:
+    switch (tag_) {
+        case Tag::String:
             s_.~basic_string();
             break;
-        case ValueType::Bytes:
+        case Tag::Bytes:
             bytes_.~Bytes();
             break;
-        case ValueType::Array:
+        case Tag::Array:
             a_.~ValueArray();
             break;
-        case ValueType::Map:
+        case Tag::Map:
             m_.~ValueMap();
+            break;
+        case Tag::Ints:
+            ints_.~IntItems();
+            break;
+        case Tag::UInts:
+            uints_.~IntItems();
             break;
         default:
             break;
@@ -237,15 +351,16 @@ std::optional<T> Value::As() const {
         if (auto* m = IfMap()) return *m;
         return std::nullopt;
     } else if constexpr (IsVector<T>::value) {
-        auto* a = IfArray();
-        if (!a) return std::nullopt;
+        if (Type() != ValueType::Array) return std::nullopt;
         T out;
-        out.reserve(a->size());
-        for (const Value& item : *a) {
+        out.reserve(ArraySize());
+        const bool all = ForEachItem([&out](const Value& item) {
             auto v = item.template As<typename T::value_type>();
-            if (!v) return std::nullopt;
+            if (!v) return false;
             out.push_back(std::move(*v));
-        }
+            return true;
+        });
+        if (!all) return std::nullopt;
         return out;
     } else {
         static_assert(sizeof(T) == 0, "no wire form for this type");

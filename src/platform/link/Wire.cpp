@@ -19,8 +19,11 @@ constexpr size_t kMaxDepth = 32;
 // level of a nest of forged counts could still each reserve for the whole frame; larger arrays grow as read.
 constexpr size_t kMaxReserve = 1024;
 // What one byte of a frame may cost decoded. A value slot takes sizeof(Value) whatever it holds, so a frame
-// of nils or of forged counts would otherwise cost tens of times its size.
+// of nils or of forged counts would otherwise cost tens of times its size. An array of integers only is kept
+// compact at eight bytes a number, so one-byte numbers in arrays stay well under the bound.
 constexpr size_t kMaxCostPerByte = 32;
+// The most fields a message has (a Response), which the top array holds without being charged for them.
+constexpr size_t kMaxFields = 5;
 
 // Grows `out` in large steps and trims it once at the end: the packer writes a few bytes at a time.
 class ByteSink {
@@ -92,8 +95,14 @@ void PackValue(Packer& pk, const Value& v) {
             break;
         }
         case ValueType::Array:
-            pk.pack_array(static_cast<uint32_t>(v.IfArray()->size()));
-            for (const Value& item : *v.IfArray()) PackValue(pk, item);
+            pk.pack_array(static_cast<uint32_t>(v.ArraySize()));
+            if (const auto* ints = v.IfIntArray()) {
+                for (int64_t i : *ints) pk.pack_int64(i);
+            } else if (const auto* uints = v.IfUIntArray()) {
+                for (uint64_t u : *uints) pk.pack_uint64(u);
+            } else {
+                for (const Value& item : *v.IfArray()) PackValue(pk, item);
+            }
             break;
         case ValueType::Map:
             pk.pack_map(static_cast<uint32_t>(v.IfMap()->size()));
@@ -144,6 +153,10 @@ class BodyReader {
         if (p_ < end_ && IsArrayHead(*p_)) {
             uint32_t count = 0;
             if (!ReadCount(0xdc, count)) return false;
+            if (count > Left()) return Short();
+            // A message's own fields come uncharged; a count beyond any message's would otherwise be read
+            // in full before the element check refuses it.
+            if (count > kMaxFields && !Spend(uint64_t{count - kMaxFields} * sizeof(Value))) return false;
             ValueArray items;
             items.reserve(std::min({size_t{count}, Left(), kMaxReserve}));
             for (uint32_t i = 0; i < count; ++i) {
@@ -168,6 +181,8 @@ class BodyReader {
     static constexpr size_t kShortString = 15;
 
     static bool IsArrayHead(uint8_t b) { return (b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd; }
+    // Fixints of either sign, then uint8-64 and int8-64.
+    static bool IsIntegerHead(uint8_t b) { return b < 0x80 || b >= 0xe0 || (b >= 0xcc && b <= 0xd3); }
     static bool IsMapHead(uint8_t b) { return (b & 0xf0) == 0x80 || b == 0xde || b == 0xdf; }
 
     size_t Left() const { return static_cast<size_t>(end_ - p_); }
@@ -199,25 +214,65 @@ class BodyReader {
         return true;
     }
     template <class Wide, class Narrow>
-    bool Signed(Value& out) {
+    bool Signed(uint64_t& bits) {
         Wide u = 0;
         if (!Big(u)) return false;
-        out = Value(static_cast<int64_t>(static_cast<Narrow>(u)));
+        bits = static_cast<uint64_t>(static_cast<int64_t>(static_cast<Narrow>(u)));
         return true;
     }
-    template <class Size>
-    bool Length(uint32_t& n) {
-        Size v = 0;
-        if (!Big(v)) return false;
-        n = v;
+    // A big-endian unsigned number of Wide's size, into `out`, which holds it whole: a length or a value.
+    template <class Wide, class Out>
+    bool Unsigned(Out& out) {
+        Wide u = 0;
+        if (!Big(u)) return false;
+        out = u;
         return true;
+    }
+    // Reads the integer whose head is next (IsIntegerHead). `bits` holds an int64, or with `big` an unsigned
+    // number above int64's range.
+    bool ReadInteger(uint64_t& bits, bool& big) {
+        const uint8_t b = *p_++;
+        big = false;
+        bool ok = true;
+        if (b < 0x80 || b >= 0xe0) {
+            bits = static_cast<uint64_t>(int64_t{static_cast<int8_t>(b)});
+        } else {
+            switch (b) {
+                case 0xcc:
+                    ok = Unsigned<uint8_t>(bits);
+                    break;
+                case 0xcd:
+                    ok = Unsigned<uint16_t>(bits);
+                    break;
+                case 0xce:
+                    ok = Unsigned<uint32_t>(bits);
+                    break;
+                case 0xcf:
+                    ok = Unsigned<uint64_t>(bits);
+                    big = bits > static_cast<uint64_t>(INT64_MAX);
+                    break;
+                case 0xd0:
+                    ok = Signed<uint8_t, int8_t>(bits);
+                    break;
+                case 0xd1:
+                    ok = Signed<uint16_t, int16_t>(bits);
+                    break;
+                case 0xd2:
+                    ok = Signed<uint32_t, int32_t>(bits);
+                    break;
+                default:
+                    ok = Signed<uint64_t, int64_t>(bits);
+                    break;
+            }
+        }
+        return ok;
     }
     // Reads the count of an array or map whose head byte was seen; `head16` is the kind's 16-bit form,
     // and the 32-bit form follows it.
     bool ReadCount(uint8_t head16, uint32_t& count) {
         const uint8_t b = *p_++;
-        if (b == head16) return Length<uint16_t>(count);
-        if (b == head16 + 1) return Length<uint32_t>(count);
+        if (b == head16) return Unsigned<uint16_t>(count);
+        if (b == head16 + 1) return Unsigned<uint32_t>(count);
         count = b & 0x0f;
         return true;
     }
@@ -245,13 +300,67 @@ class BodyReader {
         return true;
     }
 
+    // Reads an array as integers first, the compact form charged at eight bytes an element; the first
+    // element of another kind turns it into an array of values (charged the rest of a slot each).
     bool ReadArray(Value& out, uint32_t count, size_t depth) {
         if (depth >= kMaxDepth) return Fail("values are nested too deeply");
         if (count > Left()) return Short();  // every element takes a byte at least
-        if (!Spend(uint64_t{count} * sizeof(Value))) return false;
+        if (!Spend(uint64_t{count} * sizeof(int64_t))) return false;
+        std::vector<int64_t> ints;
+        // An array of strings or of rows shows it at its first element: no numbers are reserved for it.
+        if (count > 0 && IsIntegerHead(*p_)) ints.reserve(std::min({size_t{count}, Left(), kMaxReserve}));
+        return ReadIntegers(out, count, std::move(ints), depth);
+    }
+
+    // Goes on with a compact array of `numbers` read so far: int64 until a number above int64's range
+    // comes, then uint64 if none was below zero. A number that fits neither form, or an element that is
+    // no integer, carries what was read into an array of values.
+    template <class N>
+    bool ReadIntegers(Value& out, uint32_t count, std::vector<N> numbers, size_t depth) {
+        while (numbers.size() < count) {
+            if (p_ >= end_) return Short();
+            if (!IsIntegerHead(*p_)) return ReadAsValues(out, count, std::move(numbers), nullptr, depth);
+            uint64_t bits = 0;
+            bool big = false;
+            if (!ReadInteger(bits, big)) return false;
+            if constexpr (std::is_same_v<N, int64_t>) {
+                if (big) {
+                    const Value number(bits);
+                    if (std::any_of(numbers.begin(), numbers.end(), [](int64_t i) { return i < 0; }))
+                        return ReadAsValues(out, count, std::move(numbers), &number, depth);
+                    std::vector<uint64_t> unsignedNumbers;
+                    unsignedNumbers.reserve(numbers.size() +
+                                            std::min({count - numbers.size(), Left() + 1, kMaxReserve}));
+                    unsignedNumbers.assign(numbers.begin(), numbers.end());
+                    unsignedNumbers.push_back(bits);
+                    std::vector<int64_t>().swap(numbers);
+                    return ReadIntegers(out, count, std::move(unsignedNumbers), depth);
+                }
+                numbers.push_back(static_cast<int64_t>(bits));
+            } else {
+                if (!big && static_cast<int64_t>(bits) < 0) {
+                    const Value number(static_cast<int64_t>(bits));
+                    return ReadAsValues(out, count, std::move(numbers), &number, depth);
+                }
+                numbers.push_back(bits);
+            }
+        }
+        Place(out, std::move(numbers));
+        return true;
+    }
+
+    // The rest of an array that holds more than integers: the `numbers` before, then `next` if one was
+    // read, then values.
+    template <class N>
+    bool ReadAsValues(Value& out, uint32_t count, std::vector<N> numbers, const Value* next, size_t depth) {
+        if (!Spend(uint64_t{count} * (sizeof(Value) - sizeof(int64_t)))) return false;
         ValueArray items;
-        items.reserve(std::min({size_t{count}, Left(), kMaxReserve}));
-        for (uint32_t i = 0; i < count; ++i) {
+        const size_t read = numbers.size() + (next ? 1 : 0);
+        items.reserve(read + std::min({count - read, Left(), kMaxReserve}));
+        items.insert(items.end(), numbers.begin(), numbers.end());
+        std::vector<N>().swap(numbers);
+        if (next) items.push_back(*next);
+        while (items.size() < count) {
             if (!Read(items.emplace_back(), depth + 1)) return false;
         }
         Place(out, std::move(items));
@@ -299,15 +408,14 @@ class BodyReader {
     // `depth` counts the arrays and maps around the value.
     bool Read(Value& out, size_t depth) {
         if (p_ >= end_) return Short();
+        if (IsIntegerHead(*p_)) {
+            uint64_t bits = 0;
+            bool big = false;
+            if (!ReadInteger(bits, big)) return false;
+            out = big ? Value(bits) : Value(static_cast<int64_t>(bits));
+            return true;
+        }
         const uint8_t b = *p_++;
-        if (b < 0x80) {
-            out = Value(int64_t{b});
-            return true;
-        }
-        if (b >= 0xe0) {
-            out = Value(int64_t{static_cast<int8_t>(b)});
-            return true;
-        }
         if (b < 0x90) return ReadMap(out, b & 0x0f, depth);
         if (b < 0xa0) return ReadArray(out, b & 0x0f, depth);
         if (b < 0xc0) return ReadString(out, b & 0x1f);
@@ -323,17 +431,17 @@ class BodyReader {
                 out = Value(true);
                 return true;
             case 0xc4:
-                return Length<uint8_t>(n) && ReadBin(out, n);
+                return Unsigned<uint8_t>(n) && ReadBin(out, n);
             case 0xc5:
-                return Length<uint16_t>(n) && ReadBin(out, n);
+                return Unsigned<uint16_t>(n) && ReadBin(out, n);
             case 0xc6:
-                return Length<uint32_t>(n) && ReadBin(out, n);
+                return Unsigned<uint32_t>(n) && ReadBin(out, n);
             case 0xc7:
-                return Length<uint8_t>(n) && RefuseExt(n);
+                return Unsigned<uint8_t>(n) && RefuseExt(n);
             case 0xc8:
-                return Length<uint16_t>(n) && RefuseExt(n);
+                return Unsigned<uint16_t>(n) && RefuseExt(n);
             case 0xc9:
-                return Length<uint32_t>(n) && RefuseExt(n);
+                return Unsigned<uint32_t>(n) && RefuseExt(n);
             case 0xca: {
                 uint32_t bits = 0;
                 if (!Big(bits)) return false;
@@ -346,26 +454,6 @@ class BodyReader {
                 out = Value(std::bit_cast<double>(bits));
                 return true;
             }
-            case 0xcc:
-                return Length<uint8_t>(n) && (out = Value(n), true);
-            case 0xcd:
-                return Length<uint16_t>(n) && (out = Value(n), true);
-            case 0xce:
-                return Length<uint32_t>(n) && (out = Value(n), true);
-            case 0xcf: {
-                uint64_t u = 0;
-                if (!Big(u)) return false;
-                out = Value(u);
-                return true;
-            }
-            case 0xd0:
-                return Signed<uint8_t, int8_t>(out);
-            case 0xd1:
-                return Signed<uint16_t, int16_t>(out);
-            case 0xd2:
-                return Signed<uint32_t, int32_t>(out);
-            case 0xd3:
-                return Signed<uint64_t, int64_t>(out);
             case 0xd4:
                 return RefuseExt(1);
             case 0xd5:
@@ -377,19 +465,19 @@ class BodyReader {
             case 0xd8:
                 return RefuseExt(16);
             case 0xd9:
-                return Length<uint8_t>(n) && ReadString(out, n);
+                return Unsigned<uint8_t>(n) && ReadString(out, n);
             case 0xda:
-                return Length<uint16_t>(n) && ReadString(out, n);
+                return Unsigned<uint16_t>(n) && ReadString(out, n);
             case 0xdb:
-                return Length<uint32_t>(n) && ReadString(out, n);
+                return Unsigned<uint32_t>(n) && ReadString(out, n);
             case 0xdc:
-                return Length<uint16_t>(n) && ReadArray(out, n, depth);
+                return Unsigned<uint16_t>(n) && ReadArray(out, n, depth);
             case 0xdd:
-                return Length<uint32_t>(n) && ReadArray(out, n, depth);
+                return Unsigned<uint32_t>(n) && ReadArray(out, n, depth);
             case 0xde:
-                return Length<uint16_t>(n) && ReadMap(out, n, depth);
+                return Unsigned<uint16_t>(n) && ReadMap(out, n, depth);
             case 0xdf:
-                return Length<uint32_t>(n) && ReadMap(out, n, depth);
+                return Unsigned<uint32_t>(n) && ReadMap(out, n, depth);
             default:
                 break;  // 0xc1 is never used
         }

@@ -97,6 +97,33 @@ TEST(ParamsAccess, ArrayWithOneElementOutOfRangeIsAMiss) {
     EXPECT_EQ(p.GetArray<int64_t>(6).size(), 2u);
 }
 
+// The same numbers read the same through every accessor, kept compact (as decoded) or value by value.
+TEST(ParamsAccess, ArraysOfNumbersReadTheSameInEitherForm) {
+    const std::vector<std::pair<const char*, Value>> forms = {
+        {"compact", Value(std::vector<int64_t>{7, -300, 40000})},
+        {"value by value", Value(linklib::ValueArray{Value(7), Value(-300), Value(40000)})},
+    };
+    for (const auto& [name, array] : forms) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        const Params p{{1, array}, {2, linklib::ValueArray{array, Value(std::vector<int32_t>{1})}}, {3, 7}};
+        EXPECT_EQ(p.GetArray<int32_t>(1), (std::vector<int32_t>{7, -300, 40000}));
+        EXPECT_EQ(p.GetArray<int64_t>(1), (std::vector<int64_t>{7, -300, 40000}));
+        EXPECT_EQ(p.TryGet<std::vector<double>>(1), std::nullopt);
+        EXPECT_EQ(p.TryGet<std::vector<int16_t>>(1), std::nullopt);   // 40000 does not fit
+        EXPECT_EQ(p.TryGet<std::vector<uint32_t>>(1), std::nullopt);  // nor does -300
+        EXPECT_EQ(p.GetArray<std::vector<int32_t>>(2),
+                  (std::vector<std::vector<int32_t>>{{7, -300, 40000}, {1}}));
+        EXPECT_EQ(p.TryGet<std::vector<int32_t>>(3), std::nullopt);  // a number is no array of one
+        EXPECT_EQ(p.ToString(), "{1:[7, -300, 40000], 2:[[7, -300, 40000], [1]], 3:7}");
+        EXPECT_TRUE(log.lines.empty());
+        EXPECT_TRUE(p.GetArray<std::string>(1).empty());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("wanted string array, found array of 3"), std::string::npos)
+            << log.lines[0];
+    }
+}
+
 TEST(ParamsAccess, DoubleBeyondFloatRangeIsAMissNotUndefined) {
     const Params p{{1, 1e300}};
     EXPECT_FALSE(p.TryGet<float>(1));

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,9 @@ std::vector<Value> OneOfEach() {
             Value(longText),
             Value(Bytes(70, 3)),
             Value(ValueArray{Value(1), Value(longText), Value(ValueArray{Value("in")})}),
-            Value(ValueMap{{Value("k"), Value(longText)}, {Value(2), Value(ValueMap{})}})};
+            Value(ValueMap{{Value("k"), Value(longText)}, {Value(2), Value(ValueMap{})}}),
+            Value(std::vector<int64_t>{7, -8, 9}),
+            Value(std::vector<uint64_t>{1, std::numeric_limits<uint64_t>::max()})};
 }
 
 }  // namespace
@@ -104,10 +107,94 @@ TEST(ValueUnion, EqualityComparesKindThenContents) {
          Value(ValueArray{Value(ValueArray{Value(2)})}), false},
         {"maps in the same order", Value(ValueMap{{Value("a"), Value(1)}}),
          Value(ValueMap{{Value("a"), Value(1)}}), true},
+        {"compact and element by element", Value(std::vector<int32_t>{1, -2, 3}),
+         Value(ValueArray{Value(1), Value(-2), Value(3)}), true},
+        {"compact and element by element, one number off", Value(std::vector<int32_t>{1, -2, 3}),
+         Value(ValueArray{Value(1), Value(-2), Value(4)}), false},
+        {"compact and element by element, one longer", Value(std::vector<int32_t>{1, -2}),
+         Value(ValueArray{Value(1), Value(-2), Value(3)}), false},
+        {"compact and a float of the same number", Value(std::vector<int32_t>{1}),
+         Value(ValueArray{Value(1.0)}), false},
+        {"both empty", Value(std::vector<int64_t>{}), Value(ValueArray{}), true},
+        {"signed and unsigned compact of the same numbers", Value(std::vector<int64_t>{0, 5}),
+         Value(std::vector<uint64_t>{0, 5}), true},
+        {"unsigned compact and element by element",
+         Value(std::vector<uint64_t>{3, std::numeric_limits<uint64_t>::max()}),
+         Value(ValueArray{Value(3), Value(std::numeric_limits<uint64_t>::max())}), true},
+        {"unsigned compact and signed element by element",
+         Value(std::vector<uint64_t>{std::numeric_limits<uint64_t>::max()}), Value(ValueArray{Value(-1)}),
+         false},
+        {"unsigned long long numbers above int64's range",
+         Value(std::vector<unsigned long long>{std::numeric_limits<unsigned long long>::max()}),
+         Value(ValueArray{Value(std::numeric_limits<uint64_t>::max())}), true},
+        {"compact arrays differing", Value(std::vector<int64_t>{1, 2}), Value(std::vector<int64_t>{1, 3}),
+         false},
+        {"compact and a number", Value(std::vector<int64_t>{1}), Value(1), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.a == c.b, c.equal);
         EXPECT_EQ(c.b == c.a, c.equal);
+    }
+}
+
+// A compact array reads as the same array of values wherever code asks for one.
+TEST(ValueCompactArray, ReadsAsAnArrayOfValues) {
+    const Value v(std::vector<uint64_t>{5, std::numeric_limits<uint64_t>::max()});
+    EXPECT_EQ(v.Type(), ValueType::Array);
+    EXPECT_EQ(v.Describe(), "array of 2");
+    const ValueArray* items = v.IfArray();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[0].Type(), ValueType::Int);  // a small number reads as signed, as decoded alone
+    EXPECT_EQ((*items)[0].As<int32_t>(), 5);
+    EXPECT_EQ((*items)[1].Type(), ValueType::UInt);
+    EXPECT_EQ(v.IfArray(), items);  // made once, then kept
+    std::vector<std::string> seen;
+    v.ForEachItem([&seen](const Value& item) {
+        seen.push_back(item.Describe());
+        return true;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"integer 5", "integer 18446744073709551615"}));
+    EXPECT_EQ(v.As<std::vector<uint64_t>>(),
+              (std::vector<uint64_t>{5, std::numeric_limits<uint64_t>::max()}));
+    EXPECT_FALSE(v.As<std::vector<int64_t>>());
+    EXPECT_EQ(v.As<ValueArray>(), *items);
+}
+
+TEST(ValueCompactArray, ChangingItsElementsMakesItAGenericArray) {
+    Value v(std::vector<int32_t>{1, 2, 3});
+    ASSERT_NE(v.IfIntArray(), nullptr);
+    ValueArray* items = v.IfArray();
+    ASSERT_NE(items, nullptr);
+    (*items)[1] = Value("two");
+    EXPECT_EQ(v.IfIntArray(), nullptr);
+    EXPECT_EQ(v, Value(ValueArray{Value(1), Value("two"), Value(3)}));
+    const Value copy = v;
+    EXPECT_EQ(copy, v);
+}
+
+// Several readers may ask a shared value for its elements at once; each gets the one copy (the sanitizer
+// run shows a race on it).
+TEST(ValueCompactArray, ReadersAtOnceShareOneGenericCopy) {
+    for (int round = 0; round < 50; ++round) {
+        const Value v(std::vector<int64_t>(64, round));
+        struct Seen {
+            const ValueArray* items = nullptr;
+            int64_t sum = 0;
+        };
+        Seen seen[4];
+        std::vector<std::thread> readers;
+        for (Seen& s : seen) {
+            readers.emplace_back([&v, &s] {
+                s.items = v.IfArray();
+                for (const Value& item : *s.items) s.sum += item.As<int64_t>().value_or(-1000);
+            });
+        }
+        for (auto& t : readers) t.join();
+        for (const Seen& s : seen) {
+            EXPECT_EQ(s.items, seen[0].items);
+            EXPECT_EQ(s.sum, 64 * round);
+        }
     }
 }

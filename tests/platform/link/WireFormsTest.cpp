@@ -215,3 +215,88 @@ TEST(WireForms, BoundaryValuesRoundTrip) {
         EXPECT_EQ(back, event);
     }
 }
+
+// An array of integers only is kept compact, signed or (with a number above int64's range and none below
+// zero) unsigned; any other element makes it an array of values. Whatever the form, the array holds the
+// numbers it was sent and encodes to the bytes it came in (each number in its shortest form).
+TEST(WireForms, ArraysOfIntegersKeepTheirNumbersAndTheirBytes) {
+    enum class Form { Signed, Unsigned, Values };
+    struct Case {
+        const char* name;
+        Bytes array;
+        Value expected;
+        Form form;
+    };
+    const uint64_t max = std::numeric_limits<uint64_t>::max();
+    const std::vector<Case> cases = {
+        {"empty", {0x90}, Value(ValueArray{}), Form::Signed},
+        {"positive fixints",
+         {0x93, 0x00, 0x21, 0x7f},
+         Value(ValueArray{Value(0), Value(33), Value(127)}),
+         Form::Signed},
+        {"negative fixints",
+         {0x93, 0xff, 0xe0, 0x05},
+         Value(ValueArray{Value(-1), Value(-32), Value(5)}),
+         Form::Signed},
+        {"every width at its edge",
+         Cat({{0x9c, 0xcc, 0x80, 0xcc, 0xff, 0xcd, 0x01, 0x00, 0xce, 0x00, 0x01, 0x00, 0x00},
+              {0xcf, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00},
+              {0xcf, 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
+              {0xd0, 0xdf, 0xd1, 0xff, 0x7f, 0xd2, 0xff, 0xff, 0x7f, 0xff},
+              {0xd3, 0xff, 0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff},
+              {0xd3, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+              {0xe0}}),
+         Value(ValueArray{Value(128), Value(255), Value(256), Value(65536), Value(int64_t{4294967296}),
+                          Value(std::numeric_limits<int64_t>::max()), Value(-33), Value(-129), Value(-32769),
+                          Value(int64_t{-2147483649LL}), Value(std::numeric_limits<int64_t>::min()),
+                          Value(-32)}),
+         Form::Signed},
+        {"a uint64 above int64's range",
+         Cat({{0x93, 0x01},
+              {0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
+              {0xcf, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}),
+         Value(ValueArray{Value(1), Value(max), Value(uint64_t{1} << 63)}), Form::Unsigned},
+        {"below zero, then above int64's range",
+         Cat({{0x92, 0xff}, {0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}}),
+         Value(ValueArray{Value(-1), Value(max)}), Form::Values},
+        {"above int64's range, then below zero",
+         Cat({{0x93, 0x02}, {0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, {0xd0, 0x80}}),
+         Value(ValueArray{Value(2), Value(max), Value(-128)}), Form::Values},
+        {"numbers, then a string",
+         {0x94, 0x01, 0xcd, 0x01, 0x2c, 0xff, 0xa2, 'h', 'i'},
+         Value(ValueArray{Value(1), Value(300), Value(-1), Value("hi")}),
+         Form::Values},
+        {"numbers, then a string, then numbers",
+         {0x93, 0x07, 0xa1, 'x', 0x08},
+         Value(ValueArray{Value(7), Value("x"), Value(8)}),
+         Form::Values},
+        {"a string first", {0x92, 0xa1, 'x', 0x01}, Value(ValueArray{Value("x"), Value(1)}), Form::Values},
+        {"numbers, then nil", {0x92, 0x01, 0xc0}, Value(ValueArray{Value(1), Value()}), Form::Values},
+        {"numbers, then a float",
+         {0x92, 0x01, 0xca, 0x3f, 0xc0, 0x00, 0x00},
+         Value(ValueArray{Value(1), Value(1.5f)}),
+         Form::Values},
+        {"numbers, then bool", {0x92, 0x00, 0xc3}, Value(ValueArray{Value(0), Value(true)}), Form::Values},
+        {"arrays of numbers",
+         {0x92, 0x92, 0x01, 0x02, 0x91, 0xd0, 0x9c},
+         Value(ValueArray{Value(ValueArray{Value(1), Value(2)}), Value(ValueArray{Value(-100)})}),
+         Form::Values},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes body = EventWith(c.array);
+        Message m;
+        std::string why;
+        ASSERT_TRUE(Decode(body, m, why)) << why;
+        const Value* got = m.params.Find(1);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(*got, c.expected) << m.params.ToString();
+        EXPECT_EQ(got->IfIntArray() != nullptr, c.form == Form::Signed);
+        EXPECT_EQ(got->IfUIntArray() != nullptr, c.form == Form::Unsigned);
+        EXPECT_EQ(got->Type(), linklib::ValueType::Array);
+        EXPECT_EQ(got->ArraySize(), c.expected.IfArray()->size());
+        Bytes again;
+        EncodeBody(m, again);
+        EXPECT_EQ(again, body);
+    }
+}

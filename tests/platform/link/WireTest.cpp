@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -285,29 +286,75 @@ Bytes ArrayOf(uint32_t count, const Bytes& element) {
     return out;
 }
 
+Bytes Cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// [7, 200, {1: a, 2: b}].
+Bytes EventAroundTwo(const Bytes& a, const Bytes& b) {
+    return Cat({{0x93, 0x07, 0xcc, 0xc8, 0x82, 0x01}, a, {0x02}, b});
+}
+
+// A 52-card deck as the servers send it: an array16 of the cards 0-51, each a positive fixint.
+Bytes Deck() {
+    Bytes cards = {0xdc, 0x00, 52};
+    for (uint8_t c = 0; c < 52; ++c) cards.push_back(c);
+    return cards;
+}
+
 }  // namespace
 
 // A value slot takes 40 bytes decoded whatever it holds: a frame of one-byte values costs 40 times its size,
-// beyond the 32 a frame may cost, and is refused before anything is allocated for it.
+// beyond the 32 a frame may cost, and is refused before anything is allocated for it. An array of integers
+// only takes 8 bytes a number, so the card lists, histories and id lists the servers send pass whole.
 TEST(WireDecode, FramesCostingMoreThan32TimesTheirSizeAreRefused) {
     struct Case {
         const char* name;
         Bytes body;
         bool accepted;
     };
-    Bytes cards = {0xdc, 0x00, 52};
-    for (uint8_t c = 0; c < 52; ++c) cards.push_back(c);
+    const Bytes cards = Deck();
     const std::vector<Case> cases = {
         {"a megabyte of nils", EventAround(ArrayOf(kMaxFrameSize - 16, {0xc0})), false},
         {"a thousand empty arrays", EventAround(ArrayOf(1000, {0x90})), false},
         {"arrays holding one nil each", EventAround(ArrayOf(5000, {0x91, 0xc0})), false},
+        {"a deck, then a megabyte of nils", EventAroundTwo(cards, ArrayOf(kMaxFrameSize - 100, {0xc0})),
+         false},
+        {"a deck, then arrays of one nil", EventAroundTwo(cards, ArrayOf(400000, {0x91, 0xc0})), false},
+        {"cards, then a megabyte of nils in the same array", EventAround([] {
+             Bytes a = ArrayOf(kMaxFrameSize - 16, {0xc0});
+             std::fill(a.begin() + 5, a.begin() + 5 + 52, 0x21);
+             return a;
+         }()),
+         false},
+        {"the top array holding a megabyte of nils",
+         Cat({{0xdd, 0x00, 0x0f, 0xff, 0xf0, 0x07}, Bytes(0x0fffef, 0xc0)}), false},
         {"a map of small numbers", EventAround([] {
              Bytes m = {0xde, 0x01, 0x00};
              for (int i = 0; i < 256; ++i) m.insert(m.end(), {static_cast<uint8_t>(i & 0x7f), 0x01});
              return m;
          }()),
          false},
-        // A bare deck alone would be over (40 bytes a card); a message rarely is only that.
+        {"a bare deck of 52 cards", EventAround(cards), true},
+        {"a result history of a thousand fixints", EventAround(ArrayOf(1000, {0x05})), true},
+        {"a thousand negative fixints", EventAround(ArrayOf(1000, {0xff})), true},
+        {"200 hands of 13 cards", EventAround(ArrayOf(200, Cat({{0x9d}, Bytes(13, 0x21)}))), true},
+        {"seat states as pairs", EventAround(ArrayOf(4000, {0x92, 0x03, 0x01})), true},
+        {"mostly fixints with every wider form",
+         EventAround(Cat({{0xdc, 0x03, 0xf0},
+                          Bytes(1000, 0x07),
+                          {0xcc, 0xc8, 0xcd, 0x03, 0xe7, 0xce, 0x00, 0x01, 0x00, 0x00, 0xd0, 0x80, 0xd1,
+                           0x80, 0x00, 0xd2, 0x80, 0x00, 0x00, 0x00, 0xd3, 0xff, 0xff, 0xff, 0xff, 0xff,
+                           0xff, 0xff, 0xfe, 0xcf, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09}})),
+         true},
+        {"fixints around a uint64 above int64's range",
+         EventAround(Cat({{0xdc, 0x03, 0xe9},
+                          Bytes(500, 0x01),
+                          {0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
+                          Bytes(500, 0x02)})),
+         true},
         {"a deck of 52 cards with a name and a sum",
          [&] {
              Bytes b = {0x93, 0x07, 0xcc, 0xc8, 0x83, 0x01};
