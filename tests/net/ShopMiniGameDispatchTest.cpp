@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "core/app/GlobalController.h"
 #include "net/HallDispatchFixture.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Node.h"
 #include "platform/services/Services.h"
 #include "support/LogCapture.h"
 
@@ -215,6 +218,27 @@ TEST_F(ShopMiniGameDispatchTest, ATopUpResultGoesToTheShopWhileItShowsElseToTheG
     Feed(203, 0, result);
     EXPECT_EQ(calls, (Strings{"MainGameController.ThongBaoNapThe 3 50000 1 2 true",
                               "Panel_BuyCoins.ThongBaoNapThe 3 50000 1 2 true"}));
+}
+
+// A shop as its subsystem would plug in: a component on the global controller's shop node.
+struct ShopOnNode final : engine::Component, core::Panel_BuyCoinsPort {
+    Strings results;
+    bool Shown() const override { return true; }
+    void ThongBaoNapThe(int32_t kind, int64_t gold, int32_t, int32_t, bool) override {
+        results.push_back(std::to_string(kind) + " " + std::to_string(gold));
+    }
+};
+
+TEST_F(ShopMiniGameDispatchTest, WithoutAShellOfItsOwnTheGlobalPanelsAreFoundOnTheirNodes) {
+    core::GlobalPanelsPort::Install(nullptr);
+    const Params result{{5, Value(3)}, {6, Value(int64_t{50000})}, {7, Value(1)}, {8, Value(2)}, {9, Value(true)}};
+    Feed(203, 0, result);  // no shop port on the node yet: the game screen is told
+    EXPECT_EQ(calls, Strings{"MainGameController.ThongBaoNapThe 3 50000 1 2 true"});
+    ASSERT_NE(global().panelShop, nullptr);
+    auto& shop = global().panelShop->AddComponent<ShopOnNode>();
+    Feed(203, 0, result);
+    EXPECT_EQ(shop.results, Strings{"3 50000"});
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(ShopMiniGameDispatchTest, ExchangeWheelAndNoticeAnswersGoToTheirPanels) {
