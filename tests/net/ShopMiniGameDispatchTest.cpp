@@ -231,7 +231,8 @@ struct ShopOnNode final : engine::Component, core::Panel_BuyCoinsPort {
 
 TEST_F(ShopMiniGameDispatchTest, WithoutAShellOfItsOwnTheGlobalPanelsAreFoundOnTheirNodes) {
     core::GlobalPanelsPort::Install(nullptr);
-    const Params result{{5, Value(3)}, {6, Value(int64_t{50000})}, {7, Value(1)}, {8, Value(2)}, {9, Value(true)}};
+    const Params result{
+        {5, Value(3)}, {6, Value(int64_t{50000})}, {7, Value(1)}, {8, Value(2)}, {9, Value(true)}};
     Feed(203, 0, result);  // no shop port on the node yet: the game screen is told
     EXPECT_EQ(calls, Strings{"MainGameController.ThongBaoNapThe 3 50000 1 2 true"});
     ASSERT_NE(global().panelShop, nullptr);
