@@ -25,8 +25,11 @@ class SequenceLinkOpener final : public services::LinkOpener {
   protected:
     bool Launch(const std::string& url) override {
         sequence_.push_back("open " + url);
-        return true;
+        return !fail;
     }
+
+  public:
+    bool fail = false;
 
   private:
     Strings& sequence_;
@@ -36,16 +39,19 @@ class ShopMiniGameDispatchTest : public HallDispatchFixture {
   protected:
     Strings sequence;
     std::unique_ptr<services::ScopedServices> links;
+    std::shared_ptr<SequenceLinkOpener> opener;
     int sink = 0;
 
     void SetUp() override {
         HallDispatchFixture::SetUp();
         services::ServiceSet set = services::Registry::Get().Installed();
-        set.links = std::make_shared<SequenceLinkOpener>(sequence);
+        opener = std::make_shared<SequenceLinkOpener>(sequence);
+        set.links = opener;
         links = std::make_unique<services::ScopedServices>(set);
         sink = engine::log::AddSink([this](engine::log::Level, std::string_view line) {
-            if (line.find("TamDungGame not sent") != std::string_view::npos)
-                sequence.push_back("sent TamDungGame");
+            for (const char* request : {"TamDungGame", "QuayLaiGame"})
+                if (line.find(std::string(request) + " not sent") != std::string_view::npos)
+                    sequence.push_back(std::string("sent ") + request);
         });
     }
     void TearDown() override {
@@ -176,6 +182,12 @@ TEST_F(ShopMiniGameDispatchTest, MiniBauCuaGoldFliesOverTheLobbyWhileItsPanelIsH
 TEST_F(ShopMiniGameDispatchTest, TheTopUpPageIsOpenedAfterThePauseIsSent) {
     Feed(219, 0, {{1, Value(uint8_t{1})}, {3, Value("https://pay.example.com/napthe?u=42")}});
     EXPECT_EQ(sequence, (Strings{"sent TamDungGame", "open https://pay.example.com/napthe?u=42"}));
+
+    // A page the desktop could not open leaves the player in the game: the pause is taken back.
+    sequence.clear();
+    opener->fail = true;
+    Feed(219, 0, {{1, Value(uint8_t{1})}, {3, Value("https://pay.example.com/")}});
+    EXPECT_EQ(sequence, (Strings{"sent TamDungGame", "open https://pay.example.com/", "sent QuayLaiGame"}));
 }
 
 TEST_F(ShopMiniGameDispatchTest, ATopUpPageThatIsNotAWebAddressIsRefusedWithoutAPause) {

@@ -42,14 +42,16 @@ void NapThe(const linklib::Params& p) {
 }
 
 // The top-up page leaves the game for the browser, so the server is told of the pause first; an address
-// that is not a web page is refused before anything is sent.
+// that is not a web page is refused before anything is sent, and a page that could not be opened takes
+// the pause back, since the player stays in the game.
 void OpenTopUpPage(const linklib::Params& p) {
     const int32_t code = static_cast<int32_t>(H::LayPhuongThucNap);
     const auto address = p.TryGetString(3);
     if (!address) return Dropped(code, "key 3 is not a string");
     if (!::net::NormalizeWebUrl(*address)) return Dropped(code, "key 3 is not an http or https address");
     SendToServer::MPause();
-    services::Registry::Get().links().Open(*address);
+    if (services::Registry::Get().links().Open(*address) == services::LinkResult::Failed)
+        SendToServer::MResume();
 }
 
 void LayPhuongThucNap(const linklib::Params& p) {
