@@ -1,7 +1,11 @@
-// What the shell calls of the panels it loads on demand: closing the settings panel and the profile popup.
+// What the shell calls of the panels it loads on demand: closing the settings panel, the profile popup.
 #pragma once
 
 #include <string>
+
+namespace linklib {
+struct OperationResponse;
+}
 
 namespace core {
 
@@ -17,6 +21,10 @@ class MyInfoPopupPort {
   public:
     virtual ~MyInfoPopupPort() = default;
     virtual void Close() = 0;
+    // Fills the player's own profile from the server's answer.
+    virtual void XemThongTinCaNhan(const linklib::OperationResponse& /*response*/) {}
+    // Hides the rename button once a display name is chosen.
+    virtual void HideBtnDoiTen() {}
 };
 
 // On a slot game's loading panel: changes to the slot scene.

@@ -9,6 +9,10 @@
 
 #include "core/setup/EnumGameId.h"
 
+namespace linklib {
+struct OperationResponse;
+}
+
 namespace core {
 
 // One entry of the server's jackpot list.
@@ -53,6 +57,22 @@ class SlotMachinePort {
     virtual ~SlotMachinePort() = default;
     virtual SlotMenuPort* panelMenuSlot() = 0;
     virtual void Dungcmndi() = 0;
+
+    // The answers of a spin and of the themes' bonus, gamble and card-change rounds.
+    using Response = linklib::OperationResponse;
+    virtual void QuayResponse(const Response& /*response*/) {}
+    virtual void MoHomBonusThanTai(const Response& /*response*/) {}
+    virtual void ChoiGamblingThanTai(const Response& /*response*/) {}
+    virtual void ReconnectBonusThanTai(const Response& /*response*/) {}
+    virtual void MoHomBonusHoaQua(const Response& /*response*/) {}
+    virtual void ReconnectBonusHoaQua(const Response& /*response*/) {}
+    virtual void DoiBaiHoaQua(const Response& /*response*/) {}
+    virtual void ChoiGamblingHoaQua(const Response& /*response*/) {}
+    virtual void ChoiGamblingTamQuoc(const Response& /*response*/) {}
+    virtual void MoHomBonusTayDuKy(const Response& /*response*/) {}
+    virtual void ChoiGamblingTayDuKy(const Response& /*response*/) {}
+    virtual void ReconnectBonusTayDuKy(const Response& /*response*/) {}
+    virtual void DoiBaiTayDuKy(const Response& /*response*/) {}
 };
 
 // The open slot screen's controller as the game link sees it after a reconnect.

@@ -11,6 +11,7 @@
 #include "net/Peer.h"
 #include "net/link/GameDispatch.h"
 #include "net/receive/DispatchTools.h"
+#include "net/receive/MoreResponses.h"
 #include "net/receive/ReciveFromServer.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
@@ -288,7 +289,7 @@ void ReciveFromServer::parse(const linklib::OperationResponse& response) {
         return;
     }
     if (code == C(H::DangNhap)) return DangNhap(response);
-    if (!LobbyResponse(code, response, status))
+    if (!LobbyResponse(code, response, status) && !ResponseDispatchMore(code, response, status))
         engine::log::Debug("dispatch: response {} has no handler", HanhDongName(code));
 }
 

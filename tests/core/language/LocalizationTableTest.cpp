@@ -42,11 +42,12 @@ std::optional<std::string> LiteralAt(const std::string& line, size_t at) {
 }
 
 // The keys named on one line of code: the literal argument of the table's lookup, of a label bound to a
-// key and of a form check's refusal, the key of a check rule row ({Pattern(), "KEY"}) and the last
-// argument of CardLength(...). (Hand-made rather than std::regex, which the sanitizer build warns about.)
+// key, of a form check's refusal and of a key marked as one (Key, MessageKey, BannerKey), the key of a check
+// rule row ({Pattern(), "KEY"}) and the last argument of CardLength(...). (Hand-made rather than std::regex,
+// which the sanitizer build warns about.)
 std::vector<std::string> KeysInCode(const std::string& line) {
     std::vector<std::string> keys;
-    for (const std::string marker : {"Localization::Get(", "SetKey(", "Refuse("}) {
+    for (const std::string marker : {"Localization::Get(", "SetKey(", "Refuse(", "Key("}) {
         for (size_t at = line.find(marker); at != std::string::npos; at = line.find(marker, at + 1)) {
             if (auto key = LiteralAt(line, at + marker.size())) keys.push_back(*key);
         }
@@ -123,8 +124,8 @@ class LocalizationTableTest : public ::testing::Test {
 TEST_F(LocalizationTableTest, EveryKeyTheClientUsesHasARow) {
     const Uses uses = KeysTheClientUses();
     // Each way of naming a key is seen, so that a pattern that stopped matching cannot pass silently.
-    for (const char* sample :
-         {"hoithoatgame", "guest", "USERNAME_DO_DAI", "passquade", "dodaimavtsai", "DANGNHAP", "GPoker"})
+    for (const char* sample : {"hoithoatgame", "guest", "USERNAME_DO_DAI", "passquade", "dodaimavtsai",
+                               "DANGNHAP", "GPoker", "Doiavathanhcong", "otpkhongdung"})
         EXPECT_TRUE(uses.count(sample)) << "the scan no longer finds \"" << sample << "\"";
     for (const auto& [key, where] : uses)
         EXPECT_TRUE(ui::Localization::Exists(key))
