@@ -43,11 +43,12 @@ std::optional<std::string> LiteralAt(const std::string& line, size_t at) {
 
 // The keys named on one line of code: the literal argument of the table's lookup, of a label bound to a
 // key, of a form check's refusal and of a key marked as one (Key, MessageKey, BannerKey), the key of a check
-// rule row ({Pattern(), "KEY"}) and the last argument of CardLength(...). (Hand-made rather than std::regex,
-// which the sanitizer build warns about.)
+// rule row ({Pattern(), "KEY"}), the dispatch's short forms Toast("KEY") and L("KEY"), and the last argument
+// of CardLength(...). (Hand-made rather than std::regex, which the sanitizer build warns about.)
 std::vector<std::string> KeysInCode(const std::string& line) {
     std::vector<std::string> keys;
-    for (const std::string marker : {"Localization::Get(", "SetKey(", "Refuse(", "Key("}) {
+    for (const std::string marker :
+         {"Localization::Get(", "SetKey(", "Refuse(", "Key(", "Toast(", " L(", "(L("}) {
         for (size_t at = line.find(marker); at != std::string::npos; at = line.find(marker, at + 1)) {
             if (auto key = LiteralAt(line, at + marker.size())) keys.push_back(*key);
         }
