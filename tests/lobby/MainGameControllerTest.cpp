@@ -194,13 +194,16 @@ TEST_F(MainGameControllerTest, ALoginRewardAndFreeWheelTurnsShowTheRewardFirstTh
 
 TEST_F(MainGameControllerTest, ARequiredDisplayNameShowsOnlyTheRenamePopup) {
     auto& save = core::SaveData::GetInstance();
-    save.BatBuocDoiTen = true;
-    save.thuongDangNhap = true;
-    core::InfoMain::SoLuotVQMM = 2;
-    auto& screen = Enter();
-    EXPECT_TRUE(screen.panelDoiTen->ActiveSelf());
-    EXPECT_EQ(screen.panelThuongDangNhap.Get(), nullptr);
-    EXPECT_TRUE(save.thuongDangNhap);
+    for (bool rewardPending : {true, false}) {
+        SCOPED_TRACE(rewardPending);
+        save.BatBuocDoiTen = true;
+        save.thuongDangNhap = rewardPending;
+        core::InfoMain::SoLuotVQMM = 2;
+        auto& screen = Enter();
+        EXPECT_TRUE(screen.panelDoiTen->ActiveSelf());
+        EXPECT_EQ(screen.panelThuongDangNhap.Get(), nullptr);
+        EXPECT_EQ(save.thuongDangNhap, rewardPending);
+    }
     PumpFor(0.5);
     EXPECT_TRUE(game.WithCode(14).empty());
 }

@@ -2,6 +2,7 @@
 // through the real event dispatch where the dispatch feeds them.
 #include <gtest/gtest.h>
 
+#include "core/format/ToolFormat.h"
 #include "lobby/LobbyFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -39,6 +40,12 @@ TEST_F(MiniGameIndicatorsTest, ACountdownShowsItsSecondsModuloAMinuteAndRunsDown
     Run(70);
     EXPECT_FALSE(screen->chaydh);
     EXPECT_EQ(screen->lblDemNguocTaiXiu->Text(), "00");
+
+    // A long last frame runs past zero: the label stops at zero.
+    screen->CountDownTaiXiu(0, 1, 0);
+    Step(1.7);
+    EXPECT_EQ(screen->lblDemNguocTaiXiu->Text(), "00");
+    EXPECT_FALSE(screen->chaydh);
 
     // A state with 0 seconds changes the labels but does not start the countdown.
     screen->CountDownTaiXiu(1, 0, 0);
@@ -102,7 +109,8 @@ TEST_F(MiniGameIndicatorsTest, AWinShowsBothLabelsAndALossOnlyThePositiveAmount)
     }
     // The lowest amount has no positive; it must not wrap into a negative reading.
     screen->ChangeGoldTaiXiu(2, INT64_MIN);
-    EXPECT_EQ(screen->lblSoTienThayDoiTaiXiu->Text().find('-'), std::string::npos);
+    EXPECT_EQ(screen->lblSoTienThayDoiTaiXiu->Text(),
+              ui::Localization::Format(L("thuatx"), core::ToolFormat::Format_MoneyKMB(INT64_MAX)));
 }
 
 TEST_F(MiniGameIndicatorsTest, TheRoundStateEventsReachTheIndicatorsThroughTheDispatch) {
