@@ -7,6 +7,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "table/BaseTable.h"
 
@@ -340,6 +341,62 @@ TEST_F(MainGameControllerTest, PanelsReportTheirScreenWhenShownAndPopupsAreMadeO
     screen.SetBangThongTinCaNhanNC();
     ASSERT_NE(screen.panelThongTinCaNhan.Get(), nullptr);
     EXPECT_FALSE(screen.panelThongTinCaNhan->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lobby_test;
+using G = core::EnumGameId;
+
+class MainGameAnswersTest : public LobbyFixture {
+  protected:
+    size_t Named(const lobby::MainGameController& screen, const std::string& name) {
+        size_t n = 0;
+        for (const auto& child : screen.Camera->Children())
+            n += child->Name() == name && !child->PendingDestroy();
+        return n;
+    }
+};
+
+TEST_F(MainGameAnswersTest, AHeldHonourIsShownAndClosedAtOnceAndThenDropped) {
+    auto& save = core::SaveData::GetInstance();
+    save.responseVinhDanh = std::make_shared<linklib::OperationResponse>(Response(205));
+    auto& screen = Enter();
+    EXPECT_EQ(save.responseVinhDanh, nullptr);
+    EXPECT_EQ(Named(screen, "Popup_LevelUp"), 0u);
+}
+
+TEST_F(MainGameAnswersTest, TheWheelAnswerMakesTheWheelOnceAndOtherGamesAreIgnored) {
+    auto& screen = Enter();
+    net::ReciveFromServer::parse(Response(65, 0, Params{{1, uint8_t{25}}}));
+    EXPECT_EQ(screen.panelVQMM.Get(), nullptr);
+    net::ReciveFromServer::parse(Response(65, 0, Params{{1, uint8_t{10}}}));
+    engine::Node* wheel = screen.panelVQMM.Get();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->Name(), "VQMM_Game");
+    net::ReciveFromServer::parse(Response(65, 0, Params{{1, uint8_t{10}}}));
+    EXPECT_EQ(screen.panelVQMM.Get(), wheel);
+    EXPECT_EQ(Named(screen, "VQMM_Game"), 1u);
+}
+
+TEST_F(MainGameAnswersTest, AGiftCodeFromALinkFillsTheCodeOnlyWhenThePopupIsMade) {
+    auto& screen = Enter();
+    net::ReciveFromServer::parse(Response(65, 0, Params{{1, uint8_t{10}}}));
+    screen.SetBangSDMaThuongWithParam("ABC123");
+    engine::Node* popup = screen.panelGiftCode.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_FALSE(screen.panelVQMM->ActiveSelf());  // the wheel makes way for it
+    EXPECT_EQ(popup->Find("inputma")->GetComponent<ui::Input>()->Value(), "ABC123");
+
+    popup->SetActive(false);
+    screen.panelVQMM->SetActive(true);
+    screen.SetBangSDMaThuongWithParam("ZZZ999");
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_TRUE(screen.panelVQMM->ActiveSelf());
+    EXPECT_EQ(popup->Find("inputma")->GetComponent<ui::Input>()->Value(), "ABC123");
 }
 
 }  // namespace
