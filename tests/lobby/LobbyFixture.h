@@ -53,6 +53,13 @@ class LobbyFixture : public link_test::LinkTestFixture {
         return *lobby::MainGameController::instance;
     }
 
+    // The live children of the screen's camera (boards and popups) named `name`.
+    static size_t Named(const lobby::MainGameController& screen, const std::string& name) {
+        size_t n = 0;
+        for (const auto& child : screen.Camera->Children())
+            n += child->Name() == name && !child->PendingDestroy();
+        return n;
+    }
     static linklib::OperationResponse Response(int32_t code, int16_t status = 0, Params p = {}) {
         p.Set(0, code);
         return linklib::OperationResponse{200, status, {}, std::move(p)};

@@ -19,12 +19,6 @@ using G = core::EnumGameId;
 
 class MainGameControllerTest : public LobbyFixture {
   protected:
-    size_t BoardsNamed(const lobby::MainGameController& screen, const std::string& name) {
-        size_t n = 0;
-        for (const auto& child : screen.Camera->Children())
-            n += child->Name() == name && !child->PendingDestroy();
-        return n;
-    }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
 
@@ -46,7 +40,7 @@ TEST_F(MainGameControllerTest, ThreeCardAndBaiCaoShareOneBoardThatTheLastMoveMak
     table::BaseTable* second = screen.BanHienTai();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);  // the shown board of the shared slot was replaced, not kept
-    EXPECT_EQ(BoardsNamed(screen, "BaCayBaiCao_Board"), 1u);
+    EXPECT_EQ(Named(screen, "BaCayBaiCao_Board"), 1u);
     EXPECT_EQ(screen.BoardOf(G::GBaCay), second);
     EXPECT_EQ(screen.BoardOf(G::GBaiCao), second);
     core::SaveData::GameIDCurrent = G::GBaCay;
@@ -350,15 +344,7 @@ namespace {
 using namespace lobby_test;
 using G = core::EnumGameId;
 
-class MainGameAnswersTest : public LobbyFixture {
-  protected:
-    size_t Named(const lobby::MainGameController& screen, const std::string& name) {
-        size_t n = 0;
-        for (const auto& child : screen.Camera->Children())
-            n += child->Name() == name && !child->PendingDestroy();
-        return n;
-    }
-};
+using MainGameAnswersTest = LobbyFixture;
 
 TEST_F(MainGameAnswersTest, AHeldHonourIsShownAndClosedAtOnceAndThenDropped) {
     auto& save = core::SaveData::GetInstance();
