@@ -28,6 +28,7 @@ void MainGameController::Awake() {
     FindReferences();
     table::GameScreenPort::Install(this);
     core::GameScreenPort::Install(this);
+    core::LobbyNoticesPort::Install(this);
     core::PopupController::checkConfig = [] { return CheckConfig(); };
 }
 
@@ -36,6 +37,7 @@ void MainGameController::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (table::GameScreenPort::Current() == this) table::GameScreenPort::Install(nullptr);
     if (core::GameScreenPort::Current() == this) core::GameScreenPort::Install(nullptr);
+    if (core::LobbyNoticesPort::Current() == this) core::LobbyNoticesPort::Install(nullptr);
     core::PopupController::checkConfig = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ports/GameScreenPort.h"
+#include "core/ports/LobbyNoticesPort.h"
 #include "core/setup/EnumGameId.h"
 #include "lobby/lobby/BoardTable.h"
 #include "platform/engine/Component.h"
@@ -30,7 +31,8 @@ namespace lobby {
 
 class MainGameController : public engine::Component,
                            public table::GameScreenPort,
-                           public core::GameScreenPort {
+                           public core::GameScreenPort,
+                           public core::LobbyNoticesPort {
   public:
     // The controller of the game screen while it exists; null otherwise.
     inline static MainGameController* instance = nullptr;
@@ -133,7 +135,7 @@ class MainGameController : public engine::Component,
 
     // Handlers of the server's answers.
     void VaoMiniGameResponse(const linklib::OperationResponse& response) override;
-    void VinhDanh();
+    void VinhDanh() override;
     void ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
                         int32_t pending);
 
@@ -141,7 +143,7 @@ class MainGameController : public engine::Component,
     void CountDownTaiXiu(int phase, int seconds, int result);
     void CountDownTaiXiu(core::TrangThaiTaiXiu state, int seconds, core::CuaTaiXiu result) override;
     void CountDownMiniBauCua(int phase, int seconds) override;
-    void ChangeGoldTaiXiu(int phase, int64_t amount);
+    void ChangeGoldTaiXiu(int phase, int64_t amount) override;
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
     bool HasIconGrid() const override { return panelMenuGame != nullptr; }
