@@ -1,0 +1,171 @@
+// The game screen's controller: the lobby's panels, the table board of the open game and the way back
+// from it, the popups waiting for the player on arrival, the lobby popups made on first use, and the
+// indicators of the big/small and mini Bau Cua rounds running over the lobby.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/ports/GameScreenPort.h"
+#include "core/ports/LobbyNoticesPort.h"
+#include "core/setup/EnumGameId.h"
+#include "lobby/lobby/BoardTable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "table/GameScreenPort.h"
+
+namespace engine {
+class Node;
+}
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+namespace linklib {
+struct OperationResponse;
+}
+
+namespace lobby {
+
+class MainGameController : public engine::Component,
+                           public table::GameScreenPort,
+                           public core::GameScreenPort,
+                           public core::LobbyNoticesPort {
+  public:
+    // The controller of the game screen while it exists; null otherwise.
+    inline static MainGameController* instance = nullptr;
+
+    // Lobby panels, found on the screen.
+    engine::Node* panelMenuGame = nullptr;
+    engine::Node* panelTaoBan = nullptr;
+    engine::Node* thanhMenuSanhController = nullptr;
+    engine::Node* panelListMucCuoc = nullptr;
+    engine::Node* panelDoiThuong = nullptr;
+    engine::Node* panelSuKien = nullptr;
+    engine::Node* panelDuocMoiChoi = nullptr;
+    engine::Node* panelDoiTen = nullptr;
+    engine::Node* panelNemDaoCu = nullptr;
+    engine::Node* panelMoiChoi = nullptr;
+    engine::Node* panelTaiXiu_ = nullptr;
+    engine::Node* PanelBauCuaMini_ = nullptr;
+    engine::Node* PanelMiniPoker = nullptr;
+    engine::Node* banChoi_TongQuan = nullptr;
+    engine::Node* Camera = nullptr;
+    engine::Node* NutDiChuyenMiniGame = nullptr;
+
+    // Popups made on first use.
+    engine::Ref<engine::Node> panelVQMM, panelThongTinCaNhan, panel_TTVIP, panelThietLap,
+        panelDSNguoiChoiTrongBan, panelXepHang, panelHuongDan, panelBanBe, panelTTTop, panelHopThu,
+        panelLuatChoi, panelGiftCode, panelMuaVaoNX, panelThuongDangNhap, panelThongTinTrongBan;
+
+    // Big/small indicator.
+    engine::Node* PanelDragTaiXiu = nullptr;
+    engine::Node* donghoTaiXiu = nullptr;
+    ui::Label* lblDemNguocTaiXiu = nullptr;
+    ui::Label* lblnhacnhotaixiu = nullptr;
+    ui::Sprite* sprKetQuaTaiXiu = nullptr;
+    engine::Node* nenketquaTaiXiu = nullptr;
+    engine::Node* vongsangtaixiu = nullptr;
+    engine::Node* caican = nullptr;
+    ui::Label* lblSoTienThayDoiTaiXiu = nullptr;
+    ui::Label* LblTienThang = nullptr;
+    engine::Node* PanelTienBay = nullptr;
+    engine::Node* GoHieuUngNhanTien = nullptr;
+    // Mini Bau Cua indicator.
+    engine::Node* donghoBaucua = nullptr;
+    ui::Label* lblDemNguocBauCua = nullptr;
+    ui::Label* lblnhacnhoBauCua = nullptr;
+    std::array<engine::Node*, 3> ListSprKetQuaBauCua{};
+    engine::Node* nenketquaBauCua = nullptr;
+    engine::Node* vongsangBauCua = nullptr;
+    ui::Label* lblSoTienThayDoiBauCua = nullptr;
+    // The countdowns.
+    bool chaydh = false;
+    float timeDH = 0;
+    bool _chaydhBauCua = false;
+    float _timedhBauCua = 0;
+
+    // The game flow.
+    void LoadGameFromResource(core::EnumGameId id) override;
+    void Exit() override;
+    table::BaseTable* BanHienTai() override;
+    // The board kept for `game`'s slot (the last one made for it), or null.
+    table::BaseTable* BoardOf(core::EnumGameId game) const;
+    // The entries of the map of current tables: the 18 games with a board, in their filling order.
+    std::vector<core::EnumGameId> ListBanChoiKeys() const;
+    static bool CheckGame(core::EnumGameId id);
+    static bool CheckConfig();
+
+    // Panel switches; those with a screen number report it when shown.
+    void ActiveMainMenu(bool show);
+    void ActivePanelMenuGame(bool show);
+    void ActivePanelListMucCuoc(bool show);
+    void ActivePanelEventGame(bool show);
+    void ActivePanelNemDaoCu(bool show) override;
+    void ActiveInvite(bool show);
+    void ActivePanelInvited(bool show);
+    void ActivePanelTaiXiu(bool show);
+    void ActiveTaoBan(bool show);
+    void ActivePanelBauCuaMini(bool show);
+    void ActivePanelMiniPoker(bool show);
+    void ActivePanelDoiThuong(bool show);
+    void DeactiveAllPanel();
+    void AcitveDoiTenHienThi();
+
+    // Popups made on first use.
+    void ActiveSetting(bool show);
+    void SetBangThongTinCaNhanNC();
+    void SetBangThongTinVIP();
+    void LoadPanelPlayerSameTable();
+    void SetBangDSXepHang();
+    void SetBangHuongDan();
+    void SetBangBanBe();
+    void SetBangTTTop();
+    void LoadPopupEmail();
+    void SetBangLuatChoiTungGame();
+    void LoadPopupGift();
+    void LoadPopupBuyAndSit();
+    void SetBangThuongDangNhap();
+    void LoadPopupPlayerInTable();
+    void SetBangSDMaThuongWithParam(const std::string& code);
+    // The lucky wheel through the lobby menu: asks the server to enter it.
+    void MoVqmm();
+
+    // Handlers of the server's answers.
+    void VaoMiniGameResponse(const linklib::OperationResponse& response) override;
+    void VinhDanh() override;
+    void ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
+                        int32_t pending);
+
+    // The mini-game indicators.
+    void CountDownTaiXiu(int phase, int seconds, int result);
+    void CountDownTaiXiu(core::TrangThaiTaiXiu state, int seconds, core::CuaTaiXiu result) override;
+    void CountDownMiniBauCua(int phase, int seconds) override;
+    void ChangeGoldTaiXiu(int phase, int64_t amount) override;
+    void LamMoNutTaiXiu(bool dim);
+    void DisableLabelMoneyBigSmall();
+    bool HasIconGrid() const override { return panelMenuGame != nullptr; }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void FindReferences();
+    void ActivePanelFirst();
+    // Makes `resource` under the camera once into `field`; true when it was made by this call.
+    bool MakeOnce(engine::Ref<engine::Node>& field, const char* resource, bool show);
+    void ShowPanel(engine::Node* panel, bool show, int screen);
+    // The seconds left shown as the countdown labels show them.
+    static std::string CountdownText(float seconds);
+
+    std::array<engine::Ref<engine::Node>, kBoardSlots> boards_{};
+    // The map of current tables, as it was filled at the last board load; empty before the first.
+    std::map<core::EnumGameId, engine::Ref<engine::Node>> listBanChoi_;
+};
+
+}  // namespace lobby

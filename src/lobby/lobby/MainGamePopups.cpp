@@ -1,0 +1,149 @@
+// The game screen's popups made on first use, and the server's answers that it shows.
+#include "core/app/GlobalController.h"
+#include "core/app/SaveData.h"
+#include "core/app/Tool.h"
+#include "core/format/ToolFormat.h"
+#include "core/popups/PopupController.h"
+#include "lobby/lobby/MainGameController.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
+#include "platform/link/PeerListener.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Localization.h"
+
+namespace lobby {
+
+namespace {
+std::string L(const char* key) {
+    return ui::Localization::Get(key);
+}
+}  // namespace
+
+bool MainGameController::MakeOnce(engine::Ref<engine::Node>& field, const char* resource, bool show) {
+    if (engine::Node* made = field.Get(); made && !made->PendingDestroy()) return false;
+    if (!Camera) return false;
+    engine::Node* copy = engine::Resources::Instantiate(resource, *Camera);
+    if (!copy) return false;
+    core::Tool::Place(*copy, engine::Vec3::One(), {0, 0, 0});
+    field = copy;
+    copy->SetActive(show);
+    return true;
+}
+
+void MainGameController::ActiveSetting(bool show) {
+    if (show) MakeOnce(panelThietLap, "Popup_CaiDat", true);
+}
+void MainGameController::SetBangThongTinCaNhanNC() {
+    MakeOnce(panelThongTinCaNhan, "Popup_TTNCCaNhan", false);
+}
+void MainGameController::SetBangThongTinVIP() {
+    MakeOnce(panel_TTVIP, "Popup_TTVIP", false);
+}
+void MainGameController::LoadPanelPlayerSameTable() {
+    MakeOnce(panelDSNguoiChoiTrongBan, "Popup_DSNCCungBan", false);
+}
+void MainGameController::SetBangDSXepHang() {
+    MakeOnce(panelXepHang, "Popup_DSXepHang", false);
+}
+void MainGameController::SetBangHuongDan() {
+    MakeOnce(panelHuongDan, "Popup_HDGame", true);
+}
+void MainGameController::SetBangBanBe() {
+    MakeOnce(panelBanBe, "Popup_DSBanBe", true);
+}
+void MainGameController::SetBangTTTop() {
+    MakeOnce(panelTTTop, "Panel_TTTop", true);
+}
+void MainGameController::LoadPopupEmail() {
+    MakeOnce(panelHopThu, "Popup_HopThu", true);
+}
+void MainGameController::SetBangLuatChoiTungGame() {
+    MakeOnce(panelLuatChoi, "Popup_LuatChoi", true);
+}
+void MainGameController::LoadPopupGift() {
+    MakeOnce(panelGiftCode, "Popup_SDGift", true);
+}
+void MainGameController::LoadPopupBuyAndSit() {
+    MakeOnce(panelMuaVaoNX, "Popup_MuaVaoNX", true);
+}
+void MainGameController::SetBangThuongDangNhap() {
+    MakeOnce(panelThuongDangNhap, "Popup_NhanThuongDN", true);
+}
+void MainGameController::LoadPopupPlayerInTable() {
+    MakeOnce(panelThongTinTrongBan, "Popup_TTNCCungBan", true);
+}
+
+void MainGameController::SetBangSDMaThuongWithParam(const std::string& code) {
+    if (engine::Node* made = panelGiftCode.Get(); made && !made->PendingDestroy()) return;
+    if (engine::Node* wheel = panelVQMM.Get()) wheel->SetActive(false);
+    if (!MakeOnce(panelGiftCode, "Popup_SDGift", true)) return;
+    if (code.empty()) return;
+    if (auto* input = engine::RequireChild<ui::Input>(*panelGiftCode.Get(), "inputma", "Input"))
+        input->SetValue(code);
+}
+
+void MainGameController::VaoMiniGameResponse(const linklib::OperationResponse& response) {
+    const auto game = response.parameters.TryGet<uint8_t>(1);
+    if (!game || *game != static_cast<uint8_t>(core::EnumGameId::GVQMM)) return;
+    if (!panelVQMM.Get() && Camera) {
+        if (engine::Node* wheel = engine::Resources::Instantiate("VQMM_Game", *Camera)) panelVQMM = wheel;
+    }
+    if (engine::Node* wheel = panelVQMM.Get()) wheel->SetActive(true);
+}
+
+void MainGameController::VinhDanh() {
+    auto& save = core::SaveData::GetInstance();
+    if (Camera && save.responseVinhDanh) {
+        // The level-up popup is filled and closed at once; closing it removes it.
+        if (engine::Node* popup = engine::Resources::Instantiate("Popup_LevelUp", *Camera)) {
+            popup->SetActive(false);
+            popup->Destroy();
+        }
+    }
+    save.responseVinhDanh = nullptr;
+}
+
+void MainGameController::ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
+                                        int32_t pending) {
+    using core::PopupController;
+    using core::ToolFormat;
+    if (code != 999) {
+        PopupController::SetTextOk(L("thulai"));
+        const char* key = nullptr;
+        if (code == 0 && pending == 1) {
+            key = "thongbaochonapthe";
+        } else if (code == 0) {
+            std::string text =
+                ui::Localization::Format(L("GDTHANHCONG"), ToolFormat::Format_MoneyKMB(amount));
+            if (wheelBonus > 0)
+                text +=
+                    ui::Localization::Format(L("GDTHANHCONGvqmm"), ToolFormat::Format_MoneyKMB(wheelBonus));
+            if (wrongValue > 0) text += ui::Localization::Format(L("GDSAIMENHGIA"), wrongValue);
+            PopupController::SetTextOk(L("xacnhan"));
+            PopupController::SetContent(text, L("thongbao"), true, ui::Pivot::Center);
+            PopupController::ActiveMessenger(false);
+            core::Tool::LogEvent("PURCHASE-S5");
+        } else {
+            static constexpr std::pair<int32_t, const char*> kKeys[] = {
+                {7, "THESAI"},      {8, "THEKHOA"},          {9, "THEHETHAN"},      {10, "THEKTONTAI"},
+                {11, "MATHESAI"},   {12, "SAISOSERI"},       {13, "MATHESAIKKHOP"}, {14, "THEKHONGTONTAI"},
+                {15, "THEKSDDUOC"}, {16, "SOLANTHUVUOTQUA"}, {17, "TELCOLOI"},      {21, "KHOTROLOAICARD"}};
+            key = "CHUARONGUYENNHAN";
+            for (const auto& [c, k] : kKeys)
+                if (c == code) key = k;
+        }
+        if (key) {
+            PopupController::SetContent(L(key), L("thongbao"), true, ui::Pivot::Center);
+            PopupController::ActiveMessenger(true);
+        }
+        PopupController::OnClickOk(nullptr);
+        PopupController::OnClickCancel(nullptr);
+        if (auto* g = core::GlobalController::instance; g && g->panelPopup)
+            g->panelPopup->node().SetActive(true);
+        PopupController::SetTextCancel(L("dong"));
+    }
+    if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
+}
+
+}  // namespace lobby

@@ -1,0 +1,164 @@
+// The lobby's indicators of the big/small and mini Bau Cua rounds: phase, countdown, result, gold change.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/format/ToolFormat.h"
+#include "lobby/lobby/MainGameController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+
+namespace lobby {
+
+namespace {
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr const char* kDisableMoney = "DisableLabelMoneyBigSmall";
+
+void Show(engine::Node* n, bool shown) {
+    if (n) n->SetActive(shown);
+}
+template <class W>
+void Show(W* widget, bool shown) {
+    if (widget) widget->node().SetActive(shown);
+}
+void SetKeyText(ui::Label* label, const char* key) {
+    if (label) label->SetText(ui::Localization::Get(key));
+}
+}  // namespace
+
+void MainGameController::CountDownTaiXiu(core::TrangThaiTaiXiu state, int seconds, core::CuaTaiXiu result) {
+    CountDownTaiXiu(static_cast<int>(state), seconds, static_cast<int>(result));
+}
+
+void MainGameController::CountDownTaiXiu(int phase, int seconds, int result) {
+    if (seconds > 0) {
+        chaydh = true;
+        timeDH = static_cast<float>(seconds);
+    }
+    if (phase == 0) {
+        Show(LblTienThang, false);
+        Show(lblSoTienThayDoiTaiXiu, false);
+        Show(lblnhacnhotaixiu, true);
+        SetKeyText(lblnhacnhotaixiu, "datcua");
+        Show(lblDemNguocTaiXiu, true);
+        Show(donghoTaiXiu, true);
+        Show(sprKetQuaTaiXiu, false);
+        Show(nenketquaTaiXiu, false);
+        Show(caican, false);
+    } else if (phase == 1) {
+        Show(caican, true);
+        Show(lblnhacnhotaixiu, true);
+        SetKeyText(lblnhacnhotaixiu, "caicancua");
+        Show(donghoTaiXiu, true);
+        Show(lblDemNguocTaiXiu, false);
+        Show(sprKetQuaTaiXiu, false);
+        Show(nenketquaTaiXiu, false);
+        // The big/small panel learns the balancing time once its own controller is built.
+    } else if (phase == 2) {
+        Show(caican, false);
+        if (result == 1 || result == 2) {
+            Show(vongsangtaixiu, false);
+            Show(lblnhacnhotaixiu, false);
+            Show(donghoTaiXiu, false);
+            Show(sprKetQuaTaiXiu, true);
+            if (sprKetQuaTaiXiu) {
+                sprKetQuaTaiXiu->SetSpriteName(result == 2 ? "iconkqXiu" : "iconkqTai");
+                if (result == 2) sprKetQuaTaiXiu->SetColor(kWhite);
+            }
+            Show(nenketquaTaiXiu, true);
+        } else if (result == 0) {
+            Show(lblnhacnhotaixiu, true);
+            SetKeyText(lblnhacnhotaixiu, "chovanmoi2");
+            Show(donghoTaiXiu, true);
+            Show(lblDemNguocTaiXiu, true);
+            Show(sprKetQuaTaiXiu, true);
+            Show(nenketquaTaiXiu, false);
+        }
+    }
+}
+
+void MainGameController::CountDownMiniBauCua(int phase, int seconds) {
+    if (seconds > 0) {
+        _chaydhBauCua = true;
+        _timedhBauCua = static_cast<float>(seconds);
+    }
+    if (phase == 0) {
+        Show(lblSoTienThayDoiBauCua, false);
+        Show(lblnhacnhoBauCua, true);
+        SetKeyText(lblnhacnhoBauCua, "datcua");
+        Show(lblDemNguocBauCua, true);
+        Show(donghoBaucua, true);
+        for (engine::Node* sprite : ListSprKetQuaBauCua) Show(sprite, false);
+        Show(nenketquaBauCua, false);
+        Show(LblTienThang, false);
+    } else if (phase == 2) {
+        Show(lblnhacnhoBauCua, false);
+    }
+}
+
+void MainGameController::ChangeGoldTaiXiu(int phase, int64_t amount) {
+    using core::ToolFormat;
+    auto showChange = [this](const char* key, int64_t shown) {
+        if (!lblSoTienThayDoiTaiXiu) return;
+        lblSoTienThayDoiTaiXiu->SetColor(kWhite);
+        Show(lblSoTienThayDoiTaiXiu, true);
+        lblSoTienThayDoiTaiXiu->SetText(
+            ui::Localization::Format(ui::Localization::Get(key), ToolFormat::Format_MoneyKMB(shown)));
+    };
+    if (phase == 1 && amount > 0) {
+        showChange("caitra", amount);
+    } else if (phase == 2 && amount > 0) {
+        Show(vongsangtaixiu, true);
+        CancelInvoke(kDisableMoney);
+        showChange("thangtx", amount);
+        Show(PanelTienBay, true);
+        Show(GoHieuUngNhanTien, true);
+        if (LblTienThang) {
+            Show(LblTienThang, true);
+            LblTienThang->SetText(ui::Localization::Get("GTaiXiu") + ": +" +
+                                  ToolFormat::Format_Money(amount));
+        }
+    } else if (phase == 2 && amount < 0) {
+        Show(vongsangtaixiu, false);
+        CancelInvoke(kDisableMoney);
+        // The loss reads as a positive amount; the lowest value has no positive and reads as the highest.
+        showChange("thuatx", amount == INT64_MIN ? INT64_MAX : -amount);
+    } else if (phase == 2) {
+        Show(vongsangtaixiu, false);
+    }
+}
+
+void MainGameController::LamMoNutTaiXiu(bool dim) {
+    if (!PanelDragTaiXiu) return;
+    if (auto* panel = PanelDragTaiXiu->GetComponent<ui::Panel>()) panel->SetAlphaValue(dim ? 0.3f : 1.0f);
+}
+
+void MainGameController::DisableLabelMoneyBigSmall() {
+    Show(lblSoTienThayDoiTaiXiu, false);
+}
+
+std::string MainGameController::CountdownText(float seconds) {
+    // Halves round to even; a countdown that ran past zero in its last frame shows zero, not minus one.
+    const auto whole = static_cast<int64_t>(std::nearbyint(std::max(0.0f, seconds)));
+    return fmt::format("{:02}", whole % 60);
+}
+
+void MainGameController::Update() {
+    const float dt = engine() ? static_cast<float>(engine()->clock().DeltaTime()) : 0;
+    if (chaydh) {
+        timeDH -= dt;
+        if (lblDemNguocTaiXiu) lblDemNguocTaiXiu->SetText(CountdownText(timeDH));
+        if (timeDH <= 0) chaydh = false;
+    }
+    if (_chaydhBauCua) {
+        _timedhBauCua -= dt;
+        if (lblDemNguocBauCua) lblDemNguocBauCua->SetText(CountdownText(_timedhBauCua));
+        if (_timedhBauCua <= 0) _chaydhBauCua = false;
+    }
+}
+
+}  // namespace lobby

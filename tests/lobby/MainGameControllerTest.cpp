@@ -1,0 +1,396 @@
+// The game screen through the real dispatch on a loopback game link: the boards made by the move into a
+// table, the current table, the way back from a table, the arrival popups and the top-up results.
+#include <gtest/gtest.h>
+
+#include "core/app/ClientConfig.h"
+#include "core/popups/PopupController.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/tables/StandInBoard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "table/BaseTable.h"
+
+namespace {
+
+using namespace lobby_test;
+using core::EnumGameId;
+using G = core::EnumGameId;
+
+class MainGameControllerTest : public LobbyFixture {
+  protected:
+    bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
+};
+
+TEST_F(MainGameControllerTest, ThreeCardAndBaiCaoShareOneBoardThatTheLastMoveMakes) {
+    auto& screen = Enter();
+    EXPECT_EQ(screen.BanHienTai(), nullptr);  // no board before the first move into a table
+
+    MoveInto(G::GBaCay);
+    table::BaseTable* first = screen.BanHienTai();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->node().Name(), "BaCayBaiCao_Board");
+    EXPECT_EQ(core::SaveData::GameIDCurrent, G::GBaCay);
+    EXPECT_TRUE(core::SaveData::GetInstance().ChuaDuocVaoBan);
+    EXPECT_TRUE(Shown(screen.banChoi_TongQuan));
+    EXPECT_FALSE(Shown(screen.panelMenuGame));
+
+    MoveInto(G::GBaiCao);
+    Step();
+    table::BaseTable* second = screen.BanHienTai();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);  // the shown board of the shared slot was replaced, not kept
+    EXPECT_EQ(Named(screen, "BaCayBaiCao_Board"), 1u);
+    EXPECT_EQ(screen.BoardOf(G::GBaCay), second);
+    EXPECT_EQ(screen.BoardOf(G::GBaiCao), second);
+    core::SaveData::GameIDCurrent = G::GBaCay;
+    EXPECT_EQ(screen.BanHienTai(), second);
+}
+
+TEST_F(MainGameControllerTest, TheCurrentTableFollowsTheCurrentGameAndOnlyTheEighteenHaveBoards) {
+    auto& screen = Enter();
+    MoveInto(G::GPoker);
+    table::BaseTable* poker = screen.BanHienTai();
+    MoveInto(G::GXocDia);
+    table::BaseTable* xocDia = screen.BanHienTai();
+    ASSERT_NE(poker, nullptr);
+    ASSERT_NE(xocDia, nullptr);
+    Step();
+    // Another game's board is not destroyed by a load.
+    EXPECT_EQ(screen.BoardOf(G::GPoker), poker);
+    EXPECT_EQ(xocDia->node().Name(), "XocDia_Board");
+
+    const std::pair<G, table::BaseTable*> cases[] = {{G::GPoker, poker},
+                                                     {G::GXocDia, xocDia},
+                                                     {G::GLieng, nullptr},
+                                                     {G::GTaiXiu, nullptr},
+                                                     {G::Lobby, nullptr}};
+    for (const auto& [game, board] : cases) {
+        SCOPED_TRACE(static_cast<int>(game));
+        core::SaveData::GameIDCurrent = game;
+        EXPECT_EQ(screen.BanHienTai(), board);
+    }
+
+    const std::vector<G> keys = {
+        G::GPoker,   G::GXocDia, G::GBauCua,    G::GLieng,        G::GMauBinh,  G::GXiTo,
+        G::GBaCay,   G::GBaiCao, G::GKenXocDia, G::GMauBinhChiAt, G::GBaccarat, G::GABCD,
+        G::GCaoThap, G::GLongHo, G::GDoDen,     G::GShanKoeMee,   G::GBoogyi,   G::GShanKoeMeeGolden};
+    // A game without a board makes none; the map keeps its 18 keys and none for that game.
+    screen.LoadGameFromResource(G::GTaiXiuMoi);
+    EXPECT_EQ(screen.ListBanChoiKeys(), keys);
+    EXPECT_EQ(screen.BanHienTai(), nullptr);
+    EXPECT_EQ(screen.BoardOf(G::GXocDia), xocDia);
+}
+
+TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndShowsItsName) {
+    auto& screen = Enter();
+    const std::pair<G, const char*> boards[] = {
+        {G::GPoker, "Poker_Board"},         {G::GXocDia, "XocDia_Board"},
+        {G::GBauCua, "Game_BauCua"},        {G::GLieng, "Lieng_Board"},
+        {G::GMauBinh, "MauBinh_Board"},     {G::GXiTo, "XiTo_Board"},
+        {G::GBaCay, "BaCayBaiCao_Board"},   {G::GBaiCao, "BaCayBaiCao_Board"},
+        {G::GKenXocDia, "XocDiaKen_Board"}, {G::GMauBinhChiAt, "MauBinhChiAt_Board"},
+        {G::GBaccarat, "Game_Baccarat"},    {G::GABCD, "ABCD_Board"},
+        {G::GCaoThap, "PanelGameCaoThap"},  {G::GLongHo, "LongHo_Board"},
+        {G::GDoDen, "PanelGameDoDen"},      {G::GShanKoeMee, "ShanKoeMe_Board"},
+        {G::GBoogyi, "PanelGameBoogyi"},    {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
+    for (const auto& [game, resource] : boards) {
+        SCOPED_TRACE(resource);
+        MoveInto(game);
+        table::BaseTable* board = screen.BanHienTai();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->node().Name(), resource);
+        EXPECT_EQ(board->GameId, game);
+        EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
+                  core::GlobalController::EnumToStringGame(game));
+    }
+}
+
+TEST_F(MainGameControllerTest, AStandInBoardListsTheJoinedPlayersAndItsLeaveButtonAsksToLeave) {
+    auto& screen = Enter();
+    MoveInto(G::GShanKoeMee);
+    net::ReciveFromServer::parse(Response(
+        9, 0, Params{{1, int32_t{7}}, {3, std::vector<std::string>{"An", "Binh"}}, {4, std::string("Chi")}}));
+    table::BaseTable* board = screen.BanHienTai();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
+    EXPECT_EQ(TextOf(board->node().Path() + "/lblNguoiChoi"), "An\nBinh\nChi");
+
+    board->node().Find("btnThoat")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(Sent(28).size(), 1u);
+}
+
+TEST_F(MainGameControllerTest, LeavingWithTheExitFlagShowsTheStakeListAndAsksForItAgain) {
+    auto& screen = Enter();
+    MoveInto(G::GLieng);
+    net::ReciveFromServer::parse(Response(9, 0));
+    table::BaseTable* board = screen.BanHienTai();
+    ASSERT_NE(board, nullptr);
+
+    net::ReciveFromServer::parse(Event(28, Params{{1, int64_t{42}}}));
+    EXPECT_FALSE(board->node().ActiveSelf());
+    EXPECT_TRUE(Shown(screen.panelListMucCuoc));
+    EXPECT_TRUE(Shown(screen.thanhMenuSanhController));
+    EXPECT_FALSE(Shown(screen.panelMenuGame));
+    EXPECT_FALSE(Shown(screen.banChoi_TongQuan));
+    EXPECT_TRUE(global().LoadingShown());
+    EXPECT_FALSE(core::SaveData::GetInstance().ThoatBan);
+    EXPECT_EQ(core::SaveData::GetInstance().getCurScreen(), 2);
+    const auto asked = Sent(6);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{7});
+
+    // Another player's exit leaves the table as it is.
+    MoveInto(G::GLieng);
+    net::ReciveFromServer::parse(Response(9, 0));
+    net::ReciveFromServer::parse(Event(28, Params{{1, int64_t{43}}}));
+    EXPECT_TRUE(Shown(screen.banChoi_TongQuan));
+}
+
+TEST_F(MainGameControllerTest, LeavingWithoutTheExitFlagOrFromGameFiveShowsTheIconGrid) {
+    auto& screen = Enter();
+    struct Case {
+        G game;
+        bool exitFlag;
+    };
+    for (const Case c : {Case{G::GPoker, false}, Case{G::GTaiXiu, true}, Case{G::GTaiXiu, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.game));
+        screen.LoadGameFromResource(c.game);
+        screen.ActivePanelListMucCuoc(true);
+        core::SaveData::GetInstance().ThoatBan = c.exitFlag;
+        screen.Exit();
+        EXPECT_TRUE(Shown(screen.panelMenuGame));
+        EXPECT_FALSE(Shown(screen.panelListMucCuoc));
+        EXPECT_FALSE(Shown(screen.banChoi_TongQuan));
+        EXPECT_FALSE(core::SaveData::GetInstance().ThoatBan);
+        EXPECT_EQ(core::SaveData::GetInstance().getCurScreen(), 1);
+    }
+    PumpFor(0.5);
+    EXPECT_TRUE(game.WithCode(6).empty());
+}
+
+TEST_F(MainGameControllerTest, ALoginRewardAndFreeWheelTurnsShowTheRewardFirstThenAskForTheWheel) {
+    auto& save = core::SaveData::GetInstance();
+    save.thuongDangNhap = true;
+    save.SotienthuongDangNhap = 12000;
+    core::InfoMain::SoLuotVQMM = 2;
+    // The wheel step reads the reward flag the reward step has just cleared: both run, reward first.
+    auto& screen = Enter();
+
+    ASSERT_NE(screen.panelThuongDangNhap.Get(), nullptr);
+    EXPECT_TRUE(screen.panelThuongDangNhap->ActiveSelf());
+    EXPECT_EQ(TextOf(screen.panelThuongDangNhap->Path() + "/lblSoTien"), "12,000");
+    EXPECT_FALSE(save.thuongDangNhap);
+    const auto asked = Sent(14);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{10});
+    EXPECT_FALSE(screen.panelDoiTen->ActiveSelf());
+}
+
+TEST_F(MainGameControllerTest, ARequiredDisplayNameShowsOnlyTheRenamePopup) {
+    auto& save = core::SaveData::GetInstance();
+    for (bool rewardPending : {true, false}) {
+        SCOPED_TRACE(rewardPending);
+        save.BatBuocDoiTen = true;
+        save.thuongDangNhap = rewardPending;
+        core::InfoMain::SoLuotVQMM = 2;
+        auto& screen = Enter();
+        EXPECT_TRUE(screen.panelDoiTen->ActiveSelf());
+        EXPECT_EQ(screen.panelThuongDangNhap.Get(), nullptr);
+        EXPECT_EQ(save.thuongDangNhap, rewardPending);
+    }
+    PumpFor(0.5);
+    EXPECT_TRUE(game.WithCode(14).empty());
+}
+
+TEST_F(MainGameControllerTest, TheCreationShowsTheLobbyAndEntersARunningTable) {
+    core::SaveData::GameIDCurrent = G::GXiTo;
+    core::InfoMain::BatTatTaiXiu = false;
+    auto& screen = Enter();
+    ASSERT_NE(screen.BanHienTai(), nullptr);
+    EXPECT_EQ(screen.BanHienTai()->node().Name(), "XiTo_Board");
+    EXPECT_FALSE(screen.PanelDragTaiXiu->ActiveSelf());
+    EXPECT_FALSE(screen.NutDiChuyenMiniGame->ActiveSelf());
+    EXPECT_EQ(table::GameScreenPort::Current(), &screen);
+    EXPECT_EQ(core::GameScreenPort::Current(), &screen);
+    EXPECT_EQ(core::LobbyNoticesPort::Current(), &screen);
+    // A screen that is gone is reached by no one.
+    EnterScene("Scene_Login");
+    Step();
+    EXPECT_EQ(table::GameScreenPort::Current(), nullptr);
+    EXPECT_EQ(core::GameScreenPort::Current(), nullptr);
+    EXPECT_EQ(core::LobbyNoticesPort::Current(), nullptr);
+    EXPECT_EQ(lobby::MainGameController::instance, nullptr);
+}
+
+TEST_F(MainGameControllerTest, TheExchangeOpensByItsSwitchAndTheRoundsPlayed) {
+    Enter();
+    auto& config = core::SaveData::GetInstance().clientConfig;
+    struct Case {
+        bool open;
+        int64_t rounds;
+        bool canTopUp;
+        int64_t played;
+        bool expected;
+    };
+    const Case cases[] = {{false, 0, true, 100, false}, {true, 0, false, 0, true},
+                          {true, 10, true, 0, true},    {true, 10, false, 10, true},
+                          {true, 10, false, 9, false},  {true, 10, false, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rounds);
+        config->BatTatConfig.BatTatDoiThuong = c.open;
+        config->RoundToOpenRedeem = c.rounds;
+        core::InfoMain::DuDKMoNapThe = c.canTopUp;
+        core::InfoMain::TongSoVanChoi = c.played;
+        EXPECT_EQ(lobby::MainGameController::CheckConfig(), c.expected);
+    }
+}
+
+TEST_F(MainGameControllerTest, TopUpResultsShowTheirMessages) {
+    auto& screen = Enter();
+    const std::pair<int32_t, const char*> codes[] = {{7, "THESAI"},
+                                                     {8, "THEKHOA"},
+                                                     {9, "THEHETHAN"},
+                                                     {10, "THEKTONTAI"},
+                                                     {11, "MATHESAI"},
+                                                     {12, "SAISOSERI"},
+                                                     {13, "MATHESAIKKHOP"},
+                                                     {14, "THEKHONGTONTAI"},
+                                                     {15, "THEKSDDUOC"},
+                                                     {16, "SOLANTHUVUOTQUA"},
+                                                     {17, "TELCOLOI"},
+                                                     {21, "KHOTROLOAICARD"},
+                                                     {1, "CHUARONGUYENNHAN"},
+                                                     {6, "CHUARONGUYENNHAN"},
+                                                     {18, "CHUARONGUYENNHAN"},
+                                                     {20, "CHUARONGUYENNHAN"},
+                                                     {22, "CHUARONGUYENNHAN"},
+                                                     {-3, "CHUARONGUYENNHAN"}};
+    for (const auto& [code, key] : codes) {
+        SCOPED_TRACE(code);
+        global().panelPopup->node().SetActive(false);
+        global().ActiveLoading(true);
+        screen.ThongBaoNapThe(code, 50000, 0, 0, 0);
+        EXPECT_EQ(TextOf("Global/PanelPopup/lblContent"), L(key));
+        EXPECT_EQ(TextOf("Global/PanelPopup/lblTitle"), L("thongbao"));
+        EXPECT_TRUE(global().PopupShown());
+        EXPECT_FALSE(global().LoadingShown());
+        EXPECT_EQ(TextOf("Global/PanelPopup/btnCancel/lblCancel"), L("dong"));
+        EXPECT_EQ(TextOf("Global/PanelPopup/btnOk/lblOk"), L("thulai"));
+        EXPECT_TRUE(engine.Find("Global/PanelPopup/btnMessenger")->ActiveSelf());
+    }
+
+    screen.ThongBaoNapThe(0, 50000, 0, 0, 1);
+    EXPECT_EQ(TextOf("Global/PanelPopup/lblContent"), L("thongbaochonapthe"));
+
+    screen.ThongBaoNapThe(0, 50000, 3, 20000, 0);
+    EXPECT_EQ(TextOf("Global/PanelPopup/lblContent"),
+              ui::Localization::Format(L("GDTHANHCONG"), "50,000") +
+                  ui::Localization::Format(L("GDTHANHCONGvqmm"), "3") +
+                  ui::Localization::Format(L("GDSAIMENHGIA"), "20000"));
+    EXPECT_EQ(TextOf("Global/PanelPopup/btnOk/lblOk"), L("xacnhan"));
+    EXPECT_FALSE(engine.Find("Global/PanelPopup/btnMessenger")->ActiveSelf());
+
+    // 999 shows nothing but still ends the loading screen.
+    global().panelPopup->node().SetActive(false);
+    global().ActiveLoading(true);
+    screen.ThongBaoNapThe(999, 50000, 0, 0, 0);
+    EXPECT_FALSE(global().PopupShown());
+    EXPECT_FALSE(global().LoadingShown());
+}
+
+TEST_F(MainGameControllerTest, PanelsReportTheirScreenWhenShownAndPopupsAreMadeOnce) {
+    auto& screen = Enter();
+    auto& save = core::SaveData::GetInstance();
+    using Switch = void (lobby::MainGameController::*)(bool);
+    const std::pair<Switch, int> switches[] = {{&lobby::MainGameController::ActivePanelMenuGame, 1},
+                                               {&lobby::MainGameController::ActivePanelListMucCuoc, 2},
+                                               {&lobby::MainGameController::ActivePanelEventGame, 3},
+                                               {&lobby::MainGameController::ActivePanelNemDaoCu, 4},
+                                               {&lobby::MainGameController::ActiveInvite, 6},
+                                               {&lobby::MainGameController::ActivePanelInvited, 7},
+                                               {&lobby::MainGameController::ActivePanelTaiXiu, 21},
+                                               {&lobby::MainGameController::ActiveTaoBan, 22},
+                                               {&lobby::MainGameController::ActivePanelBauCuaMini, 23},
+                                               {&lobby::MainGameController::ActivePanelMiniPoker, 24}};
+    for (const auto& [show, number] : switches) {
+        SCOPED_TRACE(number);
+        save.setCurScreen(0);
+        (screen.*show)(false);
+        EXPECT_EQ(save.getCurScreen(), 0);  // closing reports nothing
+        (screen.*show)(true);
+        EXPECT_EQ(save.getCurScreen(), number);
+    }
+    save.setCurScreen(0);
+    screen.ActivePanelDoiThuong(true);
+    screen.ActiveMainMenu(true);
+    EXPECT_EQ(save.getCurScreen(), 0);
+    screen.DeactiveAllPanel();
+    EXPECT_TRUE(screen.PanelMiniPoker->ActiveSelf());  // mini poker is not one of them
+    EXPECT_FALSE(screen.panelTaiXiu_->ActiveSelf());
+
+    screen.ActiveSetting(false);
+    EXPECT_EQ(screen.panelThietLap.Get(), nullptr);
+    screen.ActiveSetting(true);
+    engine::Node* setting = screen.panelThietLap.Get();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(setting->ActiveSelf());
+    setting->SetActive(false);
+    screen.ActiveSetting(true);
+    EXPECT_EQ(screen.panelThietLap.Get(), setting);
+    EXPECT_FALSE(setting->ActiveSelf());  // a made popup shows and hides itself from then on
+
+    screen.SetBangThongTinCaNhanNC();
+    ASSERT_NE(screen.panelThongTinCaNhan.Get(), nullptr);
+    EXPECT_FALSE(screen.panelThongTinCaNhan->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace lobby_test;
+using G = core::EnumGameId;
+
+using MainGameAnswersTest = LobbyFixture;
+
+TEST_F(MainGameAnswersTest, AHeldHonourIsShownAndClosedAtOnceAndThenDropped) {
+    auto& save = core::SaveData::GetInstance();
+    save.responseVinhDanh = std::make_shared<linklib::OperationResponse>(Response(205));
+    auto& screen = Enter();
+    EXPECT_EQ(save.responseVinhDanh, nullptr);
+    EXPECT_EQ(Named(screen, "Popup_LevelUp"), 0u);
+}
+
+TEST_F(MainGameAnswersTest, TheWheelAnswerMakesTheWheelOnceAndOtherGamesAreIgnored) {
+    auto& screen = Enter();
+    net::ReciveFromServer::parse(Response(65, 0, Params{{1, uint8_t{25}}}));
+    EXPECT_EQ(screen.panelVQMM.Get(), nullptr);
+    net::ReciveFromServer::parse(Response(65, 0, Params{{1, uint8_t{10}}}));
+    engine::Node* wheel = screen.panelVQMM.Get();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->Name(), "VQMM_Game");
+    net::ReciveFromServer::parse(Response(65, 0, Params{{1, uint8_t{10}}}));
+    EXPECT_EQ(screen.panelVQMM.Get(), wheel);
+    EXPECT_EQ(Named(screen, "VQMM_Game"), 1u);
+}
+
+TEST_F(MainGameAnswersTest, AGiftCodeFromALinkFillsTheCodeOnlyWhenThePopupIsMade) {
+    auto& screen = Enter();
+    net::ReciveFromServer::parse(Response(65, 0, Params{{1, uint8_t{10}}}));
+    screen.SetBangSDMaThuongWithParam("ABC123");
+    engine::Node* popup = screen.panelGiftCode.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_FALSE(screen.panelVQMM->ActiveSelf());  // the wheel makes way for it
+    EXPECT_EQ(popup->Find("inputma")->GetComponent<ui::Input>()->Value(), "ABC123");
+
+    popup->SetActive(false);
+    screen.panelVQMM->SetActive(true);
+    screen.SetBangSDMaThuongWithParam("ZZZ999");
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_TRUE(screen.panelVQMM->ActiveSelf());
+    EXPECT_EQ(popup->Find("inputma")->GetComponent<ui::Input>()->Value(), "ABC123");
+}
+
+}  // namespace
