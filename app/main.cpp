@@ -7,6 +7,7 @@
 #include "DemoClicker.h"
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
+#include "lobby/login/Register.h"
 #include "net/InstallLinks.h"
 #include "net/receive/ReciveFromServer.h"
 #include "net/startup/LanguageService.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     net::startup::PanelConnection::Register();
+    lobby::RegisterLoginComponents();
     table::RegisterStandInTables();
     net::ReciveFromServer::Install();
     return automation::RunApp(options);
