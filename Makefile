@@ -16,10 +16,10 @@ build: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
-# The demo runs the `hall` program only.
+# The demo runs the `hall` program, and logs it in as a guest to the local server.
 demo: deps
 	cmake --preset default >/dev/null
-	cmake --build --preset default -j $(JOBS) --target hall
+	cmake --build --preset default -j $(JOBS) --target hall devserver
 	bash scripts/demo.sh build/default
 
 test: deps

@@ -446,8 +446,8 @@ void PanelLogin::SendGuestLoginMaster() {
 }
 
 void PanelLogin::OpenXacThucGuest() {
-    c = core::Tool::RandomNumber(1, 10);
-    d = core::Tool::RandomNumber(1, 10);
+    c = FixedSums() ? 2 : core::Tool::RandomNumber(1, 10);
+    d = FixedSums() ? 3 : core::Tool::RandomNumber(1, 10);
     WriteSum(lblPheptinhguest, c, d);
     if (InputXacThucGuest) InputXacThucGuest->SetValue("");
     if (xacThucLoginGuest) xacThucLoginGuest->SetActive(true);
@@ -469,6 +469,10 @@ void PanelLogin::CloseXacThuc() {
     if (xacThucLoginGuest) xacThucLoginGuest->SetActive(false);
 }
 
+bool PanelLogin::FixedSums() const {
+    return StoredString(kFixedSumsKey) == "true";
+}
+
 void PanelLogin::WriteSum(ui::Label* label, int32_t first, int32_t second) {
     if (label) label->SetText(std::to_string(first) + " + " + std::to_string(second) + " =");
 }
@@ -476,9 +480,12 @@ void PanelLogin::WriteSum(ui::Label* label, int32_t first, int32_t second) {
 // --- registration
 
 void PanelLogin::ClickButonDangKy() {
+    // A new question comes with an empty form: nothing of a refused attempt is left in it.
+    for (ui::Input* input : {sUserNameDK, sPasswordDK, sPasswordDK2, InputXacNhan})
+        if (input) input->SetValue("");
     if (DangKy) DangKy->SetActive(true);
-    a = core::Tool::RandomNumber(1, 9);
-    b = core::Tool::RandomNumber(11, 99);
+    a = FixedSums() ? 4 : core::Tool::RandomNumber(1, 9);
+    b = FixedSums() ? 20 : core::Tool::RandomNumber(11, 99);
     WriteSum(lblPhepToan, b, a);
     if (Login) Login->SetActive(false);
 }

@@ -29,6 +29,9 @@ class PanelLogin : public engine::Component, public core::LoginPanelPort, public
   public:
     static constexpr const char* kSceneName = "Scene_Login";
     static constexpr const char* kTermsTemplate = "PanelDieuKhoan";
+    // A stored setting for scripted runs: when "true" both sums always ask the same (guest 2 + 3,
+    // registration 20 + 4), so that a script knows the answers.
+    static constexpr const char* kFixedSumsKey = "login.fixed_sums";
 
     // Interface references, found under the panel's node by these child paths.
     ui::Input* sUserName = nullptr;
@@ -125,6 +128,7 @@ class PanelLogin : public engine::Component, public core::LoginPanelPort, public
     // Sets the game link's callbacks, then sends at once on a connected master link or connects it
     // with `send` as its connect callback (`resetEndpoints`: switching starts again from the first one).
     void ThroughMaster(void (PanelLogin::*send)(), bool resetEndpoints = true);
+    bool FixedSums() const;
     void WriteSum(ui::Label* label, int32_t first, int32_t second);
 
     void (PanelLogin::*lastRoad_)() = nullptr;  // what the can't-connect popup's retry runs again
