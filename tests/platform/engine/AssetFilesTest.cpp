@@ -28,6 +28,9 @@
 #ifdef HALL_HAVE_STARTUP_COMPONENTS
 #include "net/startup/PanelConnection.h"
 #endif
+#ifdef HALL_HAVE_LOGIN_COMPONENTS
+#include "lobby/login/Register.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -62,6 +65,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_STARTUP_COMPONENTS
         net::startup::PanelConnection::Register();
+#endif
+#ifdef HALL_HAVE_LOGIN_COMPONENTS
+        lobby::RegisterLoginComponents();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
