@@ -160,4 +160,38 @@ TEST_F(PanelLoginLinkTest, WithoutANetworkTheNoNetworkPopupShowsAndNothingIsSent
     EXPECT_TRUE(master.joined.empty());
 }
 
+TEST_F(PanelLoginLinkTest, TheRememberToggleDecidesAsTheLoginIsSent) {
+    auto& credentials = services::Registry::Get().credentials();
+    Fill(screen->sUserName, "alice");
+    Fill(screen->sPassword, "pw-1");
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        ASSERT_TRUE(credentials.Set("Pass", "older"));
+        screen->checkNhoMatKhau->Set(on);
+        const size_t sent = master.WithCode(1).size();
+        screen->onDangNhapClick();
+        ASSERT_TRUE(MasterHeard(1, sent + 1));
+        EXPECT_EQ(settings->GetString("StatusCheckPass"), on ? "true" : "false");
+        EXPECT_EQ(settings->GetString("Username"), "alice");
+        if (on)
+            EXPECT_EQ(credentials.Get("Pass"), "pw-1");
+        else
+            EXPECT_EQ(credentials.Get("Pass"), std::nullopt);
+        EXPECT_FALSE(settings->Has("Pass"));
+    }
+}
+
+TEST_F(PanelLoginLinkTest, ANewConfigurationSwitchesTheSocialButton) {
+    engine::Node& button = Node("UI Root Login/Home/btnFacebook");
+    auto& save = core::SaveData::GetInstance();
+    save.ConfigGameClient("v1", R"({"BattatKhoiDongGame": {"BatTatFacebook": true}})", 1);
+    EXPECT_TRUE(button.ActiveSelf());
+    save.ConfigGameClient("v2", R"({"BattatKhoiDongGame": {"BatTatFacebook": false}})", 1);
+    EXPECT_FALSE(button.ActiveSelf());
+    save.ConfigGameClient("v3", R"({"BattatKhoiDongGame": {"BatTatFacebook": true}})", 1);
+    save.ConfigGameClient("v4", "{}", 1);
+    EXPECT_FALSE(button.ActiveSelf()) << "no start-up section: hidden";
+    EXPECT_FALSE(Node("UI Root Login/Home/btnChatFB").ActiveSelf());
+}
+
 }  // namespace
