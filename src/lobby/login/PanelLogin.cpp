@@ -316,6 +316,13 @@ void PanelLogin::OnDestroy() {
 
 // --- the roads
 
+// The shared popup outlives the scene: an answer given after the screen went does nothing.
+std::function<void()> PanelLogin::Guarded(std::function<void()> action) const {
+    return [action = std::move(action), life = LifeToken()] {
+        if (!life.expired()) action();
+    };
+}
+
 void PanelLogin::CheckNetwork(void (PanelLogin::*retry)(), const std::function<void()>& go) {
     if (services::Registry::Get().reachability().Reachable()) {
         go();
@@ -323,14 +330,14 @@ void PanelLogin::CheckNetwork(void (PanelLogin::*retry)(), const std::function<v
     }
     ShowLoading(false);
     const bool noSupportPhone = StoredString("sdtHoTroMoi").empty();
-    core::PopupController::Ask(
-        {.content = L(noSupportPhone ? "batketnoimang" : "batketnoimangcomes"),
-         .title = L("nhacnho"),
-         .showClose = true,
-         .textOk = L("ketnoilai"),
-         .textCancel = L(noSupportPhone ? "donglai" : "lienhe"),
-         .onOk = [this, retry] { (this->*retry)(); },
-         .onCancel = noSupportPhone ? core::PopupController::Callback() : [this] { ClickMessenger(); }});
+    core::PopupController::Ask({.content = L(noSupportPhone ? "batketnoimang" : "batketnoimangcomes"),
+                                .title = L("nhacnho"),
+                                .showClose = true,
+                                .textOk = L("ketnoilai"),
+                                .textCancel = L(noSupportPhone ? "donglai" : "lienhe"),
+                                .onOk = Guarded([this, retry] { (this->*retry)(); }),
+                                .onCancel = noSupportPhone ? core::PopupController::Callback()
+                                                           : Guarded([this] { ClickMessenger(); })});
 }
 
 void PanelLogin::ThroughMaster(void (PanelLogin::*send)(), bool resetEndpoints) {
@@ -532,7 +539,7 @@ void PanelLogin::DoRegister() {
                                 .showClose = true,
                                 .textOk = L("dongy"),
                                 .textCancel = L("huybo"),
-                                .onOk = [this] { GuiDangKy(); },
+                                .onOk = Guarded([this] { GuiDangKy(); }),
                                 .onCancel = nullptr});
 }
 
@@ -581,11 +588,10 @@ void PanelLogin::ShowCannotConnect() {
                                 .showClose = true,
                                 .textOk = L("xacnhan"),
                                 .textCancel = L("THOATRA"),
-                                .onOk =
-                                    [this] {
-                                        ShowLoading(true);
-                                        if (lastRoad_) ThroughMaster(lastRoad_);
-                                    },
+                                .onOk = Guarded([this] {
+                                    ShowLoading(true);
+                                    if (lastRoad_) ThroughMaster(lastRoad_);
+                                }),
                                 .onCancel = [] { QuitApplication(); }});
 }
 

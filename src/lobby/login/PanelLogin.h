@@ -129,6 +129,7 @@ class PanelLogin : public engine::Component, public core::LoginPanelPort, public
     // with `send` as its connect callback (`resetEndpoints`: switching starts again from the first one).
     void ThroughMaster(void (PanelLogin::*send)(), bool resetEndpoints = true);
     bool FixedSums() const;
+    std::function<void()> Guarded(std::function<void()> action) const;
     void WriteSum(ui::Label* label, int32_t first, int32_t second);
 
     void (PanelLogin::*lastRoad_)() = nullptr;  // what the can't-connect popup's retry runs again
