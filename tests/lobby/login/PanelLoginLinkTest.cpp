@@ -8,6 +8,7 @@
 #include "lobby/login/Register.h"
 #include "net/LinkTestFixture.h"
 #include "platform/services/Doubles.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Toggle.h"
 
@@ -179,6 +180,31 @@ TEST_F(PanelLoginLinkTest, TheRememberToggleDecidesAsTheLoginIsSent) {
             EXPECT_EQ(credentials.Get("Pass"), std::nullopt);
         EXPECT_FALSE(settings->Has("Pass"));
     }
+}
+
+TEST_F(PanelLoginLinkTest, TermsPolicyAndSupportOpenFromTheScreen) {
+    screen->ClickDieuKhoan();
+    screen->ClickDieuKhoan();
+    Step();
+    int copies = 0;
+    for (const auto& child : Node("UI Root Login").Children())
+        if (child->Name() == "PanelDieuKhoan") ++copies;
+    EXPECT_EQ(copies, 1) << "one terms panel at a time";
+    Node("UI Root Login/PanelDieuKhoan/btnClose").GetComponent<ui::Button>()->Click();
+    Step();
+    EXPECT_EQ(engine.Find("UI Root Login/PanelDieuKhoan"), nullptr) << "closed, it goes";
+
+    EXPECT_FALSE(Shown("UI Root Login/PanelPolicy"));
+    screen->ClickMoPolicy();
+    EXPECT_TRUE(Shown("UI Root Login/PanelPolicy"));
+    screen->ClickDongPolicy();
+    EXPECT_FALSE(Shown("UI Root Login/PanelPolicy"));
+
+    auto* links = dynamic_cast<services::RecordingLinkOpener*>(&services::Registry::Get().links());
+    ASSERT_NE(links, nullptr);
+    screen->ClickMessenger();
+    ASSERT_EQ(links->opened.size(), 1u);
+    EXPECT_NE(links->opened[0].find("4"), std::string::npos) << links->opened[0];
 }
 
 TEST_F(PanelLoginLinkTest, ANewConfigurationSwitchesTheSocialButton) {
