@@ -16,7 +16,7 @@ build: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
-# The demo runs the `hall` program against the local server, and builds only those two.
+# The demo builds only `hall` and the local server, and logs the client in as a guest to that server.
 demo: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target hall devserver

@@ -8,6 +8,7 @@
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
 #include "lobby/InstallLobby.h"
+#include "lobby/login/Register.h"
 #include "net/InstallLinks.h"
 #include "net/receive/ReciveFromServer.h"
 #include "net/startup/LanguageService.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     }
     net::startup::PanelConnection::Register();
     lobby::InstallLobby();
+    lobby::RegisterLoginComponents();
     net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

@@ -153,6 +153,7 @@ TEST_F(MasterLinkTest, RegistrationAnswersShowTheirToastForTheirTime) {
 TEST_F(MasterLinkTest, ASuccessfulRegistrationLogsInWithTheKeptAccountAndRemembersIt) {
     ConnectMaster();
     settings->SetString("VersionConfigMoi", "cfg-9");
+    settings->SetString("StatusCheckPass", "true");
     Answer(2, 0, Params{});
     EXPECT_EQ(toast().Text(), "Registered:alice");
     ASSERT_EQ(master.WithCode(1).size(), 1u);
@@ -172,6 +173,31 @@ TEST_F(MasterLinkTest, ASuccessfulRegistrationLogsInWithTheKeptAccountAndRemembe
     for (const auto& e : analytics->events) names.push_back(e.name);
     EXPECT_EQ(names, (std::vector<std::string>{"LOGIN", "SIGN_UP"}));
     EXPECT_EQ(analytics->events[0].parameters.at("Type"), "TaiKhoan");
+}
+
+// The remember switch decides after a registration too: off or never chosen, no password stays.
+TEST_F(MasterLinkTest, ARegistrationKeepsThePasswordOnlyWhenTheRememberSwitchIsOn) {
+    ConnectMaster();
+    struct Case {
+        const char* stored;  // "StatusCheckPass", null when absent
+        bool kept;
+    };
+    for (const Case c : {Case{"true", true}, Case{"false", false}, Case{nullptr, false}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "(absent)");
+        auto& credentials = services::Registry::Get().credentials();
+        ASSERT_TRUE(credentials.Set("Pass", "an-older-one"));
+        if (c.stored)
+            settings->SetString("StatusCheckPass", c.stored);
+        else
+            settings->Delete("StatusCheckPass");
+        Answer(2, 0, Params{});
+        EXPECT_EQ(settings->GetString("Username"), "alice");
+        if (c.kept)
+            EXPECT_EQ(credentials.Get("Pass"), "s3cret!");
+        else
+            EXPECT_EQ(credentials.Get("Pass"), std::nullopt);
+        EXPECT_FALSE(settings->Has("Pass"));
+    }
 }
 
 TEST_F(MasterLinkTest, TheDeviceReportAnswerStoresTheClientConfiguration) {

@@ -2,6 +2,7 @@
 
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
+#include "core/app/RememberedLogin.h"
 #include "core/app/SaveData.h"
 #include "core/app/Tool.h"
 #include "core/popups/PopupController.h"
@@ -132,9 +133,9 @@ void ReceiveFromMasterServer::DangKy(const linklib::OperationResponse& response)
             const std::string version = settings ? settings->GetString("VersionConfigMoi") : std::string();
             SendToServer::MLoginTaiKhoanMaster(ten, pass, core::InfoMain::ngonNgu, version,
                                                screen->deviceId(), core::InfoMain::quocGia);
-            if (settings) settings->SetString("Username", ten);
-            if (!services::Registry::Get().credentials().Set("Pass", pass))
-                engine::log::Warn("master: the password could not be remembered");
+            // The remember switch decides here as at an account login: a player who turned it off
+            // does not find his new password kept on the device.
+            core::RememberedLogin::Remember(ten, pass);
             core::Tool::LogEvent("SIGN_UP");
             return;
         }

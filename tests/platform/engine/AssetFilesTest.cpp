@@ -31,6 +31,9 @@
 #ifdef HALL_HAVE_LOBBY_COMPONENTS
 #include "lobby/InstallLobby.h"
 #endif
+#ifdef HALL_HAVE_LOGIN_COMPONENTS
+#include "lobby/login/Register.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -68,6 +71,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_LOBBY_COMPONENTS
         lobby::InstallLobby();
+#endif
+#ifdef HALL_HAVE_LOGIN_COMPONENTS
+        lobby::RegisterLoginComponents();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
