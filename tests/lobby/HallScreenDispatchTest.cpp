@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/popups/Popup_TBTucThoi.h"
 #include "lobby/LobbyFixture.h"
@@ -13,6 +14,25 @@ namespace {
 
 using namespace lobby_test;
 using linklib::Value;
+
+// A panel whose subsystem put its port on it: notes what reached it.
+struct PanelProbe final : engine::Component,
+                          core::ExchangeMoneyControllerPort,
+                          core::LuckyWheelControllerPort,
+                          core::BigSmallResponsesPort,
+                          core::MiniPokerControllerPort {
+    std::vector<std::string> calls;
+    void ResponseLayPhuongThucDoiTien(const core::Response& /*response*/) override {
+        calls.push_back("ResponseLayPhuongThucDoiTien");
+    }
+    void MuaLuotQuayVQMM(const core::Response& /*response*/) override { calls.push_back("MuaLuotQuayVQMM"); }
+    void BetBigSmallResponse(const core::Response& /*response*/) override { calls.push_back("BetBigSmall"); }
+    void ChangeGoldBigSmall(core::TrangThaiTaiXiu state, int64_t amount) override {
+        calls.push_back("ChangeGoldBigSmall " + std::to_string(static_cast<int>(state)) + " " +
+                        std::to_string(amount));
+    }
+    void PlayMiniPoker(const core::Response& /*response*/) override { calls.push_back("PlayMiniPoker"); }
+};
 
 class HallScreenDispatchTest : public LobbyFixture {
   protected:
@@ -120,6 +140,28 @@ TEST_F(HallScreenDispatchTest, ANewNameClosesTheRenamePanelAndATickerRunsOnTheGl
     EXPECT_TRUE(Shown(ticker->Ticker()));
     const std::string gap(27, ' ');
     EXPECT_EQ(ticker->lblContent->Text(), "bao tri" + gap + "bao tri" + gap);
+}
+
+TEST_F(HallScreenDispatchTest, PanelsThatCarryTheirPortGetTheirAnswers) {
+    auto& bigSmall = screen->panelTaiXiu_->AddComponent<PanelProbe>();
+    auto& miniPoker = screen->PanelMiniPoker->AddComponent<PanelProbe>();
+    Feed(144, 0, Params{{255, Value(uint8_t{25})}});
+    Feed(144, 0, Params{{255, Value(uint8_t{18})}});
+    GoldChange(25, 2, 800);
+    EXPECT_EQ(bigSmall.calls, (std::vector<std::string>{"BetBigSmall", "ChangeGoldBigSmall 2 800"}));
+    EXPECT_EQ(miniPoker.calls, std::vector<std::string>{"PlayMiniPoker"});
+
+    auto& exchange = screen->panelDoiThuong->AddComponent<PanelProbe>();
+    Feed(220, 0, {});
+    EXPECT_EQ(exchange.calls, std::vector<std::string>{"ResponseLayPhuongThucDoiTien"});
+
+    // The wheel is made on first use; once it carries its port, a bought turn reaches it.
+    Feed(69, 0, {});  // no wheel yet: nothing to tell
+    screen->VaoMiniGameResponse(Response(142, 0, Params{{1, Value(uint8_t{10})}}));
+    ASSERT_NE(screen->panelVQMM.Get(), nullptr);
+    auto& wheel = screen->panelVQMM.Get()->AddComponent<PanelProbe>();
+    Feed(69, 0, {});
+    EXPECT_EQ(wheel.calls, std::vector<std::string>{"MuaLuotQuayVQMM"});
 }
 
 }  // namespace

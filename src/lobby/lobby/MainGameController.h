@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/ports/GameScreenPort.h"
-#include "core/ports/HallPanels.h"
 #include "core/setup/EnumGameId.h"
 #include "lobby/lobby/BoardTable.h"
+#include "lobby/lobby/HallScreenFields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "table/GameScreenPort.h"
@@ -32,7 +32,7 @@ namespace lobby {
 class MainGameController : public engine::Component,
                            public table::GameScreenPort,
                            public core::GameScreenPort,
-                           public core::HallScreenPort {
+                           public HallScreenFields {
   public:
     // The controller of the game screen while it exists; null otherwise.
     inline static MainGameController* instance = nullptr;
@@ -148,9 +148,7 @@ class MainGameController : public engine::Component,
     // The panels on this screen that carry their port.
     core::BigSmallResponsesPort* BigSmallPanel() override;
     core::MiniBauCuaResponsesPort* MiniBauCuaPanel() override;
-    // The getters named after a field (panelBanBe, panelHopThu, panelGiftCode, panelSuKien,
-    // panelDoiThuong, PanelMiniPoker, panelVQMM) are hidden here by the fields and stay the default, as
-    // do the chests, the chest popups and the menu counters, which this screen does not hold.
+    // The chests, the chest popups and the menu counters stay the default: this screen holds none of them.
 
     // The mini-game indicators.
     void CountDownTaiXiu(int phase, int seconds, int result);
@@ -169,6 +167,9 @@ class MainGameController : public engine::Component,
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+  protected:
+    engine::Node* FieldNode(Field field) const override;
 
   private:
     void FindReferences();

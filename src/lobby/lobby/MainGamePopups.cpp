@@ -19,11 +19,6 @@ namespace {
 std::string L(const char* key) {
     return ui::Localization::Get(key);
 }
-// The port a popup's subsystem puts on its template; null while that popup is a plain one.
-template <class Port>
-Port* PortOn(engine::Node* panel) {
-    return panel && !panel->PendingDestroy() ? panel->GetComponent<Port>() : nullptr;
-}
 }  // namespace
 
 bool MainGameController::MakeOnce(engine::Ref<engine::Node>& field, const char* resource, bool show) {
@@ -155,6 +150,26 @@ void MainGameController::ThongBaoNapThe(int32_t code, int64_t amount, int32_t wh
         PopupController::SetTextCancel(L("dong"));
     }
     if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
+}
+
+engine::Node* MainGameController::FieldNode(Field field) const {
+    switch (field) {
+        case Field::BanBe:
+            return panelBanBe.Get();
+        case Field::HopThu:
+            return panelHopThu.Get();
+        case Field::GiftCode:
+            return panelGiftCode.Get();
+        case Field::SuKien:
+            return panelSuKien;
+        case Field::DoiThuong:
+            return panelDoiThuong;
+        case Field::MiniPoker:
+            return PanelMiniPoker;
+        case Field::VQMM:
+            return panelVQMM.Get();
+    }
+    return nullptr;
 }
 
 core::BigSmallResponsesPort* MainGameController::BigSmallPanel() {
