@@ -213,13 +213,13 @@ TEST_F(MainGameControllerTest, TheCreationShowsTheLobbyAndEntersARunningTable) {
     EXPECT_FALSE(screen.NutDiChuyenMiniGame->ActiveSelf());
     EXPECT_EQ(table::GameScreenPort::Current(), &screen);
     EXPECT_EQ(core::GameScreenPort::Current(), &screen);
-    EXPECT_EQ(core::LobbyNoticesPort::Current(), &screen);
+    EXPECT_EQ(core::HallScreenPort::Current(), &screen);
     // A screen that is gone is reached by no one.
     EnterScene("Scene_Login");
     Step();
     EXPECT_EQ(table::GameScreenPort::Current(), nullptr);
     EXPECT_EQ(core::GameScreenPort::Current(), nullptr);
-    EXPECT_EQ(core::LobbyNoticesPort::Current(), nullptr);
+    EXPECT_EQ(core::HallScreenPort::Current(), nullptr);
     EXPECT_EQ(lobby::MainGameController::instance, nullptr);
 }
 

@@ -28,7 +28,7 @@ void MainGameController::Awake() {
     FindReferences();
     table::GameScreenPort::Install(this);
     core::GameScreenPort::Install(this);
-    core::LobbyNoticesPort::Install(this);
+    core::HallScreenPort::Install(this);
     core::PopupController::checkConfig = [] { return CheckConfig(); };
 }
 
@@ -37,7 +37,7 @@ void MainGameController::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (table::GameScreenPort::Current() == this) table::GameScreenPort::Install(nullptr);
     if (core::GameScreenPort::Current() == this) core::GameScreenPort::Install(nullptr);
-    if (core::LobbyNoticesPort::Current() == this) core::LobbyNoticesPort::Install(nullptr);
+    if (core::HallScreenPort::Current() == this) core::HallScreenPort::Install(nullptr);
     core::PopupController::checkConfig = nullptr;
 }
 
@@ -292,7 +292,10 @@ void MainGameController::ActivePanelFirst() {
             engine::log::Info("lobby: {} gold credited while away ({})", cong, save.LyDoCongTienSV);
         }
     }
-    if (!batBuoc && cong == 0 && !save.thuongDangNhap && save.responseVinhDanh) VinhDanh();
+    if (!batBuoc && cong == 0 && !save.thuongDangNhap && save.responseVinhDanh) {
+        const auto held = save.responseVinhDanh;
+        VinhDanh(*held);
+    }
     if (!batBuoc && cong == 0 && !save.thuongDangNhap && save.reponseSuKien &&
         SaveData::GameIDDynamicLink == EnumGameId::Lobby && save.VNZone && save.MangVn) {
         ActivePanelEventGame(true);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/ports/GameScreenPort.h"
-#include "core/ports/LobbyNoticesPort.h"
 #include "core/setup/EnumGameId.h"
 #include "lobby/lobby/BoardTable.h"
+#include "lobby/lobby/HallScreenFields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "table/GameScreenPort.h"
@@ -32,7 +32,7 @@ namespace lobby {
 class MainGameController : public engine::Component,
                            public table::GameScreenPort,
                            public core::GameScreenPort,
-                           public core::LobbyNoticesPort {
+                           public HallScreenFields {
   public:
     // The controller of the game screen while it exists; null otherwise.
     inline static MainGameController* instance = nullptr;
@@ -117,13 +117,13 @@ class MainGameController : public engine::Component,
     // Popups made on first use.
     void ActiveSetting(bool show);
     void SetBangThongTinCaNhanNC();
-    void SetBangThongTinVIP();
+    core::Panel_TTVIPPort* SetBangThongTinVIP() override;
     void LoadPanelPlayerSameTable();
-    void SetBangDSXepHang();
+    core::Panel_DSXepHangPort* SetBangDSXepHang() override;
     void SetBangHuongDan();
-    void SetBangBanBe();
-    void SetBangTTTop();
-    void LoadPopupEmail();
+    core::Panel_FriendlistPort* SetBangBanBe() override;
+    core::Panel_ThongTinTopPort* SetBangTTTop() override;
+    core::Popup_MailPort* LoadPopupEmail() override;
     void SetBangLuatChoiTungGame();
     void LoadPopupGift();
     void LoadPopupBuyAndSit();
@@ -135,15 +135,29 @@ class MainGameController : public engine::Component,
 
     // Handlers of the server's answers.
     void VaoMiniGameResponse(const linklib::OperationResponse& response) override;
-    void VinhDanh() override;
+    // Shows the honour held in SaveData::responseVinhDanh, whatever the argument, and drops it.
+    void VinhDanh(const linklib::OperationResponse& response) override;
+    // Result code, gold credited, lucky-wheel bonus, wrong-denomination value, pending.
     void ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
-                        int32_t pending);
+                        bool pending) override;
+    void HidePanelDoiTen() override;
+    // The menu bar of this screen has no user-name label: SetMenuUserName stays the default.
+    void ShowTienBay(const std::string& text) override;
+    void ThongBaoTucThoi(const std::string& text, int32_t count) override;
+    void ActivePanelFirst() override;
+    // The panels on this screen that carry their port.
+    core::BigSmallResponsesPort* BigSmallPanel() override;
+    core::MiniBauCuaResponsesPort* MiniBauCuaPanel() override;
+    // The chests, the chest popups and the menu counters stay the default: this screen holds none of them.
 
     // The mini-game indicators.
     void CountDownTaiXiu(int phase, int seconds, int result);
     void CountDownTaiXiu(core::TrangThaiTaiXiu state, int seconds, core::CuaTaiXiu result) override;
     void CountDownMiniBauCua(int phase, int seconds) override;
-    void ChangeGoldTaiXiu(int phase, int64_t amount) override;
+    // Phase 1 with a refund, or phase 2 with the round's win (above 0) or loss (below 0).
+    void ChangeGoldTaiXiu(int phase, int64_t amount);
+    void ChangeGoldTaiXiu(core::TrangThaiTaiXiu state, int64_t amount) override;
+    void HideLblSoTienThayDoiTaiXiu() override { DisableLabelMoneyBigSmall(); }
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
     bool HasIconGrid() const override { return panelMenuGame != nullptr; }
@@ -154,9 +168,11 @@ class MainGameController : public engine::Component,
     void Update() override;
     void OnDestroy() override;
 
+  protected:
+    engine::Node* FieldNode(Field field) const override;
+
   private:
     void FindReferences();
-    void ActivePanelFirst();
     // Makes `resource` under the camera once into `field`; true when it was made by this call.
     bool MakeOnce(engine::Ref<engine::Node>& field, const char* resource, bool show);
     void ShowPanel(engine::Node* panel, bool show, int screen);

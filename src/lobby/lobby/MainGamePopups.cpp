@@ -4,6 +4,7 @@
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
+#include "core/popups/Popup_TBTucThoi.h"
 #include "lobby/lobby/MainGameController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -37,26 +38,31 @@ void MainGameController::ActiveSetting(bool show) {
 void MainGameController::SetBangThongTinCaNhanNC() {
     MakeOnce(panelThongTinCaNhan, "Popup_TTNCCaNhan", false);
 }
-void MainGameController::SetBangThongTinVIP() {
+core::Panel_TTVIPPort* MainGameController::SetBangThongTinVIP() {
     MakeOnce(panel_TTVIP, "Popup_TTVIP", false);
+    return PortOn<core::Panel_TTVIPPort>(panel_TTVIP.Get());
 }
 void MainGameController::LoadPanelPlayerSameTable() {
     MakeOnce(panelDSNguoiChoiTrongBan, "Popup_DSNCCungBan", false);
 }
-void MainGameController::SetBangDSXepHang() {
+core::Panel_DSXepHangPort* MainGameController::SetBangDSXepHang() {
     MakeOnce(panelXepHang, "Popup_DSXepHang", false);
+    return PortOn<core::Panel_DSXepHangPort>(panelXepHang.Get());
 }
 void MainGameController::SetBangHuongDan() {
     MakeOnce(panelHuongDan, "Popup_HDGame", true);
 }
-void MainGameController::SetBangBanBe() {
+core::Panel_FriendlistPort* MainGameController::SetBangBanBe() {
     MakeOnce(panelBanBe, "Popup_DSBanBe", true);
+    return PortOn<core::Panel_FriendlistPort>(panelBanBe.Get());
 }
-void MainGameController::SetBangTTTop() {
+core::Panel_ThongTinTopPort* MainGameController::SetBangTTTop() {
     MakeOnce(panelTTTop, "Panel_TTTop", true);
+    return PortOn<core::Panel_ThongTinTopPort>(panelTTTop.Get());
 }
-void MainGameController::LoadPopupEmail() {
+core::Popup_MailPort* MainGameController::LoadPopupEmail() {
     MakeOnce(panelHopThu, "Popup_HopThu", true);
+    return PortOn<core::Popup_MailPort>(panelHopThu.Get());
 }
 void MainGameController::SetBangLuatChoiTungGame() {
     MakeOnce(panelLuatChoi, "Popup_LuatChoi", true);
@@ -92,7 +98,7 @@ void MainGameController::VaoMiniGameResponse(const linklib::OperationResponse& r
     if (engine::Node* wheel = panelVQMM.Get()) wheel->SetActive(true);
 }
 
-void MainGameController::VinhDanh() {
+void MainGameController::VinhDanh(const linklib::OperationResponse& /*response*/) {
     auto& save = core::SaveData::GetInstance();
     if (Camera && save.responseVinhDanh) {
         // The level-up popup is filled and closed at once; closing it removes it.
@@ -105,13 +111,13 @@ void MainGameController::VinhDanh() {
 }
 
 void MainGameController::ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
-                                        int32_t pending) {
+                                        bool pending) {
     using core::PopupController;
     using core::ToolFormat;
     if (code != 999) {
         PopupController::SetTextOk(L("thulai"));
         const char* key = nullptr;
-        if (code == 0 && pending == 1) {
+        if (code == 0 && pending) {
             key = "thongbaochonapthe";
         } else if (code == 0) {
             std::string text =
@@ -144,6 +150,47 @@ void MainGameController::ThongBaoNapThe(int32_t code, int64_t amount, int32_t wh
         PopupController::SetTextCancel(L("dong"));
     }
     if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
+}
+
+engine::Node* MainGameController::FieldNode(Field field) const {
+    switch (field) {
+        case Field::BanBe:
+            return panelBanBe.Get();
+        case Field::HopThu:
+            return panelHopThu.Get();
+        case Field::GiftCode:
+            return panelGiftCode.Get();
+        case Field::SuKien:
+            return panelSuKien;
+        case Field::DoiThuong:
+            return panelDoiThuong;
+        case Field::MiniPoker:
+            return PanelMiniPoker;
+        case Field::VQMM:
+            return panelVQMM.Get();
+    }
+    return nullptr;
+}
+
+core::BigSmallResponsesPort* MainGameController::BigSmallPanel() {
+    return PortOn<core::BigSmallResponsesPort>(panelTaiXiu_);
+}
+core::MiniBauCuaResponsesPort* MainGameController::MiniBauCuaPanel() {
+    return PortOn<core::MiniBauCuaResponsesPort>(PanelBauCuaMini_);
+}
+
+void MainGameController::HidePanelDoiTen() {
+    if (panelDoiTen) panelDoiTen->SetActive(false);
+}
+
+void MainGameController::ThongBaoTucThoi(const std::string& text, int32_t count) {
+    // The ticker is shared by every screen and sits on the global controller's node.
+    auto* g = core::GlobalController::instance;
+    engine::Node* ticker = g ? g->node().Find("PopupTBTucThoi") : nullptr;
+    if (auto* popup = ticker ? ticker->GetComponent<core::Popup_TBTucThoi>() : nullptr)
+        popup->ThietLapNoiDungThongBaoTucThoi(text, count);
+    else
+        engine::log::Warn("lobby: no instant notice panel for \"{}\"", text);
 }
 
 }  // namespace lobby

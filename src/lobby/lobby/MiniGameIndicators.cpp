@@ -115,13 +115,7 @@ void MainGameController::ChangeGoldTaiXiu(int phase, int64_t amount) {
         Show(vongsangtaixiu, true);
         CancelInvoke(kDisableMoney);
         showChange("thangtx", amount);
-        Show(PanelTienBay, true);
-        Show(GoHieuUngNhanTien, true);
-        if (LblTienThang) {
-            Show(LblTienThang, true);
-            LblTienThang->SetText(ui::Localization::Get("GTaiXiu") + ": +" +
-                                  ToolFormat::Format_Money(amount));
-        }
+        ShowTienBay(ui::Localization::Get("GTaiXiu") + ": +" + ToolFormat::Format_Money(amount));
     } else if (phase == 2 && amount < 0) {
         Show(vongsangtaixiu, false);
         CancelInvoke(kDisableMoney);
@@ -129,6 +123,19 @@ void MainGameController::ChangeGoldTaiXiu(int phase, int64_t amount) {
         showChange("thuatx", amount == INT64_MIN ? INT64_MAX : -amount);
     } else if (phase == 2) {
         Show(vongsangtaixiu, false);
+    }
+}
+
+void MainGameController::ChangeGoldTaiXiu(core::TrangThaiTaiXiu state, int64_t amount) {
+    ChangeGoldTaiXiu(static_cast<int>(state), amount);
+}
+
+void MainGameController::ShowTienBay(const std::string& text) {
+    Show(PanelTienBay, true);
+    Show(GoHieuUngNhanTien, true);
+    if (LblTienThang) {
+        Show(LblTienThang, true);
+        LblTienThang->SetText(text);
     }
 }
 
