@@ -7,20 +7,35 @@
 namespace maubinh {
 
 namespace {
-// One bit per card, by Value: a load instead of a shift by a variable count, which is slow here.
-constexpr std::array<uint64_t, 52> kCardBit = [] {
-    std::array<uint64_t, 52> bits{};
-    for (int i = 0; i < 52; ++i) bits[i] = 1ULL << i;
+// What one card adds to a hand, by Value, in three tables read by scaled index (one load each, no shift
+// by a variable count). Entries 52 to 63 stand for anything that is not a card.
+constexpr uint32_t kEntries = 64;
+constexpr uint64_t kCardBits = (1ULL << 52) - 1;
+constexpr int kSuitShift = 52;
+constexpr uint64_t kNotCard = 1ULL << 63;
+// Rank number Value / 4 + 1 wrapped (the two is 0), suit Value % 4, as the card's constructor derives them.
+constexpr uint32_t RankOf(uint32_t v) {
+    return (v / 4 + 1) % 13;
+}
+// The card's own bit (0-51), its suit's bit (52-55); bit 63 for not a card.
+constexpr std::array<uint64_t, kEntries> kBitsOf = [] {
+    std::array<uint64_t, kEntries> bits{};
+    for (uint32_t v = 0; v < kEntries; ++v)
+        bits[v] = v < 52 ? (1ULL << v) | (1ULL << (kSuitShift + v % 4)) : kNotCard;
     return bits;
 }();
-// The card integer of each Value, as SoSanhBaiMauBinh makes it from the Rank and Suit that the card's
-// constructor derives from that Value (rank number Value / 4 + 1 wrapped, suit Value % 4).
-constexpr std::array<int32_t, 52> kIntegerOf = [] {
-    std::array<int32_t, 52> ints{};
-    for (uint32_t v = 0; v < 52; ++v)
-        ints[v] = static_cast<int32_t>(SoSanhBaiMauBinh::kRankPart[(v / 4 + 1) % 13] |
-                                       SoSanhBaiMauBinh::kSuitBit[v % 4]);
-    return ints;
+// The rank's bit, as the card integer's rank bits shifted down by 16.
+constexpr std::array<uint32_t, kEntries> kRankOf = [] {
+    std::array<uint32_t, kEntries> ranks{};
+    for (uint32_t v = 0; v < 52; ++v) ranks[v] = 1u << RankOf(v);
+    return ranks;
+}();
+// The rank's prime: the product of five names the ranks with their counts.
+constexpr std::array<uint32_t, kEntries> kPrimeOf = [] {
+    std::array<uint32_t, kEntries> primes{};
+    for (uint32_t v = 0; v < kEntries; ++v)
+        primes[v] = v < 52 ? static_cast<uint32_t>(MangMauBinh::primes[RankOf(v)]) : 1;
+    return primes;
 }();
 }  // namespace
 
@@ -66,18 +81,32 @@ int32_t MauBinhRule::SoSanh5LaNhanh(int32_t c1, int32_t c2, int32_t c3, int32_t 
 
 int32_t MauBinhRule::Eval5Hand(std::span<const MauBinhCard> cards) const {
     if (cards.size() < 5) return 0;
-    std::array<int32_t, 5> c{};
-    uint64_t seen = 0, twice = 0;
-    for (size_t i = 0; i < 5; ++i) {
-        const auto v = static_cast<uint32_t>(cards[i].Value);
-        if (v > 51) return 0;
-        const uint64_t bit = kCardBit[v];
-        twice |= seen & bit;
-        seen |= bit;
-        c[i] = kIntegerOf[v];
-    }
-    if (twice) return 0;
-    return SoSanh5LaNhanh(c[0], c[1], c[2], c[3], c[4]);
+    const auto v1 = static_cast<uint32_t>(cards[0].Value), v2 = static_cast<uint32_t>(cards[1].Value),
+               v3 = static_cast<uint32_t>(cards[2].Value), v4 = static_cast<uint32_t>(cards[3].Value),
+               v5 = static_cast<uint32_t>(cards[4].Value);
+    // A Value of 64 or more (or below 0) fails here; 52 to 63 read the mark of not a card.
+    const uint32_t outside = (v1 | v2 | v3 | v4 | v5) & ~(kEntries - 1);
+    const uint32_t i1 = v1 & (kEntries - 1), i2 = v2 & (kEntries - 1), i3 = v3 & (kEntries - 1),
+                   i4 = v4 & (kEntries - 1), i5 = v5 & (kEntries - 1);
+    const uint64_t b1 = kBitsOf[i1], b2 = kBitsOf[i2], b3 = kBitsOf[i3], b4 = kBitsOf[i4], b5 = kBitsOf[i5];
+    // Everything is read before the checks: every index is in range, and indices that stay live across a
+    // branch cost spills.
+    const uint32_t q = kRankOf[i1] | kRankOf[i2] | kRankOf[i3] | kRankOf[i4] | kRankOf[i5];
+    const uint32_t rankSum = kRankOf[i1] + kRankOf[i2] + kRankOf[i3] + kRankOf[i4] + kRankOf[i5];
+    const uint32_t p = (kPrimeOf[i1] * kPrimeOf[i2]) * (kPrimeOf[i3] * kPrimeOf[i4]) * kPrimeOf[i5];
+    // Five different cards set five different bits, so their sum equals their union; a card given twice
+    // carries, and the union keeps the mark of anything that is not a card.
+    const uint64_t any = b1 | b2 | b3 | b4 | b5;
+    const uint64_t sum = b1 + b2 + b3 + b4 + b5;
+    if ((((any ^ sum) & kCardBits) | (any & kNotCard) | outside) != 0) return 0;
+    // A flush has five distinct ranks; it is rare, so a branch here is predicted.
+    if (((b1 & b2 & b3 & b4 & b5) >> kSuitShift) != 0) return tables_.flushes[q];
+    // Both lookups, then an arithmetic choice: whether a rank repeats is a coin toss over a run of hands.
+    // Five distinct ranks sum to their union; a repeated one carries.
+    const int32_t repeated = tables_.hash_values[FindFast(p, tables_.hash_adjust)];
+    const int32_t distinct = tables_.unique5[q];
+    const int32_t isDistinct = -static_cast<int32_t>(q == rankSum);
+    return (distinct & isDistinct) | (repeated & ~isDistinct);
 }
 
 bool MauBinhRule::SoSanhHaiBoBai(const core::Class_LaBai& a, const core::Class_LaBai& b, int32_t level,
