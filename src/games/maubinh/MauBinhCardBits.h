@@ -11,24 +11,24 @@ namespace maubinh::detail {
 // What one card adds to a hand, by Value, in three tables read by scaled index (one load each, no shift
 // by a variable count). Entries 52 to 63 stand for anything that is not a card.
 inline constexpr uint32_t kEntries = 64;
-inline constexpr uint64_t kCardBits = (1ULL << 52) - 1;
-inline constexpr int kSuitShift = 52;
 inline constexpr uint64_t kNotCard = 1ULL << 63;
+inline constexpr uint32_t kRankBits = 0x1FFF;
+inline constexpr int kSuitShift = 16;
 // Rank number Value / 4 + 1 wrapped (the two is 0), suit Value % 4, as the card's constructor derives them.
 constexpr uint32_t RankOf(uint32_t v) {
     return (v / 4 + 1) % 13;
 }
-// The card's own bit (0-51), its suit's bit (52-55); bit 63 for not a card.
+// The card's own bit; bit 63 for not a card.
 inline constexpr std::array<uint64_t, kEntries> kBitsOf = [] {
     std::array<uint64_t, kEntries> bits{};
-    for (uint32_t v = 0; v < kEntries; ++v)
-        bits[v] = v < 52 ? (1ULL << v) | (1ULL << (kSuitShift + v % 4)) : kNotCard;
+    for (uint32_t v = 0; v < kEntries; ++v) bits[v] = v < 52 ? 1ULL << v : kNotCard;
     return bits;
 }();
-// The rank's bit, as the card integer's rank bits shifted down by 16.
-inline constexpr std::array<uint32_t, kEntries> kRankOf = [] {
+// The rank's bit (0-12, as the card integer's rank bits shifted down by 16) and the suit's (16-19): five
+// cards never share a rank, so what all five share is their suit.
+inline constexpr std::array<uint32_t, kEntries> kRankSuitOf = [] {
     std::array<uint32_t, kEntries> ranks{};
-    for (uint32_t v = 0; v < 52; ++v) ranks[v] = 1u << RankOf(v);
+    for (uint32_t v = 0; v < 52; ++v) ranks[v] = 1u << RankOf(v) | 1u << (kSuitShift + v % 4);
     return ranks;
 }();
 // The rank's prime: the product of five names the ranks with their counts.

@@ -61,26 +61,25 @@ class MauBinhRule {
                    i5 = v5 & (detail::kEntries - 1);
     const uint64_t b1 = detail::kBitsOf[i1], b2 = detail::kBitsOf[i2], b3 = detail::kBitsOf[i3],
                    b4 = detail::kBitsOf[i4], b5 = detail::kBitsOf[i5];
+    const uint32_t r1 = detail::kRankSuitOf[i1], r2 = detail::kRankSuitOf[i2], r3 = detail::kRankSuitOf[i3],
+                   r4 = detail::kRankSuitOf[i4], r5 = detail::kRankSuitOf[i5];
     // Everything is read before the checks: every index is in range, and indices that stay live across a
     // branch cost spills.
-    const uint32_t q = detail::kRankOf[i1] | detail::kRankOf[i2] | detail::kRankOf[i3] | detail::kRankOf[i4] |
-                       detail::kRankOf[i5];
-    const uint32_t rankSum = detail::kRankOf[i1] + detail::kRankOf[i2] + detail::kRankOf[i3] +
-                             detail::kRankOf[i4] + detail::kRankOf[i5];
+    const uint32_t q = (r1 | r2 | r3 | r4 | r5) & detail::kRankBits;
     const uint32_t p = (detail::kPrimeOf[i1] * detail::kPrimeOf[i2]) *
                        (detail::kPrimeOf[i3] * detail::kPrimeOf[i4]) * detail::kPrimeOf[i5];
     // Five different cards set five different bits, so their sum equals their union; a card given twice
     // carries, and the union keeps the mark of anything that is not a card.
     const uint64_t any = b1 | b2 | b3 | b4 | b5;
     const uint64_t sum = b1 + b2 + b3 + b4 + b5;
-    if ((((any ^ sum) & detail::kCardBits) | (any & detail::kNotCard) | outside) != 0) return 0;
+    if (((any ^ sum) | (any & detail::kNotCard) | outside) != 0) return 0;
     // A flush has five distinct ranks; it is rare, so a branch here is predicted.
-    if (((b1 & b2 & b3 & b4 & b5) >> detail::kSuitShift) != 0) return tables_.flushes[q];
+    if ((r1 & r2 & r3 & r4 & r5) != 0) return tables_.flushes[q];
     // Both lookups, then an arithmetic choice: whether a rank repeats is a coin toss over a run of hands.
-    // Five distinct ranks sum to their union; a repeated one carries.
+    // Only five distinct ranks have an entry in unique5.
     const int32_t repeated = tables_.hash_values[detail::FindFast(p, tables_.hash_adjust)];
     const int32_t distinct = tables_.unique5[q];
-    const int32_t isDistinct = -static_cast<int32_t>(q == rankSum);
+    const int32_t isDistinct = -static_cast<int32_t>(distinct != 0);
     return (distinct & isDistinct) | (repeated & ~isDistinct);
 }
 
