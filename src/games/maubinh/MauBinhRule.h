@@ -13,6 +13,7 @@
 #include "core/records/Class_LaBai.h"
 #include "games/maubinh/MangMauBinh.h"
 #include "games/maubinh/MauBinhCard.h"
+#include "games/maubinh/MauBinhCardBits.h"
 
 namespace maubinh {
 
@@ -45,5 +46,41 @@ class MauBinhRule {
     explicit MauBinhRule(const MauBinhTables& tables) : tables_(tables) {}
     const MauBinhTables& tables_;
 };
+
+// Always inline (the compiler finds it too long to inline by itself): panels judge rows by the thousand,
+// and the call with its saved registers costs a fifth of the work.
+[[gnu::always_inline]] inline int32_t MauBinhRule::Eval5Hand(std::span<const MauBinhCard> cards) const {
+    if (cards.size() < 5) return 0;
+    const auto v1 = static_cast<uint32_t>(cards[0].Value), v2 = static_cast<uint32_t>(cards[1].Value),
+               v3 = static_cast<uint32_t>(cards[2].Value), v4 = static_cast<uint32_t>(cards[3].Value),
+               v5 = static_cast<uint32_t>(cards[4].Value);
+    // A Value of 64 or more (or below 0) fails here; 52 to 63 read the mark of not a card.
+    const uint32_t outside = (v1 | v2 | v3 | v4 | v5) & ~(detail::kEntries - 1);
+    const uint32_t i1 = v1 & (detail::kEntries - 1), i2 = v2 & (detail::kEntries - 1),
+                   i3 = v3 & (detail::kEntries - 1), i4 = v4 & (detail::kEntries - 1),
+                   i5 = v5 & (detail::kEntries - 1);
+    const uint64_t b1 = detail::kBitsOf[i1], b2 = detail::kBitsOf[i2], b3 = detail::kBitsOf[i3],
+                   b4 = detail::kBitsOf[i4], b5 = detail::kBitsOf[i5];
+    const uint32_t r1 = detail::kRankSuitOf[i1], r2 = detail::kRankSuitOf[i2], r3 = detail::kRankSuitOf[i3],
+                   r4 = detail::kRankSuitOf[i4], r5 = detail::kRankSuitOf[i5];
+    // Everything is read before the checks: every index is in range, and indices that stay live across a
+    // branch cost spills.
+    const uint32_t q = (r1 | r2 | r3 | r4 | r5) & detail::kRankBits;
+    const uint32_t p = (detail::kPrimeOf[i1] * detail::kPrimeOf[i2]) *
+                       (detail::kPrimeOf[i3] * detail::kPrimeOf[i4]) * detail::kPrimeOf[i5];
+    // Five different cards set five different bits, so their sum equals their union; a card given twice
+    // carries, and the union keeps the mark of anything that is not a card.
+    const uint64_t any = b1 | b2 | b3 | b4 | b5;
+    const uint64_t sum = b1 + b2 + b3 + b4 + b5;
+    if (((any ^ sum) | (any & detail::kNotCard) | outside) != 0) return 0;
+    // A flush has five distinct ranks; it is rare, so a branch here is predicted.
+    if ((r1 & r2 & r3 & r4 & r5) != 0) return tables_.flushes[q];
+    // Both lookups, then an arithmetic choice: whether a rank repeats is a coin toss over a run of hands.
+    // Only five distinct ranks have an entry in unique5.
+    const int32_t repeated = tables_.hash_values[detail::FindFast(p, tables_.hash_adjust)];
+    const int32_t distinct = tables_.unique5[q];
+    const int32_t isDistinct = -static_cast<int32_t>(distinct != 0);
+    return (distinct & isDistinct) | (repeated & ~isDistinct);
+}
 
 }  // namespace maubinh

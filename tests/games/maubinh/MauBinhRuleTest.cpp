@@ -62,6 +62,11 @@ TEST(MauBinhStrength, ACardThatIsNoCardOrACardTwiceIsNotJudged) {
     auto forged = Row({48, 44, 40, 36, 32});
     forged[2].Value = 60;  // a field set by hand past the deck
     EXPECT_EQ(MauBinhRule::Inst().Eval5Hand(forged), 0);
+    // Values whose low six bits are the Value of the card they replace (36, the id 40): none is a card.
+    for (int32_t alias : {36 + 64, 36 - 64, 36 + 4096}) {
+        forged[2].Value = alias;
+        EXPECT_EQ(MauBinhRule::Inst().Eval5Hand(forged), 0) << alias;
+    }
     // A sixth card is ignored.
     EXPECT_EQ(MauBinhRule::Inst().Eval5Hand(Row({48, 44, 40, 36, 32, -1})), 1);
 }
