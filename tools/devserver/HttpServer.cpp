@@ -6,6 +6,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/link/LoopbackListen.h"
 
 namespace devserver {
 
@@ -179,27 +180,15 @@ HttpServer::HttpServer(const engine::TimeSource& time, Handler handler)
 HttpServer::~HttpServer() = default;
 
 uint16_t HttpServer::Listen(uint16_t port) {
-    asio::error_code ec;
-    auto& acceptor = impl_->acceptor;
-    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
-    acceptor.open(endpoint.protocol(), ec);
-    if (!ec) acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
-    if (!ec) acceptor.bind(endpoint, ec);
-    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
-    if (!ec) acceptor.non_blocking(true, ec);
-    if (ec) {
-        engine::log::Error("devserver http: cannot listen on port {}: {}", port, ec.message());
-        acceptor.close(ec);
+    if (std::string why; !linklib::ListenOnLoopback(impl_->acceptor, port, why)) {
+        engine::log::Error("devserver http: cannot listen on port {}: {}", port, why);
         return 0;
     }
     return Port();
 }
 
 uint16_t HttpServer::Port() const {
-    asio::error_code ec;
-    if (!impl_->acceptor.is_open()) return 0;
-    const auto endpoint = impl_->acceptor.local_endpoint(ec);
-    return ec ? 0 : endpoint.port();
+    return linklib::ListeningPort(impl_->acceptor);
 }
 
 void HttpServer::Service() {

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/link/Connection.h"
 #include "platform/link/Crypto.h"
+#include "platform/link/LoopbackListen.h"
 
 namespace linklib {
 
@@ -222,27 +223,15 @@ void Server::AddApplication(const std::string& appName, ServerApplication& appli
 
 uint16_t Server::Listen(uint16_t port) {
     if (!impl_->key) return 0;
-    asio::error_code ec;
-    auto& acceptor = impl_->acceptor;
-    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
-    acceptor.open(endpoint.protocol(), ec);
-    if (!ec) acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
-    if (!ec) acceptor.bind(endpoint, ec);
-    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
-    if (!ec) acceptor.non_blocking(true, ec);
-    if (ec) {
-        engine::log::Error("link server: cannot listen on port {}: {}", port, ec.message());
-        acceptor.close(ec);
+    if (std::string why; !ListenOnLoopback(impl_->acceptor, port, why)) {
+        engine::log::Error("link server: cannot listen on port {}: {}", port, why);
         return 0;
     }
     return Port();
 }
 
 uint16_t Server::Port() const {
-    asio::error_code ec;
-    if (!impl_->acceptor.is_open()) return 0;
-    const auto endpoint = impl_->acceptor.local_endpoint(ec);
-    return ec ? 0 : endpoint.port();
+    return ListeningPort(impl_->acceptor);
 }
 
 void Server::Service() {
