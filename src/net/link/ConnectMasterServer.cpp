@@ -101,14 +101,7 @@ void ConnectMasterServer::Connected() {
         landauketnoi = false;
     }
     if (onReconnect && engine() && engine()->SceneName() == "Scene_MainGame") SendToServer::MKetNoiLai();
-    if (onConnectCallBack) {
-        OnConnectDelegate run = std::move(onConnectCallBack);
-        onConnectCallBack = nullptr;
-        run();
-    }
-    const auto& save = core::SaveData::GetInstance();
-    if (save.ThanhToanIAP())
-        SendToServer::ThanhToanIAP(save.Purchase().TenItemIAP, save.Purchase().StringIAP);
+    RunConnectCallbackAndResendPurchase();
 }
 
 void ConnectMasterServer::Lost(int status) {

@@ -8,6 +8,7 @@
 #include "core/popups/PopupController.h"
 #include "net/link/LinkSettings.h"
 #include "net/link/Placeholder.h"
+#include "net/send/SendToServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -237,6 +238,17 @@ void LinkComponent::SetReconnectLabel(const char* key) {
         n->SetActive(true);
         if (auto* label = n->GetComponent<ui::Label>()) label->SetText(ui::Localization::Get(key));
     }
+}
+
+void LinkComponent::RunConnectCallbackAndResendPurchase() {
+    if (onConnectCallBack) {
+        OnConnectDelegate run = std::move(onConnectCallBack);
+        onConnectCallBack = nullptr;
+        run();
+    }
+    const auto& save = core::SaveData::GetInstance();
+    if (save.ThanhToanIAP())
+        SendToServer::ThanhToanIAP(save.Purchase().TenItemIAP, save.Purchase().StringIAP);
 }
 
 }  // namespace net

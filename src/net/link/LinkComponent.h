@@ -75,6 +75,10 @@ class LinkComponent : public engine::Component, public linklib::PeerListener {
     virtual void HandleEvent(const linklib::EventData&) {}
     virtual void HandleResponse(const linklib::OperationResponse&) {}
 
+    // The last steps of both links once connected: the connect callback runs once, and a store purchase that
+    // waits for its confirmation is sent again.
+    void RunConnectCallbackAndResendPurchase();
+
     // Replaces the peer with a new one reporting here: traffic statistics on, the trusted keys set.
     std::shared_ptr<Peer> NewPeer(int disconnectTimeoutMs);
     void DropPeer();

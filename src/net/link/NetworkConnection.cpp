@@ -163,14 +163,7 @@ void NetworkConnection::Connected() {
             SendToServer::MKetNoiLai();
         }
     }
-    if (onConnectCallBack) {
-        OnConnectDelegate run = std::move(onConnectCallBack);
-        onConnectCallBack = nullptr;
-        run();
-    }
-    const auto& save = core::SaveData::GetInstance();
-    if (save.ThanhToanIAP())
-        SendToServer::ThanhToanIAP(save.Purchase().TenItemIAP, save.Purchase().StringIAP);
+    RunConnectCallbackAndResendPurchase();
 }
 
 void NetworkConnection::Lost(int) {
