@@ -1,5 +1,7 @@
 #include "lobby/InstallLobby.h"
 
+#include "lobby/icons/ItemGame.h"
+#include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
@@ -10,6 +12,8 @@ void InstallLobby() {
     table::RegisterStandInTables();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");
+    engine::ComponentFactory::Register<ListIconGame>("ListIconGame");
+    engine::ComponentFactory::Register<ItemGame>("ItemGame");
 }
 
 }  // namespace lobby
