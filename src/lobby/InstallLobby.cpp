@@ -3,6 +3,7 @@
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -14,6 +15,7 @@ void InstallLobby() {
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");
     engine::ComponentFactory::Register<ListIconGame>("ListIconGame");
     engine::ComponentFactory::Register<ItemGame>("ItemGame");
+    engine::ComponentFactory::Register<MainMenuController>("MainMenuController");
 }
 
 }  // namespace lobby

@@ -4,6 +4,7 @@
 #include "core/records/ClassLuuDSGame.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
@@ -19,6 +20,9 @@ void ListIconGame::Awake() {
 }
 
 void ListIconGame::OnEnable() {
+    if (auto* screen = MainGameController::instance; screen && screen->thanhMenuSanhController)
+        if (auto* menu = screen->thanhMenuSanhController->GetComponent<MainMenuController>())
+            menu->ActiveButtonInMenu(true);
     auto& save = core::SaveData::GetInstance();
     save.onDSGameChanged = [this] { LoadItemGames(); };
     if (!cloned && save.DSGameData) LoadItemGames();
