@@ -4,6 +4,7 @@
 #include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/menu/MainMenuController.h"
+#include "lobby/minigame/ButtonMiniGameDragDrop.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -16,6 +17,7 @@ void InstallLobby() {
     engine::ComponentFactory::Register<ListIconGame>("ListIconGame");
     engine::ComponentFactory::Register<ItemGame>("ItemGame");
     engine::ComponentFactory::Register<MainMenuController>("MainMenuController");
+    engine::ComponentFactory::Register<ButtonMiniGameDragDrop>("ButtonMiniGameDragDrop");
 }
 
 }  // namespace lobby
