@@ -5,6 +5,7 @@
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/menu/MainMenuController.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
+#include "lobby/minigame/SwipeTrigger.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -18,6 +19,7 @@ void InstallLobby() {
     engine::ComponentFactory::Register<ItemGame>("ItemGame");
     engine::ComponentFactory::Register<MainMenuController>("MainMenuController");
     engine::ComponentFactory::Register<ButtonMiniGameDragDrop>("ButtonMiniGameDragDrop");
+    engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
 }
 
 }  // namespace lobby

@@ -1,8 +1,10 @@
-// The lobby's mini-game button: where a drop comes to rest, the corners of the open ring and its buttons.
+// The lobby's mini-game button (where a drop comes to rest, the corners of the open ring and its buttons)
+// and the swipe that turns a player's cards over.
 #include <gtest/gtest.h>
 
 #include "lobby/LobbyFixture.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
+#include "lobby/minigame/SwipeTrigger.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -94,6 +96,34 @@ TEST_F(ButtonMiniGameDragDropTest, TheRingsButtonsOpenTheirGamesAndCloseTheRing)
         EXPECT_FALSE(b.Clicked);
     }
     EXPECT_TRUE(core::SaveData::GetInstance().showVqmm);
+}
+
+TEST_F(ButtonMiniGameDragDropTest, OnlyTheFirstSwipeToTheRightTurnsTheCardsOver) {
+    auto& screen = Enter();
+    auto& trigger = screen.Camera->AddComponent<lobby::SwipeTrigger>();
+    int right = 0, ends = 0;
+    trigger.onSwipeRight.Add([&] { ++right; });
+    trigger.onSwipeEnd.Add([&] { ++ends; });
+    const auto swipe = [&](std::initializer_list<float> steps) {
+        ui::PointerEvent e;
+        EXPECT_TRUE(trigger.OnDragStart(e));
+        for (float x : steps) {
+            e.delta = {x, 0};
+            trigger.OnDrag(e);
+        }
+        trigger.OnDragEnd(e);
+    };
+    swipe({-50, 30});  // left on the whole though it ends going right: only the end
+    EXPECT_EQ(right, 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(lobby::SwipeTrigger::current, &trigger);
+    swipe({80});
+    EXPECT_EQ(right, 1);
+    swipe({80});
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(ends, 3);
+    PumpFor(0.3);
+    EXPECT_EQ(game.WithCode(118).size(), 1u);
 }
 
 }  // namespace
