@@ -1,6 +1,11 @@
 #include "lobby/InstallLobby.h"
 
+#include "lobby/icons/ItemGame.h"
+#include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/menu/MainMenuController.h"
+#include "lobby/minigame/ButtonMiniGameDragDrop.h"
+#include "lobby/minigame/SwipeTrigger.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -10,6 +15,11 @@ void InstallLobby() {
     table::RegisterStandInTables();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");
+    engine::ComponentFactory::Register<ListIconGame>("ListIconGame");
+    engine::ComponentFactory::Register<ItemGame>("ItemGame");
+    engine::ComponentFactory::Register<MainMenuController>("MainMenuController");
+    engine::ComponentFactory::Register<ButtonMiniGameDragDrop>("ButtonMiniGameDragDrop");
+    engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
 }
 
 }  // namespace lobby

@@ -16,7 +16,8 @@ inline constexpr std::string_view kPopupFallbackSupportPage = "5";
 inline constexpr std::string_view kFallbackSupportPage = "4";
 
 // The prize-exchange page when the exchange is open to the player, else the ordinary fan page, trimmed;
-// `fallback` (one of the two above) when that is empty.
+// `fallback` (one of the two above) when that is empty or not a page id (letters, digits, '.', '_', '-',
+// at most 64).
 std::string SupportPage(bool exchangeOpen, std::string_view fallback);
 void OpenSupportConversation(const std::string& page);
 

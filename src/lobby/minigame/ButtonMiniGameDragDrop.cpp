@@ -1,0 +1,104 @@
+#include "lobby/minigame/ButtonMiniGameDragDrop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/app/GlobalController.h"
+#include "core/app/InfoMain.h"
+#include "core/app/SaveData.h"
+#include "core/app/Tool.h"
+#include "core/widgets/ToolTranform.h"
+#include "net/send/SendToServer.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/Button.h"
+
+namespace lobby {
+
+using core::EnumGameId;
+
+std::unique_ptr<engine::Component> ButtonMiniGameDragDrop::Clone() const {
+    return std::unique_ptr<engine::Component>(new ButtonMiniGameDragDrop(*this));
+}
+
+void ButtonMiniGameDragDrop::Awake() {
+    Anchor = engine::RequireNode(node(), "Anchor");
+    VongTronMo = engine::RequireNode(node(), "VongTronMo");
+    if (!VongTronMo) return;
+    const auto onClick = [&](const char* path, void (ButtonMiniGameDragDrop::*handler)()) {
+        if (auto* b = engine::RequireChild<ui::Button>(*VongTronMo, path, "Button"))
+            b->onClick.Add([this, handler] { (this->*handler)(); });
+    };
+    onClick("btnVqmm", &ButtonMiniGameDragDrop::MoVqmm);
+    onClick("btnBauCuaMini", &ButtonMiniGameDragDrop::MoBauCuaMini);
+    onClick("btnMiniPoker", &ButtonMiniGameDragDrop::MoMiniPoker);
+    onClick("btnTaiXiu", &ButtonMiniGameDragDrop::MoTaiXiu);
+}
+
+void ButtonMiniGameDragDrop::Start() {
+    if (Anchor) {
+        xMax = Anchor->localPosition.x - 80;
+        yMax = Anchor->localPosition.y - 80;
+    }
+    Clicked = false;
+}
+
+bool ButtonMiniGameDragDrop::OnDragStart(const ui::PointerEvent& e) {
+    return interactable && DragDropItem::OnDragStart(e);
+}
+
+engine::Vec3 ButtonMiniGameDragDrop::SnapTarget(engine::Vec3 at) const {
+    return {at.x < 0 ? -xMax : xMax, std::clamp(at.y, -std::abs(yMax), std::abs(yMax)), at.z};
+}
+
+void ButtonMiniGameDragDrop::OnDragDropRelease(engine::Node* surface) {
+    const auto* target = surface ? surface->GetComponent<ui::DragDropSurface>() : nullptr;
+    if (!target || !target->Container())
+        core::ToolTranform::TweenObjectTo(node(), SnapTarget(node().localPosition), kSnapSeconds);
+    DragDropItem::OnDragDropRelease(surface);
+}
+
+void ButtonMiniGameDragDrop::ClickMiniGame() {
+    if (Clicked) return Close();
+    if (VongTronMo) VongTronMo->SetActive(true);
+    _vitrinut = node().localPosition;
+    interactable = false;
+    const engine::Vec3 at = node().localPosition;
+    // On an axis the quarter is not decided: the button stays where it is.
+    if (at.x > 0 && at.y > 0) node().localPosition = kCornerTopRight;
+    if (at.x > 0 && at.y < 0) node().localPosition = kCornerBottomRight;
+    if (at.x < 0 && at.y < 0) node().localPosition = kCornerBottomLeft;
+    if (at.x < 0 && at.y > 0) node().localPosition = kCornerTopLeft;
+    Clicked = true;
+}
+
+void ButtonMiniGameDragDrop::Close() {
+    if (VongTronMo) VongTronMo->SetActive(false);
+    node().localPosition = _vitrinut;
+    Clicked = false;
+    interactable = true;
+}
+
+void ButtonMiniGameDragDrop::MoVqmm() {
+    core::SaveData::GetInstance().showVqmm = true;
+    if (auto* g = core::GlobalController::instance) g->ActiveLoading(true);
+    core::Tool::LogEventWithParame("VQMM_ONE", "TotalCoin", std::to_string(core::InfoMain::SoTien));
+    net::SendToServer::VaoGame(EnumGameId::GVQMM);
+    Close();
+}
+
+void ButtonMiniGameDragDrop::MoBauCuaMini() {
+    Close();
+    net::SendToServer::MoPanelMiniGame(EnumGameId::GBauCuaMini);
+}
+
+void ButtonMiniGameDragDrop::MoMiniPoker() {
+    net::SendToServer::MoPanelMiniGame(EnumGameId::GMiniPoker);
+    Close();
+}
+
+void ButtonMiniGameDragDrop::MoTaiXiu() {
+    net::SendToServer::MoPanelMiniGame(EnumGameId::GTaiXiuMoi);
+    Close();
+}
+
+}  // namespace lobby
