@@ -1,6 +1,9 @@
 #include "lobby/InstallLobby.h"
 
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/tablelist/ItemChonBanChoi.h"
+#include "lobby/tablelist/ItemMucCuoc.h"
+#include "lobby/tablelist/ListBoard.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -10,6 +13,9 @@ void InstallLobby() {
     table::RegisterStandInTables();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");
+    ListBoard::Register();
+    ItemChonBanChoi::Register();
+    ItemMucCuoc::Register();
 }
 
 }  // namespace lobby

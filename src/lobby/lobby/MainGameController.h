@@ -136,6 +136,7 @@ class MainGameController : public engine::Component,
     // Handlers of the server's answers.
     void VaoMiniGameResponse(const linklib::OperationResponse& response) override;
     void VinhDanh() override;
+    void CloneItemBoardResponse(const linklib::OperationResponse& response) override;
     void ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
                         int32_t pending);
 

@@ -5,6 +5,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/tablelist/ListBoard.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
@@ -90,6 +91,11 @@ void MainGameController::VaoMiniGameResponse(const linklib::OperationResponse& r
         if (engine::Node* wheel = engine::Resources::Instantiate("VQMM_Game", *Camera)) panelVQMM = wheel;
     }
     if (engine::Node* wheel = panelVQMM.Get()) wheel->SetActive(true);
+}
+
+void MainGameController::CloneItemBoardResponse(const linklib::OperationResponse& response) {
+    if (!panelListMucCuoc) return;
+    if (auto* list = panelListMucCuoc->GetComponent<ListBoard>()) list->CloneItemBoardResponse(response);
 }
 
 void MainGameController::VinhDanh() {
