@@ -4,6 +4,7 @@
 #include "lobby/tablelist/ItemChonBanChoi.h"
 #include "lobby/tablelist/ItemMucCuoc.h"
 #include "lobby/tablelist/ListBoard.h"
+#include "lobby/tablelist/Popup_BuyAndSit.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -16,6 +17,7 @@ void InstallLobby() {
     ListBoard::Register();
     ItemChonBanChoi::Register();
     ItemMucCuoc::Register();
+    Popup_BuyAndSit::Register();
 }
 
 }  // namespace lobby
