@@ -5,6 +5,7 @@
 #include "lobby/tablelist/ItemMucCuoc.h"
 #include "lobby/tablelist/ListBoard.h"
 #include "lobby/tablelist/Popup_BuyAndSit.h"
+#include "lobby/tablelist/Popup_CreateTable.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -18,6 +19,7 @@ void InstallLobby() {
     ItemChonBanChoi::Register();
     ItemMucCuoc::Register();
     Popup_BuyAndSit::Register();
+    Popup_CreateTable::Register();
 }
 
 }  // namespace lobby

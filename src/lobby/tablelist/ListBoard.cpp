@@ -9,6 +9,7 @@
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
 #include "lobby/tablelist/ItemMucCuoc.h"
+#include "lobby/tablelist/Popup_CreateTable.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Log.h"
@@ -106,6 +107,9 @@ void ListBoard::CloneItemBoardResponse(const linklib::OperationResponse& respons
         FillStakes(response);
     else
         FillTables(response);
+    if (auto* screen = MainGameController::instance; screen && screen->panelTaoBan)
+        if (auto* create = screen->panelTaoBan->GetComponent<Popup_CreateTable>())
+            create->SetContent(p.GetArray<int64_t>(10), Optional<int64_t>(p, 11), Optional<int32_t>(p, 12));
     SetGameName(core::SaveData::GameIDCurrent);
     if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
     if (auto* screen = MainGameController::instance) {
