@@ -1,6 +1,7 @@
 #include "lobby/InstallLobby.h"
 
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/rules/Popup_LuatChoiGame.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
 #include "lobby/tablelist/ItemMucCuoc.h"
 #include "lobby/tablelist/ListBoard.h"
@@ -20,6 +21,7 @@ void InstallLobby() {
     ItemMucCuoc::Register();
     Popup_BuyAndSit::Register();
     Popup_CreateTable::Register();
+    Popup_LuatChoiGame::Register();
 }
 
 }  // namespace lobby

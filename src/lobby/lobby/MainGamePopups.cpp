@@ -5,6 +5,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/rules/Popup_LuatChoiGame.h"
 #include "lobby/tablelist/ListBoard.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -61,6 +62,9 @@ void MainGameController::LoadPopupEmail() {
 }
 void MainGameController::SetBangLuatChoiTungGame() {
     MakeOnce(panelLuatChoi, "Popup_LuatChoi", true);
+    if (engine::Node* popup = panelLuatChoi.Get())
+        if (auto* rules = popup->GetComponent<Popup_LuatChoiGame>())
+            rules->ThietLapNoiDungLuatChoi(core::SaveData::GameIDCurrent);
 }
 void MainGameController::LoadPopupGift() {
     MakeOnce(panelGiftCode, "Popup_SDGift", true);
