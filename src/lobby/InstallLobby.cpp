@@ -1,6 +1,7 @@
 #include "lobby/InstallLobby.h"
 
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/rules/Panel_HuongDanGame.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
 #include "lobby/tablelist/ItemMucCuoc.h"
@@ -22,6 +23,7 @@ void InstallLobby() {
     Popup_BuyAndSit::Register();
     Popup_CreateTable::Register();
     Popup_LuatChoiGame::Register();
+    Panel_HuongDanGame::Register();
 }
 
 }  // namespace lobby

@@ -50,3 +50,22 @@ TEST_F(Popup_LuatChoiGameTest, TheRulesOfTheOpenGameShowUnderItsTitleFromTheTop)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Popup_LuatChoiGameTest, TheGuideOpensOnceAndGoesWhenClosed) {
+    auto& screen = lobby_test::LobbyFixture::Enter();
+    screen.SetBangHuongDan();
+    screen.SetBangHuongDan();
+    EXPECT_EQ(Named(screen, "Popup_HDGame"), 1u);
+    engine::Node* guide = screen.panelHuongDan.Get();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->ActiveSelf());
+    guide->Find("btnDong")->GetComponent<ui::Button>()->onClick.Invoke();
+    Step();
+    EXPECT_EQ(screen.panelHuongDan.Get(), nullptr);
+    screen.SetBangHuongDan();
+    EXPECT_NE(screen.panelHuongDan.Get(), nullptr);
+}
+
+}  // namespace
