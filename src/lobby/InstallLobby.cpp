@@ -6,6 +6,13 @@
 #include "lobby/menu/MainMenuController.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
 #include "lobby/minigame/SwipeTrigger.h"
+#include "lobby/rules/Panel_HuongDanGame.h"
+#include "lobby/rules/Popup_LuatChoiGame.h"
+#include "lobby/tablelist/ItemChonBanChoi.h"
+#include "lobby/tablelist/ItemMucCuoc.h"
+#include "lobby/tablelist/ListBoard.h"
+#include "lobby/tablelist/Popup_BuyAndSit.h"
+#include "lobby/tablelist/Popup_CreateTable.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -20,6 +27,13 @@ void InstallLobby() {
     engine::ComponentFactory::Register<MainMenuController>("MainMenuController");
     engine::ComponentFactory::Register<ButtonMiniGameDragDrop>("ButtonMiniGameDragDrop");
     engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
+    ListBoard::Register();
+    ItemChonBanChoi::Register();
+    ItemMucCuoc::Register();
+    Popup_BuyAndSit::Register();
+    Popup_CreateTable::Register();
+    Popup_LuatChoiGame::Register();
+    Panel_HuongDanGame::Register();
 }
 
 }  // namespace lobby

@@ -138,6 +138,7 @@ class MainGameController : public engine::Component,
     // Shows the honour held in SaveData::responseVinhDanh, whatever the argument, and drops it.
     void VinhDanh(const linklib::OperationResponse& response) override;
     // Result code, gold credited, lucky-wheel bonus, wrong-denomination value, pending.
+    void CloneItemBoardResponse(const linklib::OperationResponse& response) override;
     void ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
                         bool pending) override;
     void HidePanelDoiTen() override;

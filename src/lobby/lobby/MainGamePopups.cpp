@@ -6,6 +6,8 @@
 #include "core/popups/PopupController.h"
 #include "core/popups/Popup_TBTucThoi.h"
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/rules/Popup_LuatChoiGame.h"
+#include "lobby/tablelist/ListBoard.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
@@ -66,6 +68,9 @@ core::Popup_MailPort* MainGameController::LoadPopupEmail() {
 }
 void MainGameController::SetBangLuatChoiTungGame() {
     MakeOnce(panelLuatChoi, "Popup_LuatChoi", true);
+    if (engine::Node* popup = panelLuatChoi.Get())
+        if (auto* rules = popup->GetComponent<Popup_LuatChoiGame>())
+            rules->ThietLapNoiDungLuatChoi(core::SaveData::GameIDCurrent);
 }
 void MainGameController::LoadPopupGift() {
     MakeOnce(panelGiftCode, "Popup_SDGift", true);
@@ -96,6 +101,11 @@ void MainGameController::VaoMiniGameResponse(const linklib::OperationResponse& r
         if (engine::Node* wheel = engine::Resources::Instantiate("VQMM_Game", *Camera)) panelVQMM = wheel;
     }
     if (engine::Node* wheel = panelVQMM.Get()) wheel->SetActive(true);
+}
+
+void MainGameController::CloneItemBoardResponse(const linklib::OperationResponse& response) {
+    if (!panelListMucCuoc) return;
+    if (auto* list = panelListMucCuoc->GetComponent<ListBoard>()) list->CloneItemBoardResponse(response);
 }
 
 void MainGameController::VinhDanh(const linklib::OperationResponse& /*response*/) {

@@ -1,0 +1,241 @@
+#include "lobby/tablelist/ListBoard.h"
+
+#include <string>
+
+#include "core/app/GlobalController.h"
+#include "core/app/SaveData.h"
+#include "core/app/Tool.h"
+#include "core/setup/EnumGameId.h"
+#include "lobby/lobby/MainGameController.h"
+#include "lobby/tablelist/ItemChonBanChoi.h"
+#include "lobby/tablelist/ItemMucCuoc.h"
+#include "lobby/tablelist/Popup_CreateTable.h"
+#include "net/send/SendToServer.h"
+#include "platform/engine/ComponentFactory.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
+#include "platform/link/PeerListener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+
+namespace lobby {
+
+namespace {
+// The arrays of one response are parallel, but a short or missing companion must not make a row read
+// past its end: the primary array decides the rows and the others give a default where they stop.
+template <class T>
+T At(const std::vector<T>& items, size_t i, T fallback = T{}) {
+    return i < items.size() ? items[i] : fallback;
+}
+bool At(const std::vector<bool>& items, size_t i) {
+    return i < items.size() && items[i];
+}
+template <class T>
+std::vector<T> Optional(const linklib::Params& p, uint8_t key) {
+    return p.TryGet<std::vector<T>>(key).value_or(std::vector<T>{});
+}
+}  // namespace
+
+void ListBoard::Register() {
+    engine::ComponentFactory::Register<ListBoard>("ListBoard");
+}
+
+void ListBoard::Awake() {
+    Bind();
+}
+
+void ListBoard::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    const engine::Node& n = node();
+    goDSMucCuoc = engine::RequireNode(n, "goDSMucCuoc");
+    goDSBan = engine::RequireNode(n, "goDSBan");
+    listBan = engine::RequireNode(n, "goDSBan/listBan");
+    gridListBan = engine::RequireNode(n, "goDSBan/listBan/gridListBan");
+    ListMucCuocArea = engine::RequireNode(n, "goDSMucCuoc/ListMucCuocArea");
+    gridMucCuoc = engine::RequireNode(n, "goDSMucCuoc/ListMucCuocArea/gridMucCuoc");
+    lblKCoBan = engine::RequireNode(n, "lblKCoBan");
+    lblTenGame = engine::RequireChild<ui::Label>(n, "lblTenGame", "Label");
+    nennoti = n.Find("nennoti");
+    static constexpr const char* kSorts[] = {"btnTienCuoc", "btnSoNguoi", "btnTienCan", "btnTrangThai"};
+    for (size_t i = 0; i < sprTG.size(); ++i) {
+        const std::string button = std::string("goDSBan/") + kSorts[i];
+        sprTG[i] = engine::RequireNode(n, button + "/arrow");
+        if (auto* b = engine::RequireChild<ui::Button>(n, button, "Button"))
+            b->onClick.Add([this, i] {
+                switch (i) {
+                    case 0:
+                        return ClickOrderTienCuoc();
+                    case 1:
+                        return ClickOrderSoNguoi();
+                    case 2:
+                        return ClickOrderTienCan();
+                    default:
+                        return ClickOrderTrangThai();
+                }
+            });
+    }
+    if (auto* b = n.Find("btnChoiNgay") ? n.Find("btnChoiNgay")->GetComponent<ui::Button>() : nullptr)
+        b->onClick.Add([this] { ClickChoiNgay(); });
+    if (auto* b = n.Find("btnTaoBan") ? n.Find("btnTaoBan")->GetComponent<ui::Button>() : nullptr)
+        b->onClick.Add([this] { ClickTaoBan(); });
+    if (auto* b = n.Find("btnRefresh") ? n.Find("btnRefresh")->GetComponent<ui::Button>() : nullptr)
+        b->onClick.Add([this] { RefreshBoard(); });
+}
+
+void ListBoard::OnEnable() {
+    if (nennoti) nennoti->SetActive(false);
+}
+
+void ListBoard::OnDisable() {
+    DestroyRows();
+}
+
+void ListBoard::DestroyRows() {
+    if (gridMucCuoc) core::Tool::DestroyAllChild(*gridMucCuoc);
+    if (gridListBan) core::Tool::DestroyAllChild(*gridListBan);
+    // The rows are gone: a sort before the next table list must find nothing to move.
+    ListGOBan.clear();
+}
+
+void ListBoard::CloneItemBoardResponse(const linklib::OperationResponse& response) {
+    Bind();
+    const linklib::Params& p = response.parameters;
+    if (p.GetBool(3))
+        FillStakes(response);
+    else
+        FillTables(response);
+    if (auto* screen = MainGameController::instance; screen && screen->panelTaoBan)
+        if (auto* create = screen->panelTaoBan->GetComponent<Popup_CreateTable>())
+            create->SetContent(p.GetArray<int64_t>(10), Optional<int64_t>(p, 11), Optional<int32_t>(p, 12));
+    SetGameName(core::SaveData::GameIDCurrent);
+    if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
+    if (auto* screen = MainGameController::instance) {
+        screen->ActiveMainMenu(true);
+        screen->ActivePanelListMucCuoc(true);
+        screen->ActivePanelMenuGame(false);
+    }
+}
+
+void ListBoard::FillStakes(const linklib::OperationResponse& response) {
+    const linklib::Params& p = response.parameters;
+    const auto stakes = p.GetArray<int64_t>(1);
+    const auto required = Optional<int64_t>(p, 11);
+    const auto hasPlayers = Optional<bool>(p, 13);
+    const auto fills = Optional<float>(p, 2);
+    if (goDSMucCuoc) goDSMucCuoc->SetActive(true);
+    if (goDSBan) goDSBan->SetActive(false);
+    if (gridMucCuoc) core::Tool::DestroyAllChild(*gridMucCuoc);
+    if (lblKCoBan) lblKCoBan->SetActive(stakes.empty());
+    for (size_t i = 0; i < stakes.size() && gridMucCuoc; ++i) {
+        engine::Node* row = engine::Resources::Instantiate("ItemMucCuoc", *gridMucCuoc);
+        if (!row) break;
+        if (auto* tile = row->GetComponent<ItemMucCuoc>())
+            tile->SetNoiDung(stakes[i], At(fills, i, 0.0f), static_cast<int32_t>(i), At(required, i),
+                             At(hasPlayers, i));
+    }
+    if (ListMucCuocArea) ListMucCuocArea->localPosition = {0, 10, 0};
+}
+
+void ListBoard::FillTables(const linklib::OperationResponse& response) {
+    const linklib::Params& p = response.parameters;
+    const auto stakes = p.GetArray<int64_t>(1);
+    const auto ids = p.GetArray<int32_t>(4);
+    const auto players = p.GetArray<int32_t>(5);
+    const auto seats = p.GetArray<int32_t>(6);
+    const auto required = p.GetArray<int64_t>(7);
+    const auto playing = p.GetArray<bool>(8);
+    const auto flags = Optional<bool>(p, 9);
+    if (goDSBan) goDSBan->SetActive(true);
+    if (goDSMucCuoc) goDSMucCuoc->SetActive(false);
+    ListGOBan.clear();
+    listMade = true;
+    if (gridListBan) core::Tool::DestroyAllChild(*gridListBan);
+    posGameobjec.assign(ids.size(), engine::Vec3{});
+    ResetSortArrows();
+    if (lblKCoBan) lblKCoBan->SetActive(ids.empty());
+    float y = 0;
+    for (size_t i = 0; i < ids.size() && gridListBan; ++i, y -= 62) {
+        engine::Node* row = engine::Resources::Instantiate("ItemBan", *gridListBan);
+        if (!row) break;
+        core::Tool::Place(*row, engine::Vec3::One(), {0, y, 0});
+        if (auto* item = row->GetComponent<ItemChonBanChoi>())
+            item->Init(static_cast<int32_t>(i), ids[i], At(stakes, i), At(required, i), At(playing, i),
+                       At(seats, i), At(players, i), At(flags, i));
+        ListGOBan.emplace_back(row);
+    }
+    if (listBan) listBan->localPosition = {0, -35, 0};
+}
+
+void ListBoard::ResetSortArrows() {
+    demclickodertiencuoc = demclickodersonguoi = demclickodertiencan = demclickodertrangthai = 0;
+    for (engine::Node* arrow : sprTG)
+        if (arrow) arrow->localRotation = 0;
+}
+
+std::vector<ItemChonBanChoi*> ListBoard::Rows() const {
+    std::vector<ItemChonBanChoi*> rows;
+    for (const auto& ref : ListGOBan)
+        if (engine::Node* row = ref.Get(); row && !row->PendingDestroy())
+            if (auto* item = row->GetComponent<ItemChonBanChoi>()) rows.push_back(item);
+    return rows;
+}
+
+template <class KeyFn>
+void ListBoard::Order(KeyFn key, int arrow, int32_t& counter) {
+    if (!listMade) return;
+    // Only rows still alive take part: a row destroyed with the panel is never moved.
+    std::vector<ItemChonBanChoi*> rows = Rows();
+    posGameobjec.clear();
+    for (ItemChonBanChoi* row : rows) posGameobjec.push_back(row->node().localPosition);
+    const bool ascending = counter % 2 == 0;
+    core::Tool::Sort(rows, key, ascending ? core::Tool::Dir::ASCENDING : core::Tool::Dir::DECENDING);
+    if (engine::Node* a = sprTG[static_cast<size_t>(arrow)]) a->localRotation = ascending ? 0.0f : 180.0f;
+    ListGOBan.clear();
+    for (size_t k = 0; k < rows.size(); ++k) {
+        rows[k]->node().localPosition = posGameobjec[k];
+        ListGOBan.emplace_back(&rows[k]->node());
+    }
+    ++counter;
+}
+
+void ListBoard::ClickOrderTienCuoc() {
+    Order([](const ItemChonBanChoi* r) { return r->tiencuocban; }, 0, demclickodertiencuoc);
+}
+void ListBoard::ClickOrderSoNguoi() {
+    Order([](const ItemChonBanChoi* r) { return r->songuoidangchoi; }, 1, demclickodersonguoi);
+}
+void ListBoard::ClickOrderTienCan() {
+    Order([](const ItemChonBanChoi* r) { return r->tiencan; }, 2, demclickodertiencan);
+}
+void ListBoard::ClickOrderTrangThai() {
+    Order([](const ItemChonBanChoi* r) { return r->trangthaiban; }, 3, demclickodertrangthai);
+}
+
+void ListBoard::SetGameName(core::EnumGameId id) {
+    const std::string name(core::EnumGameIdName(id));
+    engine::log::Info("SetGameName {}", name);
+    if (!lblTenGame) return;
+    std::string text = ui::Localization::Get(name);
+    std::erase(text, '\n');
+    std::erase(text, '\r');
+    lblTenGame->SetText(text);
+}
+
+void ListBoard::RefreshBoard() {
+    if (auto* g = core::GlobalController::instance) g->ActiveLoading(true);
+    net::SendToServer::LayDSMucCuoc(core::SaveData::GameIDCurrent);
+}
+
+void ListBoard::ClickChoiNgay() {
+    if (auto* g = core::GlobalController::instance) g->ActiveLoading(true);
+    net::SendToServer::ChoiNgay(core::SaveData::GameIDCurrent);
+}
+
+void ListBoard::ClickTaoBan() {
+    if (auto* screen = MainGameController::instance) screen->ActiveTaoBan(true);
+}
+
+}  // namespace lobby
