@@ -3,7 +3,9 @@
 namespace net {
 
 uint8_t MiniGameOf(const linklib::Params& parameters) {
-    return parameters.TryGet<uint8_t>(kKeyMiniGame).value_or(kDefaultMiniGame);
+    // Most messages carry no mini-game key, which is no fault; a key that is there but unreadable is logged.
+    if (!parameters.Has(kKeyMiniGame)) return kDefaultMiniGame;
+    return parameters.GetByte(kKeyMiniGame, kDefaultMiniGame);
 }
 
 std::optional<int32_t> CodeOf(const linklib::Params& parameters) {

@@ -4,6 +4,7 @@
 #include "net/HanhDong.h"
 #include "net/Peer.h"
 #include "platform/link/LinkFixture.h"
+#include "support/LogCapture.h"
 
 using linklib::Params;
 
@@ -330,9 +331,13 @@ TEST(HanhDongNames, EveryCodeHasItsOwnName) {
 }
 
 TEST(MessageKeys, MiniGameDefaultsTo25) {
+    testing_support::LogCapture log;
     EXPECT_EQ(net::MiniGameOf(Params{}), 25);
     EXPECT_EQ(net::MiniGameOf(Params{{255, 7}}), 7);
+    EXPECT_TRUE(log.lines.empty()) << "an absent key is the usual case, not a fault";
     EXPECT_EQ(net::MiniGameOf(Params{{255, 300}}), 25);
+    EXPECT_EQ(net::MiniGameOf(Params{{255, "x"}}), 25);
+    EXPECT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(net::CodeOf(Params{{0, 59}}), 59);
     EXPECT_FALSE(net::CodeOf(Params{{0, "x"}}));
 }
