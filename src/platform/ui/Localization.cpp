@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
 
 namespace ui {
 
@@ -148,6 +149,10 @@ bool Localization::LoadCsv(std::string_view csv) {
     t.languages = std::move(fresh.languages);
     t.texts = std::move(fresh.texts);
     t.reportedMissing.clear();
+    if (t.language.empty()) {
+        if (const auto* settings = engine::Settings::Current())
+            t.language = settings->GetString(kStoredLanguageKey);
+    }
     if (t.language.empty() ||
         std::find(t.languages.begin(), t.languages.end(), t.language) == t.languages.end()) {
         if (!t.languages.empty()) t.language = t.languages.front();
@@ -177,6 +182,11 @@ void Localization::Clear() {
     t.column = -1;
 }
 
+void Localization::Forget() {
+    Clear();
+    table().language.clear();
+}
+
 const std::vector<std::string>& Localization::Languages() {
     return table().languages;
 }
@@ -188,6 +198,7 @@ const std::string& Localization::Language() {
 void Localization::SetLanguage(const std::string& name) {
     Table& t = table();
     t.language = name;
+    if (auto* settings = engine::Settings::Current()) settings->SetString(kStoredLanguageKey, name);
     SelectColumn(t);
     if (t.column < 0 && !t.languages.empty()) {
         engine::log::Warn("localization: no language \"{}\" in the table; texts come from \"{}\"", name,

@@ -24,19 +24,25 @@ class Localization {
     // Replaces the table by this CSV. On a broken table (no "KEY" header, an unterminated quote) the old
     // table stays, and false is returned with a log line. The current language is kept when the new table
     // has it, otherwise it becomes the table's first language. Listeners run after a good load.
+    // The first table of a run takes the language last set in an earlier run (kept in the stored
+    // settings), so that a player's choice outlives the run as it would with the platform's own table.
     static bool LoadCsv(std::string_view csv);
     static bool LoadFile(const std::filesystem::path& file);
     // The language names of a table without loading it; nullopt (logged) when LoadCsv would refuse it.
     static std::optional<std::vector<std::string>> ReadLanguages(std::string_view csv);
     // Empties the table (the language name stays).
     static void Clear();
+    // Empties the table and forgets the language, as at the start of a run.
+    static void Forget();
+    // Where SetLanguage keeps the language for the next run.
+    static constexpr const char* kStoredLanguageKey = "localization.language";
 
     // The languages of the table, in column order.
     static const std::vector<std::string>& Languages();
     static bool HasLanguages() { return !Languages().empty(); }
     static const std::string& Language();
     // Sets the language by name and re-texts every bound label. A name the table does not have is kept
-    // (and logged); texts then come from the table's first language.
+    // (and logged); texts then come from the table's first language. The name is stored for later runs.
     static void SetLanguage(const std::string& name);
 
     // The key's text in the current language; an empty text falls back to the first language. A missing

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "support/EngineFixture.h"
@@ -104,6 +107,34 @@ TEST_F(LocalizationTest, ChangingTheLanguageReTextsBoundLabelsOnly) {
 
     ASSERT_TRUE(Localization::LoadCsv("KEY,Vietnamese\nnhacnho,Chú ý\n"));  // a new table re-texts too
     EXPECT_EQ(bound.Text(), "Chú ý");
+}
+
+TEST_F(LocalizationTest, TheLanguageSetInOneRunIsTheFirstOfTheNext) {
+    const auto file = std::filesystem::path(::testing::TempDir()) / "localization-language.json";
+    std::filesystem::remove(file);
+    {
+        engine::Settings settings(file);
+        Localization::SetLanguage("Myanmar");
+        ASSERT_TRUE(settings.Save());
+    }
+    Localization::Forget();
+    {
+        engine::Settings settings(file);
+        ASSERT_TRUE(Localization::LoadCsv(kTable));
+        EXPECT_EQ(Localization::Language(), "Myanmar");
+        EXPECT_EQ(Localization::Get("nhacnho"), "သတိပေးချက်");
+    }
+    Localization::Forget();
+    {
+        // A stored language the new table lacks gives way to its first language.
+        engine::Settings settings(file);
+        ASSERT_TRUE(Localization::LoadCsv("KEY,English\nnhacnho,Notice\n"));
+        EXPECT_EQ(Localization::Language(), "English");
+    }
+    Localization::Forget();
+    ASSERT_TRUE(Localization::LoadCsv(kTable));  // no stored settings at all: the first language
+    EXPECT_EQ(Localization::Language(), "English");
+    std::filesystem::remove(file);
 }
 
 TEST_F(LocalizationTest, ABoundLabelKeepsItsSceneTextUntilATableIsLoaded) {
