@@ -202,7 +202,7 @@ TEST_F(ThrownItemsTest, TheCannonAimsAtTheTargetAndItsShellLandsAt1point3Seconds
 }
 
 TEST_F(ThrownItemsTest, TheServersThrowTravelsFromTheThrowersSeatToTheTargetsSeat) {
-    engine::Node* item = table::SuDungDaoCuGiaoLuu(
+    engine::Node* item = table::VeDaoCuGiaoLuu(
         *layer, Throw(Params{{1, int32_t{10}}, {2, int32_t{11}}, {3, int32_t{5}}}), Lookup());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(Alive("ClassDCGL"), 1u);
@@ -212,7 +212,7 @@ TEST_F(ThrownItemsTest, TheServersThrowTravelsFromTheThrowersSeatToTheTargetsSea
     RunTo(0.75);
     ExpectNear(item->WorldPosition(), seats[11]->WorldPosition());
 
-    engine::Node* cannon = table::SuDungDaoCuGiaoLuu(
+    engine::Node* cannon = table::VeDaoCuGiaoLuu(
         *layer, Throw(Params{{1, int32_t{12}}, {2, int32_t{10}}, {3, int32_t{8}}}), Lookup());
     ASSERT_NE(cannon, nullptr);
     EXPECT_EQ(cannon->Name(), "DCGLBan");
@@ -234,7 +234,7 @@ TEST_F(ThrownItemsTest, AThrowWithoutTwoSeatsOrWithABrokenMessageDrawsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(table::SuDungDaoCuGiaoLuu(*layer, Throw(c.keys), Lookup()), nullptr);
+        EXPECT_EQ(table::VeDaoCuGiaoLuu(*layer, Throw(c.keys), Lookup()), nullptr);
     }
     Step();
     EXPECT_EQ(Alive("ClassDCGL") + Alive("DCGLBan"), 0u);

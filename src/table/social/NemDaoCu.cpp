@@ -12,7 +12,7 @@
 
 namespace table {
 
-engine::Node* SuDungDaoCuGiaoLuu(engine::Node& layer, const linklib::EventData& event, const SeatOf& seatOf) {
+engine::Node* VeDaoCuGiaoLuu(engine::Node& layer, const linklib::EventData& event, const SeatOf& seatOf) {
     const linklib::Params& p = event.parameters;
     const auto thrower = p.TryGetInt(1);
     const auto target = p.TryGetInt(2);

@@ -1,7 +1,7 @@
 // Draws a thrown social item at a table: the server's event 34 between two seats becomes the flying item
 // (the cannon shot for TenLua) on the table's layer, with the sound named after the item.
 //
-//   table::SuDungDaoCuGiaoLuu(node(), event, [this](int32_t uid) -> const engine::Node* {
+//   table::VeDaoCuGiaoLuu(node(), event, [this](int32_t uid) -> const engine::Node* {
 //       auto* seat = FindPlayer(uid);
 //       return seat ? &seat->node() : nullptr;
 //   });
@@ -27,7 +27,7 @@ using SeatOf = std::function<const engine::Node*(int32_t uid)>;
 // Event 34: key 1 the thrower's id, key 2 the target's (-1 for none), key 3 the item, all 32-bit. Nothing
 // is drawn when a key is missing or of another type (logged), when the target is -1, or when either player
 // has no seat. Gives the new object, or null.
-engine::Node* SuDungDaoCuGiaoLuu(engine::Node& layer, const linklib::EventData& event, const SeatOf& seatOf);
+engine::Node* VeDaoCuGiaoLuu(engine::Node& layer, const linklib::EventData& event, const SeatOf& seatOf);
 
 // One throw of `item` between two local positions of `layer`: "DCGLBan" for TenLua, "ClassDCGL" for every
 // other item. Gives the new object, or null when its template is missing.
