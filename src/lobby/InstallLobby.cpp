@@ -15,6 +15,8 @@
 #include "lobby/tablelist/Popup_CreateTable.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
+#include "table/chat/ChatComponents.h"
+#include "table/social/SocialComponents.h"
 
 namespace lobby {
 
@@ -34,6 +36,8 @@ void InstallLobby() {
     Popup_CreateTable::Register();
     Popup_LuatChoiGame::Register();
     Panel_HuongDanGame::Register();
+    table::RegisterChatComponents();
+    table::RegisterSocialComponents();
 }
 
 }  // namespace lobby

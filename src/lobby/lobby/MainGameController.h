@@ -104,6 +104,7 @@ class MainGameController : public engine::Component,
     void ActivePanelListMucCuoc(bool show);
     void ActivePanelEventGame(bool show);
     void ActivePanelNemDaoCu(bool show) override;
+    engine::Node* PanelNemDaoCu() const override { return panelNemDaoCu; }
     void ActiveInvite(bool show);
     void ActivePanelInvited(bool show);
     void ActivePanelTaiXiu(bool show);
