@@ -1,6 +1,7 @@
 #include "services/rewards/Popup_MoThuongNgay.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "core/app/SoundController.h"
@@ -33,8 +34,15 @@ template <class T>
 engine::Node* NodeOf(T* component) {
     return component ? &component->node() : nullptr;
 }
-void Play(core::SkeletonAnimation* animation, const char* name, bool loop) {
-    if (animation) animation->Play(name, loop);
+void Play(core::SkeletonAnimation* animation, const char* name, bool loop, float timeScale = 1) {
+    if (!animation) return;
+    animation->timeScale = timeScale;
+    animation->Play(name, loop);
+}
+// The face-down cards breathe out of step with each other.
+float RandomTimeScale() {
+    static std::mt19937 random{std::random_device{}()};
+    return std::uniform_real_distribution<float>(0.2f, 1.f)(random);
 }
 // Sets the scale to `from` and grows it to `to` once the delay is over.
 void Grow(engine::Node* node, engine::Vec3 from, engine::Vec3 to, float seconds, float delay = 0) {
@@ -81,7 +89,7 @@ void Popup_MoThuongNgay::SetRuong(int id) {
         won->localScale = kFlat;
         won->SetActive(false);
     }
-    for (auto* card : goItems) Play(card, kUp, true);
+    for (auto* card : goItems) Play(card, kUp, true, RandomTimeScale());
     for (auto* picture : listSprKTrung) {
         if (engine::Node* n = NodeOf(picture)) {
             n->localScale = kFlat;

@@ -51,6 +51,9 @@ TEST_F(DailyRewardTest, APickSendsTheBoxAndLocksEveryCard) {
     for (auto* card : popup.goItems) {
         EXPECT_FALSE(card->node().GetComponent<ui::Button>()->ColliderEnabled()) << card->node().Name();
         EXPECT_EQ(card->AnimationName(), "la bai up (loop)");
+        EXPECT_TRUE(card->Loop());
+        EXPECT_GE(card->timeScale, 0.2f);
+        EXPECT_LE(card->timeScale, 1.f);
     }
 }
 
@@ -86,6 +89,7 @@ TEST_F(DailyRewardTest, TheAnswerShowsTheWonPrizeAndRevealsTheOthersInTableOrder
     for (size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(popup.ListLblKTrung[i]->Text(), texts[i]) << i;
         EXPECT_EQ(popup.goItems[i]->AnimationName(), "lat bai") << i;
+        EXPECT_EQ(popup.goItems[i]->timeScale, 1.f) << i;
     }
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(popup.listSprKTrung[i]->SpriteName(), sprites[i]) << i;
     EXPECT_EQ(Events(), Strings{"DailyBonus_2"});
