@@ -22,17 +22,17 @@ engine::Node* Live(const engine::Ref<engine::Node>& field) {
 
 template <class Popup>
 Popup* MakeOnce(engine::Ref<engine::Node>& field, engine::Node& parent, const char* resource, int id) {
-    engine::Node* popup = Live(field);
-    if (!popup) {
-        popup = engine::Resources::Instantiate(resource, parent);
-        if (!popup) return nullptr;
-        core::Tool::Place(*popup, engine::Vec3::One(), {0, 0, 0});
-        field = popup;
-    }
+    // One box at a time: an open popup goes on with its own box rather than being prepared again under it.
+    if (engine::Node* open = Live(field)) return open->GetComponent<Popup>();
+    engine::Node* popup = engine::Resources::Instantiate(resource, parent);
+    if (!popup) return nullptr;
+    core::Tool::Place(*popup, engine::Vec3::One(), {0, 0, 0});
+    field = popup;
     popup->SetActive(true);
     auto* component = popup->GetComponent<Popup>();
     if (!component) {
         engine::log::Error("{} carries no {} component", resource, resource);
+        popup->Destroy();
         return nullptr;
     }
     component->SetRuong(id);

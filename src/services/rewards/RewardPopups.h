@@ -26,8 +26,8 @@ class RewardPopups {
     engine::Ref<engine::Node> popupMoRuong;
     engine::Ref<engine::Node> popupMoThuongNgay;
 
-    // Makes the popup from its template when there is none, shows it and prepares it for box `id`.
-    // Null when the template cannot be made.
+    // Makes the popup from its template, shows it and prepares it for box `id`; while one is open, that
+    // one is given back as it is. Null when the template cannot be made.
     Popup_MoThuongNgay* MoThuongNgay(engine::Node& parent, int id);
     Popup_MoRuongThuong* MoRuong(engine::Node& parent, int id);
 

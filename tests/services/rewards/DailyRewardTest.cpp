@@ -196,6 +196,15 @@ TEST_F(DailyRewardTest, ClosingAfterTheRevealKeepsThePrize) {
     EXPECT_EQ(core::InfoMain::SoLuotVQMM, 6);
 }
 
+TEST_F(DailyRewardTest, OpeningAgainWhileOneIsOpenLeavesItsBoxAsItIs) {
+    Popup_MoThuongNgay& popup = Pick(6);
+    Feed(197, Answer(1, 3));
+    EXPECT_EQ(hall.popups.MoThuongNgay(*camera, 8), &popup);
+    EXPECT_EQ(popup.idRuong, 4);
+    EXPECT_EQ(popup.goItems.size(), 8u);
+    EXPECT_TRUE(popup.sprVatPham->node().ActiveSelf());
+}
+
 // This client shows no adverts, so nothing else could ever end these two popups.
 TEST_F(DailyRewardTest, BothBoxPopupsCloseWithBothAdvertFlagsSet) {
     core::InfoMain::HienInterstitialAd = true;
