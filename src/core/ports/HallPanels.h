@@ -83,16 +83,24 @@ class Panel_TTVIPPort {
     virtual void SetTTHoanPhe(const Response& /*response*/) {}
 };
 
-// The chest popup (popupMoRuong) and the daily reward popup (popupMoThuongNgay).
+// The chest popup (popupMoRuong) and the daily reward popup (popupMoThuongNgay). Both ask with the same
+// request (197) and the answer does not say who asked: each popup takes a ticket as it asks and holds it
+// until its answer comes, so that the answer reaches the one that asked first (0: nothing asked).
+inline uint64_t NextMoHomTicket() {
+    static uint64_t last = 0;
+    return ++last;
+}
 class Popup_MoRuongThuongPort {
   public:
     virtual ~Popup_MoRuongThuongPort() = default;
     virtual void MoRuongResponse(const Response& /*response*/) {}
+    virtual uint64_t MoHomTicket() const { return 0; }
 };
 class Popup_MoThuongNgayPort {
   public:
     virtual ~Popup_MoThuongNgayPort() = default;
     virtual void MoThuongNgay(const Response& /*response*/) {}
+    virtual uint64_t MoHomTicket() const { return 0; }
 };
 
 // The shop (GlobalController.panelShop).
@@ -224,6 +232,9 @@ class HallScreenPort {
     virtual void UpdateSoLuongGiftcode(int32_t /*count*/) {}
     virtual void ActiveNhanThuong(int32_t /*count*/) {}
     virtual void ActiveGoDoiThuong() {}
+    // The lobby menu's gold and wheel-turn badge, after a reward changed them.
+    virtual void UpdateGold() {}
+    virtual void UpdateSoLuotVqmm() {}
 
     static HallScreenPort* Current() { return current; }
     static void Install(HallScreenPort* screen) { current = screen; }
