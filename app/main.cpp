@@ -14,6 +14,7 @@
 #include "net/startup/LanguageService.h"
 #include "net/startup/PanelConnection.h"
 #include "platform/automation/App.h"
+#include "services/shop/InstallShop.h"
 #include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     net::startup::PanelConnection::Register();
     lobby::InstallLobby();
     lobby::RegisterLoginComponents();
+    shop::InstallShop();
     net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

@@ -34,6 +34,9 @@
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
 #include "lobby/login/Register.h"
 #endif
+#ifdef HALL_HAVE_SHOP_COMPONENTS
+#include "services/shop/InstallShop.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -74,6 +77,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
         lobby::RegisterLoginComponents();
+#endif
+#ifdef HALL_HAVE_SHOP_COMPONENTS
+        shop::InstallShop();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
