@@ -7,6 +7,7 @@
 #include "platform/ui/Toggle.h"
 #include "services/shop/exchange/ExchangeFixture.h"
 #include "services/shop/exchange/ItemHistoryExchange.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TEST_F(ExchangeHistoryTest, AnEmptyOrUnreadablePageShowsOnlyTheEmptyHistory) {
     const std::string one = R"([{"Magiaodich":1,"Tenvatpham":"Card","Trangthai":0}])";
     for (const std::string broken : {"[]", "{not json", R"({"Magiaodich":1})", R"([{"Magiaodich":"x"}])"}) {
         SCOPED_TRACE(broken);
+        testing_support::LogCapture log;
         Page(one, 5, 0);
         ASSERT_EQ(Rows().size(), 1u);
         global().ActiveLoading(true);
@@ -118,7 +120,15 @@ TEST_F(ExchangeHistoryTest, AnEmptyOrUnreadablePageShowsOnlyTheEmptyHistory) {
         EXPECT_TRUE(panel->ChuaCoLichSuDoi->ActiveSelf());
         EXPECT_EQ(panel->lblTrangNhanThuong->Text(), "4");
         EXPECT_FALSE(global().LoadingShown());
+        EXPECT_EQ(log.Has({"history page 3", "shown empty"}), broken != "[]");
     }
+    // A page without its list is empty too.
+    testing_support::LogCapture log;
+    Page(one, 5, 0);
+    Feed(209, Params{{6, Value(int32_t{5})}, {7, Value(int32_t{1})}});
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(panel->ChuaCoLichSuDoi->ActiveSelf());
+    EXPECT_TRUE(log.Has({"history page 1", "no list under key 4"}));
 }
 
 TEST_F(ExchangeHistoryTest, TheDetailAnswerHidesTheLoadingIndicator) {

@@ -73,6 +73,16 @@ TEST_F(ExchangeStepsTest, ShowingAsksForTheListsAndChoosesTheFirstDenomination) 
     EXPECT_EQ(items[0]->LabelTien->GetColor(), kBlack);
 }
 
+// The bar's entry on a panel that is open already asks nothing again and leaves no indicator behind.
+TEST_F(ExchangeStepsTest, TheEntryOpensThePanelOnce) {
+    OpenWith(kPrizes, kChannels);
+    ASSERT_FALSE(global().LoadingShown());
+    shop::ExchangeMoneyController::Open();
+    EXPECT_FALSE(global().LoadingShown());
+    EXPECT_EQ(Heard(220), 1u);
+    EXPECT_TRUE(panel->node().ActiveSelf());
+}
+
 TEST_F(ExchangeStepsTest, WithLessGoldThanEveryDenominationNoneCanBeChosen) {
     core::InfoMain::SoTien = 59'999;
     OpenWith(kPrizes, kChannels);
