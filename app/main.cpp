@@ -15,6 +15,7 @@
 #include "net/startup/PanelConnection.h"
 #include "platform/automation/App.h"
 #include "services/rewards/RewardPopups.h"
+#include "services/shop/InstallShop.h"
 #include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     lobby::InstallLobby();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
+    shop::InstallShop();
     net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

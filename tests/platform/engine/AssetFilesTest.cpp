@@ -37,6 +37,9 @@
 #ifdef HALL_HAVE_REWARD_COMPONENTS
 #include "services/rewards/RewardPopups.h"
 #endif
+#ifdef HALL_HAVE_SHOP_COMPONENTS
+#include "services/shop/InstallShop.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -80,6 +83,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_REWARD_COMPONENTS
         rewards::InstallRewards();
+#endif
+#ifdef HALL_HAVE_SHOP_COMPONENTS
+        shop::InstallShop();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
