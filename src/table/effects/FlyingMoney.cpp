@@ -11,16 +11,58 @@
 
 namespace table {
 
-// burstShows, burstFace, burstSeconds, burstFromOffset, burstFrom, burstToX, burstToY, burstWait, flyWorld,
-// flySeconds, flyExtra, flyPerLater, jitterX, jitterY, hideOnArrival, flyWait.
-const MoneyFlightRow kTweenMoneyPayment{
-    true, true, {0.5f, 0.9f}, false, {0, -64, 0},     {-80, 80},         {-40, 40}, 1.0f,
-    true, 0.7f, {0.2f, 0.5f}, 0,     {-0.05f, 0.05f}, {-0.075f, 0.075f}, true,      4.0f};
-const MoneyFlightRow kMoneyBurst{false, false, {0.7f, 0.7f}, true,  {0, 0, 0}, {-200, 200}, {150, 350}, 0.7f,
-                                 false, 0.2f,  {0, 0},       0.03f, {0, 0},    {0, 0},      false,      1.5f};
-const MoneyFlightRow kResultPayment{true,       false,  {0.3f, 0.6f}, false, {0, 0, 0},    {-200, 200},
-                                    {185, 290}, 0.7f,   true,         0.7f,  {0.2f, 0.5f}, 0,
-                                    {0, 0},     {0, 0}, true,         2.0f};
+// The seat's chips land within 0.05 by 0.075 world units of the target.
+constexpr float kJitterX = 0.05f * engine::kCanvasUnitsPerWorldUnit;
+constexpr float kJitterY = 0.075f * engine::kCanvasUnitsPerWorldUnit;
+
+const MoneyFlightRow kTweenMoneyPayment{.burstShows = true,
+                                        .burstFace = true,
+                                        .burstSeconds = {0.5f, 0.9f},
+                                        .burstFromOffset = false,
+                                        .burstFrom = {0, -64, 0},
+                                        .burstToX = {-80, 80},
+                                        .burstToY = {-40, 40},
+                                        .burstWait = 1.0f,
+                                        .flyWorld = true,
+                                        .flySeconds = 0.7f,
+                                        .flyExtra = {0.2f, 0.5f},
+                                        .flyPerLater = 0,
+                                        .jitterX = {-kJitterX, kJitterX},
+                                        .jitterY = {-kJitterY, kJitterY},
+                                        .hideOnArrival = true,
+                                        .flyWait = 4.0f};
+const MoneyFlightRow kMoneyBurst{.burstShows = false,
+                                 .burstFace = false,
+                                 .burstSeconds = {0.7f, 0.7f},
+                                 .burstFromOffset = true,
+                                 .burstFrom = {0, 0, 0},
+                                 .burstToX = {-200, 200},
+                                 .burstToY = {150, 350},
+                                 .burstWait = 0.7f,
+                                 .flyWorld = false,
+                                 .flySeconds = 0.2f,
+                                 .flyExtra = {0, 0},
+                                 .flyPerLater = 0.03f,
+                                 .jitterX = {0, 0},
+                                 .jitterY = {0, 0},
+                                 .hideOnArrival = false,
+                                 .flyWait = 1.5f};
+const MoneyFlightRow kResultPayment{.burstShows = true,
+                                    .burstFace = false,
+                                    .burstSeconds = {0.3f, 0.6f},
+                                    .burstFromOffset = false,
+                                    .burstFrom = {0, 0, 0},
+                                    .burstToX = {-200, 200},
+                                    .burstToY = {185, 290},
+                                    .burstWait = 0.7f,
+                                    .flyWorld = true,
+                                    .flySeconds = 0.7f,
+                                    .flyExtra = {0.2f, 0.5f},
+                                    .flyPerLater = 0,
+                                    .jitterX = {0, 0},
+                                    .jitterY = {0, 0},
+                                    .hideOnArrival = true,
+                                    .flyWait = 2.0f};
 
 EffectRandom& MoneyFlight::Random() const {
     return random ? *random : EffectRandom::Shared();

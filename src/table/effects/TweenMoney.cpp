@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TweenAlpha.h"
 #include "table/effects/EffectParts.h"
+#include "table/effects/HieuUngTienBay.h"
 
 namespace table {
 
@@ -15,12 +16,15 @@ bool IsZero(engine::Vec3 v) {
 }  // namespace
 
 TweenMoney::TweenMoney()
-    : ListMoneyPosition{{-27.29f, 0, 0},      {16, -16, 0},        {-20.4f, -29.4f, 0}, {-24.9f, -9, 0},
-                        {14.2f, -26.97f, 0},  {10.9f, -7.94f, 0},  {-6.7f, -24.23f, 0}, {-12.68f, -3.6f, 0},
-                        {-0.94f, -31.43f, 0}, {-0.24f, -26.5f, 0}, {2, -8.9f, 0},       {-14.2f, -16.8f, 0},
-                        {-8.6f, -15.5f, 0}},
+    : ListMoneyPosition(MoneyStartOffsets().begin(), MoneyStartOffsets().begin() + 13),
       flight_(kTweenMoneyPayment, ListMoneys) {
     flight_.owner = this;
+}
+
+float TweenMoney::XOffsetFor(float seatX) {
+    if (seatX <= -540) return 35;
+    if (seatX >= 540) return -35;
+    return 0;
 }
 
 void TweenMoney::RunEffect(int64_t sotienthang, engine::Vec3 from, bool tracua) {

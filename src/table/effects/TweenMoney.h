@@ -36,6 +36,10 @@ class TweenMoney : public engine::Component {
     // The amount's label, and the chips thrown to `target` (a world point).
     void Pay(engine::Vec3 target, int64_t amount, engine::Vec3 from);
 
+    // The label's sideways offset for the own seat at local x `seatX`, so that it stays on the screen at
+    // either edge; the base table sets `xoffset` to it when a game starts.
+    static float XOffsetFor(float seatX);
+
     MoneyFlight& Flight() { return flight_; }
 
   private:

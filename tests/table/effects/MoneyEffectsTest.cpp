@@ -2,6 +2,7 @@
 // a restart), the seat's payment, the money burst's flight order, and the counting label.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/app/SoundController.h"
@@ -117,6 +118,12 @@ TEST_F(TweenMoneyTest, FromMovesTheEffectUnlessZeroAndZeroAmountHidesIt) {
     EXPECT_EQ(label->Text(), Spelled("-5", "den"));
 }
 
+TEST_F(TweenMoneyTest, TheOwnSeatsLabelLeansInwardAtEitherEdge) {
+    const std::vector<std::pair<float, float>> cases = {{-600, 35}, {-540, 35}, {-539, 0}, {0, 0},
+                                                        {539, 0},   {540, -35}, {700, -35}};
+    for (auto [x, offset] : cases) EXPECT_EQ(TweenMoney::XOffsetFor(x), offset) << x;
+}
+
 TEST_F(TweenMoneyTest, APaymentThrowsTheChipsWhichFlyToTheTargetAndHideOnArrival) {
     core::SoundController::SetEnableFlag(true);
     money->Pay({300, 200, 0}, 500, {0, 0, 0});
@@ -136,7 +143,16 @@ TEST_F(TweenMoneyTest, APaymentThrowsTheChipsWhichFlyToTheTargetAndHideOnArrival
     Run(0.05);
     EXPECT_EQ(audio.audio->Clips(), (std::vector<std::string>{"TinhTien"}));
     Run(1.2);  // every flight takes 0.9 to 1.2 s
-    for (const auto& chip : money->ListMoneys) EXPECT_FALSE(chip->ActiveSelf());
+    bool spread = false;
+    for (const auto& chip : money->ListMoneys) {
+        EXPECT_FALSE(chip->ActiveSelf());
+        // Within 0.05 x 0.075 world units (18 x 27 canvas units) of the target, not all on one point.
+        const engine::Vec3 at = chip->WorldPosition();
+        EXPECT_LE(std::abs(at.x - 300), 18.01f);
+        EXPECT_LE(std::abs(at.y - 200), 27.01f);
+        spread = spread || std::abs(at.x - 300) > 1 || std::abs(at.y - 200) > 1;
+    }
+    EXPECT_TRUE(spread);
     Run(2.65);  // the flight began a frame after 1 s and the effect stays 4 s more
     EXPECT_TRUE(effect->ActiveSelf());
     Run(0.2);
