@@ -23,7 +23,7 @@ void BetPanel::SetBet(int64_t amount) {
     count_ = engine::Tween::Int64(tweenMoney, amount, 1.0, [this](int64_t v) {
                  tweenMoney = v;
                  if (ui::Label* label = lblBet.Get()) label->SetText(core::ToolFormat::Format_MoneyKMB(v));
-             }).Bind(node());
+             }).Bind(*this);
 }
 
 void BetPanel::Active(bool state) {

@@ -5,8 +5,8 @@
 
 #include "core/app/SoundController.h"
 #include "core/widgets/SkeletonAnimation.h"
-#include "core/widgets/ToolTranform.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/SpriteAnimation.h"
@@ -48,8 +48,9 @@ void EffectResultTable::ShowBanner(core::SkeletonAnimation* ani, ui::Label* labe
 
 void EffectResultTable::RiseAmount(ui::Label* label) {
     if (!label) return;
-    core::ToolTranform::TweenObject(label->node(), {0, -245, 0}, {0, -69, 0}, 2);
-    core::ToolTranform::ScaleObject(label->node(), {0, 0, 0}, {10, 10, 10}, 1.5f);
+    engine::Node& n = label->node();
+    engine::Tween::MoveLocal(n, {0, -69, 0}, 2).From(engine::Vec3{0, -245, 0}).Exclusive().Bind(*this);
+    engine::Tween::Scale(n, {10, 10, 10}, 1.5).From(engine::Vec3{0, 0, 0}).Exclusive().Bind(*this);
 }
 
 void EffectResultTable::StartEffect(HieuUng kind, int64_t amount, engine::Vec3 point1, engine::Vec3 point2) {

@@ -62,7 +62,7 @@ void TweenMoney::TweenLabelValue() {
     if (!label) return;
     engine::Node& n = label->node();
     n.localPosition = {xoffset, 0, 0};
-    engine::Tween::MoveLocal(n, {xoffset, 150, 0}, 1.0).Exclusive();
+    engine::Tween::MoveLocal(n, {xoffset, 150, 0}, 1.0).Exclusive().Bind(*this);
     ui::TweenAlpha& fade = ui::TweenAlpha::Begin(n, 1, 0, 3);
     fade.style = ui::Tweener::Style::Once;
     fade.from = 1;
@@ -70,7 +70,7 @@ void TweenMoney::TweenLabelValue() {
     fade.ResetToBeginning();
     fade.PlayForward();
     n.localScale = {0, 0, 0};
-    engine::Tween::Scale(n, {1, 1, 1}, 1.0).Exclusive();
+    engine::Tween::Scale(n, {1, 1, 1}, 1.0).Exclusive().Bind(*this);
 }
 
 void TweenMoney::Pay(engine::Vec3 target, int64_t amount, engine::Vec3 from) {

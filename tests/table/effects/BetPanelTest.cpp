@@ -75,6 +75,17 @@ TEST_F(BetPanelTest, ANewBetWhileCountingTakesOverFromWhereTheCountIs) {
     EXPECT_EQ(label->Text(), "2,000");
 }
 
+TEST_F(BetPanelTest, TheCountStopsWithThePanel) {
+    panel->SetBet(1500);
+    Run(0.3);
+    panel->Destroy();
+    Step();
+    const std::string shown = label->Text();
+    Run(1.0);
+    EXPECT_EQ(label->Text(), shown);
+    EXPECT_NE(shown, "1,500");
+}
+
 TEST_F(BetPanelTest, InitPlacesThePanelAndPutsTheLabelOnTheSeatsSide) {
     panel->Init({120, -40, 0}, 1);
     EXPECT_TRUE(Near(panelNode->localPosition, {120, -40, 0}));

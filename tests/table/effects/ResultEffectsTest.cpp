@@ -177,6 +177,17 @@ TEST_F(EffectResultTableTest, AWinShowsItsAmountRisingAndGrowingAndHidesThreeSec
     EXPECT_FALSE(effect->ActiveSelf());
 }
 
+TEST_F(EffectResultTableTest, DestroyedMidwayItsRiseAndItsHidingStopWithIt) {
+    result->StartEffect(HieuUng::Thang, 1'500'000, {}, {});
+    Run(0.5);
+    const engine::Vec3 at = Amount().localPosition;
+    result->Destroy();
+    Step();
+    Run(3.0);
+    EXPECT_TRUE(Near(Amount().localPosition, at, 3.0f));  // at most the frame of the destruction
+    EXPECT_TRUE(effect->ActiveSelf());
+}
+
 TEST_F(EffectResultTableTest, ALossShowsTheMinusTextInBlackAndAnAmountOfTheWrongSignShowsNothing) {
     result->StartEffect(HieuUng::Thua, -300, {}, {});
     EXPECT_EQ(result->lblSoTienThua->Text(), Spelled("-300", "den"));
