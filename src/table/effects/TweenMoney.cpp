@@ -29,17 +29,20 @@ float TweenMoney::XOffsetFor(float seatX) {
 
 void TweenMoney::RunEffect(int64_t sotienthang, engine::Vec3 from, bool tracua) {
     StopRoutine(hieuungtien);
-    // A hidden label cannot run its routine: the new amount shows it first.
-    if (sotienthang != 0) node().SetActive(true);
+    if (sotienthang == 0) {
+        // Nothing to show: hidden at once (a hidden label could not run a routine for it anyway).
+        node().SetActive(false);
+        for (auto& money : ListMoneys) SetShown(money, false);
+        if (!IsZero(from)) node().SetWorldPosition(from);
+        return;
+    }
+    node().SetActive(true);
     hieuungtien = StartRoutine(Effect(sotienthang, from, tracua));
 }
 
 engine::Routine TweenMoney::Effect(int64_t amount, engine::Vec3 from, bool tracua) {
-    if (amount == 0) node().SetActive(false);
     for (auto& money : ListMoneys) SetShown(money, false);
     if (!IsZero(from)) node().SetWorldPosition(from);
-    if (amount == 0) co_return;
-    node().SetActive(true);
     SetShown(PanelValue, true);
     SetShown(lblValue, true);
     if (ui::Label* label = lblValue.Get()) {

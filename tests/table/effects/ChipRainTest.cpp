@@ -80,6 +80,17 @@ TEST_F(ChipRainTest, AFrameThatComesLateLaunchesEveryPieceThatIsDueAndNeverMoreT
     EXPECT_EQ(Pieces(*rain), 10u);
 }
 
+TEST_F(ChipRainTest, ACountOfZeroOrLessLaunchesNothingInsteadOfRainingForEver) {
+    rain = &MakeRain(*rainNode, "rain-none");
+    for (int count : {0, -3}) {
+        rain->Count = count;
+        rain->Run();
+        Run(0.5);
+        EXPECT_EQ(Pieces(*rain), 0u) << count;
+        EXPECT_FALSE(rain->_isRunning) << count;
+    }
+}
+
 TEST_F(ChipRainTest, APieceWearsOneOfTheFirstFourTexturesAtTheTemplateScaleInsideTheEllipsoid) {
     rain = &MakeRain(*rainNode, "rain-pieces");
     rain->SpawnEllipsoid = {50, 20, 0};

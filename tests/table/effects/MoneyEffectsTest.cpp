@@ -112,6 +112,10 @@ TEST_F(TweenMoneyTest, FromMovesTheEffectUnlessZeroAndZeroAmountHidesIt) {
     EXPECT_TRUE(Near(effect->WorldPosition(), {200, -100, 0}));
     money->RunEffect(0, {0, 0, 0}, false);
     EXPECT_FALSE(effect->ActiveSelf());
+    // Zero again while hidden: still hidden, and it may still move.
+    money->RunEffect(0, {-50, 0, 0}, false);
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_TRUE(Near(effect->WorldPosition(), {-50, 0, 0}));
     // Hidden, it can be shown again by the next amount.
     money->RunEffect(-5, {0, 0, 0}, false);
     EXPECT_TRUE(effect->ActiveSelf());
