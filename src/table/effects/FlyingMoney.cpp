@@ -1,5 +1,7 @@
 #include "table/effects/FlyingMoney.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/app/SoundController.h"
@@ -22,6 +24,8 @@ const MoneyFlightRow kTweenMoneyPayment{.burstShows = true,
                                         .burstFrom = {0, -64, 0},
                                         .burstToX = {-80, 80},
                                         .burstToY = {-40, 40},
+                                        .tiltSeconds = 0,
+                                        .tiltTo = {0, 0},
                                         .burstWait = 1.0f,
                                         .flyWorld = true,
                                         .flySeconds = 0.7f,
@@ -38,6 +42,8 @@ const MoneyFlightRow kMoneyBurst{.burstShows = false,
                                  .burstFrom = {0, 0, 0},
                                  .burstToX = {-200, 200},
                                  .burstToY = {150, 350},
+                                 .tiltSeconds = 1.0f,
+                                 .tiltTo = {0, 50},
                                  .burstWait = 0.7f,
                                  .flyWorld = false,
                                  .flySeconds = 0.2f,
@@ -54,6 +60,8 @@ const MoneyFlightRow kResultPayment{.burstShows = true,
                                     .burstFrom = {0, 0, 0},
                                     .burstToX = {-200, 200},
                                     .burstToY = {185, 290},
+                                    .tiltSeconds = 0,
+                                    .tiltTo = {0, 0},
                                     .burstWait = 0.7f,
                                     .flyWorld = true,
                                     .flySeconds = 0.7f,
@@ -79,6 +87,27 @@ void MoneyFlight::StopMoves(size_t index) {
     m.fly.Kill();
 }
 
+void MoneyFlight::Tilt(engine::Node& money, Moves& m, EffectRandom& r) {
+    constexpr float kRadians = std::numbers::pi_v<float> / 180;
+    const float aboutX = static_cast<float>(r.Range(row_.tiltTo.low, row_.tiltTo.high)) * kRadians;
+    const float aboutY = static_cast<float>(r.Range(row_.tiltTo.low, row_.tiltTo.high)) * kRadians;
+    m.tilt.Kill();
+    if (!m.scale) m.scale = money.localScale;
+    const engine::Vec3 base = *m.scale;
+    // From flat (its beginning) to the drawn tilt.
+    money.localScale = base;
+    m.tilt =
+        engine::Tween::Float(
+            0, 1, row_.tiltSeconds,
+            [ref = engine::Ref<engine::Node>(money), base, aboutX, aboutY](float f) {
+                if (engine::Node* n = ref.Get()) {
+                    n->localScale = {base.x * std::cos(aboutY * f), base.y * std::cos(aboutX * f), base.z};
+                }
+            })
+            .Bind(money);
+    if (owner) m.tilt.Bind(*owner);
+}
+
 void MoneyFlight::Burst() {
     EffectRandom& r = Random();
     for (size_t i = 0; i < moneys_.size(); ++i) {
@@ -102,6 +131,7 @@ void MoneyFlight::Burst() {
         m.burstEnd = to;
         m.burst = engine::Tween::MoveLocal(*money, to, seconds).From(from);
         if (owner) m.burst.Bind(*owner);
+        if (row_.tiltSeconds > 0) Tilt(*money, m, r);
     }
 }
 

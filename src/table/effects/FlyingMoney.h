@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -36,6 +37,10 @@ struct MoneyFlightRow {
     bool burstFromOffset;         // from the object's start offset, else from `burstFrom`
     engine::Vec3 burstFrom;       //
     IntRange burstToX, burstToY;  // added to the offset when `burstFromOffset`
+    // A tilt about x and y to degrees drawn from `tiltTo` over `tiltSeconds` (none when 0); the flat tree
+    // shows a tilt as the foreshortening it gives: height by the cosine of x, width by that of y.
+    float tiltSeconds;
+    IntRange tiltTo;
     float burstWait;
     bool flyWorld;     // fly in world space from where the object is, else locally from the burst's end
     float flySeconds;  // plus `flyExtra`, plus `flyPerLater` for each object after this one in the list
@@ -73,11 +78,13 @@ class MoneyFlight {
   private:
     // The two moves of each money object, by index.
     struct Moves {
-        engine::Tween burst, fly;
+        engine::Tween burst, fly, tilt;
         engine::Vec3 burstEnd;
+        std::optional<engine::Vec3> scale;  // the object's own scale, before any tilt
     };
     Moves& MovesOf(size_t index);
     void StopMoves(size_t index);
+    void Tilt(engine::Node& money, Moves& m, EffectRandom& r);
     void FlyOne(size_t index, engine::Vec3 target);
     EffectRandom& Random() const;
 

@@ -200,6 +200,24 @@ TEST_F(HieuUngTienBayTest, TheLastMoneyArrivesFirstAfterATenthOfASecondOfFlightA
     EXPECT_TRUE(effect->ActiveSelf());
 }
 
+TEST_F(HieuUngTienBayTest, TheBurstTiltsEachMoneyForASecondAndANewBurstStartsFlat) {
+    Make(4);
+    effect->SetActive(true);
+    Run(1.05);
+    bool tilted = false;
+    for (const auto& m : burst->ListMoneys) {
+        // Up to 49 degrees about x and y: each side shrinks to no less than cos 49 = 0.656.
+        EXPECT_LE(m->localScale.x, 1.0f);
+        EXPECT_GE(m->localScale.x, 0.65f);
+        EXPECT_GE(m->localScale.y, 0.65f);
+        tilted = tilted || m->localScale.x < 0.99f || m->localScale.y < 0.99f;
+    }
+    EXPECT_TRUE(tilted);
+    Run(1.3);
+    effect->SetActive(true);
+    for (const auto& m : burst->ListMoneys) EXPECT_TRUE(Near(m->localScale, {1, 1, 1}));
+}
+
 TEST_F(HieuUngTienBayTest, TheEffectHidesItselfTwoPointTwoSecondsAfterItWasShown) {
     Make(3);
     effect->SetActive(true);
