@@ -180,11 +180,12 @@ TEST_F(EffectResultTableTest, AWinShowsItsAmountRisingAndGrowingAndHidesThreeSec
 TEST_F(EffectResultTableTest, DestroyedMidwayItsRiseAndItsHidingStopWithIt) {
     result->StartEffect(HieuUng::Thang, 1'500'000, {}, {});
     Run(0.5);
-    const engine::Vec3 at = Amount().localPosition;
+    engine::Node& amount = Amount();
+    const engine::Vec3 at = amount.localPosition;
     result->Destroy();
     Step();
     Run(3.0);
-    EXPECT_TRUE(Near(Amount().localPosition, at, 3.0f));  // at most the frame of the destruction
+    EXPECT_TRUE(Near(amount.localPosition, at, 3.0f));  // at most the frame of the destruction
     EXPECT_TRUE(effect->ActiveSelf());
 }
 
