@@ -89,6 +89,13 @@ TEST_F(ChipRainTest, ACountOfZeroOrLessLaunchesNothingInsteadOfRainingForEver) {
         EXPECT_EQ(Pieces(*rain), 0u) << count;
         EXPECT_FALSE(rain->_isRunning) << count;
     }
+    // No duration: the whole run in one frame.
+    rain->Count = 5;
+    rain->Duration = 0;
+    rain->Run();
+    Step();
+    EXPECT_EQ(Pieces(*rain), 5u);
+    EXPECT_FALSE(rain->_isRunning);
 }
 
 TEST_F(ChipRainTest, APieceWearsOneOfTheFirstFourTexturesAtTheTemplateScaleInsideTheEllipsoid) {
