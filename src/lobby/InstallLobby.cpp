@@ -15,6 +15,10 @@
 #include "lobby/tablelist/Popup_CreateTable.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
+#include "table/invite/Popup_InvitePlayer.h"
+#include "table/invite/Popup_Invited.h"
+#include "table/players/PopUp_PlayersInBoard.h"
+#include "table/players/Popup_PlayerTrongBan.h"
 
 namespace lobby {
 
@@ -34,6 +38,10 @@ void InstallLobby() {
     Popup_CreateTable::Register();
     Popup_LuatChoiGame::Register();
     Panel_HuongDanGame::Register();
+    table::Popup_InvitePlayer::Register();
+    table::Popup_Invited::Register();
+    table::PopUp_PlayersInBoard::Register();
+    table::Popup_PlayerTrongBan::Register();
 }
 
 }  // namespace lobby
