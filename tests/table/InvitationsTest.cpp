@@ -65,7 +65,9 @@ class InvitePlayerTest : public TablePopupsFixture {
 };
 
 TEST_F(InvitePlayerTest, ShowingAsksForThePlayersAndEachTabForItsList) {
-    screen->ActiveInvite(true);
+    // As a table opens it: through the game screen's port.
+    table::GameScreenPort::Current()->ActiveInvite(true);
+    EXPECT_TRUE(Shown(screen->panelMoiChoi));
     EXPECT_EQ(core::SaveData::GetInstance().getCurScreen(), 6);
     ASSERT_EQ(Sent(36).size(), 1u);
     EXPECT_EQ(Kinds(), (std::vector<uint8_t>{1}));

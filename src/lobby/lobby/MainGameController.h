@@ -104,7 +104,7 @@ class MainGameController : public engine::Component,
     void ActivePanelListMucCuoc(bool show);
     void ActivePanelEventGame(bool show);
     void ActivePanelNemDaoCu(bool show) override;
-    void ActiveInvite(bool show);
+    void ActiveInvite(bool show) override;
     void ActivePanelInvited(bool show);
     void ActivePanelTaiXiu(bool show);
     void ActiveTaoBan(bool show);
