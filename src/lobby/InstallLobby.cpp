@@ -17,6 +17,10 @@
 #include "platform/engine/ComponentFactory.h"
 #include "table/chat/ChatComponents.h"
 #include "table/social/SocialComponents.h"
+#include "table/invite/Popup_InvitePlayer.h"
+#include "table/invite/Popup_Invited.h"
+#include "table/players/PopUp_PlayersInBoard.h"
+#include "table/players/Popup_PlayerTrongBan.h"
 
 namespace lobby {
 
@@ -38,6 +42,10 @@ void InstallLobby() {
     Panel_HuongDanGame::Register();
     table::RegisterChatComponents();
     table::RegisterSocialComponents();
+    table::Popup_InvitePlayer::Register();
+    table::Popup_Invited::Register();
+    table::PopUp_PlayersInBoard::Register();
+    table::Popup_PlayerTrongBan::Register();
 }
 
 }  // namespace lobby

@@ -75,6 +75,8 @@ class GameScreenPort {
     virtual void UpdatePosInfoBoard(bool /*seated*/) {}
     virtual void HidePanelMuaVaoNX() {}
 
+    // Shows or hides the invite popup of the table (showing asks the server for the players to invite).
+    virtual void ActiveInvite(bool /*show*/) {}
     // In-table popups: made when missing, then filled from the answer.
     virtual void XemThongTinNguoiChoiCungBan(const linklib::OperationResponse& /*response*/) {}
     virtual void InvitePlayerResponse(const linklib::OperationResponse& /*response*/) {}

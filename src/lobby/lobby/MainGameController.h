@@ -105,7 +105,7 @@ class MainGameController : public engine::Component,
     void ActivePanelEventGame(bool show);
     void ActivePanelNemDaoCu(bool show) override;
     engine::Node* PanelNemDaoCu() const override { return panelNemDaoCu; }
-    void ActiveInvite(bool show);
+    void ActiveInvite(bool show) override;
     void ActivePanelInvited(bool show);
     void ActivePanelTaiXiu(bool show);
     void ActiveTaoBan(bool show);
@@ -151,6 +151,13 @@ class MainGameController : public engine::Component,
     core::BigSmallResponsesPort* BigSmallPanel() override;
     core::MiniBauCuaResponsesPort* MiniBauCuaPanel() override;
     // The chests, the chest popups and the menu counters stay the default: this screen holds none of them.
+
+    // The table's popups: the invite list, the invitation, the players of the table and a player's card.
+    void InvitePlayerResponse(const linklib::OperationResponse& response) override;
+    bool InvitationCovered() const override;
+    void InviteResponse(const linklib::OperationResponse& response) override;
+    void SetPlayersInBoard(const linklib::OperationResponse& response) override;
+    void XemThongTinNguoiChoiCungBan(const linklib::OperationResponse& response) override;
 
     // The mini-game indicators.
     void CountDownTaiXiu(int phase, int seconds, int result);
