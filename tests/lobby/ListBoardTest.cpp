@@ -77,7 +77,8 @@ class ListBoardTest : public LobbyFixture {
 
 TEST_F(ListBoardTest, TheTableFormLaysRowsOutAndFillsThem) {
     core::SaveData::GameIDCurrent = G::GPoker;
-    auto& board = Board();
+    auto& screen = Enter();
+    auto& board = *screen.panelListMucCuoc->GetComponent<lobby::ListBoard>();
     Send(Tables());
     EXPECT_TRUE(board.goDSBan->ActiveSelf());
     EXPECT_FALSE(board.goDSMucCuoc->ActiveSelf());
@@ -96,6 +97,23 @@ TEST_F(ListBoardTest, TheTableFormLaysRowsOutAndFillsThem) {
     EXPECT_EQ(rows[1]->lbltrangthai->GetColor(), (engine::Color{194 / 255.0f, 154 / 255.0f, 1, 1}));
     EXPECT_FLOAT_EQ(rows[0]->progresSN->Value(), 0.6f);
     EXPECT_FLOAT_EQ(rows[1]->progresSN->Value(), 1.0f);
+    // The bar's fill: white while seats are free, light red when the table is full.
+    auto fill = [](const lobby::ItemChonBanChoi* r) {
+        return r->progresSN->node().Child(1)->GetComponent<ui::Sprite>()->GetColor();
+    };
+    EXPECT_EQ(fill(rows[0]), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(fill(rows[1]), (engine::Color{1, 148 / 255.0f, 148 / 255.0f, 1}));
+    // The table list's own buttons show in the menu bar, the lobby's are hidden.
+    EXPECT_TRUE(screen.thanhMenuSanhController->Find("btnInListCuoc")->ActiveSelf());
+    EXPECT_FALSE(screen.thanhMenuSanhController->Find("btnInmenu")->ActiveSelf());
+    // A row click asks for that table, without a password.
+    rows[2]->node().GetComponent<ui::Button>()->onClick.Invoke();
+    const auto joined = Sent(9);
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].parameters.TryGet<uint8_t>(1), static_cast<uint8_t>(G::GPoker));
+    EXPECT_EQ(joined[0].parameters.TryGet<int32_t>(3), 13);
+    EXPECT_EQ(joined[0].parameters.TryGet<std::string>(4), std::string());
+    EXPECT_TRUE(core::GlobalController::instance->panelLoading->ActiveSelf());
     // A row filled again for a table without seats empties its bar.
     rows[0]->Init(0, 11, 500, 5000, true, 0, 0, false);
     EXPECT_EQ(rows[0]->lblsong->Text(), "0/0");

@@ -100,7 +100,11 @@ TEST_F(Popup_CreateTableTest, AnEmptyFillKeepsTheEarlierChoice) {
     auto list = [](std::vector<int64_t> stakes, std::vector<int32_t> counts) {
         return Params{{3, true}, {1, std::vector<int64_t>{}}, {10, stakes}, {11, stakes}, {12, counts}};
     };
-    net::ReciveFromServer::parse(Response(6, 0, list({700}, {9})));
+    net::ReciveFromServer::parse(Response(6, 0, list({700}, {9, 5})));
+    auto* filled = screen.panelTaoBan->GetComponent<lobby::Popup_CreateTable>();
+    // The shown toggles close up in the grid's first cells, 120 apart, in the grid's order.
+    EXPECT_EQ(filled->Tog5Ng->node().localPosition.x, 0);
+    EXPECT_EQ(filled->Tog9Ng->node().localPosition.x, 120);
     net::ReciveFromServer::parse(Response(6, 0, list({}, {3})));
     auto* popup = screen.panelTaoBan->GetComponent<lobby::Popup_CreateTable>();
     EXPECT_TRUE(popup->ListItem.empty());

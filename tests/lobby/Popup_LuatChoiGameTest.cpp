@@ -2,6 +2,7 @@
 // exact entry of a game, and the text shown from its top on every opening.
 #include <gtest/gtest.h>
 
+#include "core/app/GlobalController.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
 #include "platform/ui/Button.h"
@@ -52,6 +53,21 @@ TEST_F(Popup_LuatChoiGameTest, TheRulesOfTheOpenGameShowUnderItsTitleFromTheTop)
 }  // namespace
 
 namespace {
+
+TEST_F(Popup_LuatChoiGameTest, TheFirstTopUpNoticeClosesTheRulesAndOpensTheShop) {
+    auto& screen = lobby_test::LobbyFixture::Enter();
+    screen.SetBangLuatChoiTungGame();
+    auto* popup = screen.panelLuatChoi->GetComponent<Popup_LuatChoiGame>();
+    popup->OpenTB();
+    ASSERT_TRUE(popup->ContentTB->ActiveSelf());
+    auto& global = *core::GlobalController::instance;
+    ASSERT_FALSE(global.panelShop->ActiveSelf());
+    popup->node().Find("ContentTB/btnNapLanDau")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(global.panelShop->ActiveSelf());
+    EXPECT_TRUE(global.panelLoading->ActiveSelf());
+    Step();
+    EXPECT_EQ(screen.panelLuatChoi.Get(), nullptr);
+}
 
 TEST_F(Popup_LuatChoiGameTest, TheGuideOpensOnceAndGoesWhenClosed) {
     auto& screen = lobby_test::LobbyFixture::Enter();

@@ -7,6 +7,7 @@
 #include "core/app/Tool.h"
 #include "core/setup/EnumGameId.h"
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
 #include "lobby/tablelist/ItemMucCuoc.h"
 #include "lobby/tablelist/Popup_CreateTable.h"
@@ -88,6 +89,9 @@ void ListBoard::Bind() {
 }
 
 void ListBoard::OnEnable() {
+    if (auto* screen = MainGameController::instance; screen && screen->thanhMenuSanhController)
+        if (auto* menu = screen->thanhMenuSanhController->GetComponent<MainMenuController>())
+            menu->ActiveButtonInMenu(false);
     if (nennoti) nennoti->SetActive(false);
 }
 

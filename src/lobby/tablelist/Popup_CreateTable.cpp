@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Panel.h"
@@ -119,6 +120,11 @@ void Popup_CreateTable::SetContent(std::vector<int64_t> stakes, std::vector<int6
                 }
             }
         first = false;
+    }
+    // The shown toggles close up in the grid's first cells.
+    if (auto* grid = GridTogSoNguoi ? GridTogSoNguoi->GetComponent<ui::Grid>() : nullptr) {
+        grid->SetEnabled(true);
+        grid->Reposition();
     }
 }
 
