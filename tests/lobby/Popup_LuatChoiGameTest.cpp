@@ -5,6 +5,7 @@
 #include "core/app/GlobalController.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -67,6 +68,18 @@ TEST_F(Popup_LuatChoiGameTest, TheFirstTopUpNoticeClosesTheRulesAndOpensTheShop)
     EXPECT_TRUE(global.panelLoading->ActiveSelf());
     Step();
     EXPECT_EQ(screen.panelLuatChoi.Get(), nullptr);
+}
+
+TEST_F(Popup_LuatChoiGameTest, TheTopUpGuideIsTheSamePopupWithItsOwnContent) {
+    engine::Node* made = engine::Resources::Instantiate("PanelHuongDanNap", Top("Shop"));
+    ASSERT_NE(made, nullptr);
+    auto* guide = made->GetComponent<Popup_LuatChoiGame>();
+    ASSERT_NE(guide, nullptr);
+    guide->OpenTB();
+    guide->ClickHDNapXuQuaSim();
+    EXPECT_EQ(guide->lblTieuDe->Text(), "Guide");
+    EXPECT_TRUE(guide->ContentHDNap->ActiveSelf());
+    EXPECT_FALSE(guide->ContentTB->ActiveSelf());
 }
 
 TEST_F(Popup_LuatChoiGameTest, TheGuideOpensOnceAndGoesWhenClosed) {
