@@ -100,13 +100,12 @@ TEST_F(Popup_ThietLapBanChoiTest, TheOpenPanelFollowsItsTogglesAndConfirmingSend
 
 TEST_F(Popup_ThietLapBanChoiTest, ATableWithoutACardCountSendsItHidden) {
     auto& panel = Made();
-    panel.node().Find("togAnSoBai")->Destroy();
-    panel.togAnSoBai = nullptr;
+    panel.RemoveCardCount();
     Click(panel, "btnMoDong");
-    panel.goSoBai->SetActive(false);
     Step();
-    EXPECT_FALSE(panel.goSoBai->ActiveSelf())
-        << "no toggle: the card-count object is left as the table set it";
+    EXPECT_EQ(panel.node().Find("togAnSoBai"), nullptr);
+    EXPECT_EQ(panel.node().Find("goSoBai"), nullptr);
+    Run(0.6);
     Click(panel, "btnXacNhan");
     const auto sent = Sent(102);
     ASSERT_EQ(sent.size(), 1u);

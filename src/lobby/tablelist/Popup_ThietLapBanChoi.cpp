@@ -66,6 +66,14 @@ void Popup_ThietLapBanChoi::ClickMoDong() {
     }
 }
 
+void Popup_ThietLapBanChoi::RemoveCardCount() {
+    Bind();
+    if (togAnSoBai) togAnSoBai->node().Destroy();
+    if (goSoBai) goSoBai->Destroy();
+    togAnSoBai = nullptr;
+    goSoBai = nullptr;
+}
+
 void Popup_ThietLapBanChoi::ClickXacNhan() {
     Bind();
     // Without the toggle the game has no count to show: the table keeps it hidden.

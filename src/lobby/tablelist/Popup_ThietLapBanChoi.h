@@ -26,6 +26,8 @@ class Popup_ThietLapBanChoi : public engine::Component {
     static void Register();
     void ClickMoDong();
     void ClickXacNhan();
+    // For a table whose game shows no card count: the copy loses the toggle and its picture.
+    void RemoveCardCount();
 
     static constexpr engine::Vec3 kOpen{0, -75, 0};
     static constexpr engine::Vec3 kClosed{325, -75, 0};
