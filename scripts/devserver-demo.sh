@@ -6,7 +6,7 @@
 #   scripts/devserver-demo.sh                        # prints the options, serves until Ctrl-C
 #   scripts/devserver-demo.sh --check                # prints the options and stops (a smoke test)
 #   scripts/devserver-demo.sh -- build/default/app/hall --headless --script assets/scripts/demo.txt
-#   scripts/devserver-demo.sh --scenario tools/devserver/scenarios/table-chat.json   # the server plays it
+#   scripts/devserver-demo.sh --scenario FILE -- ...   # the server answers by the scenario's rules first
 set -euo pipefail
 
 build=build/default

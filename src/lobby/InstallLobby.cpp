@@ -13,6 +13,7 @@
 #include "lobby/tablelist/ListBoard.h"
 #include "lobby/tablelist/Popup_BuyAndSit.h"
 #include "lobby/tablelist/Popup_CreateTable.h"
+#include "lobby/tablelist/Popup_ThietLapBanChoi.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 #include "table/chat/ChatComponents.h"
@@ -38,6 +39,7 @@ void InstallLobby() {
     ItemMucCuoc::Register();
     Popup_BuyAndSit::Register();
     Popup_CreateTable::Register();
+    Popup_ThietLapBanChoi::Register();
     Popup_LuatChoiGame::Register();
     Panel_HuongDanGame::Register();
     table::RegisterChatComponents();
