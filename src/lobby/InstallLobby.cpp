@@ -15,11 +15,13 @@
 #include "lobby/tablelist/Popup_CreateTable.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
+#include "table/TableComponents.h"
 
 namespace lobby {
 
 void InstallLobby() {
     table::RegisterStandInTables();
+    table::RegisterTableComponents();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");
     engine::ComponentFactory::Register<ListIconGame>("ListIconGame");
