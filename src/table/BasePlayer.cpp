@@ -15,7 +15,6 @@
 #include "platform/net/RemotePictures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Texture.h"
@@ -168,7 +167,7 @@ void BasePlayer::SetDataPlayer(int32_t uid, const std::string& name, int64_t gol
     idVatPham = giftId;
     OnReady(state == TrangThaiNguoiChoi::SanSang);
     if (VatPham) VatPham->SetSpriteName("LevelTB" + std::to_string(giftId));
-    if (lblName) lblName->SetText(core::ToolFormat::ShowUserName(name, kNameLength));
+    if (lblName) parts::SetPlayerText(*lblName, core::ToolFormat::ShowUserName(name, kNameLength));
     if (lblBalance) lblBalance->SetText(core::ToolFormat::Format_MoneyKMB(gold));
     SetAvatar(avatar);
 }
@@ -259,7 +258,7 @@ void BasePlayer::RefreshGoldLabel() {
 
 void BasePlayer::SetUserName(const std::string& name) {
     if (lblName) {
-        lblName->SetText(core::ToolFormat::ShowUserName(name, kNameLength));
+        parts::SetPlayerText(*lblName, core::ToolFormat::ShowUserName(name, kNameLength));
         lblName->SetColor(kWhite);
     }
     TenHienThi = name;
@@ -335,8 +334,7 @@ void BasePlayer::OnChat(const std::string& message) {
         timeshow = kChatSeconds;
         ShowChatBubble(true);
         if (bubble && lblChat[i]) {
-            // The bubble shows the words as typed: a player cannot colour them or close other markup.
-            lblChat[i]->SetText(ui::EscapeMarkup(core::ToolFormat::ShowUserName(message, kChatLength)));
+            parts::SetPlayerText(*lblChat[i], core::ToolFormat::ShowUserName(message, kChatLength));
             lblChat[i]->node().SetActive(true);
         }
         if (bubble && BackgroundChat[i]) BackgroundChat[i]->node().SetActive(true);

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/engine/Node.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
 
 namespace table::parts {
 
@@ -17,6 +19,12 @@ T* Find(const engine::Node& root, std::string_view name) {
 
 inline void Show(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
+}
+
+// Player or server text on a label: escaped when the label reads colour markup, so that it prints as sent
+// and cannot colour itself or close the markup around it.
+inline void SetPlayerText(ui::Label& label, std::string_view text) {
+    label.SetText(label.SupportMarkup() ? ui::EscapeMarkup(text) : std::string(text));
 }
 
 }  // namespace table::parts
