@@ -98,6 +98,10 @@ void BaseTable::Awake() {
     FindParts();
 }
 
+void BaseTable::OnEnable() {
+    net::SendToServer::DaVaoBan();
+}
+
 void BaseTable::FindParts() {
     if (partsFound_) return;
     partsFound_ = true;

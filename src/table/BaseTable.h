@@ -193,6 +193,8 @@ class BaseTable : public engine::Component {
 
   protected:
     void Awake() override;
+    // The table screen is shown: the client is ready for the table's events (DaVaoBan).
+    void OnEnable() override;
     // Every base handler reports itself here first, with its name and the message's table.
     virtual void Unhandled(std::string_view /*handler*/, const linklib::Params& /*parameters*/) {}
     // The top notice with the localized text of `key`.

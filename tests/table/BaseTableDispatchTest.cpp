@@ -50,7 +50,11 @@ TEST_F(BaseTableDispatchTest, ServerSeatsTurnAroundTheOwnSeat) {
 }
 
 TEST_F(BaseTableDispatchTest, TheJoinAnswerFillsTheTableAndItsBackground) {
-    Join(EnumGameId::GPoker, 9, {{kMe, "Me", 0, State::NgoiCho, 3000, "2", 5}, {7, "Binh", 1}}, 0, 7);
+    Join(EnumGameId::GPoker, 9,
+         {{kMe, "Me", 0, State::NgoiCho, 3000, "2", 5},
+          {7, "Binh", 1, State::SanSang},
+          {8, "Chi", 2, State::SanSang}},
+         0, 7);
     EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
     EXPECT_EQ(table->IDVanChoi, 77);
     EXPECT_EQ(table->Id, 12);
@@ -58,7 +62,7 @@ TEST_F(BaseTableDispatchTest, TheJoinAnswerFillsTheTableAndItsBackground) {
     EXPECT_EQ(table->TurnTime, 20);
     EXPECT_EQ(table->MaxPlayer, 9);
     EXPECT_EQ(table->Status, table::TrangThaiBanChoi::ChuaChoi);
-    EXPECT_EQ(table->ListPlayerIds, (std::vector<int32_t>{kMe, 7}));
+    EXPECT_EQ(table->ListPlayerIds, (std::vector<int32_t>{kMe, 7, 8}));
     EXPECT_TRUE(core::InfoMain::DaTungNgoi);
     EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::NgoiCho);
     EXPECT_FALSE(core::InfoMain::LaChuBan);
@@ -71,6 +75,9 @@ TEST_F(BaseTableDispatchTest, TheJoinAnswerFillsTheTableAndItsBackground) {
     EXPECT_EQ(mine.Bet, 500);
     EXPECT_TRUE(Shown(Seat(1).iconOwner));
     EXPECT_FALSE(Shown(mine.iconOwner));
+    EXPECT_FALSE(Seat(1).Ready);  // the owner is never shown as ready
+    EXPECT_FALSE(Shown(Seat(1).iconReady));
+    EXPECT_TRUE(Seat(2).Ready);
 
     EXPECT_EQ(background->lblIDBan->Text(), Localization::Get("GPoker"));
     EXPECT_EQ(background->lblTienCuoc->Text(), Localization::Format(Localization::Get("tiencuocban"), "500"));
@@ -416,6 +423,16 @@ TEST_F(BaseTableDispatchTest, AMessageThatCannotBeUsedChangesNothing) {
     EXPECT_EQ(Seat(2).Gold, 0);
     EXPECT_EQ(table->FindPlayerById(7), nullptr);
 
+    // The own player listed at a seat the table does not have: no rotation by it; and a player at server
+    // seat -1 is not turned into a seat of the table by the rotation.
+    core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    core::InfoMain::ViTriServer = 3;
+    Join(EnumGameId::GPoker, 9, {{kMe, "Me", 12}, {7, "B", -1}, {8, "C", 4}});
+    EXPECT_EQ(core::InfoMain::ViTriServer, 3);
+    EXPECT_EQ(table->FindPlayerById(7), nullptr);
+    EXPECT_EQ(table->FindPlayerById(kMe), nullptr);
+    EXPECT_EQ(Seat(1).Uid, 8);
+
     // Events with a missing or mistyped key leave the seats as they were.
     Dispatch(9, {{1, std::string("7")}, {4, int32_t{3}}});
     Dispatch(9, {{1, int32_t{9}}, {4, int32_t{9}}});  // seat 9 of 9
@@ -507,10 +524,26 @@ TEST_F(BaseTableDispatchTest, TheCasinoJackpotCountsToItsAmountOnlyWhenItChanges
     EXPECT_EQ(table->LabelJackpot->Text(), "1,234,567");
     EXPECT_EQ(table->jackpotSpeed, 1);
 
+    // An entry without its amount is not a jackpot of 0.
+    Dispatch(222,
+             {{1, std::vector<int32_t>{poker}}, {2, std::vector<int64_t>{}}, {3, std::vector<bool>{true}}});
+    Run(5.0);
+    EXPECT_EQ(table->LabelJackpot->Text(), "1,234,567");
+
     table->jackpotSpeed = 2;  // the same amount again starts nothing
     Dispatch(223, {{1, poker}, {5, int64_t{1'234'567}}, {6, false}});
     EXPECT_FALSE(panel.ActiveSelf());
     EXPECT_EQ(table->jackpotSpeed, 2);
+}
+
+TEST_F(BaseTableDispatchTest, AShownTableTellsTheServerItIsReadyForItsEvents) {
+    ASSERT_EQ(Sent(16).size(), 1u);  // shown when it was made
+    EXPECT_EQ(game.WithCode(16)[0].parameters.Size(), 1u);
+    table->node().SetActive(false);
+    PumpFor(0.3);
+    EXPECT_EQ(game.WithCode(16).size(), 1u);
+    table->node().SetActive(true);
+    EXPECT_EQ(Sent(16, 2).size(), 2u);
 }
 
 TEST_F(BaseTableDispatchTest, TheTurnRingRunsOnOneSeatAtATime) {
