@@ -8,7 +8,8 @@
 //   seat.SetPositionPlayerByGameId(EnumGameId::GPoker, 3);     // client seat 3, empty
 //   seat.SetDataPlayer(uid, "Ann", 5000, bet, TrangThaiNguoiChoi::NgoiCho, "7", 2);
 //
-// A game's seat overrides SetDataPlayer and SetStatusPlayer and calls the base version first. The parts
+// A game's seat overrides SetDataPlayer and SetStatusPlayer and calls the base version first, and gives
+// its own Clone (a copy of its type) so that its template can be cloned into seats. The parts
 // are found on the seat by name when the seat joins the tree (any of them may be missing; what uses a
 // missing part skips it): "iconOwner" (with an optional SkeletonAnimation), "iconReady", "InfosArea",
 // "goMoiChoi" and "goNgoiXuong" (buttons), "CardsArea", "ViTriBaiDanh", "CardsArea3", "FillTimer" (a

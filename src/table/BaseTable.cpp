@@ -147,9 +147,10 @@ int BaseTable::ToLocalSeatIndex(int serverSeat) const {
 }
 
 BackGroundBoard* BaseTable::Background() {
-    if (!banChoiTongQuan)
-        if (auto* screen = GameScreenPort::Current()) banChoiTongQuan = screen->BackGround();
-    return banChoiTongQuan;
+    if (banChoiTongQuan) return banChoiTongQuan;
+    // Asked each time rather than kept: the game screen owns the background and may go first.
+    auto* screen = GameScreenPort::Current();
+    return screen ? screen->BackGround() : nullptr;
 }
 
 void BaseTable::TopNotice(const std::string& key) {

@@ -74,7 +74,7 @@ class BaseTable : public engine::Component {
     engine::Node* ListCardChia = nullptr;
     // The seats ever made; index = client seat. Only the first MaxPlayer are in use (Seats()).
     std::vector<BasePlayer*> DSNguoiChoi;
-    // The background of the game screen; taken from the game screen when not set.
+    // The background, when a game hands one of its own; otherwise the game screen's is asked for each time.
     BackGroundBoard* banChoiTongQuan = nullptr;
     engine::Node* btnLuatChoi = nullptr;
     engine::Node* Jackpot = nullptr;
