@@ -22,11 +22,13 @@
 #include "table/invite/Popup_Invited.h"
 #include "table/players/PopUp_PlayersInBoard.h"
 #include "table/players/Popup_PlayerTrongBan.h"
+#include "table/TableComponents.h"
 
 namespace lobby {
 
 void InstallLobby() {
     table::RegisterStandInTables();
+    table::RegisterTableComponents();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");
     engine::ComponentFactory::Register<ListIconGame>("ListIconGame");

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "table/BackGroundBoard.h"
 #include "table/BaseTable.h"
 
 namespace lobby {
@@ -153,6 +154,10 @@ table::BaseTable* MainGameController::BanHienTai() {
     if (it == listBanChoi_.end()) return nullptr;
     engine::Node* board = it->second.Get();
     return board && !board->PendingDestroy() ? board->GetComponent<table::BaseTable>() : nullptr;
+}
+
+table::BackGroundBoard* MainGameController::BackGround() {
+    return banChoi_TongQuan ? banChoi_TongQuan->GetComponent<table::BackGroundBoard>() : nullptr;
 }
 
 table::BaseTable* MainGameController::BoardOf(EnumGameId game) const {

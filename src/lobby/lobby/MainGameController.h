@@ -91,6 +91,7 @@ class MainGameController : public engine::Component,
     void LoadGameFromResource(core::EnumGameId id) override;
     void Exit() override;
     table::BaseTable* BanHienTai() override;
+    table::BackGroundBoard* BackGround() override;
     // The board kept for `game`'s slot (the last one made for it), or null.
     table::BaseTable* BoardOf(core::EnumGameId game) const;
     // The entries of the map of current tables: the 18 games with a board, in their filling order.
@@ -116,7 +117,7 @@ class MainGameController : public engine::Component,
     void AcitveDoiTenHienThi();
 
     // Popups made on first use.
-    void ActiveSetting(bool show);
+    void ActiveSetting(bool show) override;
     void SetBangThongTinCaNhanNC();
     core::Panel_TTVIPPort* SetBangThongTinVIP() override;
     void LoadPanelPlayerSameTable();
