@@ -93,6 +93,8 @@ TEST_F(BaseTableDispatchTest, TheJoinAnswerFillsTheTableAndItsBackground) {
     EXPECT_FALSE(core::InfoMain::DaTungNgoi);
     EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::DungXem);
     EXPECT_EQ(Seat(1).Uid, 7);
+    // No owner named (-1): no seat, and no empty seat, shows the owner mark.
+    for (auto* seat : table->Seats()) EXPECT_FALSE(Shown(seat->iconOwner)) << seat->ViTriClient;
 }
 
 TEST_F(BaseTableDispatchTest, EachJoinOutcomeTellsThePlayerAndOpensTheTable) {
