@@ -481,6 +481,11 @@ TEST_F(BaseTableDispatchTest, GiftsGoldAvatarsAndModeratedNamesReachTheirSeats) 
     Dispatch(106, {{1, uint8_t{1}}, {2, int32_t{kMe}}, {3, std::string("4")}});
     EXPECT_EQ(core::InfoMain::LinkAnhDaiDien, "4");
     EXPECT_EQ(Seat(0).Avatar->TextureName(), "Avatar/ava4");
+    // Spam and a chat ban change nothing shown.
+    Dispatch(106, {{1, uint8_t{2}}, {2, int32_t{kMe}}, {4, std::string("Spam")}, {3, std::string("9")}});
+    Dispatch(106, {{1, uint8_t{3}}, {2, int32_t{kMe}}, {4, std::string("Muted")}});
+    EXPECT_EQ(Seat(0).lblName->Text(), "Renamed");
+    EXPECT_EQ(Seat(0).Avatar->TextureName(), "Avatar/ava4");
     Dispatch(100,
              {{1, int64_t{78}}, {5, uint8_t{static_cast<uint8_t>(EnumGameId::GPoker)}}, {7, int64_t{2000}}});
     EXPECT_EQ(table->IDVanChoi, 78);
