@@ -216,7 +216,8 @@ void BaseTable::InitDataPlayer(int serverSeat, int32_t uid, const std::string& n
 }
 
 void BaseTable::ChangeOwner(int32_t ownerId) {
-    for (BasePlayer* seat : Seats()) seat->SetOwner(seat->Uid == ownerId);
+    // An empty seat is nobody's, whatever id the owner has (-1 when the server names none).
+    for (BasePlayer* seat : Seats()) seat->SetOwner(seat->Uid != -1 && seat->Uid == ownerId);
     if (BasePlayer* owner = FindPlayerById(ownerId)) owner->OnReady(false);
     InfoMain::LaChuBan = ownerId == InfoMain::Uid;
 }

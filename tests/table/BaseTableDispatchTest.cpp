@@ -93,6 +93,8 @@ TEST_F(BaseTableDispatchTest, TheJoinAnswerFillsTheTableAndItsBackground) {
     EXPECT_FALSE(core::InfoMain::DaTungNgoi);
     EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::DungXem);
     EXPECT_EQ(Seat(1).Uid, 7);
+    // No owner named (-1): no seat, and no empty seat, shows the owner mark.
+    for (auto* seat : table->Seats()) EXPECT_FALSE(Shown(seat->iconOwner)) << seat->ViTriClient;
 }
 
 TEST_F(BaseTableDispatchTest, EachJoinOutcomeTellsThePlayerAndOpensTheTable) {
@@ -478,6 +480,11 @@ TEST_F(BaseTableDispatchTest, GiftsGoldAvatarsAndModeratedNamesReachTheirSeats) 
     EXPECT_EQ(Seat(0).lblName->Text(), "Renamed");
     Dispatch(106, {{1, uint8_t{1}}, {2, int32_t{kMe}}, {3, std::string("4")}});
     EXPECT_EQ(core::InfoMain::LinkAnhDaiDien, "4");
+    EXPECT_EQ(Seat(0).Avatar->TextureName(), "Avatar/ava4");
+    // Spam and a chat ban change nothing shown.
+    Dispatch(106, {{1, uint8_t{2}}, {2, int32_t{kMe}}, {4, std::string("Spam")}, {3, std::string("9")}});
+    Dispatch(106, {{1, uint8_t{3}}, {2, int32_t{kMe}}, {4, std::string("Muted")}});
+    EXPECT_EQ(Seat(0).lblName->Text(), "Renamed");
     EXPECT_EQ(Seat(0).Avatar->TextureName(), "Avatar/ava4");
     Dispatch(100,
              {{1, int64_t{78}}, {5, uint8_t{static_cast<uint8_t>(EnumGameId::GPoker)}}, {7, int64_t{2000}}});
