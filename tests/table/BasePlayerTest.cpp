@@ -8,7 +8,7 @@
 #include "platform/net/RemotePictures.h"
 #include "platform/ui/Texture.h"
 #include "support/EngineFixture.h"
-#include "table/AvatarImage.h"
+#include "table/avatar/AvatarImage.h"
 #include "table/BaseTable.h"
 #include "table/TableTemplates.h"
 

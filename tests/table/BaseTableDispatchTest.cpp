@@ -5,12 +5,15 @@
 #include <chrono>
 #include <thread>
 
+#include "core/setup/SetupComponents.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Widgets.h"
 #include "support/PngBytes.h"
 #include "table/TableFixture.h"
+#include "table/social/SocialComponents.h"
 
 namespace {
 
@@ -465,6 +468,34 @@ TEST_F(BaseTableDispatchTest, StandingUpSeatsTheOwnPlayerBackAsAWatcher) {
     EXPECT_EQ(screen.calls.back(), "Exit");
     EXPECT_TRUE(core::SaveData::GetInstance().ThoatBan);
     EXPECT_FALSE(table->node().ActiveSelf());
+}
+
+TEST_F(BaseTableDispatchTest, AThrownItemFliesFromTheThrowersSeatToTheTargets) {
+    ui::RegisterWidgets();
+    core::RegisterSetupComponents();
+    table::RegisterSocialComponents();
+    Join(EnumGameId::GPoker, 9, {{kMe, "Me", 0}, {7, "B", 1}});
+    const auto flying = [&] {
+        std::vector<engine::Node*> found;
+        for (const auto& child : table->node().Children())
+            if (child->Name() == "ClassDCGL" && !child->PendingDestroy()) found.push_back(child.get());
+        return found;
+    };
+    const auto near = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+    };
+    Dispatch(34, {{1, int32_t{kMe}}, {2, int32_t{7}}, {3, int32_t{5}}});
+    ASSERT_EQ(flying().size(), 1u);
+    EXPECT_TRUE(near(flying()[0]->WorldPosition(), Seat(0).node().WorldPosition()));
+    Run(0.75);
+    ASSERT_EQ(flying().size(), 1u);
+    EXPECT_TRUE(near(flying()[0]->WorldPosition(), Seat(1).node().WorldPosition()));
+    Run(3);
+    EXPECT_TRUE(flying().empty());
+    // At nobody, or at someone not seated here: nothing flies.
+    Dispatch(34, {{1, int32_t{kMe}}, {2, int32_t{-1}}, {3, int32_t{5}}});
+    Dispatch(34, {{1, int32_t{kMe}}, {2, int32_t{4242}}, {3, int32_t{5}}});
+    EXPECT_TRUE(flying().empty());
 }
 
 TEST_F(BaseTableDispatchTest, GiftsGoldAvatarsAndModeratedNamesReachTheirSeats) {

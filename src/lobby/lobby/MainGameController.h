@@ -118,6 +118,10 @@ class MainGameController : public engine::Component,
 
     // Popups made on first use.
     void ActiveSetting(bool show) override;
+    // The seat popup of the own seat, at a local position of the props panel.
+    void OpenSeatPopup(int32_t uid, const engine::Vec3& position) override;
+    // Closes the table's chat panel (after a quick phrase or an emoticon was sent).
+    void DongChat() override;
     void SetBangThongTinCaNhanNC();
     core::Panel_TTVIPPort* SetBangThongTinVIP() override;
     void LoadPanelPlayerSameTable();
