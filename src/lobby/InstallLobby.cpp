@@ -16,13 +16,13 @@
 #include "lobby/tablelist/Popup_ThietLapBanChoi.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
+#include "table/TableComponents.h"
 #include "table/chat/ChatComponents.h"
-#include "table/social/SocialComponents.h"
 #include "table/invite/Popup_InvitePlayer.h"
 #include "table/invite/Popup_Invited.h"
 #include "table/players/PopUp_PlayersInBoard.h"
 #include "table/players/Popup_PlayerTrongBan.h"
-#include "table/TableComponents.h"
+#include "table/social/SocialComponents.h"
 
 namespace lobby {
 
