@@ -23,6 +23,7 @@
 #include "table/TableParts.h"
 #include "table/avatar/AvatarImage.h"
 #include "table/chat/Emoticons.h"
+#include "table/effects/TweenMoney.h"
 
 namespace table {
 
@@ -114,6 +115,8 @@ float BasePlayer::PayMoneyOffset(float x) {
 
 void BasePlayer::UpdatePayMoneyOffset() {
     xoffsetTraTien = PayMoneyOffset(node().localPosition.x);
+    if (auto* money = hieuUngTraTien ? hieuUngTraTien->GetComponent<TweenMoney>() : nullptr)
+        money->xoffset = xoffsetTraTien;
 }
 
 void BasePlayer::SetPositionPlayerByGameId(core::EnumGameId game, int seat) {

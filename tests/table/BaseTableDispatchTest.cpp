@@ -13,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "support/PngBytes.h"
 #include "table/TableFixture.h"
+#include "table/effects/TweenMoney.h"
 #include "table/social/SocialComponents.h"
 
 namespace {
@@ -227,8 +228,13 @@ TEST_F(BaseTableDispatchTest, TheOwnStartPutsThePayMoneyEffectOnTheInnerSide) {
         table->GameId = c.game;
         Join(c.game, 4, {{kMe, "Me", 0}, {7, "B", 1}});
         Seat(0).node().localPosition.x = c.x;
+        ASSERT_NE(Seat(0).hieuUngTraTien, nullptr);
+        auto* money = Seat(0).hieuUngTraTien->GetComponent<table::TweenMoney>();
+        if (!money) money = &Seat(0).hieuUngTraTien->AddComponent<table::TweenMoney>();
+        money->xoffset = 99;
         Dispatch(18, {{1, std::vector<int32_t>{kMe, 7}}});
         EXPECT_EQ(Seat(0).xoffsetTraTien, c.offset);
+        EXPECT_EQ(money->xoffset, c.offset) << "the seat's money effect takes the offset";
         EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::DangChoi);
         EXPECT_EQ(table->Status, table::TrangThaiBanChoi::DangChoi);
         EXPECT_EQ(Seat(1).trangThaiNguoiChoi, State::DangChoi);
