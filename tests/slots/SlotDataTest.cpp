@@ -250,13 +250,19 @@ TEST_F(SlotDataTest, SymbolOffsetsComeFromTheThemeTable) {
         {EnumGameId::GSlotThanTai, 10, 0, -85},  {EnumGameId::GSlotThanTai, 12, 0, 0},
         {EnumGameId::GSlotBauCua, 6, 0, 0},      {EnumGameId::GSlotBauCua, 9, -73, 74},
         {EnumGameId::GSlotBauCua, 12, -73, 74},  {EnumGameId::GSlotBauCua, 15, -73, 74},
-        {EnumGameId::GSlotHoaQua, 0, 0, -61},    {EnumGameId::GSlotHoaQua, 3, 0, -49},
-        {EnumGameId::GSlotHoaQua, 8, 0, 0},      {EnumGameId::GSlotTamQuoc, 1, -11, -54},
-        {EnumGameId::GSlotTayDuKy, 2, -8, -60},  {EnumGameId::GSlotTayDuKy, 8, 0, 0},
+        {EnumGameId::GSlotHoaQua, 8, 0, 0},      {EnumGameId::GSlotTayDuKy, 8, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.theme)) + " symbol " + std::to_string(c.symbol));
         EXPECT_EQ(slots::GetPositionAni(c.theme, c.symbol), (engine::Vec3{c.x, c.y, 0}));
+    }
+    // The three themes of the same art start alike.
+    for (EnumGameId theme : {EnumGameId::GSlotHoaQua, EnumGameId::GSlotTamQuoc, EnumGameId::GSlotTayDuKy}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        EXPECT_EQ(slots::GetPositionAni(theme, 0), (engine::Vec3{0, -61, 0}));
+        EXPECT_EQ(slots::GetPositionAni(theme, 1), (engine::Vec3{-11, -54, 0}));
+        EXPECT_EQ(slots::GetPositionAni(theme, 2), (engine::Vec3{-8, -60, 0}));
+        EXPECT_EQ(slots::GetPositionAni(theme, 3), (engine::Vec3{0, -49, 0}));
     }
     const std::pair<EnumGameId, size_t> sizes[] = {{EnumGameId::GSlotThanTai, 13},
                                                    {EnumGameId::GSlotBauCua, 16},
@@ -277,11 +283,14 @@ TEST_F(SlotDataTest, AnOffsetBeyondTheTableIsTheCentreLoggedOncePerThemeAndSymbo
         EXPECT_EQ(slots::GetPositionAni(EnumGameId::GSlotThanTai, 20), (engine::Vec3{}));
         EXPECT_EQ(slots::GetPositionAni(EnumGameId::GSlotFarm, 1), (engine::Vec3{}));  // no theme at all
         EXPECT_EQ(slots::GetPositionAni(EnumGameId::GSlotThanTai, -1), (engine::Vec3{}));
+        EXPECT_EQ(slots::GetPositionAni(EnumGameId::GSlotThanTai, 13),
+                  (engine::Vec3{}));  // one past the last
     }
     EXPECT_EQ(log.Count("no animation offset for symbol 20"), 2u);
     EXPECT_EQ(log.Count("slot theme 32 has no animation offset for symbol 20"), 1u);
     EXPECT_EQ(log.Count("slot theme 35 has no animation offset for symbol 1"), 1u);
     EXPECT_EQ(log.Count("for symbol -1"), 1u);
+    EXPECT_EQ(log.Count("slot theme 31 has no animation offset for symbol 13"), 1u);
 }
 
 TEST_F(SlotDataTest, ABrokenThemeTableChangesNoSceneAndGivesCentredOffsets) {
