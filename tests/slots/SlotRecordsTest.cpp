@@ -22,6 +22,10 @@ TEST(SlotRecordsTest, AJackpotTierTakesInBetsFromItsMinimumToItsMaximumBothInclu
 
 TEST(SlotRecordsTest, MissingMembersKeepTheirDefaultsAndAreLoggedOncePerRecordAndMember) {
     testing_support::LogCapture log;
+    const auto alone = ParseSlotRecord<ClassCapNhatJackPotTheoMucCuoc>("{}", "mini");
+    ASSERT_TRUE(alone.has_value());
+    EXPECT_TRUE(alone->MucCuoc.empty());
+    EXPECT_TRUE(alone->TienJackPot.empty());
     const auto mini = ParseSlotList<ClassCapNhatJackPotTheoMucCuoc>("[{}, {}]", "mini");
     ASSERT_EQ(mini.size(), 2u);
     EXPECT_EQ(mini[0].GameId, EnumGameId{});
