@@ -59,6 +59,7 @@ void MainGameController::FindReferences() {
     banChoi_TongQuan = engine::RequireNode(n, "banChoi_TongQuan");
     Camera = engine::RequireNode(n, "Camera");
     NutDiChuyenMiniGame = engine::RequireNode(n, "NutDiChuyenMiniGame");
+    ThanhMenuDuoi = n.Find("ThanhMenuDuoi");
 
     PanelDragTaiXiu = engine::RequireNode(n, "PanelDragTaiXiu");
     donghoTaiXiu = engine::RequireNode(n, "PanelDragTaiXiu/donghoTaiXiu");
