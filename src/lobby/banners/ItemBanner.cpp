@@ -37,7 +37,8 @@ void ItemBanner::SetItemBanner(const std::string& pictureUrl, core::LoaiBanner k
                 engine::log::Warn("banner: picture not shown: {}", result.message);
                 return;
             }
-            if (TextureBanner) TextureBanner->SetPicture(std::make_shared<const engine::Picture>(result.picture));
+            if (TextureBanner)
+                TextureBanner->SetPicture(std::make_shared<const engine::Picture>(result.picture));
         }));
 }
 

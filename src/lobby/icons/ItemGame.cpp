@@ -84,13 +84,12 @@ void ItemGame::ShowJackpotValue(int64_t value) {
 void ItemGame::TweenMoneyJackpot(int64_t value) {
     if (value == _tweenMoneyJackpot) return;
     if (spinJackpot) spinJackpot->timeScale = kJackpotSpinSpeed;
-    // A new value takes over from wherever the running count has reached.
+    // A new value takes over from wherever the running count has reached; the count ends on the value.
     count_.Kill();
     count_ = engine::Tween::Int64(_tweenMoneyJackpot, value, kJackpotSeconds,
                                   [this](int64_t shown) { ShowJackpotValue(shown); })
                  .Bind(*this)
-                 .OnComplete([this, value] {
-                     ShowJackpotValue(value);
+                 .OnComplete([this] {
                      if (spinJackpot) spinJackpot->timeScale = 1;
                  });
 }
