@@ -7,6 +7,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/ScrollView.h"
@@ -73,6 +74,15 @@ TEST_F(ListIconGameTest, SlotIconsStartAPairAndEveryOtherIdMakesNoIcon) {
     GameList(Params{{1, linklib::Bytes{3}}});
     Step();
     EXPECT_EQ(Cells(grid), want);
+
+    // The fruit slot's icon enters its game.
+    Sent(14);
+    const size_t before = game.WithCode(14).size();
+    grid.SlotXengHoaQuaItem->GetComponent<ui::Button>()->Click();
+    auto sent = Sent(14, before + 1);
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().parameters.Get<uint8_t>(1), 32);
+    EXPECT_TRUE(core::GlobalController::instance->LoadingShown());
 }
 
 TEST_F(ListIconGameTest, AnIconShowsItsStateAndBadgeAndAShortOrMissingListIsReadWithDefaults) {

@@ -186,6 +186,7 @@ TEST_F(MainGameControllerTest, ALoginRewardAndFreeWheelTurnsShowTheRewardFirstTh
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{0});
     EXPECT_EQ(asked[1].parameters.TryGet<uint8_t>(1), uint8_t{10});
+    EXPECT_TRUE(save.showVqmm) << "the wheel opens once after a login";
     EXPECT_FALSE(screen.panelDoiTen->ActiveSelf());
 }
 

@@ -124,6 +124,17 @@ void ListIconGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines)
     tween->PlayForward();
 }
 
+void ListIconGame::SetNotify(const std::string& text) {
+    if (!lblNotify) return;
+    lblNotify->SetText(text);
+    lblNotify->Relayout();
+    const float w = lblNotify->PrintedSize().x;
+    auto& tween = ui::TweenPosition::Begin(lblNotify->node(), w / 10, {-w, 0, 0});
+    tween.from = {0, 0, 0};
+    tween.style = ui::Tweener::Style::Loop;
+    if (Notify) Notify->SetActive(true);
+}
+
 const char* ListIconGame::SlotItemResourceName(EnumGameId id) {
     switch (id) {
         case G::GTLMN:
@@ -209,6 +220,10 @@ void ListIconGame::LoadItemGames() {
             add("ItemGameNull");
             if (id == G::GSlotThanTai) SlotThanTaiItem = slot;
             if (id == G::GSlotHoaQua) SlotXengHoaQuaItem = slot;
+            if (auto* b = slot && (id == G::GSlotHoaQua || id == G::GSlotTayDuKy)
+                              ? slot->GetComponent<ui::Button>()
+                              : nullptr)
+                b->onClick.Add([this, id] { id == G::GSlotHoaQua ? ClickHoaQua() : ClickTayDuKy(); });
             if (id == G::GSlotTamQuoc) SlotTamquocItem = slot;
             if (id == G::GSlotTayDuKy) SlotTayDuKyItem = slot;
         }

@@ -62,6 +62,11 @@ class ListIconGame : public engine::Component {
     void ClickTayDuKy();
     void ClickHoaQua();
     void ClickMoHomThoiGian2();
+    static bool IsMiniGame(core::EnumGameId id) {
+        return id == core::EnumGameId::GMiniPoker || id == core::EnumGameId::GBauCuaMini;
+    }
+    // One text looping across the notice line, a tenth of its width in seconds a pass.
+    void SetNotify(const std::string& text);
     // The seconds one pass of a notice text `width` wide takes.
     static double NoticeSeconds(float width) { return width / 1000.0 * 7 + 10; }
 

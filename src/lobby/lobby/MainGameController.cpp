@@ -8,6 +8,7 @@
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/popups/PopupController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -317,7 +318,7 @@ void MainGameController::ActivePanelFirst() {
 }
 
 void MainGameController::MoVqmm() {
-    net::SendToServer::VaoGame(EnumGameId::GVQMM);
+    MainMenuController::MoVqmm();
 }
 
 }  // namespace lobby
