@@ -32,6 +32,7 @@ void InstallLobby() {
     engine::ComponentFactory::Register<MainMenuController>("MainMenuController");
     engine::ComponentFactory::Register<ButtonMiniGameDragDrop>("ButtonMiniGameDragDrop");
     engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
+    engine::ComponentFactory::Register<SwipeListener>("SwipeListener");
     ListBoard::Register();
     ItemChonBanChoi::Register();
     ItemMucCuoc::Register();
