@@ -8,6 +8,7 @@
 #include "lobby/menu/Panel_ThanhMenuDuoi.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
 #include "lobby/minigame/SwipeTrigger.h"
+#include "lobby/packages/DownLoad_SlotGame.h"
 #include "lobby/rules/Panel_HuongDanGame.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
@@ -33,6 +34,7 @@ void InstallLobby() {
     engine::ComponentFactory::Register<ButtonMiniGameDragDrop>("ButtonMiniGameDragDrop");
     engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
     engine::ComponentFactory::Register<SwipeListener>("SwipeListener");
+    engine::ComponentFactory::Register<DownLoad_SlotGame>("DownLoad_SlotGame");
     ListBoard::Register();
     ItemChonBanChoi::Register();
     ItemMucCuoc::Register();
