@@ -9,6 +9,7 @@
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
 #include "lobby/minigame/SwipeTrigger.h"
 #include "lobby/packages/DownLoad_SlotGame.h"
+#include "lobby/packages/SlotAbstractItem.h"
 #include "lobby/rules/Panel_HuongDanGame.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
@@ -35,6 +36,7 @@ void InstallLobby() {
     engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
     engine::ComponentFactory::Register<SwipeListener>("SwipeListener");
     engine::ComponentFactory::Register<DownLoad_SlotGame>("DownLoad_SlotGame");
+    RegisterSlotItems();
     ListBoard::Register();
     ItemChonBanChoi::Register();
     ItemMucCuoc::Register();

@@ -10,10 +10,13 @@
 #include "core/popups/PopupMessageCenter.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/packages/DownLoad_SlotGame.h"
+#include "lobby/packages/SlotAbstractItem.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/Http.h"
 #include "platform/net/Package.h"
 #include "platform/net/TempDir.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/ProgressBar.h"
@@ -163,6 +166,55 @@ TEST_F(DownLoad_SlotGameTest, WithoutALinkTheGameIsComingSoonAndNothingIsAsked) 
     EXPECT_EQ(Toast(), "This game is comming soon!");
     PumpFor(0.3);
     EXPECT_TRUE(server.Targets().empty());
+}
+
+TEST_F(DownLoad_SlotGameTest, ASlotTileCountsItsOwnJackpotsToTheAmountExactly) {
+    using J = core::ClassCapNhatJackPot;
+    core::DataJackPotSlot::ListClassJackPot = {{G::GSlotHoaQua, 1, 2, 3},
+                                               {G::GSlotTayDuKy, 500, 70'000, 9'000'000}};
+    auto& screen = Enter();
+    engine::Node* made = engine::Resources::Instantiate("SlotTayDuKy", *screen.Camera);
+    ASSERT_NE(made, nullptr);
+    auto* tile = made->GetComponent<lobby::SlotTayDuKyItem>();
+    ASSERT_NE(tile, nullptr);
+    // The list the slot data already held is counted at once.
+    Step(2.4);
+    EXPECT_GT(tile->_tweenGrand, 0);
+    EXPECT_LT(tile->_tweenGrand, 9'000'000);
+    Step(2.5);
+    EXPECT_EQ(tile->LblGrand->Text(), "9,000,000");
+    EXPECT_EQ(tile->LblMajor->Text(), "70,000");
+    EXPECT_EQ(tile->LblMinor->Text(), "500");
+
+    // Only the first entry of its game counts; an equal amount starts nothing; down to 0 shows "0".
+    tile->CapNhatJackPot(
+        {J{G::GSlotThanTai, 0, 0, 0}, J{G::GSlotTayDuKy, 0, 70'000, 9'000'000}, J{G::GSlotTayDuKy, 1, 1, 1}});
+    Step(0.1);
+    EXPECT_EQ(tile->LblGrand->Text(), "9,000,000");
+    Step(5);
+    EXPECT_EQ(tile->LblMinor->Text(), "0");
+    EXPECT_EQ(tile->_tweenMinor, 0);
+    tile->CapNhatJackPot({J{G::GSlotHoaQua, 7, 7, 7}});
+    Step(5);
+    EXPECT_EQ(tile->LblGrand->Text(), "9,000,000");
+    core::DataJackPotSlot::ListClassJackPot.clear();
+}
+
+TEST_F(DownLoad_SlotGameTest, ATileWithoutItsPackageOffersTheDownloadAndATapStartsIt) {
+    auto& screen = Enter();
+    Sent(14);
+    engine::Node* made = engine::Resources::Instantiate("SlotXengHoaQua", *screen.Camera);
+    ASSERT_NE(made, nullptr);
+    Step();
+    auto* tile = made->GetComponent<lobby::SlotXengHoaQuaItem>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->btnTai->ActiveSelf());
+    EXPECT_EQ(tile->lblphantram->Text(), ui::Localization::Get("taingay"));
+    ServePackage("/pk/", "gamehoaqua", "Hoa Qua");
+    made->GetComponent<ui::Button>()->Click();
+    ASSERT_TRUE(Pump([&] { return !tile->isDownloading; }));
+    EXPECT_TRUE(lobby::MultiFileDownloader::IsGameFileDownloaded(G::GSlotHoaQua));
+    EXPECT_FALSE(tile->btnTai->ActiveSelf());
 }
 
 }  // namespace

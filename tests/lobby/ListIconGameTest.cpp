@@ -7,6 +7,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
+#include "lobby/packages/SlotAbstractItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -75,10 +76,13 @@ TEST_F(ListIconGameTest, SlotIconsStartAPairAndEveryOtherIdMakesNoIcon) {
     Step();
     EXPECT_EQ(Cells(grid), want);
 
-    // The fruit slot's icon enters its game.
+    // The slot icons are tiles that keep their packages; the grid's own entry to the fruit slot asks the
+    // server directly.
+    EXPECT_NE(grid.SlotXengHoaQuaItem->GetComponent<lobby::SlotXengHoaQuaItem>(), nullptr);
+    EXPECT_NE(grid.SlotThanTaiItem->GetComponent<lobby::SlotThanTaiItem>(), nullptr);
     Sent(14);
     const size_t before = game.WithCode(14).size();
-    grid.SlotXengHoaQuaItem->GetComponent<ui::Button>()->Click();
+    grid.ClickHoaQua();
     auto sent = Sent(14, before + 1);
     ASSERT_EQ(sent.size(), before + 1);
     EXPECT_EQ(sent.back().parameters.Get<uint8_t>(1), 32);

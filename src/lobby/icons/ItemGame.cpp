@@ -2,7 +2,7 @@
 
 #include "core/app/GlobalController.h"
 #include "core/app/Tool.h"
-#include "core/format/ToolFormat.h"
+#include "core/widgets/MoneyCount.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Node.h"
@@ -76,22 +76,14 @@ void ItemGame::ShowJackpot(bool show) {
     if (Jackpot) Jackpot->SetActive(show);
 }
 
-void ItemGame::ShowJackpotValue(int64_t value) {
-    _tweenMoneyJackpot = value;
-    if (LabelJackpot) LabelJackpot->SetText(core::ToolFormat::Format_Money(value));
-}
-
 void ItemGame::TweenMoneyJackpot(int64_t value) {
     if (value == _tweenMoneyJackpot) return;
     if (spinJackpot) spinJackpot->timeScale = kJackpotSpinSpeed;
     // A new value takes over from wherever the running count has reached; the count ends on the value.
     count_.Kill();
-    count_ = engine::Tween::Int64(_tweenMoneyJackpot, value, kJackpotSeconds,
-                                  [this](int64_t shown) { ShowJackpotValue(shown); })
-                 .Bind(*this)
-                 .OnComplete([this] {
-                     if (spinJackpot) spinJackpot->timeScale = 1;
-                 });
+    count_ = core::CountMoney(*this, _tweenMoneyJackpot, LabelJackpot, value).OnComplete([this] {
+        if (spinJackpot) spinJackpot->timeScale = 1;
+    });
 }
 
 void ItemGame::clickViewJackpotList() {

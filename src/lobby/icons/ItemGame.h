@@ -26,8 +26,7 @@ namespace lobby {
 
 class ItemGame : public engine::Component, public core::GameIconPort {
   public:
-    // The jackpot counts to a new value over this many seconds, its emblem spinning this much faster.
-    static constexpr double kJackpotSeconds = 4.8;
+    // The jackpot's emblem spins this much faster while the jackpot counts.
     static constexpr float kJackpotSpinSpeed = 3;
 
     ui::Sprite* spGame = nullptr;
@@ -56,7 +55,6 @@ class ItemGame : public engine::Component, public core::GameIconPort {
     void Awake() override;
 
   private:
-    void ShowJackpotValue(int64_t value);
     engine::Tween count_;
 };
 

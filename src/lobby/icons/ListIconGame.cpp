@@ -8,6 +8,7 @@
 #include "lobby/icons/ItemGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/menu/MainMenuController.h"
+#include "lobby/packages/DownLoad_SlotGame.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -220,7 +221,9 @@ void ListIconGame::LoadItemGames() {
             add("ItemGameNull");
             if (id == G::GSlotThanTai) SlotThanTaiItem = slot;
             if (id == G::GSlotHoaQua) SlotXengHoaQuaItem = slot;
-            if (auto* b = slot && (id == G::GSlotHoaQua || id == G::GSlotTayDuKy)
+            // A slot tile that keeps its own package enters its game itself once the package is there.
+            const bool tile = slot && slot->GetComponent<DownLoad_SlotGame>();
+            if (auto* b = slot && !tile && (id == G::GSlotHoaQua || id == G::GSlotTayDuKy)
                               ? slot->GetComponent<ui::Button>()
                               : nullptr)
                 b->onClick.Add([this, id] { id == G::GSlotHoaQua ? ClickHoaQua() : ClickTayDuKy(); });

@@ -17,13 +17,6 @@ namespace lobby {
 
 using G = core::EnumGameId;
 
-std::unique_ptr<engine::Component> DownLoad_SlotGame::Clone() const {
-    auto copy = std::make_unique<DownLoad_SlotGame>();
-    copy->game = game;
-    copy->maxConcurrentDownloads = maxConcurrentDownloads;
-    return copy;
-}
-
 void DownLoad_SlotGame::ReadProperties(const nlohmann::json& properties) {
     MultiFileDownloader::ReadProperties(properties);
     if (auto it = properties.find("game"); it != properties.end() && it->is_number_integer())
@@ -33,7 +26,7 @@ void DownLoad_SlotGame::ReadProperties(const nlohmann::json& properties) {
 void DownLoad_SlotGame::Awake() {
     MultiFileDownloader::Awake();
     if (auto* button = node().GetComponent<ui::Button>())
-        button->onClick.Add([this] { OpenOrDownloadGame(game); });
+        button->onClick.Add([this] { OpenOrDownloadGame(IconGameId()); });
 }
 
 std::optional<std::string> DownLoad_SlotGame::BaseLink() {
@@ -80,6 +73,7 @@ void DownLoad_SlotGame::OpenOrDownloadGame(core::EnumGameId id) {
 }
 
 void DownLoad_SlotGame::OnEnable() {
+    const core::EnumGameId game = IconGameId();
     if (IsGameFileDownloaded(game)) return ShowDownloadPanel(false);
     if (!HasDownloadLink(game)) {
         ShowDownloadPanel(false);

@@ -15,7 +15,6 @@ class DownLoad_SlotGame : public MultiFileDownloader {
     // The game of the icon; set on the icon's template ("game").
     core::EnumGameId game = core::EnumGameId::Lobby;
 
-    std::unique_ptr<engine::Component> Clone() const override;
     void ReadProperties(const nlohmann::json& properties) override;
 
     // The one folder every package is fetched from: the link of the first configuration entry for game 34
@@ -24,6 +23,8 @@ class DownLoad_SlotGame : public MultiFileDownloader {
     static bool HasDownloadLink(core::EnumGameId id);
     void StartGameDownload(core::EnumGameId id);
     void OpenOrDownloadGame(core::EnumGameId id);
+    // The game this icon stands for.
+    virtual core::EnumGameId IconGameId() const { return game; }
 
   protected:
     void Awake() override;
