@@ -4,6 +4,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "core/ports/WinMiniGamePort.h"
+#include "core/widgets/Panel_Loading.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/banners/ItemBanner.h"
 #include "lobby/menu/Panel_ThanhMenuDuoi.h"
@@ -204,6 +205,31 @@ TEST_F(LobbyBarsTest, ADropPutsTheCoinPathsStartWhereTheButtonWasLetGo) {
     ASSERT_EQ(path.starts.size(), 1u);
     EXPECT_FLOAT_EQ(path.starts[0].x, letGo.x);
     EXPECT_FLOAT_EQ(path.starts[0].y, letGo.y);
+}
+
+TEST_F(LobbyBarsTest, TheLoadingSpinnerTurnsAStepEveryTwentiethOfASecondFromItsShowing) {
+    Enter();
+    auto* g = core::GlobalController::instance;
+    auto* spinner = g->panelLoading->GetComponent<core::Panel_Loading>();
+    ASSERT_NE(spinner, nullptr);
+    engine::Node* image = g->panelLoading->Find("spinner");
+    g->ActiveLoading(false);
+    g->panelLoading->Find("lblReconnect")->SetActive(true);
+    g->ActiveLoading(true);
+    EXPECT_FALSE(g->panelLoading->Find("lblReconnect")->ActiveSelf());
+    const float start = image->localRotation;
+    Step(0.04);
+    EXPECT_FLOAT_EQ(image->localRotation, start);
+    Step(0.02);
+    EXPECT_FLOAT_EQ(image->localRotation, start - 22.5f);
+    // Showing it again starts the wait again but keeps the angle.
+    Step(0.03);
+    g->ActiveLoading(false);
+    g->ActiveLoading(true);
+    Step(0.04);
+    EXPECT_FLOAT_EQ(image->localRotation, start - 22.5f);
+    Step(0.02);
+    EXPECT_FLOAT_EQ(image->localRotation, start - 45);
 }
 
 }  // namespace

@@ -186,6 +186,9 @@ TEST_F(MainMenuControllerTest, EachButtonAsksTheServerForItsPage) {
         EXPECT_EQ(g->LoadingShown(), r.code != 143);
     }
     EXPECT_TRUE(core::SaveData::GetInstance().showVqmm);
+    // The rankings' loading panel says what it waits for.
+    g->ActiveLoading(false);
+    Menu(screen).ClickXepHang();
     auto* reconnect = g->panelLoading->Find("lblReconnect");
     EXPECT_TRUE(reconnect->ActiveSelf());
     EXPECT_EQ(reconnect->GetComponent<ui::Label>()->Text(), ui::Localization::Get("dangtaidulieu"));
