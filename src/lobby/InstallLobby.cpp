@@ -9,6 +9,7 @@
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
 #include "lobby/minigame/SwipeTrigger.h"
 #include "lobby/packages/DownLoad_SlotGame.h"
+#include "lobby/packages/SceneChangePanels.h"
 #include "lobby/packages/SlotAbstractItem.h"
 #include "lobby/rules/Panel_HuongDanGame.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
@@ -37,6 +38,7 @@ void InstallLobby() {
     engine::ComponentFactory::Register<SwipeListener>("SwipeListener");
     engine::ComponentFactory::Register<DownLoad_SlotGame>("DownLoad_SlotGame");
     RegisterSlotItems();
+    RegisterSceneChangePanels();
     ListBoard::Register();
     ItemChonBanChoi::Register();
     ItemMucCuoc::Register();

@@ -10,6 +10,7 @@
 #include "core/popups/PopupMessageCenter.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/packages/DownLoad_SlotGame.h"
+#include "lobby/packages/SceneChangePanels.h"
 #include "lobby/packages/SlotAbstractItem.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
@@ -50,6 +51,7 @@ class DownLoad_SlotGameTest : public LobbyFixture {
         ServePackage("/pk/", "common", "shared");
     }
     void TearDown() override {
+        for (const char* package : {"gametayduky", "common"}) engine::Resources::Unmount(package);
         engine::SetDataDir(previousData);
         fs::remove_all(data);
         LobbyFixture::TearDown();
@@ -215,6 +217,52 @@ TEST_F(DownLoad_SlotGameTest, ATileWithoutItsPackageOffersTheDownloadAndATapStar
     ASSERT_TRUE(Pump([&] { return !tile->isDownloading; }));
     EXPECT_TRUE(lobby::MultiFileDownloader::IsGameFileDownloaded(G::GSlotHoaQua));
     EXPECT_FALSE(tile->btnTai->ActiveSelf());
+}
+
+// Stores a package as a finished download leaves it.
+void StorePackage(const fs::path& data, const std::string& name, const std::vector<net::PackageFile>& files) {
+    fs::create_directories(data / "ANDROID");
+    std::ofstream(data / "ANDROID" / name, std::ios::binary) << net::WritePackage(files);
+    std::ofstream(data / "ANDROID" / (name + ".manifest"), std::ios::binary) << net::WriteManifest(files);
+}
+
+TEST_F(DownLoad_SlotGameTest, TheChangePanelLoadsTheSlotSceneFromItsStoredPackages) {
+    StorePackage(
+        data, "gametayduky",
+        {{"ui/scenes/GameTayDuKy.json", R"({"scene": "GameTayDuKy", "nodes": [{"name": "Reels"}]})"}});
+    StorePackage(data, "common", {{"ui/prefabs/SharedSymbol.json", R"({"name": "SharedSymbol"})"}});
+    auto& screen = Enter();
+    engine::Node* made = engine::Resources::Instantiate("PanelChangeSceneTayDuKy", *screen.Camera);
+    ASSERT_NE(made, nullptr);
+    auto* panel = made->GetComponent<lobby::Panel_LoadingBauCua_HoaQua>();
+    ASSERT_NE(panel, nullptr);
+    panel->ChangeScene("GameTayDuKy");
+    EXPECT_TRUE(panel->ischanging);
+    EXPECT_EQ(panel->lblphantram->Text(), "0%");
+    EXPECT_TRUE(engine::Resources::Mounted("gametayduky"));
+    EXPECT_TRUE(engine::Resources::Mounted("common"));
+    ASSERT_TRUE(PumpUntil([&] { return engine.SceneName() == "GameTayDuKy"; }));
+    EXPECT_NE(engine.Find("Reels"), nullptr);
+}
+
+TEST_F(DownLoad_SlotGameTest, APackageThatDoesNotLoadIsDroppedSoTheNextTapDownloadsItAgain) {
+    StorePackage(data, "gametayduky", {{"ui/scenes/GameTayDuKy.json", "{}"}});
+    // The package was damaged on the disk after it was stored.
+    std::ofstream(data / "ANDROID" / "gametayduky", std::ios::binary | std::ios::app) << "junk";
+    auto& screen = Enter();
+    auto* g = core::GlobalController::instance;
+    g->ActiveLoading(true);
+    engine::Node* made = engine::Resources::Instantiate("PanelChangeSceneTayDuKy", *screen.Camera);
+    auto* panel = made->GetComponent<lobby::Panel_LoadingBauCua_HoaQua>();
+    panel->ChangeScene("GameTayDuKy");
+    EXPECT_EQ(Toast(), ui::Localization::Get("Gamebaotri"));
+    EXPECT_FALSE(panel->ischanging);
+    EXPECT_FALSE(g->LoadingShown());
+    EXPECT_FALSE(Stored("gametayduky"));
+    EXPECT_FALSE(Stored("gametayduky.manifest"));
+    EXPECT_FALSE(engine::Resources::Mounted("gametayduky"));
+    Step();
+    EXPECT_TRUE(made->PendingDestroy()) << "a new panel is made for the next change";
 }
 
 }  // namespace

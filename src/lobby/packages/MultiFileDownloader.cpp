@@ -1,10 +1,12 @@
 #include "lobby/packages/MultiFileDownloader.h"
 
 #include <cmath>
+#include <map>
 #include <system_error>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/FileBytes.h"
 #include "platform/net/Package.h"
@@ -88,8 +90,24 @@ bool MultiFileDownloader::IsGameFileDownloaded(core::EnumGameId id) {
     return false;
 }
 
-void MultiFileDownloader::DeleteStoredPackage(core::EnumGameId id) {
-    const std::string name = PackageName(id);
+bool MultiFileDownloader::MountStored(const std::string& name) {
+    const fs::path folder = StoreFolder();
+    const auto package = net::ReadFileBytes(folder / name);
+    const auto manifest = net::ReadFileBytes(folder / (name + ".manifest"));
+    std::string why = "missing";
+    if (package && manifest && net::VerifyPackage(*package, *manifest, &why)) {
+        if (auto files = net::ReadPackage(*package, &why)) {
+            std::map<std::string, std::string> mounted;
+            for (auto& f : *files) mounted.emplace(std::move(f.path), std::move(f.bytes));
+            engine::Resources::Mount(name, std::move(mounted));
+            return true;
+        }
+    }
+    engine::log::Warn("packages: {} cannot be loaded: {}", name, why);
+    return false;
+}
+
+void MultiFileDownloader::DeleteStoredPackage(const std::string& name) {
     std::error_code ec;
     fs::remove(StoreFolder() / name, ec);
     fs::remove(StoreFolder() / (name + ".manifest"), ec);

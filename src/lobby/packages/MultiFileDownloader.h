@@ -51,8 +51,11 @@ class MultiFileDownloader : public engine::Component {
     static std::filesystem::path StoreFolder();
     // The package and its manifest are both stored whole and the package matches its manifest.
     static bool IsGameFileDownloaded(core::EnumGameId id);
+    // Mounts the stored package `name` into the resources when it matches its manifest; false otherwise.
+    static bool MountStored(const std::string& name);
     // Forgets a stored package and its manifest, so that the next tap downloads them again.
-    static void DeleteStoredPackage(core::EnumGameId id);
+    static void DeleteStoredPackage(const std::string& name);
+    static void DeleteStoredPackage(core::EnumGameId id) { DeleteStoredPackage(PackageName(id)); }
     // Replaces the queue by `files` in their order and starts the batches.
     void Download(std::vector<FileToFetch> files, const std::string& folder);
 
