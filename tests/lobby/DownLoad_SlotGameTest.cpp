@@ -12,6 +12,7 @@
 #include "lobby/packages/DownLoad_SlotGame.h"
 #include "lobby/packages/SceneChangePanels.h"
 #include "lobby/packages/SlotAbstractItem.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/Http.h"
@@ -263,6 +264,35 @@ TEST_F(DownLoad_SlotGameTest, APackageThatDoesNotLoadIsDroppedSoTheNextTapDownlo
     EXPECT_FALSE(engine::Resources::Mounted("gametayduky"));
     Step();
     EXPECT_TRUE(made->PendingDestroy()) << "a new panel is made for the next change";
+}
+
+TEST_F(DownLoad_SlotGameTest, TheJackpotChangePanelShowsTheSlotJackpotsAndClosesASecondAfterTheScene) {
+    core::DataJackPotSlot::TienGrand = 1'500'000;
+    core::DataJackPotSlot::TienMajor = 20'000;
+    core::DataJackPotSlot::TienMinor = 0;
+    Enter();
+    // On a node kept across scenes, as the global controller's panels are.
+    auto& holder = engine.Find("Links")->CreateChild("PanelChangeSceneSlot");
+    holder.CreateChild("progress").AddComponent<ui::ProgressBar>();
+    for (const char* label : {"lblphantram", "lblGrand", "lblMajor", "lblMinor"})
+        holder.CreateChild(label).AddComponent<ui::Label>();
+    auto& panel = holder.AddComponent<lobby::Panel_LoadingThanTai>();
+    Step();
+    panel.ChuyenMan("Scene_Demo");
+    EXPECT_EQ(panel.lblGrand->Text(), "1,500,000");
+    EXPECT_EQ(panel.lblMajor->Text(), "20,000");
+    EXPECT_EQ(panel.lblMinor->Text(), "0");
+    EXPECT_EQ(panel.lblphantram->Text(), "0%");
+    ASSERT_TRUE(PumpUntil([&] { return engine.SceneName() == "Scene_Demo"; }, 0.02));
+    engine::Ref<engine::Node> shown(holder);
+    Step(0.5);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->ActiveSelf());
+    EXPECT_TRUE(panel.ischanging);
+    // A second after the scene is in place the panel closes, and goes once hidden.
+    Step(0.6);
+    Step();
+    EXPECT_FALSE(shown);
 }
 
 }  // namespace
