@@ -262,8 +262,9 @@ TEST_F(DownLoad_SlotGameTest, APackageThatDoesNotLoadIsDroppedSoTheNextTapDownlo
     EXPECT_FALSE(Stored("gametayduky"));
     EXPECT_FALSE(Stored("gametayduky.manifest"));
     EXPECT_FALSE(engine::Resources::Mounted("gametayduky"));
+    engine::Ref<engine::Node> panelNode(made);
     Step();
-    EXPECT_TRUE(made->PendingDestroy()) << "a new panel is made for the next change";
+    EXPECT_FALSE(panelNode) << "a new panel is made for the next change";
 }
 
 TEST_F(DownLoad_SlotGameTest, TheJackpotChangePanelShowsTheSlotJackpotsAndClosesASecondAfterTheScene) {
