@@ -181,9 +181,12 @@ TEST_F(MainGameControllerTest, ALoginRewardAndFreeWheelTurnsShowTheRewardFirstTh
     EXPECT_TRUE(screen.panelThuongDangNhap->ActiveSelf());
     EXPECT_EQ(TextOf(screen.panelThuongDangNhap->Path() + "/lblSoTien"), "12,000");
     EXPECT_FALSE(save.thuongDangNhap);
-    const auto asked = Sent(14);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{10});
+    // The icon grid tells the server the player is in the lobby (0) before the wheel is asked for (10).
+    const auto asked = Sent(14, 2);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{0});
+    EXPECT_EQ(asked[1].parameters.TryGet<uint8_t>(1), uint8_t{10});
+    EXPECT_TRUE(save.showVqmm) << "the wheel opens once after a login";
     EXPECT_FALSE(screen.panelDoiTen->ActiveSelf());
 }
 
@@ -199,8 +202,12 @@ TEST_F(MainGameControllerTest, ARequiredDisplayNameShowsOnlyTheRenamePopup) {
         EXPECT_EQ(screen.panelThuongDangNhap.Get(), nullptr);
         EXPECT_EQ(save.thuongDangNhap, rewardPending);
     }
+    // Each arrival only says the player is in the lobby: the wheel is not asked for.
+    Sent(14, 2);
     PumpFor(0.5);
-    EXPECT_TRUE(game.WithCode(14).empty());
+    ASSERT_EQ(game.WithCode(14).size(), 2u);
+    for (const auto& request : game.WithCode(14))
+        EXPECT_EQ(request.parameters.TryGet<uint8_t>(1), uint8_t{0});
 }
 
 TEST_F(MainGameControllerTest, TheCreationShowsTheLobbyAndEntersARunningTable) {

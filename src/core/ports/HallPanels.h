@@ -35,6 +35,8 @@ class Panel_DSXepHangPort {
   public:
     virtual ~Panel_DSXepHangPort() = default;
     virtual void ThietLapDSXepHang(const Response& /*response*/) {}
+    // Which ranking the popup shows when the answer comes.
+    virtual void SetKieuXh(int32_t /*kind*/) {}
 };
 
 // The top players' details (panelTTTop).

@@ -8,6 +8,7 @@
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/popups/PopupController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -60,6 +61,7 @@ void MainGameController::FindReferences() {
     banChoi_TongQuan = engine::RequireNode(n, "banChoi_TongQuan");
     Camera = engine::RequireNode(n, "Camera");
     NutDiChuyenMiniGame = engine::RequireNode(n, "NutDiChuyenMiniGame");
+    ThanhMenuDuoi = n.Find("ThanhMenuDuoi");
 
     PanelDragTaiXiu = engine::RequireNode(n, "PanelDragTaiXiu");
     donghoTaiXiu = engine::RequireNode(n, "PanelDragTaiXiu/donghoTaiXiu");
@@ -321,7 +323,7 @@ void MainGameController::ActivePanelFirst() {
 }
 
 void MainGameController::MoVqmm() {
-    net::SendToServer::VaoGame(EnumGameId::GVQMM);
+    MainMenuController::MoVqmm();
 }
 
 }  // namespace lobby

@@ -54,6 +54,8 @@ class MainGameController : public engine::Component,
     engine::Node* banChoi_TongQuan = nullptr;
     engine::Node* Camera = nullptr;
     engine::Node* NutDiChuyenMiniGame = nullptr;
+    // The bottom bar, on screens laid out with one.
+    engine::Node* ThanhMenuDuoi = nullptr;
 
     // Popups made on first use.
     engine::Ref<engine::Node> panelVQMM, panelThongTinCaNhan, panel_TTVIP, panelThietLap,
@@ -148,7 +150,13 @@ class MainGameController : public engine::Component,
     void ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
                         bool pending) override;
     void HidePanelDoiTen() override;
-    // The menu bar of this screen has no user-name label: SetMenuUserName stays the default.
+    // The counters and the name go to the menu bar, and the mail and gift-code ones to the bottom bar.
+    void SetMenuUserName(const std::string& text) override;
+    void UpdateNewMail(int32_t count) override;
+    void UpdateSoLuongGiftcode(int32_t count) override;
+    void ActiveNhanThuong(int32_t count) override;
+    void ActiveGoDoiThuong() override;
+    void ClickNapThe() override;
     void ShowTienBay(const std::string& text) override;
     void ThongBaoTucThoi(const std::string& text, int32_t count) override;
     void ActivePanelFirst() override;
@@ -175,6 +183,7 @@ class MainGameController : public engine::Component,
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
     bool HasIconGrid() const override { return panelMenuGame != nullptr; }
+    void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
 
   protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/Popup_TBTucThoi.h"
+#include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
 #include "lobby/tablelist/ListBoard.h"
@@ -187,6 +188,11 @@ core::BigSmallResponsesPort* MainGameController::BigSmallPanel() {
 }
 core::MiniBauCuaResponsesPort* MainGameController::MiniBauCuaPanel() {
     return PortOn<core::MiniBauCuaResponsesPort>(PanelBauCuaMini_);
+}
+
+void MainGameController::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) {
+    if (auto* grid = panelMenuGame ? panelMenuGame->GetComponent<ListIconGame>() : nullptr)
+        grid->ThietLapNDThongBaoTuSV(lines);
 }
 
 void MainGameController::HidePanelDoiTen() {
