@@ -361,12 +361,13 @@ using G = core::EnumGameId;
 
 using MainGameAnswersTest = LobbyFixture;
 
-TEST_F(MainGameAnswersTest, AHeldHonourIsShownAndClosedAtOnceAndThenDropped) {
+TEST_F(MainGameAnswersTest, AHeldHonourIsShownOnArrivalAndThenDropped) {
     auto& save = core::SaveData::GetInstance();
     save.responseVinhDanh = std::make_shared<linklib::OperationResponse>(Response(205));
     auto& screen = Enter();
     EXPECT_EQ(save.responseVinhDanh, nullptr);
-    EXPECT_EQ(Named(screen, "Popup_LevelUp"), 0u);
+    // The level-up panel waits for the player to take its reward.
+    EXPECT_EQ(Named(screen, "Popup_LevelUp"), 1u);
 }
 
 TEST_F(MainGameAnswersTest, TheWheelAnswerMakesTheWheelOnceAndOtherGamesAreIgnored) {
@@ -392,12 +393,21 @@ TEST_F(MainGameAnswersTest, AGiftCodeFromALinkFillsTheCodeOnlyWhenThePopupIsMade
     EXPECT_FALSE(screen.panelVQMM->ActiveSelf());  // the wheel makes way for it
     EXPECT_EQ(popup->Find("inputma")->GetComponent<ui::Input>()->Value(), "ABC123");
 
-    popup->SetActive(false);
+    // A second link while the popup is open leaves what the player sees alone.
     screen.panelVQMM->SetActive(true);
     screen.SetBangSDMaThuongWithParam("ZZZ999");
-    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(screen.panelGiftCode.Get(), popup);
     EXPECT_TRUE(screen.panelVQMM->ActiveSelf());
     EXPECT_EQ(popup->Find("inputma")->GetComponent<ui::Input>()->Value(), "ABC123");
+
+    // Closed, the popup is gone: the next link makes a new one with its own code.
+    popup->SetActive(false);
+    screen.SetBangSDMaThuongWithParam("ZZZ999");
+    engine::Node* again = screen.panelGiftCode.Get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, popup);
+    EXPECT_TRUE(again->ActiveSelf());
+    EXPECT_EQ(again->Find("inputma")->GetComponent<ui::Input>()->Value(), "ZZZ999");
 }
 
 }  // namespace

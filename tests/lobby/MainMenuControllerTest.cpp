@@ -221,6 +221,20 @@ TEST_F(MainMenuControllerTest, TheShopTheTermsAndTheOtherIapOpenWithoutAPageRequ
     EXPECT_EQ(engine.SceneName(), "Scene_MainGame");
 }
 
+TEST_F(MainMenuControllerTest, TheExchangeButtonOnAnOpenExchangeLeavesNoIndicatorWaiting) {
+    auto& screen = Enter();
+    auto& menu = Menu(screen);
+    auto* g = core::GlobalController::instance;
+    g->ActiveLoading(false);
+    menu.ClickDoiThuong();
+    EXPECT_TRUE(screen.panelDoiThuong->ActiveSelf());
+    EXPECT_TRUE(g->LoadingShown());
+    g->ActiveLoading(false);  // as the list's answer does
+    menu.ClickDoiThuong();
+    EXPECT_TRUE(screen.panelDoiThuong->ActiveSelf());
+    EXPECT_FALSE(g->LoadingShown());
+}
+
 TEST_F(MainMenuControllerTest, TheServersCountersAndANewNameReachTheBar) {
     auto& screen = Enter();
     auto& menu = Menu(screen);

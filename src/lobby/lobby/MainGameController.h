@@ -14,6 +14,7 @@
 #include "lobby/lobby/HallScreenFields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "services/rewards/RewardPopups.h"
 #include "table/GameScreenPort.h"
 
 namespace engine {
@@ -160,6 +161,15 @@ class MainGameController : public engine::Component,
     void ShowTienBay(const std::string& text) override;
     void ThongBaoTucThoi(const std::string& text, int32_t count) override;
     void ActivePanelFirst() override;
+    // The chest and daily popups, for the dispatch; the rewards code makes and keeps them.
+    core::Popup_MoRuongThuongPort* popupMoRuong() override { return rewardPopups.ChestPort(); }
+    core::Popup_MoThuongNgayPort* popupMoThuongNgay() override { return rewardPopups.DailyPort(); }
+    rewards::RewardPopups rewardPopups;
+    // After a reward is credited: the bar's gold and wheel turns.
+    void UpdateGold() override;
+    void UpdateSoLuotVqmm() override;
+    // A notice's gift-code button: the gift-code popup with its code typed in.
+    void ClickGiftCodeWithParam(const std::string& code) override { SetBangSDMaThuongWithParam(code); }
     // The panels on this screen that carry their port.
     core::BigSmallResponsesPort* BigSmallPanel() override;
     core::MiniBauCuaResponsesPort* MiniBauCuaPanel() override;

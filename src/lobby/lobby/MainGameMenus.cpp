@@ -32,6 +32,14 @@ void MainGameController::UpdateSoLuongGiftcode(int32_t count) {
     if (auto* bar = On<Panel_ThanhMenuDuoi>(ThanhMenuDuoi)) bar->ShowSLGiftcodeMoi(count);
 }
 
+void MainGameController::UpdateGold() {
+    if (auto* menu = On<MainMenuController>(thanhMenuSanhController)) menu->UpdateGold();
+}
+
+void MainGameController::UpdateSoLuotVqmm() {
+    if (auto* menu = On<MainMenuController>(thanhMenuSanhController)) menu->UpdateSoLuotVqmm();
+}
+
 void MainGameController::ActiveNhanThuong(int32_t count) {
     if (auto* menu = On<MainMenuController>(thanhMenuSanhController)) menu->ActiveNhanThuong(count);
 }

@@ -110,15 +110,11 @@ void MainGameController::CloneItemBoardResponse(const linklib::OperationResponse
 }
 
 void MainGameController::VinhDanh(const linklib::OperationResponse& /*response*/) {
-    auto& save = core::SaveData::GetInstance();
-    if (Camera && save.responseVinhDanh) {
-        // The level-up popup is filled and closed at once; closing it removes it.
-        if (engine::Node* popup = engine::Resources::Instantiate("Popup_LevelUp", *Camera)) {
-            popup->SetActive(false);
-            popup->Destroy();
-        }
-    }
-    save.responseVinhDanh = nullptr;
+    // The level-up panel stays until the player takes the reward on it.
+    if (Camera)
+        rewards::VinhDanh(*Camera);
+    else
+        core::SaveData::GetInstance().responseVinhDanh = nullptr;
 }
 
 void MainGameController::ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,

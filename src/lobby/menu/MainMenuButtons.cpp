@@ -121,8 +121,11 @@ void MainMenuController::ClickLuatChoi() {
 
 void MainMenuController::ClickDoiThuong() {
     LogRewardEvent();
+    auto* s = Screen();
+    // An exchange panel already shown sends no new list request, so nothing would hide the indicator.
+    if (!s || (s->panelDoiThuong && s->panelDoiThuong->ActiveSelf())) return;
     ShowLoading();
-    if (auto* s = Screen()) s->ActivePanelDoiThuong(true);
+    s->ActivePanelDoiThuong(true);
 }
 
 void MainMenuController::ClickNhanThuong() {
