@@ -8,6 +8,7 @@
 #include "core/format/ToolFormat.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
@@ -44,6 +45,11 @@ std::unique_ptr<engine::Component> PokerPlayer::Clone() const {
 void PokerPlayer::Awake() {
     BasePlayer::Awake();
     FindPokerParts();
+    // A poker seat is taken with a buy-in: the sit-down button opens the buy-in instead of sitting with 0.
+    if (auto* sit = goNgoiXuong ? goNgoiXuong->GetComponent<ui::Button>() : nullptr) {
+        sit->onClick.Clear();
+        sit->onClick.Add([this] { ClickMuaVaoNX(); });
+    }
 }
 
 void PokerPlayer::FindPokerParts() {
