@@ -1,5 +1,6 @@
 #include "lobby/InstallLobby.h"
 
+#include "games/poker/InstallPoker.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
@@ -16,18 +17,19 @@
 #include "lobby/tablelist/Popup_ThietLapBanChoi.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
+#include "table/TableComponents.h"
 #include "table/chat/ChatComponents.h"
-#include "table/social/SocialComponents.h"
 #include "table/invite/Popup_InvitePlayer.h"
 #include "table/invite/Popup_Invited.h"
 #include "table/players/PopUp_PlayersInBoard.h"
 #include "table/players/Popup_PlayerTrongBan.h"
-#include "table/TableComponents.h"
+#include "table/social/SocialComponents.h"
 
 namespace lobby {
 
 void InstallLobby() {
     table::RegisterStandInTables();
+    poker::InstallPoker();  // after the stand-ins: the poker table replaces its own
     table::RegisterTableComponents();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");

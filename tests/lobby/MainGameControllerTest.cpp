@@ -101,8 +101,12 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
-                  core::GlobalController::EnumToStringGame(game));
+        // A game with a board of its own (poker) has no stand-in name to show.
+        EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, game == G::GPoker);
+        if (board->node().GetComponent<lobby::StandInBoard>()) {
+            EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
+                      core::GlobalController::EnumToStringGame(game));
+        }
     }
 }
 

@@ -59,6 +59,7 @@ TEST_F(PokerTableTest, ShowingSaysReadyOnceAndHidingDestroysTheTableWithAllItMad
     // A chip flight, a fold on its way and a result waiting for its reset are all cut short.
     Dispatch(28, {{1, int32_t{8}}});
     Board().ShowWin(true);
+    Board().ShowBoardCards({4, 20, 33, 41, -1});  // the turn card on its way
     Step(0.05);
     boardNode->SetActive(false);
     Step();
@@ -187,6 +188,13 @@ TEST_F(PokerTableTest, AHandInPlayShowsEachSeatsLastActionTheFoldsAndTheRunningT
     Run(0.8);
     EXPECT_TRUE(Shown(Board().sptDealer));
     ExpectAt(Board().sptDealer->localPosition, -320, -90);
+
+    // The same hand with no turn running: no timer, nothing to pre-select.
+    core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    p.Set(17, int32_t{-1});
+    Join(p);
+    EXPECT_FALSE(Shown(PSeat(3).FillTimer));
+    EXPECT_FALSE(Shown(&Board().togAutoXem->node()));
 }
 
 TEST_F(PokerTableTest, UnseatedIdsAndShortArraysAreSkippedOrDefaultedWithoutHalfApplying) {
