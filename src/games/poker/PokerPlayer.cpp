@@ -106,7 +106,7 @@ void PokerPlayer::SetPos(engine::Vec3 position, engine::Vec3 betPanelPos, int be
     if (VatPham) VatPham->node().localPosition = giftPos;
     PanelChatIndex = chatIndex;
     ListCards.clear();
-    ApplyScale(kOwnBetPanel);
+    ApplyScale(style_.ownBetPanel);
     CloneCardItems();
     const float x = node().localPosition.x;
     xtien = x <= -540 ? 30.0f : (x >= 540 ? -30.0f : 0.0f);
@@ -124,17 +124,17 @@ void PokerPlayer::ApplyScale(engine::Vec3 ownBetPanel) {
         return;
     }
     if (ScaleAva) {
-        ScaleAva->localScale = kOtherScaleAva;
+        ScaleAva->localScale = style_.otherScaleAva;
         ScaleAva->localPosition = kOtherInfoOffset;
     }
     if (ScaleTT) {
-        ScaleTT->localScale = kOtherScaleTT;
+        ScaleTT->localScale = style_.otherScaleTT;
         ScaleTT->localPosition = kOtherInfoOffset;
     }
     if (ViTriClient == 0) {
         // A watcher's bottom seat: the own seat's place, a little lower, holds another player.
-        if (BetPanel) BetPanel->node().localPosition = kWatcherBetPanel;
-        node().localPosition = kWatcherSeat;
+        if (BetPanel) BetPanel->node().localPosition = style_.watcherBetPanel;
+        node().localPosition = style_.watcherSeat;
     }
 }
 
@@ -171,7 +171,7 @@ void PokerPlayer::SetDataPlayer(int32_t uid, const std::string& name, int64_t go
 
 void PokerPlayer::SetStatusPlayer(TrangThaiNguoiChoi state) {
     FindPokerParts();
-    ApplyScale(kOwnBetPanelPlaying);
+    ApplyScale(style_.ownBetPanelPlaying);
     if (state == TrangThaiNguoiChoi::DangChoi) ChangeColorAvatar(false);
     if (state == TrangThaiNguoiChoi::NgoiCho) ChangeColorAvatar(true);
     BasePlayer::SetStatusPlayer(state);
@@ -333,10 +333,9 @@ void PokerPlayer::ClickMuaVaoNX() {
     if (!screen) return;
     table::BackGroundBoard* board = screen->BackGround();
     const auto& config = core::SaveData::GetInstance().clientConfig;
-    const core::PokerConfig factors =
-        config && config->pokerConfig ? *config->pokerConfig : core::PokerConfig{};
-    if (!config || !config->pokerConfig)
-        engine::log::Warn("poker: no poker configuration; the buy-in factors are 0");
+    const std::optional<core::PokerConfig>* own = config ? &((*config).*style_.buyInFactors) : nullptr;
+    const core::PokerConfig factors = own && *own ? **own : core::PokerConfig{};
+    if (!own || !*own) engine::log::Warn("poker: no configuration of this game; the buy-in factors are 0");
     screen->LoadPopupBuyAndSit(board ? board->Bet : 0, factors.HeSoMuaVaoToiThieu, factors.HeSoMuaVaoToiDa,
                                SeverPosByClientPos(ViTriClient));
 }

@@ -14,8 +14,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/app/ClientConfig.h"
 #include "core/records/Class_LaBai.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Tween.h"
@@ -33,15 +35,22 @@ class CardScript;
 
 namespace poker {
 
+// What tells the seats of the poker frame apart, as data: where the bet panel goes on the own seat and on
+// a watcher's bottom seat, how much smaller other players' seats are drawn, and which buy-in factors of
+// the client configuration the seat's buy-in uses. The defaults are the poker seat's; Hong Kong poker
+// and Lieng seats hand their own.
+struct PokerSeatStyle {
+    engine::Vec3 ownBetPanel{130, 95, 0};          // the own seat as it is laid out
+    engine::Vec3 ownBetPanelPlaying{124, 104, 0};  // the own seat after a status change
+    engine::Vec3 watcherBetPanel{123, 119, 0};     // another player in the bottom seat
+    engine::Vec3 watcherSeat{-65, -185, 0};
+    engine::Vec3 otherScaleAva{0.8f, 0.8f, 0};
+    engine::Vec3 otherScaleTT{0.9f, 0.9f, 0};
+    std::optional<core::PokerConfig> core::ClientConfig::*buyInFactors = &core::ClientConfig::pokerConfig;
+};
+
 class PokerPlayer : public table::BasePlayer {
   public:
-    // Where the seat's parts go on the own seat and on a watcher's bottom seat.
-    static constexpr engine::Vec3 kOwnBetPanel{130, 95, 0};
-    static constexpr engine::Vec3 kOwnBetPanelPlaying{124, 104, 0};
-    static constexpr engine::Vec3 kWatcherBetPanel{123, 119, 0};
-    static constexpr engine::Vec3 kWatcherSeat{-65, -185, 0};
-    static constexpr engine::Vec3 kOtherScaleAva{0.8f, 0.8f, 0};
-    static constexpr engine::Vec3 kOtherScaleTT{0.9f, 0.9f, 0};
     static constexpr engine::Vec3 kOtherInfoOffset{0, 7.6f, 0};
     static constexpr float kMoveSeconds = 0.4f;
     static constexpr int kNameLimit = 13;
@@ -51,7 +60,9 @@ class PokerPlayer : public table::BasePlayer {
     static const engine::Color kYellow;
 
     PokerPlayer() = default;
+    explicit PokerPlayer(const PokerSeatStyle& style) : style_(style) {}
     std::unique_ptr<engine::Component> Clone() const override;
+    const PokerSeatStyle& Style() const { return style_; }
 
     // ---- parts
     engine::Node* ScaleAva = nullptr;
@@ -126,8 +137,24 @@ class PokerPlayer : public table::BasePlayer {
     void ActiveWinMoney();
     void HideWinMoney();
 
+    // ---- the same operations under the names the Hong Kong poker and Lieng seats give them
+    void UpdateBet(int64_t amount) { SetBetPanel(amount); }
+    void SetBet(int64_t amount) { SetBetPanel(amount); }
+    void ThietLapBetPanel(int64_t amount) { SetBetPanel(amount); }
+    void ActiveBetPanel(bool visible) { Active_PanelBet(visible); }
+    void ActiveBet(bool visible) { Active_PanelBet(visible); }
+    void ResetBetChip() { ResetBet(); }
+    void DisableBet() { OnEnd(); }
+    void SetTextName(const std::string& name) { SetNameWhite(name); }
+    void StringHanhDong(const std::string& text) { SetNameYellow(text); }
+    void HienThiBoBai() { Fold(); }
+    void ShowBai(const std::vector<int32_t>& cards) { Set2Cards(cards); }
+    void HienThiBai(const std::vector<int32_t>& cards, int flag = 0) { SetCards(cards, flag); }
+    void SetLabelWinMoney(int64_t amount, const engine::Color& color) { SetTextWinMoney(amount, color); }
+    void EffectWin() { ActiveWinMoney(); }
+
   protected:
-    PokerPlayer(const PokerPlayer& other) : table::BasePlayer(other) {}
+    PokerPlayer(const PokerPlayer& other) : table::BasePlayer(other), style_(other.style_) {}
     void Awake() override;
 
   private:
@@ -135,6 +162,7 @@ class PokerPlayer : public table::BasePlayer {
     void CloneCardItems();
     // Step 5 of the layout: own seat at full size, the others smaller; `ownBetPanel` for the own seat.
     void ApplyScale(engine::Vec3 ownBetPanel);
+    PokerSeatStyle style_;
     bool pokerPartsFound_ = false;
     engine::Tween foldTween_;
     std::vector<engine::Tween> winMoneyTweens_;

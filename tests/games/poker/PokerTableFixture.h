@@ -25,11 +25,12 @@ using namespace table_test;
 using poker::GamePokerController;
 using poker::PokerPlayer;
 
-// A poker seat: every part of a base seat, and the poker seat's own.
-inline std::unique_ptr<engine::Node> MakePokerSeatTemplate(const std::string& name) {
+// A poker seat: every part of a base seat, and the poker seat's own; `style` gives it another game's look.
+inline std::unique_ptr<engine::Node> MakePokerSeatTemplate(const std::string& name,
+                                                           const poker::PokerSeatStyle& style = {}) {
     std::unique_ptr<engine::Node> base = MakeSeatTemplate(name);
     auto seat = std::make_unique<engine::Node>(name);
-    seat->AddComponent<PokerPlayer>();
+    seat->AddComponent<PokerPlayer>(style);
     seat->AddComponent<ui::Button>();
     while (base->ChildCount() > 0) seat->AddChild(base->Child(0)->Detach());
     seat->CreateChild("ScaleAva");

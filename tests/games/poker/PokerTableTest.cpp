@@ -5,6 +5,7 @@
 
 #include "PokerTableFixture.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Localization.h"
 
 namespace {
@@ -34,6 +35,14 @@ class PokerTableTest : public PokerTableFixture {
         p.Set(25, int32_t{7});  // dealer
         p.Set(26, int32_t{8});  // big blind
         p.Set(27, int32_t{9});  // small blind
+        return p;
+    }
+    // The same hand after the flop: Binh called 300 (three chips of 100), the others checked.
+    static Params BinhCalledAfterTheFlop() {
+        Params p = Hand();
+        p.Set(23, std::vector<int32_t>{4, 20, 33, -1, -1});
+        p.Set(29, std::vector<int64_t>{0, 300, 0, 0});
+        p.Set(30, std::vector<int32_t>{1, 2, 1, 1});
         return p;
     }
 };
@@ -236,11 +245,7 @@ TEST_F(PokerTableTest, UnseatedIdsAndShortArraysAreSkippedOrDefaultedWithoutHalf
 }
 
 TEST_F(PokerTableTest, ALeaverSendsItsChipsToTheMainPotOneByOneAndFreesItsSeat) {
-    Params p = Hand();
-    p.Set(23, std::vector<int32_t>{4, 20, 33, -1, -1});
-    p.Set(29, std::vector<int64_t>{0, 300, 0, 0});
-    p.Set(30, std::vector<int32_t>{1, 2, 1, 1});
-    Join(p);
+    Join(BinhCalledAfterTheFlop());
     background->SetActiveThongBaoVanMoi(true);
     std::vector<engine::Ref<engine::Node>> chips(Board().listChipsNC[1].begin(),
                                                  Board().listChipsNC[1].end());
@@ -390,4 +395,130 @@ TEST_F(PokerTableTest, TheResultStaysFiveSecondsThenTheTableResets) {
     EXPECT_FALSE(PanelShown(PSeat(1)));
 }
 
+TEST_F(PokerTableTest, TheTemplatesCarryEveryPartTheTableAndTheSeatUse) {
+    engine::Node* made = engine::Resources::Instantiate("Poker_Board", *background->node().Parent());
+    ASSERT_NE(made, nullptr);
+    auto* table = made->GetComponent<GamePokerController>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GameId, EnumGameId::GPoker);
+    const engine::Node* nodes[] = {table->btnCall,        table->btnFold,       table->btnCheck,
+                                   table->btnRaise,       table->btnAllIn,      table->btnOkCuoc,
+                                   table->btnShowBai,     table->sptDealer,     table->nenWin,
+                                   table->sptKQ,          table->ListChipCuoc,  table->goAuto,
+                                   table->dongHoDemNguoc, table->pot,           table->chipTemplate,
+                                   table->bainhogo,       table->ListCardsArea, table->ListCardChia};
+    for (size_t i = 0; i < std::size(nodes); ++i) EXPECT_NE(nodes[i], nullptr) << i;
+    EXPECT_NE(table->ListPlayerArea, made);
+    for (const void* part :
+         {static_cast<const void*>(table->togAutoXem), static_cast<const void*>(table->togAutoTheo),
+          static_cast<const void*>(table->togAutoBo), static_cast<const void*>(table->BetSlider),
+          static_cast<const void*>(table->lblBetValue), static_cast<const void*>(table->thongbaowin),
+          static_cast<const void*>(table->lblKQ), static_cast<const void*>(table->lblMoneyTheoCuoc)})
+        EXPECT_NE(part, nullptr);
+
+    engine::Node* seatNode = engine::Resources::Instantiate("Poker_Player", *made);
+    ASSERT_NE(seatNode, nullptr);
+    auto* seat = seatNode->GetComponent<PokerPlayer>();
+    ASSERT_NE(seat, nullptr);
+    for (const void* part :
+         {static_cast<const void*>(seat->ScaleAva), static_cast<const void*>(seat->ScaleTT),
+          static_cast<const void*>(seat->BetPanel), static_cast<const void*>(seat->sprBoBai),
+          static_cast<const void*>(seat->labai), static_cast<const void*>(seat->Bainho1),
+          static_cast<const void*>(seat->Bainho2), static_cast<const void*>(seat->lblWinMoney),
+          static_cast<const void*>(seat->lblName), static_cast<const void*>(seat->lblBalance),
+          static_cast<const void*>(seat->Avatar), static_cast<const void*>(seat->FillTimer),
+          static_cast<const void*>(seat->goNgoiXuong), static_cast<const void*>(seat->goMoiChoi),
+          static_cast<const void*>(seat->quanlyHieuUng), static_cast<const void*>(seat->VatPham)})
+        EXPECT_NE(part, nullptr);
+    EXPECT_NE(seat->BetPanel->lblBet.Get(), nullptr);
+}
+
 }  // namespace
+
+TEST_F(PokerTableTest, AnotherPlayerSitsDownAtTheTablesBetAndTheInvitationMovesOn) {
+    Join(EnumGameId::GPoker, 9, {{kMe, "Me", 0}, {7, "Binh", 1}});
+    ASSERT_EQ(PSeat(2).trangThaiNguoiChoi, State::MoiChoi);
+    // id, name, gold, server seat, state, avatar, gift
+    Dispatch(9, {{1, int32_t{10}},
+                 {2, std::string("Hoa")},
+                 {3, int64_t{7000}},
+                 {4, int32_t{2}},
+                 {5, static_cast<uint8_t>(State::NgoiCho)},
+                 {6, std::string("3")},
+                 {7, int32_t{0}}});
+    PokerPlayer& joined = PSeat(2);
+    EXPECT_EQ(joined.Uid, 10);
+    EXPECT_EQ(joined.Gold, 7000);
+    EXPECT_EQ(Name(joined), "Hoa");
+    EXPECT_TRUE(joined.ListCards.empty());
+    EXPECT_EQ(Board().ListPlayerIds, (std::vector<int32_t>{kMe, 7, 10}));
+    EXPECT_EQ(PSeat(3).trangThaiNguoiChoi, State::MoiChoi);  // the next empty seat invites
+    for (size_t i = 4; i < 9; ++i) EXPECT_EQ(PSeat(i).trangThaiNguoiChoi, State::TrongKhong) << i;
+
+    // A seat the server names outside the table seats nobody.
+    Dispatch(9, {{1, int32_t{11}}, {2, std::string("Lan")}, {3, int64_t{1}}, {4, int32_t{9}}});
+    EXPECT_EQ(Board().ListPlayerIds, (std::vector<int32_t>{kMe, 7, 10}));
+}
+
+TEST_F(PokerTableTest, ASeatOfAnotherTableOfTheFrameUsesItsOwnPlacesAndBuyInFactors) {
+    poker::PokerSeatStyle style;
+    style.ownBetPanel = style.ownBetPanelPlaying = {90, 95, 0};
+    style.watcherBetPanel = {90, 110, 0};
+    style.otherScaleAva = {0.72f, 0.72f, 0};
+    style.buyInFactors = &core::ClientConfig::liengConfig;
+    core::SetupByGameId::SetTemplateLoader(
+        [&](const std::string& name) { return MakePokerSeatTemplate(name, style); });
+    auto config = std::make_shared<core::ClientConfig>();
+    config->pokerConfig = core::PokerConfig{10, 100};
+    config->liengConfig = core::PokerConfig{5, 50};
+    core::SaveData::GetInstance().clientConfig = config;
+
+    Join(EnumGameId::GPoker, 9, {{7, "Binh", 0}});  // a watcher
+    PokerPlayer& bottom = PSeat(0);
+    ExpectAt(bottom.node().localPosition, -65, -185);
+    ExpectAt(bottom.BetPanel->node().localPosition, 90, 110);
+    EXPECT_FLOAT_EQ(bottom.ScaleAva->localScale.x, 0.72f);
+    core::InfoMain::ViTriServer = 0;
+    PSeat(2).goNgoiXuong->GetComponent<ui::Button>()->onClick.Invoke();
+    ASSERT_EQ(poker.buyIns.size(), 1u);
+    EXPECT_EQ(poker.buyIns[0], (std::vector<int64_t>{kStake, 5, 50, 2}));
+
+    core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    Join(EnumGameId::GPoker, 9, {{kMe, "Me", 0}});
+    PokerPlayer& mine = PSeat(0);
+    ExpectAt(mine.BetPanel->node().localPosition, 90, 95);
+    mine.SetStatusPlayer(State::DangChoi);
+    ExpectAt(mine.BetPanel->node().localPosition, 90, 95);
+    // The other tables' names of the seat's operations reach the same ones.
+    mine.StringHanhDong("Theo");
+    EXPECT_EQ(Name(mine), "Theo");
+    EXPECT_EQ(mine.lblName->GetColor().b, PokerPlayer::kYellow.b);
+    mine.HienThiBai({3, 40});
+    EXPECT_EQ(mine.ListCards.size(), 2u);
+}
+
+TEST_F(PokerTableTest, AnotherPlayerStandingUpGivesBackItsChipsSlowerAndDoesNotFold) {
+    Join(BinhCalledAfterTheFlop());
+    std::vector<engine::Ref<engine::Node>> chips(Board().listChipsNC[1].begin(),
+                                                 Board().listChipsNC[1].end());
+    ASSERT_EQ(chips.size(), 3u);
+    Run(0.5);
+
+    Dispatch(37, {{1, int32_t{7}}});
+    EXPECT_TRUE(Board().listChipsNC[1].empty());
+    EXPECT_FALSE(Shown(PSeat(1).sprBoBai));  // standing up is no fold
+    EXPECT_EQ(PSeat(1).Uid, -1);
+    EXPECT_EQ(PSeat(1).trangThaiNguoiChoi, State::TrongKhong);
+    EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::DangChoi);  // the own player still plays
+    EXPECT_FALSE(Shown(background->lblDangXem));
+    Run(0.12);
+    EXPECT_NE(chips[0].Get(), nullptr);  // 0.15 s a chip
+    Run(0.05);
+    EXPECT_EQ(chips[0].Get(), nullptr);
+    EXPECT_NE(chips[1].Get(), nullptr);
+    Run(0.15);
+    EXPECT_EQ(chips[1].Get(), nullptr);
+    EXPECT_NE(chips[2].Get(), nullptr);
+    Run(0.15);
+    EXPECT_EQ(chips[2].Get(), nullptr);
+}
