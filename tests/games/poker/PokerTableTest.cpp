@@ -522,3 +522,32 @@ TEST_F(PokerTableTest, AnotherPlayerStandingUpGivesBackItsChipsSlowerAndDoesNotF
     Run(0.15);
     EXPECT_EQ(chips[2].Get(), nullptr);
 }
+
+TEST_F(PokerTableTest, TheSmallCardsFoldAwayOrTurnUpAndTheWinningsStartInsideTheFarSeats) {
+    Join(BinhCalledAfterTheFlop());
+    PokerPlayer& binh = PSeat(1);
+    ASSERT_TRUE(Shown(binh.labai));
+    binh.Fold();
+    EXPECT_TRUE(Shown(binh.sprBoBai));
+    EXPECT_TRUE(Shown(&binh.Bainho2->node()));  // the backs fly before they go
+    Run(0.2);  // half way to the fold place
+    EXPECT_GT(binh.labai->localPosition.x, binh.cardpos.x);
+    EXPECT_LT(binh.labai->localPosition.x, binh.cardfold.x);
+    Run(0.25);
+    EXPECT_FALSE(Shown(&binh.Bainho1->node()));
+    EXPECT_FALSE(Shown(&binh.Bainho2->node()));
+
+    PokerPlayer& chi = PSeat(2);
+    chi.Set2Cards({12, 51});
+    EXPECT_EQ(chi.Bainho1->SpriteName(), core::Class_LaBai(chi.GameId, 12, 0).SpriteName());
+    EXPECT_EQ(chi.Bainho2->SpriteName(), core::Class_LaBai(chi.GameId, 51, 1).SpriteName());
+    EXPECT_NE(chi.Bainho2->SpriteName(), "Back");
+    Run(0.45);
+    EXPECT_TRUE(Shown(chi.labai));
+    ExpectAt(chi.Bainho1->node().localPosition, chi.vitrishowbai.x, chi.vitrishowbai.y);
+    ExpectAt(chi.Bainho2->node().localPosition, chi.vitrishowbai.x + 30, chi.vitrishowbai.y);
+
+    EXPECT_FLOAT_EQ(PSeat(2).xtien, 30);   // at (-560, -80)
+    EXPECT_FLOAT_EQ(PSeat(7).xtien, -30);  // at (560, -80)
+    EXPECT_FLOAT_EQ(PSeat(1).xtien, 0);
+}
