@@ -530,7 +530,7 @@ TEST_F(PokerTableTest, TheSmallCardsFoldAwayOrTurnUpAndTheWinningsStartInsideThe
     binh.Fold();
     EXPECT_TRUE(Shown(binh.sprBoBai));
     EXPECT_TRUE(Shown(&binh.Bainho2->node()));  // the backs fly before they go
-    Run(0.2);  // half way to the fold place
+    Run(0.2);                                   // half way to the fold place
     EXPECT_GT(binh.labai->localPosition.x, binh.cardpos.x);
     EXPECT_LT(binh.labai->localPosition.x, binh.cardfold.x);
     Run(0.25);
