@@ -185,6 +185,7 @@ TEST_F(PokerTableTest, AHandInPlayShowsEachSeatsLastActionTheFoldsAndTheRunningT
     EXPECT_EQ(Name(allIn), "Dan");  // the running turn shows the name again
     EXPECT_TRUE(Shown(allIn.FillTimer));
     EXPECT_EQ(allIn.FillTimer->tongtimer, 20);
+    EXPECT_EQ(allIn.FillTimer->count, 160);  // 12 s left: 160 steps of 0.075 s
     EXPECT_EQ(Board().tientheocuoc, 300);
     EXPECT_EQ(Board().lblMoneyTheoCuoc->Text(), "300");
     EXPECT_FALSE(Shown(called.FillTimer));
