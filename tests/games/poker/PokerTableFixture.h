@@ -109,8 +109,9 @@ class PokerTableFixture : public TableFixture {
         TableFixture::TearDown();
     }
 
-    // The poker board with every part, shown (which tells the server it is ready).
-    engine::Node& MakeBoard(engine::Node& parent) {
+    // The poker board with every part, shown (which tells the server it is ready); `frame` makes it another
+    // table of the frame.
+    engine::Node& MakeBoard(engine::Node& parent, const poker::PokerFrame* frame = nullptr) {
         engine::Node& n = parent.CreateChild("Poker_Board");
         n.SetActive(false);
         for (const char* part : {"ListPlayerArea", "ListCardChia", "ListCardsArea", "ListChipCuoc",
@@ -132,7 +133,7 @@ class PokerTableFixture : public TableFixture {
         plate.CreateChild("lbl").AddComponent<ui::Label>();
         templates.CreateChild("ChipTemplate").AddComponent<ui::Sprite>();
         templates.CreateChild("BaiNhoTemplate").AddComponent<ui::Sprite>();
-        board = &n.AddComponent<GamePokerController>();
+        board = frame ? &n.AddComponent<GamePokerController>(*frame) : &n.AddComponent<GamePokerController>();
         poker.current = engine::Ref<table::BaseTable>(board.Get());
         n.SetActive(true);
         return n;

@@ -552,3 +552,36 @@ TEST_F(PokerTableTest, TheSmallCardsFoldAwayOrTurnUpAndTheWinningsStartInsideThe
     EXPECT_FLOAT_EQ(PSeat(7).xtien, -30);  // at (560, -80)
     EXPECT_FLOAT_EQ(PSeat(1).xtien, 0);
 }
+
+TEST_F(PokerTableTest, AnotherTableOfTheFrameReadsItsOwnKeysLabelsAndChipDelays) {
+    poker::PokerFrame frame = poker::PokerFrameData();
+    frame.keys.roundBets = 40;
+    frame.keys.actions = 41;
+    frame.actionLabels = {{2, {"Theo", false}}};
+    frame.exitChipStep = 0.3;
+    boardNode->SetActive(false);  // the poker table goes
+    Step();
+    boardNode = &MakeBoard(*background->node().Parent(), &frame);
+    Step();
+
+    Params p = Hand();
+    p.Set(23, std::vector<int32_t>{4, 20, 33, -1, -1});
+    p.Set(29, std::vector<int64_t>{0, 900, 0, 0});  // the poker keys mean nothing here
+    p.Set(30, std::vector<int32_t>{3, 3, 3, 3});
+    p.Set(40, std::vector<int64_t>{0, 300, 0, 0});
+    p.Set(41, std::vector<int32_t>{1, 2, 1, 1});
+    Join(p);
+    EXPECT_EQ(Name(PSeat(1)), "Theo");
+    EXPECT_EQ(Name(PSeat(0)), "Me");  // this table labels no check
+    EXPECT_EQ(PSeat(1).BetPanel->betValue, 300);
+    std::vector<engine::Ref<engine::Node>> chips(Board().listChipsNC[1].begin(),
+                                                 Board().listChipsNC[1].end());
+    ASSERT_EQ(chips.size(), 3u);
+    Run(0.5);
+
+    Dispatch(28, {{1, int32_t{7}}});
+    Run(0.25);
+    EXPECT_NE(chips[0].Get(), nullptr);  // 0.3 s a chip on this table
+    Run(0.1);
+    EXPECT_EQ(chips[0].Get(), nullptr);
+}
