@@ -244,7 +244,8 @@ TEST_F(BetFlowsDispatchTest, AMessageWithAMissingOrWrongKeyIsDroppedWholeWithOne
             Dispatch(c.code, p);
         else
             Respond(c.code, 0, p);
-        EXPECT_EQ(logLines.size(), 1u);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("key " + std::to_string(c.key) + " "), std::string::npos) << logLines[0];
         EXPECT_EQ(Seat(1).Gold, 5000);
         EXPECT_EQ(Seat(0).Gold, 1000);
         EXPECT_EQ(core::InfoMain::SoTien, 1000);
