@@ -143,7 +143,7 @@ void ClipPlayer::RunEvents(double upTo) {
     // its own.
     const uint64_t run = run_;
     const Clip* running = clip_;
-    while (nextEvent_ < running->events.size() && running->events[nextEvent_].first <= upTo) {
+    while (run_ == run && nextEvent_ < running->events.size() && running->events[nextEvent_].first <= upTo) {
         const std::string& operation = running->events[nextEvent_++].second;
         const auto found = operations_.find(operation);
         if (found == operations_.end() || !found->second)
