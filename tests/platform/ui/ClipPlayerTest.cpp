@@ -80,6 +80,8 @@ TEST_F(ClipPlayerTest, FinishingStoppingAndReplayingKeepEachEventToItsRun) {
         if (replays++ == 0) clips->Play("TatBatXocDia");
     });
     clips->Play("TatBatXocDia");
+    Run(0.55, 0.05);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Began", "Half", "Began"}));  // the new run is at its start
     Run(2, 0.05);
     EXPECT_EQ(calls, (std::vector<std::string>{"Began", "Half", "Began", "Half", "Opened"}));
 
