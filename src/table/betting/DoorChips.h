@@ -51,6 +51,8 @@ class DoorChips {
     int Depth() const { return depth_; }
     int Cap() const { return cap_; }
     const std::vector<engine::Node*>& Chips() const { return chips_; }
+    // The pool itself, for a payment that borrows this door's chips (they are hidden while it lost).
+    std::vector<engine::Node*>& Pool() { return chips_; }
 
   private:
     int cap_;

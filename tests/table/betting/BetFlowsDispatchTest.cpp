@@ -8,6 +8,7 @@
 #include "platform/ui/Localization.h"
 #include "table/TableFixture.h"
 #include "table/betting/BettingTestTable.h"
+#include "table/betting/PayoutRuns.h"
 
 namespace {
 
@@ -378,6 +379,64 @@ TEST_F(BetFlowsDispatchTest, TheOwnDoubleAddsOneToFourChipsPerStakedDoorAndTheTa
     EXPECT_EQ(core::InfoMain::SoTien, 400);
     Dispatch(68, {{34, kMe}, {36, std::vector<int64_t>{1, 2, 3, 4, 5, 6}}, {40, int64_t{33}}});
     EXPECT_EQ(core::InfoMain::SoTien, 33);
+}
+
+TEST_F(BetFlowsDispatchTest, APayoutCollectsTheLoserPaysTheWinnerAndSharesItInDisjointRuns) {
+    Describe(betting_test::ByteDoors());
+    const int64_t stakes[] = {100, 200, 500, 1000, 100, 200, 500};
+    for (int64_t s : stakes) BetEvent(kStranger, 4, s, 0, 0);
+    BetEvent(kStranger, 5, 100, 0, 0);
+    BetEvent(kStranger, 5, 100, 0, 0);
+    Run(0.4);
+    auto& winner = Door(4);
+    auto& loser = Door(5);
+    const engine::Vec3 banker{0, 256, 0};
+
+    EXPECT_EQ(table::betting::CollectDoor(*bet->flows, loser, banker), 2);
+    Run(0.55);
+    EXPECT_FALSE(loser.chips.At(1)->ActiveSelf());
+    EXPECT_EQ(loser.chips.At(1)->localPosition, banker);
+    EXPECT_EQ(table::betting::CollectDoor(*bet->flows, loser, banker), 0);  // hidden chips stay
+
+    // The paired door's chips come back as the payment, made up to the winner's count.
+    auto& pool = loser.chips.Pool();
+    EXPECT_EQ(table::betting::PayOntoDoor(*bet->flows, winner, {pool, 100}, banker), 7);
+    ASSERT_EQ(pool.size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pool[i]->ActiveSelf());
+        EXPECT_EQ(pool[i]->GetComponent<ui::Sprite>()->SpriteName(),
+                  winner.chips.At(static_cast<int>(i))->GetComponent<ui::Sprite>()->SpriteName());
+    }
+    EXPECT_EQ(pool[3]->GetComponent<ui::Sprite>()->SpriteName(), "icon_Datchip4");
+    EXPECT_EQ(pool[0]->localPosition, banker);
+    Run(0.55);
+    EXPECT_TRUE(Inside(pool[6]->localPosition, winner.spec.area));
+
+    Seat(0).node().localPosition = {-10, -400, 0};
+    Seat(1).node().localPosition = {-500, 100, 0};
+    const int32_t winners[] = {kMe, kOther, kStranger};
+    table::betting::ShareDoor(*bet->flows, winner, &pool, winners);
+    Run(0.55);
+    const engine::Vec3 expected[] = {{-10, -400, 0}, {-10, -400, 0}, {-10, -400, 0},       {-500, 100, 0},
+                                     {-500, 100, 0}, {-500, 100, 0}, people->localPosition};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(winner.chips.At(i)->localPosition, expected[i]);
+        EXPECT_EQ(pool[static_cast<size_t>(i)]->localPosition, expected[i]);
+        EXPECT_FALSE(winner.chips.At(i)->ActiveSelf());
+    }
+
+    // Nothing on a door: nothing is paid; no winners: nothing moves.
+    EXPECT_EQ(table::betting::PayOntoDoor(*bet->flows, Door(7), {Door(8).chips.Pool(), 50}, banker), 0);
+    EXPECT_TRUE(Door(8).chips.Pool().empty());
+    BetEvent(kStranger, 6, 100, 0, 0);
+    Run(0.4);
+    const engine::Vec3 before = Door(6).chips.At(0)->localPosition;
+    table::betting::ShareDoor(*bet->flows, Door(6), nullptr, {});
+    Run(0.55);
+    EXPECT_EQ(Door(6).chips.At(0)->localPosition, before);
+    EXPECT_TRUE(Door(6).chips.At(0)->ActiveSelf());
 }
 
 }  // namespace
