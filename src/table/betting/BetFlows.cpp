@@ -25,6 +25,11 @@ namespace {
 constexpr uint8_t kBetOk = 0;
 constexpr int16_t kDoubleRefused = -1;
 
+// A player's seat; an id below 0 is nobody (the table's lookup would give an empty seat for -1).
+BasePlayer* SeatOf(const BaseTable& table, int32_t uid) {
+    return uid < 0 ? nullptr : table.FindPlayerById(uid);
+}
+
 void SetText(ui::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -66,7 +71,7 @@ engine::Vec3 BetFlows::LandingPoint(const Door& door) const {
 }
 
 engine::Vec3 BetFlows::PlayerPoint(int32_t uid) const {
-    if (BasePlayer* seat = table_.FindPlayerById(uid)) return seat->node().localPosition;
+    if (BasePlayer* seat = SeatOf(table_, uid)) return seat->node().localPosition;
     if (description_.noSeatPoint) return *description_.noSeatPoint;
     return noSeatNode_ ? noSeatNode_->localPosition : engine::Vec3{};
 }
@@ -95,7 +100,7 @@ engine::Node* BetFlows::DrawChip(Door& door, const std::string& name) {
 // ---- placing a bet
 
 void BetFlows::ClickDoor(int32_t door) {
-    BasePlayer* seat = table_.FindPlayerById(InfoMain::Uid);
+    BasePlayer* seat = SeatOf(table_, InfoMain::Uid);
     if (!seat || indexmuccuoc < 1 || indexmuccuoc > 4) return;
     const int64_t stake = tiencuoc[static_cast<size_t>(indexmuccuoc - 1)];
     if (seat->Gold < stake) {
@@ -116,7 +121,7 @@ void BetFlows::EventBet(const linklib::Params& p) {
     if (!check.Ok()) return;
 
     if (bettor == InfoMain::Uid) InfoMain::trangThaiNguoiChoi = core::TrangThaiNguoiChoi::DangChoi;
-    if (BasePlayer* seat = table_.FindPlayerById(bettor)) seat->SetGold(gold);
+    if (BasePlayer* seat = SeatOf(table_, bettor)) seat->SetGold(gold);
     const engine::Vec3 start = PlayerPoint(bettor);
     Door* door = FindDoor(value);
     if (!door) return;
@@ -148,7 +153,7 @@ void BetFlows::ResponseBet(const linklib::Params& p) {
     const auto gold = check.Need<int64_t>(k.gold);
     if (!check.Ok()) return;
 
-    BasePlayer* seat = table_.FindPlayerById(InfoMain::Uid);
+    BasePlayer* seat = SeatOf(table_, InfoMain::Uid);
     if (seat) seat->SetGold(gold);
     InfoMain::trangThaiNguoiChoi = core::TrangThaiNguoiChoi::DangChoi;
     core::SoundController::PlaySound(description_.betSound);
@@ -207,7 +212,7 @@ void BetFlows::EventReBet(const linklib::Params& p) {
         TongTienNCDatCua = 0;
         InfoMain::SoTien = gold;
     }
-    if (BasePlayer* seat = table_.FindPlayerById(who)) seat->SetGold(gold);
+    if (BasePlayer* seat = SeatOf(table_, who)) seat->SetGold(gold);
     const engine::Vec3 target = PlayerPoint(who);
     for (size_t i = 0; i < doors.size(); ++i) {
         Door* door = FindDoor(doors[i]);
@@ -235,7 +240,7 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
     const auto gold = check.Need<int64_t>(k.gold);
     if (!check.Ok()) return;
 
-    if (BasePlayer* seat = table_.FindPlayerById(InfoMain::Uid)) seat->SetGold(gold);
+    if (BasePlayer* seat = SeatOf(table_, InfoMain::Uid)) seat->SetGold(gold);
     for (size_t i = 0; i < description_.doubleOrder.size(); ++i)
         if (Door* door = FindDoor(description_.doubleOrder[i])) SetText(door->total, Money(totals[i]));
     InfoMain::SoTien = gold;
@@ -268,7 +273,7 @@ void BetFlows::EventDoubleBet(const linklib::Params& p) {
     const auto gold = check.Need<int64_t>(k.gold);
     if (!check.Ok()) return;
 
-    if (BasePlayer* seat = table_.FindPlayerById(who)) seat->SetGold(gold);
+    if (BasePlayer* seat = SeatOf(table_, who)) seat->SetGold(gold);
     if (who == InfoMain::Uid) InfoMain::SoTien = gold;
     for (size_t i = 0; i < description_.doubleOrder.size(); ++i)
         if (Door* door = FindDoor(description_.doubleOrder[i])) SetText(door->total, Money(totals[i]));

@@ -142,11 +142,17 @@ TEST_F(BetFlowsDispatchTest, ABetAtTheTableFliesFromTheBettorOntoTheDoor) {
     EXPECT_EQ(seatless->GetComponent<ui::Sprite>()->SpriteName(), "icon_Datchip1");
     EXPECT_EQ(seatless->depth, table::betting::DoorChips::kFirstDepth);
 
+    // Id -1 is nobody: not the first empty seat.
+    const int64_t emptyGold = Seat(2).Gold;
+    BetEvent(-1, 7, 100, 100, 55);
+    EXPECT_EQ(Seat(2).Gold, emptyGold);
+    EXPECT_EQ(Door(7).chips.At(0)->localPosition, people->localPosition);
+
     core::InfoMain::trangThaiNguoiChoi = State::NgoiCho;
     BetEvent(kMe, 11, 100, 100, 900);  // not a door of the table: gold and state only
     EXPECT_EQ(Seat(0).Gold, 900);
     EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::DangChoi);
-    EXPECT_EQ(bet->chips->Children().size(), 2u);
+    EXPECT_EQ(bet->chips->Children().size(), 3u);
     EXPECT_TRUE(logLines.empty());
 }
 
