@@ -165,7 +165,10 @@ void BetFlows::ResponseBet(const linklib::Params& p) {
     SetText(door->total, Money(total));
     SetText(door->own, Money(stake));
     Show(door->own, true);
-    TongTienNCDatCua += stake;
+    // The own total only grows with what was staked: a stake below 0 from the server takes nothing off
+    // (the two buttons read 0 as "no bet"), and a sum past 64 bits stays at the largest.
+    if (stake > 0)
+        TongTienNCDatCua = stake > INT64_MAX - TongTienNCDatCua ? INT64_MAX : TongTienNCDatCua + stake;
     // The face is the gold the bet took, read before the own gold changes.
     const int64_t taken = InfoMain::SoTien - gold;
     if (engine::Node* chip = DrawChip(*door, door->spec.chipName)) {

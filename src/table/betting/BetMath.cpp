@@ -6,10 +6,10 @@ namespace table::betting {
 
 int WithdrawCount(int shown, int64_t back, int64_t left) {
     if (shown <= 0 || back <= 0) return 0;
-    if (left <= 0) return shown;  // everything on the door went back
     // back * shown would overflow 64 bits for large amounts: the 128-bit product is exact.
     __extension__ using Wide = __int128;
     const Wide total = Wide{back} + Wide{left};
+    if (total <= 0) return 0;  // no amount the share could be of
     const Wide m = (Wide{back} * shown + total - 1) / total;
     return static_cast<int>(std::clamp<Wide>(m, 0, shown));
 }

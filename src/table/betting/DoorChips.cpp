@@ -6,10 +6,19 @@
 
 namespace table::betting {
 
+namespace {
+
+float DrawAxis(BetRandom& random, int from, int to, bool real) {
+    if (real) return random.Real(static_cast<float>(from), static_cast<float>(to));
+    return static_cast<float>(random.Whole(from, to));
+}
+
+}  // namespace
+
 engine::Vec3 LandingArea::Draw(BetRandom& random) const {
-    const int x = random.Whole(xFrom, xTo);
-    const int y = random.Whole(yFrom, yTo);
-    return {static_cast<float>(x), static_cast<float>(y), 0};
+    const float x = DrawAxis(random, xFrom, xTo, xReal);
+    const float y = DrawAxis(random, yFrom, yTo, yReal);
+    return {x, y, 0};
 }
 
 engine::Node* DoorChips::Next(const ChipMaker& make) {

@@ -23,10 +23,13 @@ class BetRandom;
 // Makes one new chip object (a copy of the table's chip template under its chip container), or null.
 using ChipMaker = std::function<engine::Node*()>;
 
-// Where chips land on a door: whole numbers, each lower bound included and upper bound excluded.
+// Where chips land on a door. An axis is drawn as a whole number (the lower bound included, the upper
+// excluded) unless it is marked real (any number between the bounds, both included); the bounds may come
+// in either order and equal bounds give the bound (see BetRandom).
 struct LandingArea {
     int xFrom = 0, xTo = 0;
     int yFrom = 0, yTo = 0;
+    bool xReal = false, yReal = false;
     engine::Vec3 Draw(BetRandom& random) const;
 };
 

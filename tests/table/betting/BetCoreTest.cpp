@@ -1,12 +1,14 @@
 // The counts, pools, draws and strips of the betting core, without a table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "platform/engine/Node.h"
 #include "platform/ui/Sprite.h"
+#include "support/LogCapture.h"
 #include "table/betting/BetMath.h"
 #include "table/betting/BetRandom.h"
 #include "table/betting/DoorChips.h"
@@ -30,8 +32,10 @@ TEST(BetMathTest, TheLastWithdrawnShareOfTheShownChipsLeaves) {
         {10, 50, 0, {0, 10}},     // everything went back
         {0, 100, 300, {0, 0}},
         {10, 0, 300, {10, 10}},
-        {10, -5, 300, {10, 10}},  // a negative amount moves nothing
-        {10, 100, -300, {0, 10}},
+        {10, -5, 300, {10, 10}},    // a negative amount moves nothing
+        {10, 100, -300, {10, 10}},  // left + back below 0: no share to take
+        {10, 100, -100, {10, 10}},  // left + back exactly 0
+        {10, 100, -50, {0, 10}},    // more back than the total: all of the shown, no more
         {5, 1, 1'000'000, {4, 5}},  // any share takes at least one chip
         // Amounts whose product with the count passes 64 bits.
         {100, INT64_MAX / 2, INT64_MAX / 2, {50, 100}},
@@ -171,25 +175,48 @@ TEST(BetRandomTest, BoundsInEitherOrderAndEqualBoundsGiveTheBound) {
         const auto p = area.Draw(random);
         ASSERT_TRUE(p.x >= -5 && p.x <= 9 && p.y >= 75 && p.y <= 129 && p.z == 0);
     }
+    // A real axis (x from 250 to 350) beside a whole one (y from -250 to -151).
+    const LandingArea mixed{350, 250, -250, -150, true, false};
+    bool fraction = false;
+    for (int i = 0; i < 200; ++i) {
+        const auto p = mixed.Draw(random);
+        ASSERT_TRUE(p.x >= 250 && p.x <= 350 && p.y >= -250 && p.y <= -151) << p.x << " " << p.y;
+        ASSERT_EQ(p.y, std::floor(p.y));
+        fraction |= p.x != std::floor(p.x);
+    }
+    EXPECT_TRUE(fraction) << "a real axis is not drawn in whole numbers";
 }
 
 TEST(ResultListTest, RecordsAreReadInAnyCaseAndBadTextGivesNothing) {
-    const auto list = ParseResultList(
+    using core::XocDiaResultData;
+    testing_support::LogCapture log;
+    const auto list = ParseResultList<XocDiaResultData>(
         R"([{"CuaKq":4,"IdNguoiTraCua":-1,"DsIdThangCua":[7,42]},{"cuakq":8,"idnguoitracua":9,"dsidthangcua":[]}])");
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].CuaKq, 4);
+    EXPECT_EQ(list[0].CuaKq, core::Cua::Chan);
     EXPECT_EQ(list[0].IdNguoiTraCua, -1);
     EXPECT_EQ(list[0].DsIdThangCua, (std::vector<int32_t>{7, 42}));
-    EXPECT_EQ(list[1].CuaKq, 8);
+    EXPECT_EQ(list[1].CuaKq, core::Cua::BaTrang);
     EXPECT_EQ(list[1].IdNguoiTraCua, 9);
     EXPECT_TRUE(list[1].DsIdThangCua.empty());
+    EXPECT_TRUE(log.lines.empty());
 
-    for (const char* bad : {"", "{", "{}", R"([{"CuaKq":"x"}])", R"([1])", R"([{"DsIdThangCua":[1.5e20]}])"})
-        EXPECT_TRUE(ParseResultList(bad).empty()) << bad;
+    const char* bad[] = {"",
+                         "{",
+                         "{}",
+                         R"([{"CuaKq":"x"}])",
+                         R"([1])",
+                         R"([{"DsIdThangCua":[1.5e20]}])",
+                         R"([{"CuaKq":300}])"};
+    for (const char* text : bad) {
+        testing_support::LogCapture one;
+        EXPECT_TRUE(ParseResultList<XocDiaResultData>(text).empty()) << text;
+        EXPECT_EQ(one.lines.size(), 1u) << text;
+    }
     std::string huge = "[";
     while (huge.size() <= kMaxResultText) huge += R"({"CuaKq":4},)";
     huge += R"({"CuaKq":4}])";
-    EXPECT_TRUE(ParseResultList(huge).empty());
+    EXPECT_TRUE(ParseResultList<core::BaccaratResultData>(huge).empty());
 }
 
 class HistoryStripTest : public testing::Test {

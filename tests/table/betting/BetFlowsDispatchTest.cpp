@@ -200,6 +200,11 @@ TEST_F(BetFlowsDispatchTest, TheOwnAnswerDrawsTheOwnStakeOrTellsTheRefusal) {
             {{39, uint8_t{0}}, {24, uint8_t{2}}, {35, int64_t{100}}, {38, int64_t{100}}, {40, int64_t{200}}});
     EXPECT_EQ(core::InfoMain::SoTien, 200);
     EXPECT_EQ(bet->flows->TongTienNCDatCua, 900);
+    // A stake below 0 takes nothing off the own total, which never goes below 0.
+    Respond(
+        59, 0,
+        {{39, uint8_t{0}}, {24, uint8_t{5}}, {35, int64_t{-5000}}, {38, int64_t{3700}}, {40, int64_t{200}}});
+    EXPECT_EQ(bet->flows->TongTienNCDatCua, 900);
 }
 
 TEST_F(BetFlowsDispatchTest, AMessageWithAMissingOrWrongKeyIsDroppedWholeWithOneLogLine) {
