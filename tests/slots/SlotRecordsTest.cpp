@@ -2,6 +2,8 @@
 // enumerations, the inclusive jackpot ranges, 64-bit amounts and lists that are never missing.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/SlotRecords.h"
 #include "support/LogCapture.h"
 
@@ -78,6 +80,30 @@ TEST(SlotRecordsTest, RecordsReadEveryMemberUnderItsOwnName) {
     EXPECT_EQ(lines[0].Thang, KieuThang::BigWin);
     EXPECT_EQ(lines[0].HeSoAnCuaDong, 40);
     EXPECT_EQ(lines[0].SoTienThangCuaDong, -1);
+}
+
+// A line written out and read back is the same line: the amount above 2^31 keeps its 64 bits, an empty
+// position list stays a list, and the kind travels as its number.
+TEST(SlotRecordsTest, AWinningLineRoundTripsItsJson) {
+    const KetQuaDong cases[] = {
+        {7, {0, 2, 4}, KieuThang::FreeSpin, 25, (int64_t{1} << 31) + 5},
+        {0, {}, KieuThang::HeSo, 0, 0},
+        {19, {1}, KieuThang::BigWin, -3, -((int64_t{1} << 40) + 1)},
+    };
+    for (const auto& line : cases) {
+        SCOPED_TRACE(line.SoTienThangCuaDong);
+        const nlohmann::json written = line;
+        EXPECT_TRUE(written.at("ViTriDiemAnTrongDong").is_array());
+        EXPECT_EQ(written.at("Thang"), static_cast<int>(line.Thang));
+        const auto read = ParseSlotList<KetQuaDong>(nlohmann::json::array({written}).dump(), "lines");
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].IndexDong, line.IndexDong);
+        EXPECT_EQ(read[0].ViTriDiemAnTrongDong, line.ViTriDiemAnTrongDong);
+        EXPECT_EQ(read[0].Thang, line.Thang);
+        EXPECT_EQ(read[0].HeSoAnCuaDong, line.HeSoAnCuaDong);
+        EXPECT_EQ(read[0].SoTienThangCuaDong, line.SoTienThangCuaDong);
+    }
+    EXPECT_NE(nlohmann::json(cases[0]).dump().find("\"SoTienThangCuaDong\":2147483653"), std::string::npos);
 }
 
 // Readers walk these lists without checking them: whatever the text, they get a list.

@@ -36,6 +36,14 @@ void from_json(const nlohmann::json& j, KetQuaDong& r) {
     CORE_READ_FIELDS(in, r, IndexDong, ViTriDiemAnTrongDong, Thang, HeSoAnCuaDong, SoTienThangCuaDong);
 }
 
+void to_json(nlohmann::json& j, const KetQuaDong& r) {
+    j = nlohmann::json{{"IndexDong", r.IndexDong},
+                       {"ViTriDiemAnTrongDong", r.ViTriDiemAnTrongDong},
+                       {"Thang", static_cast<int32_t>(r.Thang)},
+                       {"HeSoAnCuaDong", r.HeSoAnCuaDong},
+                       {"SoTienThangCuaDong", r.SoTienThangCuaDong}};
+}
+
 template <class T>
 std::vector<T> ParseSlotList(std::string_view text, std::string_view what) {
     auto list = jsonread::ParseText<std::vector<T>>(text, what);

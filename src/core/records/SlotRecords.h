@@ -105,6 +105,9 @@ void from_json(const nlohmann::json& j, ClassCapNhatJackPotTheoMucCuoc& r);
 void from_json(const nlohmann::json& j, BonusFreeSpinTayDuKy& r);
 void from_json(const nlohmann::json& j, ItemPayTable& r);
 void from_json(const nlohmann::json& j, KetQuaDong& r);
+// The line's JSON object under the same member names, the kind as its number and the positions always as
+// an array (the win display walks it in every record); 64-bit amounts keep every digit.
+void to_json(nlohmann::json& j, const KetQuaDong& r);
 
 // A list from a JSON array text. Absent, empty or broken text, the wrong shape or a bad member gives an
 // empty list and a log line naming `what`: readers always get a list, and never a half-read one.

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/ClipPlayer.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Input.h"
@@ -29,6 +30,7 @@ void RegisterWidgets() {
     ComponentFactory::Register<Label>("Label");
     ComponentFactory::Register<Sprite>("Sprite");
     ComponentFactory::Register<SpriteAnimation>("SpriteAnimation");
+    ComponentFactory::Register<ClipPlayer>("ClipPlayer");
     ComponentFactory::Register<Texture>("Texture");
     ComponentFactory::Register<Panel>("Panel");
     ComponentFactory::Register<Collider>("Collider");

@@ -1,0 +1,97 @@
+// The bet flows every betting table shares, driven by the table's description: the door click, a bet at
+// the table and the answer to the own bet, the withdraw and double buttons, the withdrawal of a player's
+// bets, the own double and the table's view of a double. The table's handlers call these; every one
+// reads the whole message first and drops it, with one log line, when a key is missing or of another
+// type (then nothing changes).
+//
+//   flows.BindDoor(Cua::Chan, lblSoGoldPotChan, lblTienDatChan);
+//   void EventBet(const linklib::EventData& e) override { flows.EventBet(e.parameters); }
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "table/betting/BetTableDescription.h"
+#include "table/betting/DoorChips.h"
+
+namespace engine {
+class Node;
+}
+namespace linklib {
+class Params;
+}
+namespace ui {
+class Label;
+}
+
+namespace table {
+class BaseTable;
+}
+
+namespace table::betting {
+
+class BetRandom;
+
+class BetFlows {
+  public:
+    struct Door {
+        DoorSpec spec;
+        DoorChips chips;
+        ui::Label* total = nullptr;  // the door's total at the table
+        ui::Label* own = nullptr;    // the own stake on the door
+    };
+
+    BetFlows(BaseTable& table, BetTableDescription description, engine::Node& chipContainer,
+             const engine::Node& chipTemplate, BetRandom& random);
+
+    void BindDoor(int32_t value, ui::Label* total, ui::Label* own);
+    // The chips of a player without a seat start and end here (the people-count icon), unless the
+    // description gives a fixed point.
+    void SetNoSeatNode(engine::Node* node) { noSeatNode_ = node; }
+
+    // ---- the chip levels: four stakes, the chosen level 1 to 4
+    std::array<int64_t, 4> tiencuoc{};
+    int indexmuccuoc = 1;
+    // The own staked total of the round; 0 means no accepted bet (the two buttons then refuse).
+    int64_t TongTienNCDatCua = 0;
+
+    // ---- the flows
+    void ClickDoor(int32_t door);
+    void EventBet(const linklib::Params& p);
+    void ResponseBet(const linklib::Params& p);
+    void ClickDatLai();
+    void ClickGapDoi();
+    void EventReBet(const linklib::Params& p);
+    void ResponseDoubleBet(int16_t returnCode, const linklib::Params& p);
+    void EventDoubleBet(const linklib::Params& p);
+    // A new betting phase: totals and own stakes "0", own stakes hidden, chips hidden, counters reset.
+    void ResetRound();
+
+    // ---- the chip operations the other flows of a table use
+    Door* FindDoor(int32_t value);
+    const std::string& ChipSprite(int64_t stake) const;
+    engine::Vec3 LandingPoint(const Door& door) const;
+    // Where a player's chips start or end: the seat, else the no-seat point.
+    engine::Vec3 PlayerPoint(int32_t uid) const;
+    std::string Money(int64_t amount) const;
+    engine::Node* MakeChip();
+    const BetTableDescription& Description() const { return description_; }
+    std::vector<Door>& Doors() { return doors_; }
+
+  private:
+    void Notice(const std::string& key) const;
+    engine::Node* DrawChip(Door& door, const std::string& name);
+
+    BaseTable& table_;
+    BetTableDescription description_;
+    engine::Node& chipContainer_;
+    const engine::Node& chipTemplate_;
+    BetRandom& random_;
+    engine::Node* noSeatNode_ = nullptr;
+    std::vector<Door> doors_;
+};
+
+}  // namespace table::betting

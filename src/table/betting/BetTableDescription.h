@@ -1,0 +1,78 @@
+// What one betting table is to the shared bet flows: the keys its messages use, how its doors travel,
+// how it writes money, the texts of the server's refusals, its chip faces and landing areas, and the
+// flags where the tables part ways. A table fills one of these and binds its door parts to BetFlows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "table/betting/DoorChips.h"
+#include "table/betting/MessageCheck.h"
+
+namespace table::betting {
+
+enum class MoneyFormat : uint8_t { KMB, BMK };
+
+// The keys of the bet messages (event and response of the bet, the withdrawal and the double).
+struct BetKeys {
+    uint8_t door = 24;       // the door of a bet
+    uint8_t stake = 35;      // the stake of a bet (the own stake on the door in the own answer)
+    uint8_t bettor = 34;     // the user id of the bettor, the withdrawer, the doubler
+    uint8_t doorTotal = 38;  // the door's total after a bet
+    uint8_t gold = 40;       // the player's gold afterwards
+    uint8_t result = 39;     // the result of an own bet
+    uint8_t doors = 47;      // the doors of a withdrawal or a double
+    uint8_t totals = 36;     // the totals left on those doors, or every door's total after a double
+    uint8_t amounts = 37;    // the amounts taken back, or the own stakes after a double
+};
+
+// A text the table shows for a refused bet: a localization key, or a fixed text shown as it is.
+struct RefusalText {
+    std::string text;
+    bool literal = false;
+};
+
+// One door of the table as data.
+struct DoorSpec {
+    int32_t value = 0;
+    int cap = 0;
+    LandingArea area;
+    std::string chipName;  // the name of a chip made for the own bet
+};
+
+struct BetTableDescription {
+    std::string name;  // for log lines
+    BetKeys keys;
+    DoorWidth doorWidth = DoorWidth::Byte;
+    MoneyFormat money = MoneyFormat::KMB;
+    std::vector<DoorSpec> doors;
+    // The doors in the order of the totals array of a double (every door's total).
+    std::vector<int32_t> doubleOrder;
+    std::array<std::string, 4> chipSprites;
+    // Result code of an own bet -> the text; an Ok result is 0 and shows nothing.
+    std::map<uint8_t, RefusalText> refusals;
+    RefusalText otherRefusal{"kphaithoigiandatcuoc"};
+    // Where the chips of a player without a seat start and end when the table has no people-count icon.
+    std::optional<engine::Vec3> noSeatPoint;
+    // The round reset sets the own total to 0 (else only the own withdrawal does).
+    bool resetOwnTotalEachRound = true;
+    // A door whose doubled chips each play the bet sound once more; none when unset.
+    std::optional<int32_t> extraSoundDoor;
+    std::string betSound = "cuoc";
+    float betSeconds = 0.3f;
+    float leaveSeconds = 0.5f;
+    // The table's requests.
+    std::function<void(int64_t stake, int32_t door)> sendBet;
+    std::function<void()> sendWithdraw;
+    std::function<void()> sendDouble;
+    // Called after a refused own bet with its result code (a table that dims a panel for one code).
+    std::function<void(uint8_t result)> onRefused;
+};
+
+}  // namespace table::betting

@@ -1,0 +1,64 @@
+// A strip of result history: items made from a template (child 0 the picture, child 1 the mark of the
+// newest), laid out from the strip's origin with a fixed spacing, at most `cap` of them (the oldest drops
+// out), and a count per value of the items shown.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace table::betting {
+
+class HistoryStrip {
+  public:
+    // The picture of a value's item.
+    using Picture = std::function<std::string(int32_t value)>;
+
+    HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap, engine::Vec3 spacing,
+                 Picture picture);
+
+    // Adds the newest item at the end; a full strip reuses its oldest item for it.
+    void Append(int32_t value);
+    // The strip of the last `cap` of `values` (oldest first).
+    void Rebuild(std::span<const int32_t> values);
+    void Clear();
+
+    size_t Size() const { return items_.size(); }
+    // How many shown items have `value`.
+    int Count(int32_t value) const;
+    // Oldest first.
+    std::span<const int32_t> Values() const;
+    engine::Node* Item(size_t index) const;
+
+  private:
+    struct Entry {
+        int32_t value;
+        engine::Node* node;
+    };
+    void Dress(Entry& entry, bool newest);
+    void Place(size_t from);
+
+    engine::Node& parent_;
+    const engine::Node& template_;
+    size_t cap_;
+    engine::Vec3 spacing_;
+    Picture picture_;
+    std::deque<Entry> items_;
+    std::vector<engine::Node*> spare_;
+    std::deque<int32_t> values_;
+    mutable std::vector<int32_t> valuesView_;
+    std::map<int32_t, int> counts_;
+};
+
+}  // namespace table::betting
