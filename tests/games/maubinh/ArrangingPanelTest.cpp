@@ -276,6 +276,12 @@ TEST_F(ArrangingPanelTest, ConfirmingAFoulAsksFirstAndSendsOnlyOnOk) {
 // The verdict as the player sees it: type texts, toggles, marks sized to their picture, the warning, the
 // blamed row's tint and one vibration per foul only while vibration is on.
 TEST_F(ArrangingPanelTest, EachVerdictIsDrawnOnTheRows) {
+    ui::Sprite::SetNativeSizeSource(
+        [](const std::string&, const std::string& name) -> std::optional<engine::Vec2> {
+            if (name == "checktoogle") return engine::Vec2{44, 40};
+            if (name == "false") return engine::Vec2{36, 36};
+            return std::nullopt;
+        });
     Make();
     FillInOrder();
     EXPECT_EQ(RowText(0), L("TXT_POKER_HIGH_CARD"));
@@ -307,6 +313,8 @@ TEST_F(ArrangingPanelTest, EachVerdictIsDrawnOnTheRows) {
     EXPECT_EQ(Mark(0), "false");
     EXPECT_EQ(Mark(1), "false");
     EXPECT_EQ(Mark(2), "checktoogle");
+    EXPECT_EQ(panel->sprCheckChi[0]->node().size, (engine::Vec2{36, 36}));
+    EXPECT_EQ(panel->sprCheckChi[2]->node().size, (engine::Vec2{44, 40}));
     for (int s = 0; s < 5; ++s) {
         EXPECT_EQ(Face(Card(1, s)).GetColor(), kBlamed) << s;
         EXPECT_EQ(Face(Card(2, s)).GetColor(), kWhite) << s;
@@ -321,6 +329,7 @@ TEST_F(ArrangingPanelTest, EachVerdictIsDrawnOnTheRows) {
     EXPECT_EQ(std::vector<bool>({Toggle(0), Toggle(1), Toggle(2)}), std::vector<bool>({true, false, false}));
     for (int s = 0; s < 5; ++s) EXPECT_EQ(Face(Card(2, s)).GetColor(), kBlamed) << s;
     for (int s = 0; s < 5; ++s) EXPECT_EQ(Face(Card(1, s)).GetColor(), kWhite) << s;
+    ui::Sprite::SetNativeSizeSource(nullptr);
 }
 
 // A strong row's effect plays when the row gains a card, not for an exchange inside it, hides itself when
