@@ -503,3 +503,24 @@ TEST_F(ArrangingPanelTest, RandomPlayKeepsTheListsAndTheCardsInStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the ChiAt table asks of the panel's class directly: the send order of a declared hand's rows and
+// the names of the instant-win kinds, localized.
+TEST_F(ArrangingPanelTest, TheChiAtTableOrdersRowsAndNamesKindsThroughThePanel) {
+    using maubinh::ArrangeMauBinhChiAtController;
+    maubinh::RowCards row;
+    for (int32_t id : {28, 31, 9, 10, 44})
+        row.push_back(std::make_shared<core::Class_LaBai>(core::EnumGameId::GPoker, id, 0));
+    EXPECT_EQ(ArrangeMauBinhChiAtController::SapXepLaiBo(row), (Ids{31, 28, 10, 9, 44}));
+    EXPECT_EQ(ArrangeMauBinhChiAtController::StringKindOfInstantWin(KieuToiTrangMauBinh::BaThung),
+              L("BaThung"));
+    EXPECT_EQ(ArrangeMauBinhChiAtController::StringKindOfInstantWin(KieuToiTrangMauBinh::RongCuon),
+              L("RongCuon"));
+    EXPECT_EQ(ArrangeMauBinhChiAtController::StringKindOfInstantWin(KieuToiTrangMauBinh::None), "");
+    EXPECT_EQ(ArrangeMauBinhChiAtController::StringKindOfInstantWin(KieuToiTrangMauBinh::SapLang), "");
+    EXPECT_NE(L("BaThung"), "BaThung") << "the key has a text of its own";
+}
+
+}  // namespace
