@@ -1,11 +1,16 @@
 #include "lobby/InstallLobby.h"
 
+#include "lobby/banners/ItemBanner.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/menu/MainMenuController.h"
+#include "lobby/menu/Panel_ThanhMenuDuoi.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
 #include "lobby/minigame/SwipeTrigger.h"
+#include "lobby/packages/DownLoad_SlotGame.h"
+#include "lobby/packages/SceneChangePanels.h"
+#include "lobby/packages/SlotAbstractItem.h"
 #include "lobby/rules/Panel_HuongDanGame.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
@@ -16,13 +21,13 @@
 #include "lobby/tablelist/Popup_ThietLapBanChoi.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
+#include "table/TableComponents.h"
 #include "table/chat/ChatComponents.h"
-#include "table/social/SocialComponents.h"
 #include "table/invite/Popup_InvitePlayer.h"
 #include "table/invite/Popup_Invited.h"
 #include "table/players/PopUp_PlayersInBoard.h"
 #include "table/players/Popup_PlayerTrongBan.h"
-#include "table/TableComponents.h"
+#include "table/social/SocialComponents.h"
 
 namespace lobby {
 
@@ -33,9 +38,16 @@ void InstallLobby() {
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");
     engine::ComponentFactory::Register<ListIconGame>("ListIconGame");
     engine::ComponentFactory::Register<ItemGame>("ItemGame");
+    engine::ComponentFactory::Register<ItemMiniGame>("ItemMiniGame");
+    engine::ComponentFactory::Register<ItemBanner>("ItemBanner");
+    engine::ComponentFactory::Register<Panel_ThanhMenuDuoi>("Panel_ThanhMenuDuoi");
     engine::ComponentFactory::Register<MainMenuController>("MainMenuController");
     engine::ComponentFactory::Register<ButtonMiniGameDragDrop>("ButtonMiniGameDragDrop");
     engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
+    engine::ComponentFactory::Register<SwipeListener>("SwipeListener");
+    engine::ComponentFactory::Register<DownLoad_SlotGame>("DownLoad_SlotGame");
+    RegisterSlotItems();
+    RegisterSceneChangePanels();
     ListBoard::Register();
     ItemChonBanChoi::Register();
     ItemMucCuoc::Register();

@@ -18,10 +18,12 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Texture.h"
-#include "table/AvatarImage.h"
 #include "table/BaseTable.h"
 #include "table/GameScreenPort.h"
 #include "table/TableParts.h"
+#include "table/avatar/AvatarImage.h"
+#include "table/chat/Emoticons.h"
+#include "table/effects/TweenMoney.h"
 
 namespace table {
 
@@ -113,6 +115,8 @@ float BasePlayer::PayMoneyOffset(float x) {
 
 void BasePlayer::UpdatePayMoneyOffset() {
     xoffsetTraTien = PayMoneyOffset(node().localPosition.x);
+    if (auto* money = hieuUngTraTien ? hieuUngTraTien->GetComponent<TweenMoney>() : nullptr)
+        money->xoffset = xoffsetTraTien;
 }
 
 void BasePlayer::SetPositionPlayerByGameId(core::EnumGameId game, int seat) {
@@ -310,13 +314,7 @@ void BasePlayer::setWinLight() {
 // ---- chat
 
 std::string BasePlayer::MapToVipEmo(std::string_view code) {
-    static constexpr std::array<const char*, 24> kNames = {
-        "aothuat", "chem", "loanxa",    "dauhang",   "hamom",     "hoangso", "khoc",    "rungrung",
-        "kinhhai", "like", "longlanh",  "maulua",    "ngatxiu",   "nghap",   "nhodai",  "non",
-        "quy",     "sao",  "thaphuong", "thenthung", "toatmohoi", "traitim", "tucgian", "cuoihipmat"};
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (code == ":VIP" + std::to_string(i + 1) + ":") return kNames[i];
-    return {};
+    return std::string(ChuyenMatCuoiVIP(code));
 }
 
 void BasePlayer::ShowChatBubble(bool shown) {

@@ -23,6 +23,7 @@
 #include "table/BasePlayer.h"
 #include "table/GameScreenPort.h"
 #include "table/TableParts.h"
+#include "table/social/NemDaoCu.h"
 
 namespace table {
 
@@ -216,7 +217,8 @@ void BaseTable::InitDataPlayer(int serverSeat, int32_t uid, const std::string& n
 }
 
 void BaseTable::ChangeOwner(int32_t ownerId) {
-    for (BasePlayer* seat : Seats()) seat->SetOwner(seat->Uid == ownerId);
+    // An empty seat is nobody's, whatever id the owner has (-1 when the server names none).
+    for (BasePlayer* seat : Seats()) seat->SetOwner(seat->Uid != -1 && seat->Uid == ownerId);
     if (BasePlayer* owner = FindPlayerById(ownerId)) owner->OnReady(false);
     InfoMain::LaChuBan = ownerId == InfoMain::Uid;
 }
@@ -580,9 +582,12 @@ void BaseTable::SuDungDaoCuGiaoLuu(const linklib::EventData& event) {
     const auto item = p.TryGetInt(3);
     if (!thrower || !target || !item)
         return Dropped("SuDungDaoCuGiaoLuu", "key 1, 2 or 3 is not a 32-bit integer");
-    // The seats are found for the games that draw the throw; the base draws nothing.
-    [[maybe_unused]] BasePlayer* from = FindPlayerById(*thrower);
-    [[maybe_unused]] BasePlayer* to = *target == -1 ? nullptr : FindPlayerById(*target);
+    // The item flies over the table, from the thrower's seat to the target's; a throw at nobody (-1), or
+    // at a player who is not seated here, draws nothing.
+    table::VeDaoCuGiaoLuu(node(), event, [this](int32_t uid) -> const engine::Node* {
+        BasePlayer* seat = uid == -1 ? nullptr : FindPlayerById(uid);
+        return seat ? &seat->node() : nullptr;
+    });
 }
 
 void BaseTable::ChangeAccountBan(const linklib::EventData& event) {

@@ -8,9 +8,9 @@
 #include "platform/net/RemotePictures.h"
 #include "platform/ui/Texture.h"
 #include "support/EngineFixture.h"
-#include "table/AvatarImage.h"
 #include "table/BaseTable.h"
 #include "table/TableTemplates.h"
+#include "table/avatar/AvatarImage.h"
 
 namespace {
 

@@ -5,12 +5,16 @@
 #include <chrono>
 #include <thread>
 
+#include "core/setup/SetupComponents.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Widgets.h"
 #include "support/PngBytes.h"
 #include "table/TableFixture.h"
+#include "table/effects/TweenMoney.h"
+#include "table/social/SocialComponents.h"
 
 namespace {
 
@@ -93,6 +97,8 @@ TEST_F(BaseTableDispatchTest, TheJoinAnswerFillsTheTableAndItsBackground) {
     EXPECT_FALSE(core::InfoMain::DaTungNgoi);
     EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::DungXem);
     EXPECT_EQ(Seat(1).Uid, 7);
+    // No owner named (-1): no seat, and no empty seat, shows the owner mark.
+    for (auto* seat : table->Seats()) EXPECT_FALSE(Shown(seat->iconOwner)) << seat->ViTriClient;
 }
 
 TEST_F(BaseTableDispatchTest, EachJoinOutcomeTellsThePlayerAndOpensTheTable) {
@@ -222,8 +228,13 @@ TEST_F(BaseTableDispatchTest, TheOwnStartPutsThePayMoneyEffectOnTheInnerSide) {
         table->GameId = c.game;
         Join(c.game, 4, {{kMe, "Me", 0}, {7, "B", 1}});
         Seat(0).node().localPosition.x = c.x;
+        ASSERT_NE(Seat(0).hieuUngTraTien, nullptr);
+        auto* money = Seat(0).hieuUngTraTien->GetComponent<table::TweenMoney>();
+        if (!money) money = &Seat(0).hieuUngTraTien->AddComponent<table::TweenMoney>();
+        money->xoffset = 99;
         Dispatch(18, {{1, std::vector<int32_t>{kMe, 7}}});
         EXPECT_EQ(Seat(0).xoffsetTraTien, c.offset);
+        EXPECT_EQ(money->xoffset, c.offset) << "the seat's money effect takes the offset";
         EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::DangChoi);
         EXPECT_EQ(table->Status, table::TrangThaiBanChoi::DangChoi);
         EXPECT_EQ(Seat(1).trangThaiNguoiChoi, State::DangChoi);
@@ -465,6 +476,34 @@ TEST_F(BaseTableDispatchTest, StandingUpSeatsTheOwnPlayerBackAsAWatcher) {
     EXPECT_FALSE(table->node().ActiveSelf());
 }
 
+TEST_F(BaseTableDispatchTest, AThrownItemFliesFromTheThrowersSeatToTheTargets) {
+    ui::RegisterWidgets();
+    core::RegisterSetupComponents();
+    table::RegisterSocialComponents();
+    Join(EnumGameId::GPoker, 9, {{kMe, "Me", 0}, {7, "B", 1}});
+    const auto flying = [&] {
+        std::vector<engine::Node*> found;
+        for (const auto& child : table->node().Children())
+            if (child->Name() == "ClassDCGL" && !child->PendingDestroy()) found.push_back(child.get());
+        return found;
+    };
+    const auto near = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+    };
+    Dispatch(34, {{1, int32_t{kMe}}, {2, int32_t{7}}, {3, int32_t{5}}});
+    ASSERT_EQ(flying().size(), 1u);
+    EXPECT_TRUE(near(flying()[0]->WorldPosition(), Seat(0).node().WorldPosition()));
+    Run(0.75);
+    ASSERT_EQ(flying().size(), 1u);
+    EXPECT_TRUE(near(flying()[0]->WorldPosition(), Seat(1).node().WorldPosition()));
+    Run(3);
+    EXPECT_TRUE(flying().empty());
+    // At nobody, or at someone not seated here: nothing flies.
+    Dispatch(34, {{1, int32_t{kMe}}, {2, int32_t{-1}}, {3, int32_t{5}}});
+    Dispatch(34, {{1, int32_t{kMe}}, {2, int32_t{4242}}, {3, int32_t{5}}});
+    EXPECT_TRUE(flying().empty());
+}
+
 TEST_F(BaseTableDispatchTest, GiftsGoldAvatarsAndModeratedNamesReachTheirSeats) {
     Join(EnumGameId::GPoker, 9, {{kMe, "Me", 0}, {7, "B", 1}});
     Dispatch(86, {{1, int32_t{9}}, {2, int32_t{7}}});
@@ -478,6 +517,11 @@ TEST_F(BaseTableDispatchTest, GiftsGoldAvatarsAndModeratedNamesReachTheirSeats) 
     EXPECT_EQ(Seat(0).lblName->Text(), "Renamed");
     Dispatch(106, {{1, uint8_t{1}}, {2, int32_t{kMe}}, {3, std::string("4")}});
     EXPECT_EQ(core::InfoMain::LinkAnhDaiDien, "4");
+    EXPECT_EQ(Seat(0).Avatar->TextureName(), "Avatar/ava4");
+    // Spam and a chat ban change nothing shown.
+    Dispatch(106, {{1, uint8_t{2}}, {2, int32_t{kMe}}, {4, std::string("Spam")}, {3, std::string("9")}});
+    Dispatch(106, {{1, uint8_t{3}}, {2, int32_t{kMe}}, {4, std::string("Muted")}});
+    EXPECT_EQ(Seat(0).lblName->Text(), "Renamed");
     EXPECT_EQ(Seat(0).Avatar->TextureName(), "Avatar/ava4");
     Dispatch(100,
              {{1, int64_t{78}}, {5, uint8_t{static_cast<uint8_t>(EnumGameId::GPoker)}}, {7, int64_t{2000}}});

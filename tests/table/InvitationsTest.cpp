@@ -297,15 +297,19 @@ TEST_F(InvitedTest, AcceptingJoinsSealedThenSaysWhetherToRefuseAndThePasswordIsN
     engine::log::RemoveSink(sink);
     engine::log::SetLevel(level);
 
+    // The lobby's own arrival in game 0 (14) may come first; after it, the join and then the refusal.
+    std::vector<linklib::ServerRequest> asked;
+    for (const auto& r : game.requests)
+        if (r.parameters.GetInt(0) != 14) asked.push_back(r);
     std::vector<int32_t> order;
-    for (const auto& r : game.requests) order.push_back(r.parameters.GetInt(0));
-    EXPECT_EQ(order, (std::vector<int32_t>{9, 40}));
-    const auto& join = game.requests[0];
+    for (const auto& r : asked) order.push_back(r.parameters.GetInt(0));
+    ASSERT_EQ(order, (std::vector<int32_t>{9, 40}));
+    const auto& join = asked[0];
     EXPECT_TRUE(join.sealed);
     EXPECT_EQ(join.parameters.TryGet<uint8_t>(1), uint8_t{2});
     EXPECT_EQ(join.parameters.TryGet<int32_t>(3), 1234);
     EXPECT_EQ(join.parameters.TryGet<std::string>(4), password);
-    EXPECT_EQ(game.requests[1].parameters.TryGet<bool>(1), false);
+    EXPECT_EQ(asked[1].parameters.TryGet<bool>(1), false);
     for (const std::string& line : lines) EXPECT_EQ(line.find(password), std::string::npos) << line;
     for (const char* label : {"lblNguoiMoi", "lblInfoRoom", "lblMucCuoc"})
         EXPECT_EQ(popup->node().Find(label)->GetComponent<ui::Label>()->Text().find(password),

@@ -236,7 +236,7 @@ TEST(AvatarRuleTest, OnlyWebAddressesAreFetchedAndOnlyShortNumbersNameBuiltIns) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const table::AvatarSource source = table::AvatarOf(c.text);
+        const table::AvatarSource source = table::ResolveAvatar(c.text);
         EXPECT_EQ(source.url, c.url);
         EXPECT_EQ(source.builtIn, c.builtIn);
     }

@@ -35,6 +35,8 @@ class Panel_DSXepHangPort {
   public:
     virtual ~Panel_DSXepHangPort() = default;
     virtual void ThietLapDSXepHang(const Response& /*response*/) {}
+    // Which ranking the popup shows when the answer comes.
+    virtual void SetKieuXh(int32_t /*kind*/) {}
 };
 
 // The top players' details (panelTTTop).
@@ -66,6 +68,8 @@ class Popup_SDGiftCodePort {
   public:
     virtual ~Popup_SDGiftCodePort() = default;
     virtual void ThietLapDSMaThuong(const Response& /*response*/) {}
+    // A redeemed code's prizes are on the reward panel: the popup goes.
+    virtual void Hide() {}
 };
 
 // The events popup (panelSuKien).
@@ -235,6 +239,8 @@ class HallScreenPort {
     // The lobby menu's gold and wheel-turn badge, after a reward changed them.
     virtual void UpdateGold() {}
     virtual void UpdateSoLuotVqmm() {}
+    // The gift-code popup with this code typed (the lobby menu's gift-code entry with a code).
+    virtual void ClickGiftCodeWithParam(const std::string& /*code*/) {}
 
     static HallScreenPort* Current() { return current; }
     static void Install(HallScreenPort* screen) { current = screen; }

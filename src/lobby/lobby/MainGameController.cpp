@@ -1,6 +1,10 @@
 // The game screen's creation, its panels, the table board of the open game and the way back to the lobby.
 #include "lobby/lobby/MainGameController.h"
 
+#include "core/ports/LobbyPort.h"
+
+#include "core/ports/HallPanels.h"
+
 #include "core/app/ClientConfig.h"
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
@@ -8,6 +12,7 @@
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/popups/PopupController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -30,6 +35,8 @@ void MainGameController::Awake() {
     table::GameScreenPort::Install(this);
     core::GameScreenPort::Install(this);
     core::HallScreenPort::Install(this);
+    jackpots = std::make_unique<LobbyJackpots>(node());
+    core::LobbyPort::Install(jackpots.get());
     core::PopupController::checkConfig = [] { return CheckConfig(); };
 }
 
@@ -39,6 +46,7 @@ void MainGameController::OnDestroy() {
     if (table::GameScreenPort::Current() == this) table::GameScreenPort::Install(nullptr);
     if (core::GameScreenPort::Current() == this) core::GameScreenPort::Install(nullptr);
     if (core::HallScreenPort::Current() == this) core::HallScreenPort::Install(nullptr);
+    if (jackpots && core::LobbyPort::Current() == jackpots.get()) core::LobbyPort::Install(nullptr);
     core::PopupController::checkConfig = nullptr;
 }
 
@@ -60,6 +68,7 @@ void MainGameController::FindReferences() {
     banChoi_TongQuan = engine::RequireNode(n, "banChoi_TongQuan");
     Camera = engine::RequireNode(n, "Camera");
     NutDiChuyenMiniGame = engine::RequireNode(n, "NutDiChuyenMiniGame");
+    ThanhMenuDuoi = n.Find("ThanhMenuDuoi");
 
     PanelDragTaiXiu = engine::RequireNode(n, "PanelDragTaiXiu");
     donghoTaiXiu = engine::RequireNode(n, "PanelDragTaiXiu/donghoTaiXiu");
@@ -292,10 +301,9 @@ void MainGameController::ActivePanelFirst() {
     const int64_t cong = save.SoTienCongSV;
     if (batBuoc) AcitveDoiTenHienThi();
     if (!batBuoc && cong != 0) {
-        if (auto* g = core::GlobalController::instance) {
-            g->LoadPopupGift();
-            engine::log::Info("lobby: {} gold credited while away ({})", cong, save.LyDoCongTienSV);
-        }
+        engine::log::Info("lobby: {} gold credited while away ({})", cong, save.LyDoCongTienSV);
+        if (auto* gift = core::GlobalPanelsPort::Current().LoadPopupGift())
+            gift->CongTienTuServer(cong, save.LyDoCongTienSV);
     }
     if (!batBuoc && cong == 0 && !save.thuongDangNhap && save.responseVinhDanh) {
         const auto held = save.responseVinhDanh;
@@ -303,15 +311,21 @@ void MainGameController::ActivePanelFirst() {
     }
     if (!batBuoc && cong == 0 && !save.thuongDangNhap && save.reponseSuKien &&
         SaveData::GameIDDynamicLink == EnumGameId::Lobby && save.VNZone && save.MangVn) {
-        ActivePanelEventGame(true);
+        // The popup may forget the kept answer itself, and an empty one runs this sequence again from
+        // inside: the answer is held here and nothing after this step runs twice.
+        const auto held = save.reponseSuKien;
         save.reponseSuKien = nullptr;
+        if (auto* popup = HallScreenFields::panelSuKien()) {
+            popup->EventGameResponse(*held);
+            return;
+        }
+        ActivePanelEventGame(true);
     }
     if (!batBuoc && cong == 0 && save.thuongDangNhap) {
         SetBangThuongDangNhap();
         if (engine::Node* popup = panelThuongDangNhap.Get()) {
             popup->SetActive(true);
-            if (auto* amount = engine::RequireChild<ui::Label>(*popup, "lblSoTien", "Label"))
-                amount->SetText(core::ToolFormat::Format_Money(save.SotienthuongDangNhap));
+            rewards::ThuongDangNhap(*popup);
         }
         save.thuongDangNhap = false;
     }
@@ -321,7 +335,7 @@ void MainGameController::ActivePanelFirst() {
 }
 
 void MainGameController::MoVqmm() {
-    net::SendToServer::VaoGame(EnumGameId::GVQMM);
+    MainMenuController::MoVqmm();
 }
 
 }  // namespace lobby

@@ -6,14 +6,17 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/ports/GameScreenPort.h"
 #include "core/setup/EnumGameId.h"
 #include "lobby/lobby/BoardTable.h"
 #include "lobby/lobby/HallScreenFields.h"
+#include "lobby/lobby/LobbyJackpots.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "services/rewards/RewardPopups.h"
 #include "table/GameScreenPort.h"
 
 namespace engine {
@@ -54,6 +57,8 @@ class MainGameController : public engine::Component,
     engine::Node* banChoi_TongQuan = nullptr;
     engine::Node* Camera = nullptr;
     engine::Node* NutDiChuyenMiniGame = nullptr;
+    // The bottom bar, on screens laid out with one.
+    engine::Node* ThanhMenuDuoi = nullptr;
 
     // Popups made on first use.
     engine::Ref<engine::Node> panelVQMM, panelThongTinCaNhan, panel_TTVIP, panelThietLap,
@@ -118,6 +123,10 @@ class MainGameController : public engine::Component,
 
     // Popups made on first use.
     void ActiveSetting(bool show) override;
+    // The seat popup of the own seat, at a local position of the props panel.
+    void OpenSeatPopup(int32_t uid, const engine::Vec3& position) override;
+    // Closes the table's chat panel (after a quick phrase or an emoticon was sent).
+    void DongChat() override;
     void SetBangThongTinCaNhanNC();
     core::Panel_TTVIPPort* SetBangThongTinVIP() override;
     void LoadPanelPlayerSameTable();
@@ -144,10 +153,27 @@ class MainGameController : public engine::Component,
     void ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
                         bool pending) override;
     void HidePanelDoiTen() override;
-    // The menu bar of this screen has no user-name label: SetMenuUserName stays the default.
+    // The counters and the name go to the menu bar, and the mail and gift-code ones to the bottom bar.
+    void SetMenuUserName(const std::string& text) override;
+    void UpdateNewMail(int32_t count) override;
+    void UpdateSoLuongGiftcode(int32_t count) override;
+    void ActiveNhanThuong(int32_t count) override;
+    void ActiveGoDoiThuong() override;
+    void ClickNapThe() override;
     void ShowTienBay(const std::string& text) override;
     void ThongBaoTucThoi(const std::string& text, int32_t count) override;
     void ActivePanelFirst() override;
+    // The chest and daily popups, for the dispatch; the rewards code makes and keeps them.
+    core::Popup_MoRuongThuongPort* popupMoRuong() override { return rewardPopups.ChestPort(); }
+    core::Popup_MoThuongNgayPort* popupMoThuongNgay() override { return rewardPopups.DailyPort(); }
+    rewards::RewardPopups rewardPopups;
+    // The icons and slot tiles the shell's jackpot updates reach.
+    std::unique_ptr<LobbyJackpots> jackpots;
+    // After a reward is credited: the bar's gold and wheel turns.
+    void UpdateGold() override;
+    void UpdateSoLuotVqmm() override;
+    // A notice's gift-code button: the gift-code popup with its code typed in.
+    void ClickGiftCodeWithParam(const std::string& code) override { SetBangSDMaThuongWithParam(code); }
     // The panels on this screen that carry their port.
     core::BigSmallResponsesPort* BigSmallPanel() override;
     core::MiniBauCuaResponsesPort* MiniBauCuaPanel() override;
@@ -171,6 +197,7 @@ class MainGameController : public engine::Component,
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
     bool HasIconGrid() const override { return panelMenuGame != nullptr; }
+    void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
 
   protected:
     void Awake() override;

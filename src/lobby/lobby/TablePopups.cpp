@@ -5,10 +5,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/link/PeerListener.h"
+#include "table/BackGroundBoard.h"
 #include "table/invite/Popup_InvitePlayer.h"
 #include "table/invite/Popup_Invited.h"
 #include "table/players/PopUp_PlayersInBoard.h"
 #include "table/players/Popup_PlayerTrongBan.h"
+#include "table/social/Popup_Emogi.h"
 
 namespace lobby {
 
@@ -23,6 +25,18 @@ bool Shown(const engine::Node* node) {
     return node && node->ActiveSelf();
 }
 }  // namespace
+
+void MainGameController::OpenSeatPopup(int32_t uid, const engine::Vec3& position) {
+    if (auto* popup = table::Popup_Emogi::Current()) {
+        popup->SetIdPlayer(uid, position);
+    } else {
+        engine::log::Warn("lobby: no seat popup on the props panel");
+    }
+}
+
+void MainGameController::DongChat() {
+    if (auto* board = BackGround()) board->DongChat();
+}
 
 void MainGameController::InvitePlayerResponse(const linklib::OperationResponse& response) {
     if (auto* popup = On<table::Popup_InvitePlayer>(panelMoiChoi, "invite popup"))

@@ -279,7 +279,10 @@ bool ProfileResponse(int32_t code, const OperationResponse& response, uint8_t st
             if (auto* vip = hall ? hall->SetBangThongTinVIP() : nullptr) vip->SetTTHoanPhe(response);
             return true;
         case H::KetBan:
+            return true;
         case H::XemMaThuongTheCao:
+            // Nothing shows the card-reward codes yet; the indicator their request showed must not stay.
+            HideLoading();
             return true;
         default:
             return false;

@@ -96,6 +96,8 @@ void Panel_PhanThuong::SetId(const std::vector<int32_t>& kinds, const std::vecto
     nhangc = true;
     core::SoundController::PlaySound("nhanqua");
     Open();
+    if (auto* hall = core::HallScreenPort::Current())
+        if (auto* codes = hall->panelGiftCode()) codes->Hide();
 }
 
 void Panel_PhanThuong::ShowGiftItem(size_t slot, int32_t kind, int64_t amount) {

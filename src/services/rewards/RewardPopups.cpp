@@ -6,10 +6,14 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/link/PeerListener.h"
+#include "services/rewards/ItemGiftcode.h"
+#include "services/rewards/Item_SuKien.h"
 #include "services/rewards/Panel_LevelUp.h"
 #include "services/rewards/Panel_PhanThuong.h"
+#include "services/rewards/Popup_EventGame.h"
 #include "services/rewards/Popup_MoRuongThuong.h"
 #include "services/rewards/Popup_MoThuongNgay.h"
+#include "services/rewards/Popup_SDGiftCode.h"
 #include "services/rewards/Popup_ThuongDangNhap.h"
 
 namespace rewards {
@@ -46,6 +50,10 @@ void InstallRewards() {
     Popup_ThuongDangNhap::Register();
     Panel_LevelUp::Register();
     Panel_PhanThuong::Register();
+    Popup_SDGiftCode::Register();
+    ItemGiftcode::Register();
+    Popup_EventGame::Register();
+    Item_SuKien::Register();
 }
 
 Popup_MoThuongNgay* RewardPopups::MoThuongNgay(engine::Node& parent, int id) {

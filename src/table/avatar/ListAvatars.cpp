@@ -9,35 +9,6 @@
 
 namespace table {
 
-namespace {
-// Built-in avatars are numbered; no other server text is ever made into a picture name.
-bool IsAvatarNumber(std::string_view text) {
-    return !text.empty() && text.size() <= 3 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-}  // namespace
-
-AvatarSource AvatarOf(std::string_view text) {
-    if (IsAvatarNumber(text)) return {{}, "Avatar/ava" + std::string(text)};
-    if (!text.empty())
-        if (auto url = net::ParseWebUrl(text)) return {url->ToString(), {}};
-    return {{}, kDefaultAvatar};
-}
-
-void ShowBuiltInAvatar(ui::Texture& texture, const std::string& name) {
-    texture.SetPicture(nullptr);
-    texture.SetTextureName(name);
-}
-
-void ShowDownloadedAvatar(ui::Texture& texture, const net::PictureResult& result) {
-    // 8 x 8 is what the loader gives for a failed download.
-    const bool usable =
-        result.Ok() && !result.picture.Empty() && !(result.picture.width == 8 && result.picture.height == 8);
-    if (!usable) return ShowBuiltInAvatar(texture, kDefaultAvatar);
-    texture.SetPicture(std::make_shared<const engine::Picture>(result.picture));
-    texture.SetTextureName({});
-}
-
 ListAvatars::ListAvatars() = default;
 ListAvatars::~ListAvatars() = default;
 
@@ -50,7 +21,7 @@ void ListAvatars::Reset() {
 }
 
 void ListAvatars::Show(ui::Texture& texture, std::string_view text) {
-    AvatarSource source = AvatarOf(text);
+    AvatarSource source = ResolveAvatar(text);
     if (source.url.empty()) return ShowBuiltInAvatar(texture, source.builtIn);
     // The default shows until the picture arrives, so a slow download never leaves another's face there.
     ShowBuiltInAvatar(texture, kDefaultAvatar);
@@ -82,7 +53,7 @@ void ListAvatars::LoadNext() {
     }
     const uint64_t generation = generation_;
     loading_ = std::make_unique<net::PictureHandle>(pictures->Load(
-        images_[index], kAvatarLifeSeconds,
+        images_[index], kAvatarCacheSeconds,
         [this, generation, index](const net::PictureResult& r) { OnAvatarLoaded(generation, index, r); }));
 }
 
@@ -91,7 +62,7 @@ void ListAvatars::OnAvatarLoaded(uint64_t generation, size_t index, const net::P
         engine::log::Warn("avatars: a picture of an earlier list arrived and is dropped");
         return;
     }
-    if (ui::Texture* texture = items_[index].Get()) ShowDownloadedAvatar(*texture, result);
+    if (ui::Texture* texture = items_[index].Get()) ShowLoadedAvatar(*texture, result);
     ++finished_;
     LoadNext();
 }

@@ -1,4 +1,4 @@
-// The avatars of the table's popups: what an avatar text names, and the downloads of a list's avatars,
+// The avatars of the table's popups: the downloads of a list's avatars,
 // one at a time, each landing only on the item it was queued for.
 //
 //   avatars.Reset();                                  // a new list: whatever was queued is dropped
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/engine/Ref.h"
+#include "table/avatar/AvatarImage.h"
 
 namespace net {
 class PictureHandle;
@@ -27,24 +28,6 @@ class Texture;
 }
 
 namespace table {
-
-inline constexpr const char* kDefaultAvatar = "Avatar/ava0";
-inline constexpr double kAvatarLifeSeconds = 3600;
-
-// What an avatar text names: an absolute http(s) address (normalised) to download, or a built-in picture.
-// Exactly one of the two is set. One to three decimal digits name "Avatar/ava<digits>"; anything else
-// that is not an acceptable address, the empty text included, names the default avatar.
-struct AvatarSource {
-    std::string url;
-    std::string builtIn;
-};
-AvatarSource AvatarOf(std::string_view text);
-
-// Puts a built-in picture on the texture.
-void ShowBuiltInAvatar(ui::Texture& texture, const std::string& name);
-// Puts a downloaded picture on the texture; a failure, or the loader's 8 x 8 mark of one, shows the
-// default avatar.
-void ShowDownloadedAvatar(ui::Texture& texture, const net::PictureResult& result);
 
 class ListAvatars {
   public:

@@ -11,8 +11,11 @@
 #include "core/app/SaveData.h"
 #include "core/ports/HallPanels.h"
 #include "net/DispatchFixture.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Localization.h"
 #include "services/rewards/RewardPopups.h"
 
@@ -31,6 +34,9 @@ struct RewardScreen final : core::HallScreenPort {
     engine::Node* camera = nullptr;
     rewards::RewardPopups popups;
     Strings calls;
+    // The gift-code popup as the game screen holds it, and its events panel.
+    engine::Ref<engine::Node> panelGiftCodeNode;
+    engine::Node* panelSuKienNode = nullptr;
 
     core::Popup_MoRuongThuongPort* popupMoRuong() override { return popups.ChestPort(); }
     core::Popup_MoThuongNgayPort* popupMoThuongNgay() override { return popups.DailyPort(); }
@@ -40,6 +46,31 @@ struct RewardScreen final : core::HallScreenPort {
     void ActivePanelFirst() override { calls.push_back("ActivePanelFirst"); }
     void UpdateGold() override { calls.push_back("UpdateGold"); }
     void UpdateSoLuotVqmm() override { calls.push_back("UpdateSoLuotVqmm"); }
+    void UpdateSoLuongGiftcode(int32_t count) override {
+        calls.push_back("UpdateSoLuongGiftcode " + std::to_string(count));
+    }
+    core::Popup_SDGiftCodePort* panelGiftCode() override {
+        return Live<core::Popup_SDGiftCodePort>(panelGiftCodeNode.Get());
+    }
+    core::Popup_EventGamePort* panelSuKien() override {
+        return Live<core::Popup_EventGamePort>(panelSuKienNode);
+    }
+    // As the game screen does: made once from "Popup_SDGift", shown, the code typed.
+    void ClickGiftCodeWithParam(const std::string& code) override {
+        calls.push_back("ClickGiftCodeWithParam " + code);
+        if (panelGiftCodeNode.Get() && !panelGiftCodeNode.Get()->PendingDestroy()) return;
+        if (!camera) return;
+        engine::Node* popup = engine::Resources::Instantiate("Popup_SDGift", *camera);
+        if (!popup) return;
+        panelGiftCodeNode = popup;
+        popup->SetActive(true);
+        if (auto* input = popup->Find("inputma")) input->GetComponent<ui::Input>()->SetValue(code);
+    }
+
+    template <class Port>
+    static Port* Live(engine::Node* node) {
+        return node && !node->PendingDestroy() ? node->GetComponent<Port>() : nullptr;
+    }
 };
 
 class RewardFixture : public dispatch_test::DispatchLinkFixture {

@@ -38,6 +38,9 @@ AvatarSource ResolveAvatar(std::string_view text);
 // default avatar. Without a picture loader the default avatar is shown.
 void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading);
 
+// Puts a built-in picture on the texture (what a web picture showed there is dropped).
+void ShowBuiltInAvatar(ui::Texture& texture, std::string name);
+
 // The completion of a web avatar: the picture, or the default one for a failure.
 void ShowLoadedAvatar(ui::Texture& texture, const net::PictureResult& result);
 

@@ -1,4 +1,4 @@
-#include "table/AvatarImage.h"
+#include "table/avatar/AvatarImage.h"
 
 #include <algorithm>
 
@@ -15,11 +15,12 @@ bool IsBuiltInNumber(std::string_view text) {
     return !text.empty() && text.size() <= 3 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-void ShowBuiltIn(ui::Texture& texture, std::string name) {
+}  // namespace
+
+void ShowBuiltInAvatar(ui::Texture& texture, std::string name) {
     texture.SetPicture(nullptr);
     texture.SetTextureName(std::move(name));
 }
-}  // namespace
 
 AvatarSource ResolveAvatar(std::string_view text) {
     if (auto url = net::ParseWebUrl(text)) return {url->ToString(), {}};
@@ -33,12 +34,12 @@ void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net
     if (source.url.empty()) {
         if (source.builtIn == kDefaultAvatar && !text.empty() && text != "0")
             engine::log::Info("avatar: '{}' is neither a picture address nor a built-in number", text);
-        return ShowBuiltIn(texture, std::move(source.builtIn));
+        return ShowBuiltInAvatar(texture, std::move(source.builtIn));
     }
     auto* pictures = net::RemotePictures::Current();
     if (!pictures) {
         engine::log::Warn("avatar: no picture loader; the default avatar stands in");
-        return ShowBuiltIn(texture, kDefaultAvatar);
+        return ShowBuiltInAvatar(texture, kDefaultAvatar);
     }
     // The texture may go before the request ends (its seat is destroyed with the handle, but a list item
     // may drop only the texture): the completion checks it is still there.
@@ -56,7 +57,7 @@ void ShowLoadedAvatar(ui::Texture& texture, const net::PictureResult& result) {
         result.Ok() && !result.picture.Empty() && !(result.picture.width == 8 && result.picture.height == 8);
     if (!usable) {
         if (!result.Ok()) engine::log::Info("avatar: {} ({})", net::ToString(result.error), result.message);
-        return ShowBuiltIn(texture, kDefaultAvatar);
+        return ShowBuiltInAvatar(texture, kDefaultAvatar);
     }
     texture.SetPicture(std::make_shared<const engine::Picture>(result.picture));
     texture.SetTextureName({});
