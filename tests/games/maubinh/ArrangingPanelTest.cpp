@@ -13,6 +13,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Toggle.h"
+#include "table/XepBaiController.h"
 
 namespace {
 
@@ -161,6 +162,78 @@ TEST_F(ArrangingPanelTest, TwoCardsTradePlacesByTapsOrByADragAndOneDraftGoesOut)
                 panel->node().Detach();
                 Step();
             }
+}
+
+// The ChiAt card's exchange as its own steps read (the moving card remembers itself, takes the other's
+// place, rotation and depth, the other takes the remembered ones, then the panel is told (other, moving)),
+// replayed beside the shared card's: the same places, rotations, depths, slots, colours and call.
+struct ForwardingController : table::XepBaiController {
+    table::XepBaiController* panel = nullptr;
+    std::vector<std::pair<table::CardDragDrop*, table::CardDragDrop*>> calls;
+    void ChangeCards(table::CardDragDrop* a, table::CardDragDrop* b) override {
+        calls.emplace_back(a, b);
+        panel->ChangeCards(a, b);
+    }
+};
+
+TEST_F(ArrangingPanelTest, TheChiAtCardsExchangeReadInItsOwnOrderEndsTheSame) {
+    struct Seen {
+        engine::Vec3 at;
+        float rotation;
+        int depth, row, slot;
+        engine::Color colour;
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = [](const table::CardDragDrop& c) {
+        return Seen{c.node().localPosition, c.node().localRotation,
+                    c.node().depth,         c.indexGroup,
+                    c.indexCardinGroup,     c.node().GetComponent<ui::Sprite>()->GetColor()};
+    };
+    for (bool drag : {false, true}) {
+        SCOPED_TRACE(drag ? "drag" : "taps");
+        game.requests.clear();
+        Make(true);
+        FillInOrder();
+        ForwardingController forward;
+        forward.panel = panel;
+        for (int r = 0; r < 3; ++r)
+            for (int s = 0; s < (r == 0 ? 3 : 5); ++s) Card(r, s).arrangecard = &forward;
+        // `moving` is tapped second (or dragged); `other` was chosen first (or is dropped on).
+        table::CardDragDrop& other = Card(0, 1);
+        table::CardDragDrop& moving = Card(2, 3);
+        other.node().localRotation = 7;
+        const Seen m0 = seen(moving), o0 = seen(other);
+
+        // The steps in the ChiAt card's order, on copies.
+        Seen m = m0, o = o0;
+        const Seen remembered = m;
+        const Seen read = o;
+        std::swap(m.row, o.row);
+        std::swap(m.slot, o.slot);
+        m.at = read.at;
+        m.rotation = read.rotation;
+        m.depth = read.depth;
+        o.at = remembered.at;
+        o.depth = remembered.depth;
+        m.colour = o.colour = kWhite;  // the verdict repaints both; these rows stay in order
+
+        if (drag) {
+            Drag(At(moving), At(other));
+        } else {
+            Tap(At(other));
+            Tap(At(moving));
+        }
+        EXPECT_EQ(seen(moving), m);
+        EXPECT_EQ(seen(other), o);
+        ASSERT_EQ(forward.calls.size(), 1u);
+        EXPECT_EQ(forward.calls[0], std::make_pair(&other, &moving));
+        std::array<Ids, 3> expected = {kFront, kMiddle, kBack};
+        std::swap(expected[0][1], expected[2][3]);
+        EXPECT_EQ(Rows(), expected);
+        EXPECT_EQ(AllArrangements(), (std::vector<Arrangement>{{0, expected}}));
+        panel->node().Detach();
+        Step();
+    }
 }
 
 TEST_F(ArrangingPanelTest, ACardTappedTwiceOrDroppedOffTheCardsStaysAndSendsNothing) {
