@@ -256,6 +256,25 @@ TEST_F(ArrangingPanelTest, ACardTappedTwiceOrDroppedOffTheCardsStaysAndSendsNoth
     EXPECT_TRUE(AllArrangements().empty());
 }
 
+// A call naming a missing card or a card whose indices name no slot writes nothing, judges nothing and
+// sends nothing.
+TEST_F(ArrangingPanelTest, ChangeCardsWithAMissingCardOrNoSlotDoesNothing) {
+    Make();
+    FillInOrder();
+    table::CardDragDrop& a = Card(0, 0);
+    table::CardDragDrop& b = Card(1, 0);
+    panel->ChangeCards(nullptr, &b);
+    panel->ChangeCards(&a, nullptr);
+    for (auto [row, slot] : {std::pair{3, 0}, std::pair{-1, 0}, std::pair{0, 3}, std::pair{1, -2}}) {
+        SCOPED_TRACE(testing::Message() << row << "/" << slot);
+        a.indexGroup = row;
+        a.indexCardinGroup = slot;
+        panel->ChangeCards(&a, &b);
+    }
+    EXPECT_EQ(Rows(), (std::array<Ids, 3>{kFront, kMiddle, kBack}));
+    EXPECT_TRUE(AllArrangements().empty());
+}
+
 TEST_F(ArrangingPanelTest, TheSwapButtonTradesTheRowsOfFiveCardForCardAndSendsOnce) {
     Make();
     FillInOrder();
