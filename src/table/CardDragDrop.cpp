@@ -175,8 +175,10 @@ void CardDragDrop::OnTap() {
         return;
     }
     RememberStart();
-    Exchange(*first);
+    // The first card's own colour comes back before the exchange: the controller repaints both rows when
+    // it hears of it, and a colour restored after that would undo its verdict on that card.
     first->SetColour(first->mautruoc);
+    Exchange(*first);
     ResetDrag();
     arrangecard->LaBaiChon.Reset();
 }

@@ -12,6 +12,21 @@
 
 namespace ui_test {
 
+// A press and release in one place.
+inline void Tap(ui::InputSystem& input, engine::Vec2 at) {
+    input.PointerDown(at);
+    input.PointerUp(at);
+}
+// A press, `steps` moves along the straight line, and the release at its end.
+inline void Drag(ui::InputSystem& input, engine::Vec2 from, engine::Vec2 to, int steps = 4) {
+    input.PointerDown(from);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    input.PointerUp(to);
+}
+
 class UiFixture : public testing_support::EngineFixture {
   protected:
     void SetUp() override { ui::RegisterWidgets(); }
@@ -37,18 +52,8 @@ class UiFixture : public testing_support::EngineFixture {
         b.onClick.Add([this, name = n.Name()] { clicks += name + ";"; });
         return b;
     }
-    void Tap(engine::Vec2 at) {
-        input().PointerDown(at);
-        input().PointerUp(at);
-    }
-    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 4) {
-        input().PointerDown(from);
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            input().PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
-        input().PointerUp(to);
-    }
+    void Tap(engine::Vec2 at) { ui_test::Tap(input(), at); }
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 4) { ui_test::Drag(input(), from, to, steps); }
 
     std::string clicks;
 };
