@@ -1,5 +1,6 @@
 #include "lobby/InstallLobby.h"
 
+#include "games/threecard/InstallThreeCard.h"
 #include "lobby/banners/ItemBanner.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
@@ -33,6 +34,7 @@ namespace lobby {
 
 void InstallLobby() {
     table::RegisterStandInTables();
+    threecard::InstallThreeCard();  // after the stand-ins: the three-card table replaces its own
     table::RegisterTableComponents();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");

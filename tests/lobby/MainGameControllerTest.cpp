@@ -101,8 +101,13 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
-                  core::GlobalController::EnumToStringGame(game));
+        // A game with a board of its own (the three-card games) has no stand-in name to show.
+        const bool ownBoard = game == G::GBaCay || game == G::GBaiCao;
+        EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
+        if (!ownBoard) {
+            EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
+                      core::GlobalController::EnumToStringGame(game));
+        }
     }
 }
 
