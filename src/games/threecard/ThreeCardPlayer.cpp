@@ -193,9 +193,9 @@ void ThreeCardPlayer::CloneCards() {
         engine::Node* copy = core::Tool::Clone(*templ, *CardsArea, engine::Vec3::One(), {});
         auto* card = copy ? copy->GetComponent<table::CardScript>() : nullptr;
         if (!card) {
-            engine::log::Error("threecard: the card template carries no card");
+            engine::log::Error("threecard: the card template carries no card; the seat shows no cards");
             if (copy) copy->Destroy();
-            continue;
+            break;
         }
         card->ResetAll();
         copy->SetActive(false);
