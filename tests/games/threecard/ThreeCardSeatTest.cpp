@@ -166,11 +166,42 @@ TEST_F(ThreeCardSeatTest, TheSitDownButtonAsksForAnySeatAndTheCoverSpringsBack) 
     EXPECT_EQ(sent.back().parameters.TryGetLong(3), int64_t{0});
 
     auto& cover = *Board().nanbaidrag;
-    cover.node().localPosition = {300, 0, 0};
-    cover.ResetToRest();
-    EXPECT_EQ(cover.node().localPosition, threecard::ThreeCardDragDrop::kRest);
-    EXPECT_FALSE(cover.IsDragging());
     EXPECT_EQ(cover.bacaybaicaoboard, &Board());
+    EXPECT_EQ(cover.node().localPosition, threecard::ThreeCardDragDrop::kRest);
+}
+
+// A table that keeps which card's cover was dragged off.
+struct SqueezeRecorder : ThreeCardController {
+    std::vector<int> squeezed;
+    void SetNanBai(int index) override { squeezed.push_back(index); }
+};
+
+TEST_F(ThreeCardSeatTest, TheCoverLetGoAnywhereButADropContainerOpensItsCardAndSpringsBack) {
+    SqueezeRecorder recorder;
+    auto& cover = *Board().nanbaidrag;
+    cover.bacaybaicaoboard = &recorder;
+    cover.indexbailai = 2;
+    engine::Node& plain = boardNode->CreateChild("plain");
+    engine::Node& drop = boardNode->CreateChild("drop");
+    drop.CreateChild("holder");
+    drop.AddComponent<ui::DragDropSurface>().SetContainer(drop.Find("holder"));
+    Step();
+    auto letGo = [&](engine::Node* surface) {
+        ASSERT_TRUE(cover.OnDragStart(ui::PointerEvent{}));
+        cover.node().localPosition = {240, -30, 0};
+        ui::PointerEvent release;
+        release.surface = surface;
+        cover.OnDragEnd(release);
+        EXPECT_EQ(cover.node().localPosition, threecard::ThreeCardDragDrop::kRest);
+        EXPECT_FALSE(cover.IsDragging());
+        EXPECT_TRUE(ui::DragDropItem::Dragged().empty());
+    };
+    letGo(&plain);
+    EXPECT_EQ(recorder.squeezed, (std::vector<int>{2}));
+    letGo(&drop);    // a drop container: only back to rest
+    letGo(nullptr);  // over nothing: the same
+    EXPECT_EQ(recorder.squeezed, (std::vector<int>{2}));
+    EXPECT_EQ(cover.node().Parent(), boardNode);  // never moved under a container
 }
 
 }  // namespace
