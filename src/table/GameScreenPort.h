@@ -78,6 +78,9 @@ class GameScreenPort {
     virtual void ShowDungLen(bool /*shown*/) {}
     virtual void UpdatePosInfoBoard(bool /*seated*/) {}
     virtual void HidePanelMuaVaoNX() {}
+    // The buy-and-sit popup for an empty seat: the table's stake, the buy-in factors, the server seat.
+    virtual void LoadPopupBuyAndSit(int64_t /*stake*/, int32_t /*smallest*/, int32_t /*largest*/,
+                                    int32_t /*serverSeat*/) {}
 
     // The invitation popup, the settings popup, and the seat popup of the own seat at a local position.
     virtual void ActiveInvite(bool /*shown*/) {}

@@ -3,6 +3,8 @@
 
 #include "core/app/GlobalController.h"
 #include "core/popups/PopupMessageCenter.h"
+#include "core/ports/LobbyPort.h"
+#include "core/records/DataJackPotSlot.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/icons/ItemGame.h"
@@ -21,6 +23,7 @@ namespace {
 
 using namespace lobby_test;
 using G = core::EnumGameId;
+using linklib::Value;
 
 class ListIconGameTest : public LobbyFixture {
   protected:
@@ -188,6 +191,49 @@ TEST_F(ListIconGameTest, JackpotsWaitingForTheGridAreShownAndCountedOverFourPoin
     Step(5);
     EXPECT_EQ(poker->LabelJackpot->Text(), "0");
     EXPECT_EQ(poker->_tweenMoneyJackpot, 0);
+}
+
+TEST_F(ListIconGameTest, LiveJackpotUpdatesReachTheGridsIconsAndSlotTilesOnlyWhileTheScreenLives) {
+    GameList(
+        Params{{1, linklib::Bytes{2, 31, 7}}, {2, linklib::Bytes{0, 0, 0}}, {4, linklib::Bytes{0, 0, 0}}});
+    auto& grid = Grid(Enter());
+    core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    lobby::ItemGame* poker = Icon(grid, 0);
+    ASSERT_NE(poker, nullptr);
+    auto* tile = grid.SlotThanTaiItem->GetComponent<lobby::SlotAbstractItem>();
+    ASSERT_NE(tile, nullptr);
+
+    // The casino list before a table is entered: the poker icon shows its jackpot and counts to it.
+    net::ReciveFromServer::parse(Event(222, Params{{1, linklib::Bytes{static_cast<uint8_t>(G::GPoker)}},
+                                                   {2, std::vector<int64_t>{4'000'000}},
+                                                   {3, std::vector<bool>{true}}}));
+    // A slot jackpot update: each tile takes its own game's entry.
+    net::ReciveFromServer::parse(Event(
+        179, Params{{1, Value(R"([{"IdGame":31,"SoTienHuMinor":5,"SoTienHuMajor":60,"SoTienHuGrand":700}])")},
+                    {2, Value(false)}}));
+    Step(5);
+    EXPECT_TRUE(poker->Jackpot->ActiveSelf());
+    EXPECT_EQ(poker->LabelJackpot->Text(), "4,000,000");
+    EXPECT_EQ(tile->LblGrand->Text(), "700");
+    EXPECT_EQ(tile->LblMinor->Text(), "5");
+
+    // Someone else's casino jackpot counts the icon to the new amount and hides its mark.
+    net::ReciveFromServer::parse(Event(223, Params{{1, Value(static_cast<uint8_t>(G::GPoker))},
+                                                   {2, Value(int32_t{999})},
+                                                   {3, Value("Lan")},
+                                                   {4, Value(int64_t{4'000'000})},
+                                                   {5, Value(int64_t{100})},
+                                                   {6, Value(false)}}));
+    Step(5);
+    EXPECT_FALSE(poker->Jackpot->ActiveSelf());
+    EXPECT_EQ(poker->LabelJackpot->Text(), "100");
+
+    // Without the game screen the updates reach no lobby.
+    EXPECT_NE(core::LobbyPort::Current(), nullptr);
+    EnterScene("Scene_Login");
+    Step();
+    EXPECT_EQ(core::LobbyPort::Current(), nullptr);
+    core::DataJackPotSlot::ListClassJackPot.clear();
 }
 
 TEST_F(ListIconGameTest, TheNoticeLineScrollsTheJoinedNoticesAndNoNoticeHidesIt) {

@@ -4,6 +4,7 @@
 
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
+#include "games/poker/GamePokerController.h"
 #include "games/threecard/ThreeCardController.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
@@ -102,14 +103,31 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        // A game with a board of its own (the three-card games) has no stand-in name to show.
-        const bool ownBoard = game == G::GBaCay || game == G::GBaiCao;
+        // A game with a board of its own (poker, the three-card games) has no stand-in name to show.
+        const bool ownBoard = game == G::GPoker || game == G::GBaCay || game == G::GBaiCao;
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
                       core::GlobalController::EnumToStringGame(game));
         }
     }
+}
+
+TEST_F(MainGameControllerTest, ThePokerBoardLeavesTheMapWhenHiddenAndTheNextVisitMakesANewOne) {
+    auto& screen = Enter();
+    MoveInto(G::GPoker);
+    auto* first = dynamic_cast<poker::GamePokerController*>(screen.BanHienTai());
+    ASSERT_NE(first, nullptr);
+    first->node().SetActive(false);
+    Step();
+    EXPECT_EQ(screen.BoardOf(G::GPoker), nullptr);
+    EXPECT_EQ(screen.BanHienTai(), nullptr);
+    EXPECT_EQ(Named(screen, "Poker_Board"), 0u);
+
+    MoveInto(G::GPoker);
+    Step();
+    EXPECT_NE(dynamic_cast<poker::GamePokerController*>(screen.BanHienTai()), nullptr);
+    EXPECT_EQ(Named(screen, "Poker_Board"), 1u);
 }
 
 TEST_F(MainGameControllerTest, AStandInBoardListsTheJoinedPlayersAndItsLeaveButtonAsksToLeave) {

@@ -1,29 +1,38 @@
 // The player's avatar: downloaded, or one of the built-in pictures, and handed to the screens that show it.
 #include <algorithm>
 
+#include "core/app/AvatarSource.h"
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "platform/engine/Log.h"
 #include "platform/net/RemotePictures.h"
+#include "platform/net/Url.h"
 #include "platform/ui/Texture.h"
 
 namespace core {
 namespace {
 
-constexpr double kAvatarLifeSeconds = 3600;
-constexpr const char* kDefaultAvatar = "Avatar/ava0";
-
 AnhDaiDienPicture BuiltIn(std::string name) {
     return {nullptr, std::move(name)};
 }
 
-// Built-in avatars are numbered; a server text is never made into another picture name or a path.
-bool IsAvatarNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 4 &&
+bool IsBuiltInNumber(std::string_view text) {
+    return !text.empty() && text.size() <= 3 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
+
+AvatarSource ResolveAvatar(std::string_view text) {
+    if (auto url = net::ParseWebUrl(text)) return {url->ToString(), {}};
+    if (IsBuiltInNumber(text)) return {{}, "Avatar/ava" + std::string(text)};
+    return {{}, kDefaultAvatar};
+}
+
+bool IsUsableAvatar(const net::PictureResult& result) {
+    return result.Ok() && !result.picture.Empty() &&
+           !(result.picture.width == 8 && result.picture.height == 8);
+}
 
 void AnhDaiDienPicture::ShowOn(ui::Texture& texture) const {
     texture.SetPicture(picture);
@@ -33,7 +42,10 @@ void AnhDaiDienPicture::ShowOn(ui::Texture& texture) const {
 void SaveData::SetAva(const std::string& text) {
     InfoMain::LinkAnhDaiDien = text;
     anhLoading.reset();  // a download of the previous avatar must not arrive after this one
-    if (text.find("http") != std::string::npos) {
+    // An address is fetched only when it is a real web address: a text that merely mentions "http"
+    // is no request.
+    AvatarSource source = ResolveAvatar(text);
+    if (!source.url.empty()) {
         auto* pictures = net::RemotePictures::Current();
         if (!pictures) {
             engine::log::Warn("avatar: no picture loader; showing the default avatar");
@@ -41,26 +53,18 @@ void SaveData::SetAva(const std::string& text) {
             return;
         }
         anhLoading = std::make_shared<net::PictureHandle>(
-            pictures->Load(text, kAvatarLifeSeconds,
+            pictures->Load(source.url, kAvatarCacheSeconds,
                            [this](const net::PictureResult& result) { OnRemoteAvatarLoaded(result); }));
         return;
     }
-    if (text.empty()) {
-        InfoMain::AnhDaiDien = BuiltIn(kDefaultAvatar);
-    } else if (IsAvatarNumber(text)) {
-        InfoMain::AnhDaiDien = BuiltIn("Avatar/ava" + text);
-    } else {
+    if (source.builtIn == kDefaultAvatar && !text.empty() && text != "0")
         engine::log::Warn("avatar: '{}' names no built-in avatar; showing the default one", text);
-        InfoMain::AnhDaiDien = BuiltIn(kDefaultAvatar);
-    }
+    InfoMain::AnhDaiDien = BuiltIn(std::move(source.builtIn));
     ApplyAvatarTexture();
 }
 
 void SaveData::OnRemoteAvatarLoaded(const net::PictureResult& result) {
-    // 8 x 8 is what the loader gave for a failed download: the default avatar stands in for it too.
-    const bool usable =
-        result.Ok() && !result.picture.Empty() && !(result.picture.width == 8 && result.picture.height == 8);
-    if (usable)
+    if (IsUsableAvatar(result))
         InfoMain::AnhDaiDien = {std::make_shared<const engine::Picture>(result.picture), {}};
     else
         InfoMain::AnhDaiDien = BuiltIn(kDefaultAvatar);

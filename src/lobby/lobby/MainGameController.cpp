@@ -1,6 +1,8 @@
 // The game screen's creation, its panels, the table board of the open game and the way back to the lobby.
 #include "lobby/lobby/MainGameController.h"
 
+#include "core/ports/LobbyPort.h"
+
 #include "core/ports/HallPanels.h"
 
 #include "core/app/ClientConfig.h"
@@ -33,6 +35,8 @@ void MainGameController::Awake() {
     table::GameScreenPort::Install(this);
     core::GameScreenPort::Install(this);
     core::HallScreenPort::Install(this);
+    jackpots = std::make_unique<LobbyJackpots>(node());
+    core::LobbyPort::Install(jackpots.get());
     core::PopupController::checkConfig = [] { return CheckConfig(); };
 }
 
@@ -42,6 +46,7 @@ void MainGameController::OnDestroy() {
     if (table::GameScreenPort::Current() == this) table::GameScreenPort::Install(nullptr);
     if (core::GameScreenPort::Current() == this) core::GameScreenPort::Install(nullptr);
     if (core::HallScreenPort::Current() == this) core::HallScreenPort::Install(nullptr);
+    if (jackpots && core::LobbyPort::Current() == jackpots.get()) core::LobbyPort::Install(nullptr);
     core::PopupController::checkConfig = nullptr;
 }
 

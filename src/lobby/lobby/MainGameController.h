@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/ports/GameScreenPort.h"
 #include "core/setup/EnumGameId.h"
 #include "lobby/lobby/BoardTable.h"
 #include "lobby/lobby/HallScreenFields.h"
+#include "lobby/lobby/LobbyJackpots.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "services/rewards/RewardPopups.h"
@@ -165,6 +167,8 @@ class MainGameController : public engine::Component,
     core::Popup_MoRuongThuongPort* popupMoRuong() override { return rewardPopups.ChestPort(); }
     core::Popup_MoThuongNgayPort* popupMoThuongNgay() override { return rewardPopups.DailyPort(); }
     rewards::RewardPopups rewardPopups;
+    // The icons and slot tiles the shell's jackpot updates reach.
+    std::unique_ptr<LobbyJackpots> jackpots;
     // After a reward is credited: the bar's gold and wheel turns.
     void UpdateGold() override;
     void UpdateSoLuotVqmm() override;

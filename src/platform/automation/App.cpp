@@ -23,6 +23,8 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Settings.h"
 #include "platform/net/Http.h"
+#include "platform/net/RemotePictures.h"
+#include "platform/net/WallTime.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -166,10 +168,16 @@ int RunApp(const AppOptions& options) {
     engine::ManualTimeSource simulatedTime;
     const engine::TimeSource& time =
         options.fast ? static_cast<const engine::TimeSource&>(simulatedTime) : realTime;
+    // Avatars and banners from the web, cached in the data folder, made before the engine as the client
+    // is; the cache dates its entries by the wall clock so that an hour's life holds across runs, even in
+    // a --fast run.
+    net::WallTimeSource calendar;
+    net::RemotePictures pictures(http, calendar, engine::DataDir() / "pictures");
     engine::Engine engine(time);
 
     engine.AddHook(engine::FramePhase::Services, [] { services::Registry::Get().Poll(); });
     engine.AddHook(engine::FramePhase::Services, [&http] { http.Poll(); });
+    engine.AddHook(engine::FramePhase::Services, [&pictures] { pictures.Poll(); });
     if (!options.link.empty()) services::Registry::Get().dynamicLinks().Inject(options.link);
 
     std::string screenError;

@@ -1,31 +1,15 @@
 #include "table/avatar/AvatarImage.h"
 
-#include <algorithm>
-
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/net/RemotePictures.h"
-#include "platform/net/Url.h"
 #include "platform/ui/Texture.h"
 
 namespace table {
 
-namespace {
-bool IsBuiltInNumber(std::string_view text) {
-    return !text.empty() && text.size() <= 3 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-}  // namespace
-
 void ShowBuiltInAvatar(ui::Texture& texture, std::string name) {
     texture.SetPicture(nullptr);
     texture.SetTextureName(std::move(name));
-}
-
-AvatarSource ResolveAvatar(std::string_view text) {
-    if (auto url = net::ParseWebUrl(text)) return {url->ToString(), {}};
-    if (IsBuiltInNumber(text)) return {{}, "Avatar/ava" + std::string(text)};
-    return {{}, kDefaultAvatar};
 }
 
 void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading) {
@@ -52,10 +36,7 @@ void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net
 }
 
 void ShowLoadedAvatar(ui::Texture& texture, const net::PictureResult& result) {
-    // 8 x 8 is the loader's picture for a download that failed.
-    const bool usable =
-        result.Ok() && !result.picture.Empty() && !(result.picture.width == 8 && result.picture.height == 8);
-    if (!usable) {
+    if (!core::IsUsableAvatar(result)) {
         if (!result.Ok()) engine::log::Info("avatar: {} ({})", net::ToString(result.error), result.message);
         return ShowBuiltInAvatar(texture, kDefaultAvatar);
     }

@@ -1,5 +1,4 @@
-// The avatar rule shared by every seat and player list at a table: which picture an avatar text names,
-// and showing it on a texture.
+// Showing an avatar on a texture at a table, by the avatar rule of core/app/AvatarSource.h.
 //
 //   std::unique_ptr<net::PictureHandle> loading;
 //   table::ShowAvatar(*seat.Avatar, "https://cdn/a.png", loading);  // fetched through the picture cache
@@ -9,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "core/app/AvatarSource.h"
 
 namespace net {
 class PictureHandle;
@@ -20,17 +21,10 @@ class Texture;
 
 namespace table {
 
-inline constexpr double kAvatarCacheSeconds = 3600;
-inline constexpr const char* kDefaultAvatar = "Avatar/ava0";
-
-// What an avatar text names; exactly one of the two is set. Only an absolute http(s) address is fetched;
-// one to three decimal digits name a built-in picture; any other text (a path, another scheme, a name)
-// is the default picture and is never made into a picture name or a request.
-struct AvatarSource {
-    std::string url;      // the address to fetch, in its canonical form
-    std::string builtIn;  // "Avatar/ava<digits>"
-};
-AvatarSource ResolveAvatar(std::string_view text);
+using core::AvatarSource;
+using core::kAvatarCacheSeconds;
+using core::kDefaultAvatar;
+using core::ResolveAvatar;
 
 // Shows the avatar on the texture. A web picture is requested through the remote-picture cache (an hour's
 // life), the request kept in `loading`, which replaces (and so cancels) any earlier one; until it arrives

@@ -83,8 +83,16 @@ TEST_F(AvatarTest, BuiltInAvatarsAreNumberedAndNoOtherTextBecomesAPictureName) {
         const char* shown;
     };
     const Case cases[] = {
-        {"3", "Avatar/ava3"},       {"12", "Avatar/ava12"},       {"", "Avatar/ava0"},
-        {"../../x", "Avatar/ava0"}, {"3/../../x", "Avatar/ava0"}, {"12345", "Avatar/ava0"},
+        {"3", "Avatar/ava3"},
+        {"12", "Avatar/ava12"},
+        {"", "Avatar/ava0"},
+        {"../../x", "Avatar/ava0"},
+        {"3/../../x", "Avatar/ava0"},
+        {"1234", "Avatar/ava0"},
+        // Texts that only mention the scheme are no address: nothing is fetched, the default shows at once.
+        {"nothttp", "Avatar/ava0"},
+        {"ftp://cdn/http.png", "Avatar/ava0"},
+        {"http//cdn/a.png", "Avatar/ava0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

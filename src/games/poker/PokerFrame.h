@@ -1,0 +1,56 @@
+// What tells the three tables of the poker frame apart, as data: the game, its position tables, the keys
+// of its join answer, its action and blind labels, and how fast chips leave a seat.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "core/setup/EnumGameId.h"
+#include "games/poker/PokerLayout.h"
+
+namespace poker {
+
+// Keys of the join answer that rebuild a hand in play (those of the base table are read there).
+struct PokerJoinKeys {
+    uint8_t status = 4;
+    uint8_t ids = 8;
+    uint8_t turnLength = 16;
+    uint8_t timeLeft = 17;
+    uint8_t turnId = 19;
+    uint8_t ownCards = 20;
+    uint8_t boardCards = 23;
+    uint8_t tableBet = 24;
+    uint8_t dealer = 25;
+    uint8_t bigBlind = 26;
+    uint8_t smallBlind = 27;
+    uint8_t pots = 28;
+    uint8_t roundBets = 29;
+    uint8_t actions = 30;
+    uint8_t allowed = 31;
+    uint8_t allCards = 32;
+    uint8_t toCall = 33;
+};
+
+// A seat's last action as a label: localized from its key, or shown as written.
+struct ActionLabel {
+    std::string text;
+    bool localized = true;
+};
+
+struct PokerFrame {
+    core::EnumGameId game = core::EnumGameId::GPoker;
+    const PokerLayout* (*layoutFor)(int seats) = &PokerLayoutFor;
+    PokerJoinKeys keys;
+    int32_t foldAction = 0;                       // the last action that means the seat folded
+    std::map<int32_t, ActionLabel> actionLabels;  // the other last actions that show a label
+    std::string bigBlindLabel = "Big Blind";
+    std::string smallBlindLabel = "Small Blind";
+    double exitChipStep = 0.1;  // a leaver's i-th chip reaches the pot after i x this
+    double standUpChipStep = 0.15;
+};
+
+// The poker table's frame.
+const PokerFrame& PokerFrameData();
+
+}  // namespace poker

@@ -1,0 +1,38 @@
+// The lobby as the shell's jackpot updates see it: the game icons of the grid and the slot tiles that
+// exist on the game screen. Installed while the game screen lives, so updates that arrive outside it
+// reach nothing.
+#pragma once
+
+#include "core/ports/LobbyPort.h"
+
+namespace engine {
+class Node;
+}
+
+namespace lobby {
+
+class LobbyJackpots : public core::LobbyPort {
+  public:
+    explicit LobbyJackpots(engine::Node& screen) : screen_(screen) {}
+
+    size_t GameListChildCount() const override;
+    std::vector<core::GameIconPort*> GameIcons() override;
+    void SlotItemsCapNhatJackPot(const std::vector<core::ClassCapNhatJackPot>& list) override;
+
+    // The mini poker window and the jackpot-win popups are not on this screen yet: their updates are
+    // logged and dropped.
+    void MiniPokerUpdateJackPot(const std::vector<core::ClassCapNhatJackPotTheoMucCuoc>& list) override;
+    bool BatTatMiniPoker() const override { return false; }
+    void MiniPokerNoHuMain(const core::SuKienTrungJackpot& win) override;
+    void WinJackpotSlotEvent(const core::SuKienTrungJackpot& win) override;
+    void WinJackpotMainEvent(const core::SuKienTrungJackpot& win) override;
+    void WinJackpotMainShow(int64_t amount) override;
+    void WinJackpotMiniPokerShow(const std::string& text) override;
+    void WinJackpotCasinoShow(const std::string& name, const std::string& gameName, int64_t amount) override;
+
+  private:
+    engine::Node* GameList() const;
+    engine::Node& screen_;
+};
+
+}  // namespace lobby
