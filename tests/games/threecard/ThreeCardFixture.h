@@ -29,11 +29,9 @@ using threecard::ThreeCardPlayer;
 
 // A three-card seat: every part of a base seat, and the three-card seat's own.
 inline std::unique_ptr<engine::Node> MakeThreeCardSeatTemplate(const std::string& name) {
-    std::unique_ptr<engine::Node> base = MakeSeatTemplate(name);
     auto seat = std::make_unique<engine::Node>(name);
     seat->AddComponent<ThreeCardPlayer>();
-    seat->AddComponent<ui::Button>();
-    while (base->ChildCount() > 0) seat->AddChild(base->Child(0)->Detach());
+    AddBaseSeatParts(*seat);
     seat->CreateChild("ScaleAva");
     seat->CreateChild("ScaleTT");
     engine::Node& panel = seat->CreateChild("BetPanel");
@@ -56,13 +54,6 @@ inline std::unique_ptr<engine::Node> MakeThreeCardSeatTemplate(const std::string
     return seat;
 }
 
-inline std::unique_ptr<engine::Node> MakeCardTemplate() {
-    auto card = std::make_unique<engine::Node>("CardItem");
-    card->AddComponent<ui::Sprite>();
-    card->AddComponent<table::CardScript>();
-    return card;
-}
-
 // The game screen with the three-card table: the current table is looked up alive.
 struct ThreeCardScreen : TableScreen {
     engine::Ref<table::BaseTable> current;
@@ -74,7 +65,7 @@ class ThreeCardFixture : public TableFixture {
     ThreeCardScreen threeCard;
     engine::Ref<ThreeCardController> board;
     engine::Node* boardNode = nullptr;
-    std::unique_ptr<engine::Node> savedCard;
+    TestCardTemplate cards;
     size_t readySentBefore = 0;
 
     void SetUp() override {
@@ -86,8 +77,6 @@ class ThreeCardFixture : public TableFixture {
             templatesAsked.push_back(name);
             return MakeThreeCardSeatTemplate(name);
         });
-        savedCard = std::move(core::ResourceLoad::CardItem);
-        core::ResourceLoad::CardItem = MakeCardTemplate();
         table::EffectRandom::Shared().Seed(7);
         core::SaveData::GameIDCurrent = EnumGameId::GBaCay;
         engine::Node& screenNode = *background->node().Parent();
@@ -98,7 +87,6 @@ class ThreeCardFixture : public TableFixture {
     }
     void TearDown() override {
         table::GameScreenPort::Install(nullptr);
-        core::ResourceLoad::CardItem = std::move(savedCard);
         TableFixture::TearDown();
     }
 
