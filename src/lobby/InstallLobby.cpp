@@ -1,6 +1,7 @@
 #include "lobby/InstallLobby.h"
 
 #include "games/poker/InstallPoker.h"
+#include "games/threecard/InstallThreeCard.h"
 #include "lobby/banners/ItemBanner.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
@@ -34,7 +35,8 @@ namespace lobby {
 
 void InstallLobby() {
     table::RegisterStandInTables();
-    poker::InstallPoker();  // after the stand-ins: the poker table replaces its own
+    poker::InstallPoker();          // after the stand-ins: the poker table replaces its own
+    threecard::InstallThreeCard();  // and the three-card table its own
     table::RegisterTableComponents();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");

@@ -21,6 +21,12 @@ inline void Show(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
+// The same for a part found as a component: its node is shown or hidden.
+template <class T>
+void ShowPart(T* part, bool shown) {
+    if (part) part->node().SetActive(shown);
+}
+
 // Player or server text on a label: escaped when the label reads colour markup, so that it prints as sent
 // and cannot colour itself or close the markup around it.
 inline void SetPlayerText(ui::Label& label, std::string_view text) {

@@ -5,6 +5,7 @@
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
 #include "games/poker/GamePokerController.h"
+#include "games/threecard/ThreeCardController.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/ui/Button.h"
@@ -102,9 +103,10 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        // A game with a board of its own (poker) has no stand-in name to show.
-        EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, game == G::GPoker);
-        if (board->node().GetComponent<lobby::StandInBoard>()) {
+        // A game with a board of its own (poker, the three-card games) has no stand-in name to show.
+        const bool ownBoard = game == G::GPoker || game == G::GBaCay || game == G::GBaiCao;
+        EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
+        if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
                       core::GlobalController::EnumToStringGame(game));
         }
@@ -430,6 +432,51 @@ TEST_F(MainGameAnswersTest, AGiftCodeFromALinkFillsTheCodeOnlyWhenThePopupIsMade
     EXPECT_NE(again, popup);
     EXPECT_TRUE(again->ActiveSelf());
     EXPECT_EQ(again->Find("inputma")->GetComponent<ui::Input>()->Value(), "ZZZ999");
+}
+
+TEST_F(MainGameControllerTest, TheThreeCardBoardSeatsAJoinedTableFromItsOwnTemplates) {
+    auto& screen = Enter();
+    for (const G game : {G::GBaCay, G::GBaiCao}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        MoveInto(game);
+        Step();
+        auto* board = dynamic_cast<threecard::ThreeCardController*>(screen.BanHienTai());
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->GameId, game);
+        core::InfoMain::Uid = 42;
+        net::ReciveFromServer::parse(Response(9, 0,
+                                              Params{{4, uint8_t{1}},
+                                                     {5, static_cast<uint8_t>(game)},
+                                                     {6, int32_t{9}},
+                                                     {7, int64_t{500}},
+                                                     {8, std::vector<int32_t>{42, 7}},
+                                                     {9, std::vector<std::string>{"Me", "Binh"}},
+                                                     {10, std::vector<std::string>{"1", "2"}},
+                                                     {11, std::vector<int64_t>{1000, 2000}},
+                                                     {12, linklib::Bytes{1, 1}},
+                                                     {13, std::vector<int32_t>{0, 2}},
+                                                     {14, std::vector<int32_t>{0, 0}},
+                                                     {15, int32_t{7}},
+                                                     {29, int32_t{10}}}));
+        ASSERT_EQ(board->Seats().size(), 9u);
+        threecard::ThreeCardPlayer* banker = board->Seat(4);
+        ASSERT_NE(banker, nullptr);
+        EXPECT_EQ(banker->Uid, 7);
+        EXPECT_TRUE(banker->iconOwner && banker->iconOwner->ActiveSelf());
+        for (const auto* part :
+             {static_cast<const void*>(banker->BetPanel), static_cast<const void*>(banker->labai),
+              static_cast<const void*>(banker->Bainho3), static_cast<const void*>(banker->lblDiem),
+              static_cast<const void*>(banker->lblWinMoney), static_cast<const void*>(banker->goGopGa),
+              static_cast<const void*>(banker->lblkieuKQ), static_cast<const void*>(banker->SpineDeAtRo)})
+            EXPECT_NE(part, nullptr);
+        EXPECT_NE(board->BetSlider, nullptr);
+        EXPECT_NE(board->togTuGopGa, nullptr);
+        EXPECT_NE(board->nanbaidrag, nullptr);
+        EXPECT_NE(board->chipTemplate, nullptr);
+        EXPECT_NE(board->dongHoDemNguoc, nullptr);
+        EXPECT_EQ(board->HeSoTangCuoc, 10);
+        core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    }
 }
 
 }  // namespace

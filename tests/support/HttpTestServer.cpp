@@ -125,6 +125,12 @@ void HttpTestServer::Handle(std::shared_ptr<void> opaque) {
                           "\r\nContent-Type: " + route.contentType +
                           "\r\nContent-Length: " + std::to_string(announced) +
                           "\r\nConnection: close\r\n\r\n";
+    // Headers and the whole over-long body go in one write, so that the client reads past the announced
+    // length in one go and sees the excess, whatever the load of the machine.
+    if (route.kind == Kind::Overlong) {
+        if (SendAll(socket, headers + route.body)) socket.shutdown(Socket::shutdown_both, ec);
+        return;
+    }
     if (!SendAll(socket, headers)) return;
 
     std::string_view body = route.body;

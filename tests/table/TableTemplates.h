@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/app/ResourceLoad.h"
 #include "core/widgets/Fill_Timer.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/TweenAlpha.h"
 #include "table/BackGroundBoard.h"
 #include "table/BasePlayer.h"
+#include "table/CardScript.h"
 
 namespace table_test {
 
@@ -53,6 +55,35 @@ inline std::unique_ptr<engine::Node> MakeSeatTemplate(const std::string& name) {
     emoticon.AddComponent<ui::SpriteAnimation>();
     return seat;
 }
+
+// Gives a game's seat node (already carrying its seat component) its tap and every part of the base seat.
+inline void AddBaseSeatParts(engine::Node& seat) {
+    seat.AddComponent<ui::Button>();
+    std::unique_ptr<engine::Node> base = MakeSeatTemplate(seat.Name());
+    while (base->ChildCount() > 0) seat.AddChild(base->Child(0)->Detach());
+}
+
+// The shared card template: a sprite with its card behaviour.
+inline std::unique_ptr<engine::Node> MakeCardTemplate() {
+    auto card = std::make_unique<engine::Node>("CardItem");
+    card->AddComponent<ui::Sprite>();
+    card->AddComponent<table::CardScript>();
+    return card;
+}
+
+// While it lives, the seats clone their cards from MakeCardTemplate(); the template before is put back.
+class TestCardTemplate {
+  public:
+    TestCardTemplate() : saved_(std::move(core::ResourceLoad::CardItem)) {
+        core::ResourceLoad::CardItem = MakeCardTemplate();
+    }
+    ~TestCardTemplate() { core::ResourceLoad::CardItem = std::move(saved_); }
+    TestCardTemplate(const TestCardTemplate&) = delete;
+    TestCardTemplate& operator=(const TestCardTemplate&) = delete;
+
+  private:
+    std::unique_ptr<engine::Node> saved_;
+};
 
 // The table background with every part, under `parent`.
 inline table::BackGroundBoard& MakeBackground(engine::Node& parent) {

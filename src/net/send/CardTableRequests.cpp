@@ -25,6 +25,7 @@ constexpr Request kXepBaiBoogyi{
     "XepBaiBoogyi", H::XepBaiMauBinh, {Arg(2, Byte), Arg(3, Int32Array), Arg(4, Int32Array)}};
 constexpr Request kGuiBaoBinh{
     "GuiBaoBinh", H::BaoBinh, {Arg(1, Bool), Arg(2, Int32Array), Arg(3, Int32Array), Arg(4, Int32Array)}};
+constexpr Request kDatCuocBaCay{"DatCuocBaCay", H::DatCuoc, {Fixed(1, Byte, 1), Arg(2, Int64)}};
 constexpr Request kGopGa{"GopGa", H::GopGa};
 constexpr Request kLatBai{"LatBai", H::LatBai};
 constexpr Request kRutThemBaiXiDach{"RutThemBaiXiDach", H::RutThemBaiXiDach};
@@ -102,6 +103,10 @@ void SendToServer::XepBaiBoogyi(bool confirmed, const std::vector<int32_t>& grou
 void SendToServer::GuiBaoBinh(bool declare, const std::vector<int32_t>& row1,
                               const std::vector<int32_t>& row2, const std::vector<int32_t>& row3) {
     Send<kGuiBaoBinh>(declare, row1, row2, row3);
+}
+
+void SendToServer::DatCuocBaCay(int64_t stake) {
+    Send<kDatCuocBaCay>(stake);
 }
 
 void SendToServer::GopGa() {

@@ -101,6 +101,8 @@ class SendToServer {
                              const std::vector<int32_t>& group2);
     static void GuiBaoBinh(bool declare, const std::vector<int32_t>& row1, const std::vector<int32_t>& row2,
                            const std::vector<int32_t>& row3);
+    // The stake of a three-card round (action 1, the bet).
+    static void DatCuocBaCay(int64_t stake);
     static void GopGa();
     static void LatBai();
     static void RutThemBaiXiDach();

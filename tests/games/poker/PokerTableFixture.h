@@ -28,11 +28,9 @@ using poker::PokerPlayer;
 // A poker seat: every part of a base seat, and the poker seat's own; `style` gives it another game's look.
 inline std::unique_ptr<engine::Node> MakePokerSeatTemplate(const std::string& name,
                                                            const poker::PokerSeatStyle& style = {}) {
-    std::unique_ptr<engine::Node> base = MakeSeatTemplate(name);
     auto seat = std::make_unique<engine::Node>(name);
     seat->AddComponent<PokerPlayer>(style);
-    seat->AddComponent<ui::Button>();
-    while (base->ChildCount() > 0) seat->AddChild(base->Child(0)->Detach());
+    AddBaseSeatParts(*seat);
     seat->CreateChild("ScaleAva");
     seat->CreateChild("ScaleTT");
     engine::Node& panel = seat->CreateChild("BetPanel");
@@ -44,13 +42,6 @@ inline std::unique_ptr<engine::Node> MakePokerSeatTemplate(const std::string& na
     cards.CreateChild("Bainho2").AddComponent<ui::Sprite>();
     seat->CreateChild("lblWinMoney").AddComponent<ui::Label>();
     return seat;
-}
-
-inline std::unique_ptr<engine::Node> MakeCardTemplate() {
-    auto card = std::make_unique<engine::Node>("CardItem");
-    card->AddComponent<ui::Sprite>();
-    card->AddComponent<table::CardScript>();
-    return card;
 }
 
 // The game screen with the poker table: the current table is looked up alive, and the buy-and-sit popup
@@ -81,7 +72,7 @@ class PokerTableFixture : public TableFixture {
     PokerScreen poker;
     engine::Ref<GamePokerController> board;
     engine::Node* boardNode = nullptr;
-    std::unique_ptr<engine::Node> savedCard;
+    TestCardTemplate cards;
     size_t readySentBefore = 0;
 
     void SetUp() override {
@@ -93,8 +84,6 @@ class PokerTableFixture : public TableFixture {
             templatesAsked.push_back(name);
             return MakePokerSeatTemplate(name);
         });
-        savedCard = std::move(core::ResourceLoad::CardItem);
-        core::ResourceLoad::CardItem = MakeCardTemplate();
         engine::Node& screenNode = *background->node().Parent();
         poker.background = background;
         poker.popupParent = &screenNode;
@@ -104,7 +93,6 @@ class PokerTableFixture : public TableFixture {
     }
     void TearDown() override {
         table::GameScreenPort::Install(nullptr);
-        core::ResourceLoad::CardItem = std::move(savedCard);
         core::SaveData::GetInstance().clientConfig.reset();
         TableFixture::TearDown();
     }
