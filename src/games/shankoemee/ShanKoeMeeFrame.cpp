@@ -195,6 +195,18 @@ void ShanKoeMeeFrame::AnNutDatCuoc() {
 void ShanKoeMeeFrame::ResetAllPlayer() {
     AnNutDatCuoc();
     Show(LabelTienTraBanker, false);
+    ResetSeats();
+}
+
+void ShanKoeMeeFrame::ResetBanChoi() {
+    Chips().XoaTatCaChip();
+    AnNutDatCuoc();
+    ResetSeats();
+    ActiveToggleTuDong(false);
+    AnNutDatCuoc();
+}
+
+void ShanKoeMeeFrame::ResetSeats() {
     for (table::BasePlayer* base : Seats()) {
         auto* seat = dynamic_cast<ShanKoeMee_Player*>(base);
         if (!seat) continue;

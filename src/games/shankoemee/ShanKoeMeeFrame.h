@@ -103,6 +103,8 @@ class ShanKoeMeeFrame : public table::BaseTable {
     void AnNutDatCuoc();
     void ActiveToggleTuDong(bool show);
     void ResetAllPlayer();
+    // The table cleared for the next game once a result has been on show: no chip, no hand, no control.
+    void ResetBanChoi();
     void HienTenNguoiChoi();
     TrangThaiNguoiChoi TrangThaiGheTrong() const;
     void SetDongHo(int32_t seconds, const std::string& noticeKey);
@@ -146,6 +148,8 @@ class ShanKoeMeeFrame : public table::BaseTable {
     // A player who left or stood up: his chips, cards, clock and look, and his seat emptied.
     void EmptySeat(ShanKoeMee_Player& seat, bool foldCards);
     void ForgetPlayer(int32_t uid);
+    // Every seat without stake, cards, point or marks.
+    void ResetSeats();
     template <class Fn>
     void ForEachKnownHand(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,
                           Fn&& fn);

@@ -145,7 +145,7 @@ void ShanKoeMee_Board::OnJoinTableResponse(const linklib::OperationResponse& res
     for (engine::Node* layer : {ListChipCuoc, ListChipCuocBanker, ListChipPhinh}) Show(layer, true);
 
     // 2. the seats; an answer the base cannot use seats nobody and ends here
-    const bool usable = p.TryGet<uint8_t>(K::LoaiGame) && p.TryGetInt(K::SoNguoiMax) &&
+    const bool usable = p.TryGetInt(K::LoaiGame) && p.TryGetInt(K::SoNguoiMax) &&
                         p.TryGetLong(K::TienCuocBan) && p.TryGet<std::vector<int32_t>>(K::DSIDNguoiChoi);
     table::BaseTable::OnJoinTableResponse(response);
     if (!usable || Seats().empty()) return Dropped("OnJoinTableResponse", "the table could not be seated");

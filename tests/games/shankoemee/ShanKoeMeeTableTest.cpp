@@ -158,6 +158,22 @@ TEST_F(ShanKoeMeeTableTest, JoiningWhileSettlingShowsEveryHandAndTheMoneyKey32Co
                                         "TaoChipPlayer 5 100 (250,250) (250,134)"}));
     EXPECT_EQ(mine.GetBetRound(), 200);
     EXPECT_TRUE(Shown(other.BetPanel));
+
+    // Once the result has been on show the table clears for the next game; the label of the money
+    // handed back to the banker hides at the end of its own move.
+    board->LabelTienTraBanker->SetActive(true);
+    chips->calls.clear();
+    board->ResetBanChoi();
+    EXPECT_EQ(chips->calls.front(), "XoaTatCaChip");
+    for (auto* seat : board->Seats()) {
+        auto& s = *dynamic_cast<ShanKoeMee_Player*>(seat);
+        SCOPED_TRACE(s.ViTriClient);
+        EXPECT_EQ(CardsShown(s), 0u);
+        EXPECT_FALSE(Shown(s.BetPanel));
+        EXPECT_EQ(s.GetBetRound(), 0);
+        EXPECT_FALSE(Shown(s.lblDiem));
+    }
+    EXPECT_TRUE(Shown(board->LabelTienTraBanker));
 }
 
 TEST_F(ShanKoeMeeTableTest, JoiningInTheDealOrTheDrawShowsBacksAndTheOwnClock) {
