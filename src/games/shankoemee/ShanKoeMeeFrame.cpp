@@ -327,6 +327,76 @@ void ShanKoeMeeFrame::HienThiBaiVaoBan(std::span<const int32_t> ids,
     });
 }
 
+// ---- joining
+
+void ShanKoeMeeFrame::PrepareForJoin() {
+    if (dongHoDemNguoc) dongHoDemNguoc->node().SetActive(false);
+    if (lblThongBao) lblThongBao->node().SetActive(false);
+    if (table::BackGroundBoard* board = Background()) {
+        board->SetActiveThongBaoVanMoi(false);
+        board->ShowDungLen(false);
+        board->UpdatePosInfoBoard(false);
+        board->ActiveSpineChiaBai(false, false);
+    }
+    for (engine::Node* control : {goDatCuoc, btnLatBai, btnCuocLai, btnHuyCuoc, BtnThemLaBai, BtnDungRutBai,
+                                  BtnXet, MucCuocGame, BetSlider})
+        Show(control, false);
+    clicked = false;
+    for (engine::Node* layer : {ListChipCuoc, ListChipCuocBanker, ListChipPhinh}) Show(layer, true);
+}
+
+void ShanKoeMeeFrame::SeatEmptyAndOwnOnJoin() {
+    const State own = InfoMain::trangThaiNguoiChoi;
+    if (Seated(own)) {
+        bool first = true;
+        for (table::BasePlayer* seat : Seats()) {
+            if (seat->Uid != -1) continue;
+            seat->SetStatusPlayer(first ? State::MoiChoi : State::TrongKhong);
+            first = false;
+        }
+    } else if (table::BackGroundBoard* board = Background()) {
+        board->ShowDangXem(true);
+    }
+    if (own == State::NgoiCho)
+        if (ShanKoeMee_Player* mine = MySeat()) mine->SetStatusPlayer(State::NgoiCho);
+}
+
+engine::Vec3 ShanKoeMeeFrame::ChipPlace(int clientSeat) const {
+    const ShanKoeMeeSeatLayout* row = LayoutOf(clientSeat);
+    return row ? row->chipPos : engine::Vec3{};
+}
+
+void ShanKoeMeeFrame::RestoreStakes(std::span<const int32_t> staked, std::span<const int64_t> stakes) {
+    for (size_t i = 0; i < staked.size(); ++i) {
+        ShanKoeMee_Player* seat = SeatOf(staked[i]);
+        if (!seat) continue;
+        const int64_t stake = At<int64_t>(stakes, i, 0);
+        if (stake <= 0) {
+            seat->AnHienBetPanel(false);
+            seat->ActiveBetPanel(false);
+            continue;
+        }
+        const int client = seat->ViTriClient;
+        if (const ShanKoeMeeSeatLayout* row = LayoutOf(client); row && ChipSlot(client))
+            Chips().TaoChipPlayer(client, stake, row->localPos, ChipPlace(client));
+        seat->setBetRound(stake);
+        seat->setBetPanel(stake);
+        seat->ActiveBetPanel(true);
+        seat->AnHienBetPanel(true);
+    }
+}
+
+void ShanKoeMeeFrame::RestoreOwnCards(std::span<const int32_t> ids, int32_t actions) {
+    ShanKoeMee_Player* mine = MySeat();
+    const bool listed = std::find(ids.begin(), ids.end(), InfoMain::Uid) != ids.end();
+    if (cardsMainPlayer.empty() || cardsMainPlayer.front() == -1 || !listed || !mine ||
+        mine->trangThaiNguoiChoi != State::DangChoi)
+        return;
+    mine->SetCards(cardsMainPlayer, 1);
+    mine->StopFillTimer();
+    HienNutHanhDong(actions);
+}
+
 // ---- players come and go
 
 void ShanKoeMeeFrame::EventJoinTable(const linklib::EventData& event) {

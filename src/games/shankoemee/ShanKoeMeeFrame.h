@@ -123,6 +123,16 @@ class ShanKoeMeeFrame : public table::BaseTable {
     void HieuUngHienDiem(ShanKoeMee_Player& seat, double delay, int32_t point, KieuShanKoeMee kind,
                          int32_t multiplier, bool sound, int32_t soundUid);
 
+    // ---- the steps of a join answer that every Shan Koe Mee table takes
+    // The clock, the notices and the controls hidden, the dealer at rest, the chip layers shown.
+    void PrepareForJoin();
+    // While the own player sits, the first empty seat invites and the others do not; a watcher is told.
+    void SeatEmptyAndOwnOnJoin();
+    // The stakes of a game in progress: stakes[i] is the stake of the player staked[i].
+    void RestoreStakes(std::span<const int32_t> staked, std::span<const int64_t> stakes);
+    // The own cards of a game in progress (cardsMainPlayer), face up, with the actions offered.
+    void RestoreOwnCards(std::span<const int32_t> ids, int32_t actions);
+
     // ---- handlers of the frame
     void EventJoinTable(const linklib::EventData& event) override;
     void EventExitTable(const linklib::EventData& event) override;
@@ -134,6 +144,8 @@ class ShanKoeMeeFrame : public table::BaseTable {
   protected:
     // The table's nine layout rows.
     virtual const ShanKoeMeeLayout& Layout() const = 0;
+    // Where a seat's stake chips land.
+    virtual engine::Vec3 ChipPlace(int clientSeat) const;
     // The own turn's pre-registered action, after its actions are shown; nothing by default.
     virtual void ApplyRegisteredAction(int32_t /*flags*/) {}
 

@@ -74,6 +74,10 @@ void ShanKoeMee_Board::OnEnable() {
     ShanKoeMeeFrame::OnEnable();
 }
 
+engine::Vec3 ShanKoeMee_Board::ChipPlace(int clientSeat) const {
+    return clientSeat == 0 ? chipPosSeat0 : ShanKoeMeeFrame::ChipPlace(clientSeat);
+}
+
 // ---- the banker and the pot
 
 void ShanKoeMee_Board::ActiveBanker(bool show) {
@@ -130,19 +134,7 @@ void ShanKoeMee_Board::OnJoinTableResponse(const linklib::OperationResponse& res
     FindBoardParts();
 
     // 1. the table as a join finds it
-    if (dongHoDemNguoc) dongHoDemNguoc->node().SetActive(false);
-    if (lblThongBao) lblThongBao->node().SetActive(false);
-    if (table::BackGroundBoard* board = Background()) {
-        board->SetActiveThongBaoVanMoi(false);
-        board->ShowDungLen(false);
-        board->UpdatePosInfoBoard(false);
-        board->ActiveSpineChiaBai(false, false);
-    }
-    for (engine::Node* control : {goDatCuoc, btnLatBai, btnCuocLai, btnHuyCuoc, BtnThemLaBai, BtnDungRutBai,
-                                  BtnXet, MucCuocGame, BetSlider})
-        Show(control, false);
-    clicked = false;
-    for (engine::Node* layer : {ListChipCuoc, ListChipCuocBanker, ListChipPhinh}) Show(layer, true);
+    PrepareForJoin();
 
     // 2. the seats; an answer the base cannot use seats nobody and ends here
     const bool usable = p.TryGetInt(K::LoaiGame) && p.TryGetInt(K::SoNguoiMax) &&
@@ -163,19 +155,7 @@ void ShanKoeMee_Board::OnJoinTableResponse(const linklib::OperationResponse& res
     SetSoVanChotLai(p.GetInt(K::SoVanChotLai), pot, true);
 
     // 6. and 7. the empty seats and the own seat
-    const State own = InfoMain::trangThaiNguoiChoi;
-    if (own == State::DangChoi || own == State::NgoiCho) {
-        bool first = true;
-        for (table::BasePlayer* seat : Seats()) {
-            if (seat->Uid != -1) continue;
-            seat->SetStatusPlayer(first ? State::MoiChoi : State::TrongKhong);
-            first = false;
-        }
-    } else if (table::BackGroundBoard* board = Background()) {
-        board->ShowDangXem(true);
-    }
-    if (own == State::NgoiCho)
-        if (ShanKoeMee_Player* mine = MySeat()) mine->SetStatusPlayer(State::NgoiCho);
+    SeatEmptyAndOwnOnJoin();
 
     // 8. a game in progress
     if (p.GetByte(K::TrangThaiBanChoi, 1) == static_cast<uint8_t>(table::TrangThaiBanChoi::DangChoi))
@@ -200,33 +180,12 @@ void ShanKoeMee_Board::RestoreGame(const Params& p) {
     if (const int64_t pot = p.GetLong(K::TienTrongPot); pot > 0) HienThiTienPot(pot, true);
 
     // b. the stakes, walked by the ids of the players who staked
-    for (size_t i = 0; i < staked.size(); ++i) {
-        ShanKoeMee_Player* seat = SeatOf(staked[i]);
-        if (!seat) continue;
-        const int64_t stake = i < stakes.size() ? stakes[i] : 0;
-        if (stake <= 0) {
-            seat->AnHienBetPanel(false);
-            seat->ActiveBetPanel(false);
-            continue;
-        }
+    if (std::any_of(stakes.begin(), stakes.end(), [](int64_t stake) { return stake > 0; }))
         chipPosSeat0 = kChipPosSeat0Restored;
-        const int client = seat->ViTriClient;
-        if (const ShanKoeMeeSeatLayout* row = LayoutOf(client); row && ChipSlot(client))
-            Chips().TaoChipPlayer(client, stake, row->localPos, client == 0 ? chipPosSeat0 : row->chipPos);
-        seat->setBetRound(stake);
-        seat->setBetPanel(stake);
-        seat->ActiveBetPanel(true);
-        seat->AnHienBetPanel(true);
-    }
+    RestoreStakes(staked, stakes);
 
     // c. the own cards
-    ShanKoeMee_Player* mine = MySeat();
-    if (!cardsMainPlayer.empty() && cardsMainPlayer.front() != -1 && Listed(ids, InfoMain::Uid) && mine &&
-        mine->trangThaiNguoiChoi == State::DangChoi) {
-        mine->SetCards(cardsMainPlayer, 1);
-        mine->StopFillTimer();
-        HienNutHanhDong(p.GetInt(K::ButtonHanhDong));
-    }
+    RestoreOwnCards(ids, p.GetInt(K::ButtonHanhDong));
 
     // d. the phase
     const bool handsKnown = !hands.empty() && !hands.front().empty() && hands.front().front() != -1;

@@ -40,6 +40,7 @@ class ShanKoeMee_Board : public ShanKoeMeeFrame {
 
   protected:
     const ShanKoeMeeLayout& Layout() const override { return PlainShanKoeMeeLayout(); }
+    engine::Vec3 ChipPlace(int clientSeat) const override;
     void Awake() override;
     void OnEnable() override;
 
