@@ -364,6 +364,18 @@ TEST_F(ShanKoeMeeTableTest, MessagesTheTableCannotUseChangeNothing) {
     Join(broken);
     EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
 
+    // A table said to be playing without its phase: seated, nothing restored, open to its events.
+    core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    Params noPhase = JoinAnswerOf({{kMe, "Me", 0, State::DangChoi}, {7, "Binh", 3, State::DangChoi}}, 7, 0);
+    noPhase.Set(20, std::vector<int32_t>{1, 2});
+    noPhase.Set(19, std::vector<int32_t>{kMe});
+    noPhase.Set(24, std::vector<int64_t>{300});
+    Join(noPhase);
+    EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
+    EXPECT_EQ(SeatOf(7).Uid, 7);
+    EXPECT_EQ(CardsShown(SeatK(0)), 0u);
+    EXPECT_TRUE(chips->With("TaoChipPlayer").empty());
+
     // A twelve-seat table: the seats past the nine of the layout stay where they were, and a player
     // sent to one of them is not seated.
     core::SaveData::GetInstance().ChuaDuocVaoBan = true;
