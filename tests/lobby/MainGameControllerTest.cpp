@@ -6,6 +6,8 @@
 #include "core/popups/PopupController.h"
 #include "games/poker/GamePokerController.h"
 #include "games/threecard/ThreeCardController.h"
+#include "games/shankoemee/InstallShanKoeMee.h"
+#include "games/shankoemee/ShanKoeMee_Board.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/ui/Button.h"
@@ -21,6 +23,10 @@ using G = core::EnumGameId;
 
 class MainGameControllerTest : public LobbyFixture {
   protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        shankoemee::InstallShanKoeMee();
+    }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
 
@@ -86,16 +92,23 @@ TEST_F(MainGameControllerTest, TheCurrentTableFollowsTheCurrentGameAndOnlyTheEig
 
 TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndShowsItsName) {
     auto& screen = Enter();
-    const std::pair<G, const char*> boards[] = {
-        {G::GPoker, "Poker_Board"},         {G::GXocDia, "XocDia_Board"},
-        {G::GBauCua, "Game_BauCua"},        {G::GLieng, "Lieng_Board"},
-        {G::GMauBinh, "MauBinh_Board"},     {G::GXiTo, "XiTo_Board"},
-        {G::GBaCay, "BaCayBaiCao_Board"},   {G::GBaiCao, "BaCayBaiCao_Board"},
-        {G::GKenXocDia, "XocDiaKen_Board"}, {G::GMauBinhChiAt, "MauBinhChiAt_Board"},
-        {G::GBaccarat, "Game_Baccarat"},    {G::GABCD, "ABCD_Board"},
-        {G::GCaoThap, "PanelGameCaoThap"},  {G::GLongHo, "LongHo_Board"},
-        {G::GDoDen, "PanelGameDoDen"},      {G::GShanKoeMee, "ShanKoeMe_Board"},
-        {G::GBoogyi, "PanelGameBoogyi"},    {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
+    const std::pair<G, const char*> boards[] = {{G::GPoker, "Poker_Board"},
+                                                {G::GXocDia, "XocDia_Board"},
+                                                {G::GBauCua, "Game_BauCua"},
+                                                {G::GLieng, "Lieng_Board"},
+                                                {G::GMauBinh, "MauBinh_Board"},
+                                                {G::GXiTo, "XiTo_Board"},
+                                                {G::GBaCay, "BaCayBaiCao_Board"},
+                                                {G::GBaiCao, "BaCayBaiCao_Board"},
+                                                {G::GKenXocDia, "XocDiaKen_Board"},
+                                                {G::GMauBinhChiAt, "MauBinhChiAt_Board"},
+                                                {G::GBaccarat, "Game_Baccarat"},
+                                                {G::GABCD, "ABCD_Board"},
+                                                {G::GCaoThap, "PanelGameCaoThap"},
+                                                {G::GLongHo, "LongHo_Board"},
+                                                {G::GDoDen, "PanelGameDoDen"},
+                                                {G::GBoogyi, "PanelGameBoogyi"},
+                                                {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
     for (const auto& [game, resource] : boards) {
         SCOPED_TRACE(resource);
         MoveInto(game);
@@ -111,6 +124,13 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                       core::GlobalController::EnumToStringGame(game));
         }
     }
+    // Shan Koe Mee has its own table, made from the same template.
+    MoveInto(G::GShanKoeMee);
+    table::BaseTable* shan = screen.BanHienTai();
+    ASSERT_NE(shan, nullptr);
+    EXPECT_EQ(shan->node().Name(), "ShanKoeMe_Board");
+    EXPECT_NE(dynamic_cast<shankoemee::ShanKoeMee_Board*>(shan), nullptr);
+    EXPECT_EQ(shan->GameId, G::GShanKoeMee);
 }
 
 TEST_F(MainGameControllerTest, ThePokerBoardLeavesTheMapWhenHiddenAndTheNextVisitMakesANewOne) {
@@ -132,7 +152,7 @@ TEST_F(MainGameControllerTest, ThePokerBoardLeavesTheMapWhenHiddenAndTheNextVisi
 
 TEST_F(MainGameControllerTest, AStandInBoardListsTheJoinedPlayersAndItsLeaveButtonAsksToLeave) {
     auto& screen = Enter();
-    MoveInto(G::GShanKoeMee);
+    MoveInto(G::GLongHo);
     net::ReciveFromServer::parse(Response(
         9, 0, Params{{1, int32_t{7}}, {3, std::vector<std::string>{"An", "Binh"}}, {4, std::string("Chi")}}));
     table::BaseTable* board = screen.BanHienTai();

@@ -31,6 +31,9 @@
 #ifdef HALL_HAVE_LOBBY_COMPONENTS
 #include "lobby/InstallLobby.h"
 #endif
+#ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
+#include "games/shankoemee/InstallShanKoeMee.h"
+#endif
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
 #include "lobby/login/Register.h"
 #endif
@@ -92,6 +95,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_MAUBINH_COMPONENTS
         maubinh::RegisterMauBinhComponents();
+#endif
+#ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
+        shankoemee::InstallShanKoeMee();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.

@@ -1,0 +1,179 @@
+// The frame of both Shan Koe Mee tables (the plain one with a seated banker, and the golden one played
+// against the house): the nine seats placed from a table's own layout rows, the table's life (made,
+// shown, hidden), players joining, leaving and standing up, the empty seats' invitation, the name line,
+// the countdown clock, the phases' turn clocks and the own actions offered. What differs between the
+// tables (the layout rows, the banker, the pot, the join answer's keys) is theirs: data they hand in or
+// handlers they override.
+//
+// Parts, found by name under the table (each may be missing): "goDatCuoc", "MucCuocGame", "BetSlider",
+// "btnCuocLai", "btnHuyCuoc", "btnOkCuoc", "BtnThemLaBai", "BtnDungRutBai", "BtnXet", "btnLatBai",
+// "ToggleRut", "ToggleDung", "ToggleXet" (Toggles), "dongHoDemNguoc" (a ClockController), "lblThongBao",
+// "ListChipCuoc", "ListChipCuocBanker", "ListChipPhinh", "LabelTienTraBanker". Templates: "Chip_prefab"
+// and "Cardnho_prefab".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/shankoemee/ShanKoeMeeChips.h"
+#include "games/shankoemee/ShanKoeMeeEnums.h"
+#include "games/shankoemee/ShanKoeMeeLayout.h"
+#include "platform/engine/Routine.h"
+#include "table/BaseTable.h"
+
+namespace core {
+class ClockController;
+}
+namespace linklib {
+class Params;
+}
+namespace ui {
+class Label;
+class Toggle;
+}  // namespace ui
+
+namespace shankoemee {
+
+class ShanKoeMee_Player;
+
+class ShanKoeMeeFrame : public table::BaseTable {
+  public:
+    static constexpr double kBankerMoveSeconds = 0.7;
+    static constexpr double kPointDelaySeconds = 0.8;
+    inline static const engine::Color kWhite{1, 1, 1, 1};
+
+    ShanKoeMeeFrame();
+    ~ShanKoeMeeFrame() override;
+
+    // ---- parts
+    engine::Node* goDatCuoc = nullptr;
+    engine::Node* MucCuocGame = nullptr;
+    engine::Node* BetSlider = nullptr;
+    engine::Node* btnCuocLai = nullptr;
+    engine::Node* btnHuyCuoc = nullptr;
+    engine::Node* btnOkCuoc = nullptr;
+    engine::Node* BtnThemLaBai = nullptr;
+    engine::Node* BtnDungRutBai = nullptr;
+    engine::Node* BtnXet = nullptr;
+    engine::Node* btnLatBai = nullptr;
+    ui::Toggle* ToggleRut = nullptr;
+    ui::Toggle* ToggleDung = nullptr;
+    ui::Toggle* ToggleXet = nullptr;
+    core::ClockController* dongHoDemNguoc = nullptr;
+    ui::Label* lblThongBao = nullptr;
+    engine::Node* ListChipCuoc = nullptr;
+    engine::Node* ListChipCuocBanker = nullptr;
+    engine::Node* ListChipPhinh = nullptr;
+    engine::Node* LabelTienTraBanker = nullptr;
+    std::unique_ptr<engine::Node> chipTemplate;  // "Chip_prefab"
+    std::unique_ptr<engine::Node> bainhogo;      // "Cardnho_prefab"
+
+    // ---- state
+    int32_t IDChuong = -1;  // the banker; -1 none
+    bool clicked = false;   // the stake slider is open
+    bool showwin = false;
+    double startTime = 0;
+    std::vector<int32_t> cardsMainPlayer;
+    int32_t _diemncc = 0;
+    int32_t _hesonhan = 0;
+    KieuShanKoeMee kieubaincchinh = KieuShanKoeMee::None;
+    std::vector<int32_t> DSDaXet;
+    engine::RoutineHandle hieuungtinhkq{};
+    engine::RoutineHandle hieuungchiabai{};
+
+    // The pot digits and the chips; a table without its own does nothing there.
+    ShanKoeMeeChips& Chips() { return *chips_; }
+    void SetChips(std::unique_ptr<ShanKoeMeeChips> chips);
+
+    // ---- seats
+    ShanKoeMee_Player* SeatOf(int32_t uid) const;
+    ShanKoeMee_Player* MySeat() const;
+    // The row of a client seat, or null (logged) for a seat outside the nine.
+    const ShanKoeMeeSeatLayout* LayoutOf(int clientSeat) const;
+    // Whether `clientSeat` is a chip slot of this table (0 to MaxPlayer - 1); logged when not.
+    bool ChipSlot(int clientSeat) const;
+
+    // ---- operations of the frame
+    void SetPosAllPlayer();
+    void AnNutDatCuoc();
+    void ActiveToggleTuDong(bool show);
+    void ResetAllPlayer();
+    // The table cleared for the next game once a result has been on show: no chip, no hand, no control.
+    void ResetBanChoi();
+    void HienTenNguoiChoi();
+    TrangThaiNguoiChoi TrangThaiGheTrong() const;
+    void SetDongHo(int32_t seconds, const std::string& noticeKey);
+    void HienNutHanhDong(int32_t flags);
+    void ActiveDatCuoc(bool show);
+    void SetShowWin(bool on);
+    // Every hand at once, with its point after kPointDelaySeconds and the mark of each non-banker.
+    void HienThiKetQua(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,
+                       const std::vector<int32_t>* points, std::span<const int32_t> results,
+                       std::span<const int32_t> multipliers, std::span<const int32_t> kinds);
+    // The hands of a game joined while the third cards are out: two backs for a hand of two, the cards
+    // and point of a hand of three.
+    void HienThiBaiVaoBan(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,
+                          const std::vector<int32_t>* points, std::span<const int32_t> results,
+                          std::span<const int32_t> multipliers, std::span<const int32_t> kinds);
+    void HieuUngHienDiem(ShanKoeMee_Player& seat, double delay, int32_t point, KieuShanKoeMee kind,
+                         int32_t multiplier, bool sound, int32_t soundUid);
+
+    // ---- the steps of a join answer that every Shan Koe Mee table takes
+    // The clock, the notices and the controls hidden, the dealer at rest, the chip layers shown.
+    void PrepareForJoin();
+    // While the own player sits, the first empty seat invites and the others do not; a watcher is told.
+    void SeatEmptyAndOwnOnJoin();
+    // The stakes of a game in progress: stakes[i] is the stake of the player staked[i].
+    void RestoreStakes(std::span<const int32_t> staked, std::span<const int64_t> stakes);
+    // The own cards of a game in progress (cardsMainPlayer), face up, with the actions offered.
+    void RestoreOwnCards(std::span<const int32_t> ids, int32_t actions);
+
+    // ---- handlers of the frame
+    void EventJoinTable(const linklib::EventData& event) override;
+    void EventExitTable(const linklib::EventData& event) override;
+    void EventStandUp(const linklib::EventData& event) override;
+    void EventStartNewRound(const linklib::EventData& event) override;
+    void EventCountDownStartRound(const linklib::EventData& event) override;
+    void ResponseStartNewRound(const linklib::OperationResponse& response) override;
+
+  protected:
+    // The table's nine layout rows.
+    virtual const ShanKoeMeeLayout& Layout() const = 0;
+    // Where a seat's stake chips land.
+    virtual engine::Vec3 ChipPlace(int clientSeat) const;
+    // The own turn's pre-registered action, after its actions are shown; nothing by default.
+    virtual void ApplyRegisteredAction(int32_t /*flags*/) {}
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void StopRoutineIfRunning(engine::RoutineHandle& routine);
+    static void Dropped(std::string_view handler, std::string_view why);
+
+  private:
+    void FindFrameParts();
+    // A player who left or stood up: his chips, cards, clock and look, and his seat emptied.
+    void EmptySeat(ShanKoeMee_Player& seat, bool foldCards);
+    void ForgetPlayer(int32_t uid);
+    // Every seat without stake, cards, point or marks.
+    void ResetSeats();
+    template <class Fn>
+    void ForEachKnownHand(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,
+                          Fn&& fn);
+
+    std::unique_ptr<ShanKoeMeeChips> chips_;
+    bool framePartsFound_ = false;
+};
+
+// An array of small integers as the server sends it: a byte string or an integer array; nullopt when
+// the key is missing or holds something else.
+std::optional<std::vector<int32_t>> SmallInts(const linklib::Params& p, uint8_t key);
+// The cards of each player from a MauBinhHandData text; empty (logged) when the text is unreadable.
+std::vector<std::vector<int32_t>> HandsOf(const std::string& json);
+
+}  // namespace shankoemee

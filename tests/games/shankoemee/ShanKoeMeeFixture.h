@@ -1,0 +1,91 @@
+// A Shan Koe Mee table as the game meets it: the table and its seats made from their templates on the
+// table fixture's game screen (real dispatch, a loopback game link that records the requests, the
+// manual clock), with the pot digits and chips recorded.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/app/SoundController.h"
+#include "core/setup/SetupComponents.h"
+#include "core/shell/RecordingAudio.h"
+#include "core/widgets/SkeletonAnimation.h"
+#include "games/shankoemee/InstallShanKoeMee.h"
+#include "games/shankoemee/RecordingShanKoeMeeChips.h"
+#include "games/shankoemee/ShanKoeMee_Board.h"
+#include "games/shankoemee/ShanKoeMee_Player.h"
+#include "lobby/minigame/SwipeTrigger.h"
+#include "platform/engine/ComponentFactory.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Widgets.h"
+#include "table/CardScript.h"
+#include "table/TableComponents.h"
+#include "table/TableFixture.h"
+#include "table/effects/BetPanel.h"
+
+namespace shankoemee_test {
+
+using namespace table_test;
+using shankoemee::KieuShanKoeMee;
+using shankoemee::ShanKoeMee_Board;
+using shankoemee::ShanKoeMee_Player;
+
+class ShanKoeMeeFixture : public TableFixture {
+  protected:
+    static constexpr EnumGameId kGame = EnumGameId::GShanKoeMee;
+    ShanKoeMee_Board* board = nullptr;
+    shankoemee::RecordingShanKoeMeeChips* chips = nullptr;
+    shell_test::ScopedAudio audio;
+    size_t daVaoBanBefore = 0;  // the requests 16 of the fixture's own table
+
+    void SetUp() override {
+        TableFixture::SetUp();
+        ui::RegisterWidgets();
+        core::RegisterSetupComponents();
+        table::RegisterTableComponents();
+        engine::ComponentFactory::Register<lobby::SwipeTrigger>("SwipeTrigger");
+        shankoemee::InstallShanKoeMee();
+        core::SetupByGameId::SetTemplateLoader(nullptr);  // the seat of the game's own template
+        core::SaveData::GameIDCurrent = kGame;
+        core::SoundController::SetEnableFlag(true);
+        daVaoBanBefore = Sent(16).size();
+        engine::Node* made = engine::Resources::Instantiate("ShanKoeMe_Board", *background->node().Parent());
+        ASSERT_NE(made, nullptr);
+        board = made->GetComponent<ShanKoeMee_Board>();
+        ASSERT_NE(board, nullptr);
+        auto recording = std::make_unique<shankoemee::RecordingShanKoeMeeChips>();
+        chips = recording.get();
+        board->SetChips(std::move(recording));
+        table = board;
+        screen.board = board;
+        Step();
+    }
+    void TearDown() override {
+        core::SoundController::SetEnableFlag(false);
+        TableFixture::TearDown();
+    }
+
+    // A join answer of the plain table: nine seats, the banker and the pot, and the table's state.
+    static Params JoinAnswerOf(const std::vector<Listed>& players, int32_t banker, uint8_t tableState = 1,
+                               int64_t pot = 900, int32_t rounds = 3) {
+        Params p = JoinAnswer(kGame, 9, players, 0, banker);
+        p.Set(4, tableState);
+        p.Set(28, pot);
+        p.Set(29, rounds);
+        return p;
+    }
+    ShanKoeMee_Player& SeatK(size_t client) { return *dynamic_cast<ShanKoeMee_Player*>(&Seat(client)); }
+    ShanKoeMee_Player& SeatOf(int32_t uid) { return *board->SeatOf(uid); }
+    static engine::Vec3 At(const table::CardScript* card) { return card->node().localPosition; }
+    static float Turn(const table::CardScript* card) { return card->node().localRotation; }
+    static size_t CardsShown(const ShanKoeMee_Player& seat) {
+        size_t n = 0;
+        for (auto* card : seat.ListCardItems) n += card->node().ActiveSelf();
+        return n;
+    }
+    void DispatchResponse(int32_t code, Params p, int16_t status = 0) {
+        net::ReciveFromServer::parse(Response(code, status, std::move(p)));
+    }
+};
+
+}  // namespace shankoemee_test
