@@ -51,7 +51,7 @@ void SlotMachine::ReadProperties(const nlohmann::json& properties) {
 }
 
 core::SlotMenuPort* SlotMachine::panelMenuSlot() {
-    return panelMenuSlot_;
+    return controller_;
 }
 
 void SlotMachine::Dungcmndi() {
@@ -90,8 +90,8 @@ void SlotMachine::FindParts() {
     engine::Node& self = node();
     if (engine::Node* bar = engine::RequireNode(self, panelMenuSlotPath_)) {
         for (const auto& c : bar->Components())
-            if (auto* ops = dynamic_cast<SlotControllerOps*>(c.get())) panelMenuSlot_ = ops;
-        if (!panelMenuSlot_) engine::ReportMissingReference(self, panelMenuSlotPath_, "slot controller");
+            if (auto* ops = dynamic_cast<SlotControllerOps*>(c.get())) controller_ = ops;
+        if (!controller_) engine::ReportMissingReference(self, panelMenuSlotPath_, "slot controller");
     }
     cellTemplate = engine::RequireNode(self, cellTemplatePath_);
     if (cellTemplate && !cellTemplate->GetComponent<table::Tile>())
@@ -153,7 +153,7 @@ void SlotMachine::SetUp() {
     }
 
     totalSymbols = Data::TotalSymbols;
-    SlotControllerOps* c = panelMenuSlot_;
+    SlotControllerOps* c = controller_;
     if (c) c->SetProgressPiggy(Data::PiggyPercent);
     isTrungJackPot = false;
     listAni.clear();
@@ -189,7 +189,7 @@ void SlotMachine::SetUp() {
 }
 
 void SlotMachine::InitPanelValues() {
-    SlotControllerOps* c = panelMenuSlot_;
+    SlotControllerOps* c = controller_;
     if (!c) return;
     c->SetFreeSpins(Data::TotalFreeSpins);
     c->DisplayFreeSpins(Data::TotalFreeSpins > 0);

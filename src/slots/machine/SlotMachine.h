@@ -51,7 +51,6 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     void ReadProperties(const nlohmann::json& properties) override;
 
     std::vector<std::string> NhacCell;
-    SlotControllerOps* panelMenuSlot_ = nullptr;
     engine::Ref<engine::Node> cellTemplate;
     std::vector<engine::Node*> AnimationCellItems;
     std::vector<engine::Ref<engine::Node>> listAni;
@@ -99,7 +98,7 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     core::SlotMenuPort* panelMenuSlot() override;
     void Dungcmndi() override;
 
-    SlotControllerOps* Controller() const { return panelMenuSlot_; }
+    SlotControllerOps* Controller() const { return controller_; }
 
     void BuildSlotReels();
     void QuayGia();
@@ -148,6 +147,7 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     std::string listLineParentPath_ = "Layout/ListLineParent";
     std::string lineWinPath_ = "Layout/LineWin";
     std::string soundsPath_ = "Layout/Sounds";
+    SlotControllerOps* controller_ = nullptr;  // the component of `panelMenuSlot` that implements it
     engine::RoutineHandle reelSteps_;
 };
 

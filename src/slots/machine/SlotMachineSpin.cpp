@@ -34,7 +34,7 @@ void Play(engine::AudioSource* sound) {
 }  // namespace
 
 void SlotMachine::QuayGia() {
-    SlotControllerOps* c = panelMenuSlot_;
+    SlotControllerOps* c = controller_;
     if (!c || c->isSpinning()) return;
     CancelInvoke(kSlotDoSpin);
     ResetCells();
@@ -84,7 +84,7 @@ void SlotMachine::HoldFirstReelForWild() {
 }
 
 void SlotMachine::BeginStopReels() {
-    if (SlotControllerOps* c = panelMenuSlot_) {
+    if (SlotControllerOps* c = controller_) {
         c->ShowBtnStop(true);
         c->EnableBtnStop(true);
         c->ShowBtnSpin(false);
@@ -97,7 +97,7 @@ void SlotMachine::BeginStopReels() {
 }
 
 void SlotMachine::StopFirstReel() {
-    SlotControllerOps* c = panelMenuSlot_;
+    SlotControllerOps* c = controller_;
     if (c) {
         c->SetSpinning(true);
         c->SetOnButtonSpin(false);
@@ -114,7 +114,7 @@ void SlotMachine::StopFirstReel() {
 }
 
 void SlotMachine::SetNextCell() {
-    SlotControllerOps* c = panelMenuSlot_;
+    SlotControllerOps* c = controller_;
     const StopPlan plan = PlanReelStop(dskq, c && c->AutoOn(), idline, wantStop);
     if (plan.wildLanded) LightWildReel(idline);
     sovongquaythem = plan.count;
@@ -175,19 +175,19 @@ void SlotMachine::LightWildReel(int reel) {
 
 void SlotMachine::EndSpin() {
     if (spinSound) spinSound->Stop();
-    if (panelMenuSlot_) panelMenuSlot_->SetSpinning(false);
+    if (controller_) controller_->SetSpinning(false);
     _hieuUngQuay = StartRoutine(ShowResult(Data::CurrentGameID));
 }
 
 engine::Routine SlotMachine::ShowResult(EnumGameId /*theme*/) {
     // Stands in for the theme's result display until it is built: the screen is ready for the next spin.
-    if (panelMenuSlot_) panelMenuSlot_->SetOnButtonSpin(true);
+    if (controller_) controller_->SetOnButtonSpin(true);
     co_return;
 }
 
 void SlotMachine::StopSpin() {
     wantStop = true;
-    if (panelMenuSlot_) panelMenuSlot_->SetBtnSpinTappable(false);
+    if (controller_) controller_->SetBtnSpinTappable(false);
     sovongquaythem = 1;
 }
 
@@ -200,7 +200,7 @@ void SlotMachine::ResetAll() {
     HideReelLighting();
     HideLineWinLabels();
     SetVolume(SoundBackground, kMusicVolume);
-    if (SlotControllerOps* c = panelMenuSlot_) {
+    if (SlotControllerOps* c = controller_) {
         c->HideWinEffectPanel();
         c->SetSpinning(false);
     }
@@ -209,11 +209,11 @@ void SlotMachine::ResetAll() {
 }
 
 void SlotMachine::setBatTatAuto(bool on) {
-    if (panelMenuSlot_) panelMenuSlot_->setBatTatAuto(on);
+    if (controller_) controller_->setBatTatAuto(on);
 }
 
 void SlotMachine::SlotDoSpin() {
-    if (panelMenuSlot_) panelMenuSlot_->DoSpin();
+    if (controller_) controller_->DoSpin();
 }
 
 void SlotMachine::ResetCells() {
