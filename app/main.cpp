@@ -17,6 +17,8 @@
 #include "platform/automation/App.h"
 #include "services/rewards/RewardPopups.h"
 #include "services/shop/InstallShop.h"
+#include "slots/machine/InstallSlotMachine.h"
+#include "slots/machine/SlotMachine.h"
 #include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
@@ -69,6 +71,10 @@ int main(int argc, char** argv) {
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();
+    slots::InstallSlotMachine();
+    // The slot reels take their cell height from the screen's shape.
+    slots::SlotMachine::screenWidth = options.width;
+    slots::SlotMachine::screenHeight = options.height;
     net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

@@ -41,6 +41,12 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
+# The game packages the build made (the slot themes and "common") are served as they are.
+if [[ -d "$build/packages" ]]; then
+  mkdir -p "$data/packages"
+  cp "$build/packages/"* "$data/packages/"
+fi
+
 "$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" >"$data/server.log" 2>&1 &
 server_pid=$!
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Tween.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Props.h"
 #include "platform/ui/Sprite.h"
 
@@ -19,7 +20,8 @@ Tile::Tile(const Tile& other)
       height(other.height),
       lineScript(other.lineScript),
       shapePath_(other.shapePath_),
-      highlightPath_(other.highlightPath_) {}
+      highlightPath_(other.highlightPath_),
+      namePath_(other.namePath_) {}
 
 std::unique_ptr<engine::Component> Tile::Clone() const {
     return std::unique_ptr<Tile>(new Tile(*this));
@@ -30,6 +32,7 @@ void Tile::ReadProperties(const nlohmann::json& properties) {
     ui::props::Read(properties, "height", height);
     ui::props::Read(properties, "shapeRenderer", shapePath_);
     ui::props::Read(properties, "choideAni", highlightPath_);
+    ui::props::Read(properties, "lblTen", namePath_);
 }
 
 void Tile::Awake() {
@@ -38,6 +41,7 @@ void Tile::Awake() {
     if (!choideAni)
         choideAni =
             engine::RequireChild<core::SkeletonAnimation>(node(), highlightPath_, "SkeletonAnimation");
+    if (!lblTen && !namePath_.empty()) lblTen = engine::RequireChild<ui::Label>(node(), namePath_, "Label");
     UnSetChoice();
     const auto names = core::SpriteNames::tenSpriteSlot(core::DataJackPotSlot::CurrentGameID);
     sprites.assign(names.begin(), names.end());
@@ -68,6 +72,7 @@ void Tile::SetTileType(int32_t type) {
     // A sprite without a name would still be drawn, as a stand-in shape.
     shapeRenderer->SetEnabled(!name.empty());
     shapeRenderer->MakePixelPerfect();
+    if (lblTen) lblTen->SetText(std::string(name));
 }
 
 void Tile::SetShape(bool visible) {

@@ -19,8 +19,9 @@
 #include "platform/engine/Ref.h"
 
 namespace ui {
+class Label;
 class Sprite;
-}
+}  // namespace ui
 
 namespace core {
 class SkeletonAnimation;
@@ -33,7 +34,8 @@ class Tile : public engine::Component {
     Tile() = default;
     std::unique_ptr<engine::Component> Clone() const override;
     // Properties: "height" (default 148), child paths "shapeRenderer" (the symbol's Sprite) and "choideAni"
-    // (the highlight's SkeletonAnimation).
+    // (the highlight's SkeletonAnimation), and optionally "lblTen", a Label that writes the symbol's name
+    // (stand-in art, so that a symbol without its picture still reads as itself).
     void ReadProperties(const nlohmann::json& properties) override;
 
     static constexpr float kDefaultHeight = 148;
@@ -48,6 +50,7 @@ class Tile : public engine::Component {
     std::vector<std::string_view> sprites;
     engine::Ref<ui::Sprite> shapeRenderer;
     engine::Ref<core::SkeletonAnimation> choideAni;
+    engine::Ref<ui::Label> lblTen;
     engine::Ref<engine::Node> lineScript;  // set by the reel; not used by the cell itself
     bool isMove = false;
     engine::RoutineHandle coShowchoise;
@@ -76,6 +79,7 @@ class Tile : public engine::Component {
 
     std::string shapePath_ = "shapeRenderer";
     std::string highlightPath_ = "choideAni";
+    std::string namePath_;
     bool loggedNoNames_ = false;
     bool loggedOutside_ = false;
 };

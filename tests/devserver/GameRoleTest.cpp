@@ -63,10 +63,13 @@ TEST_F(GameRole, LoginAnswerCarriesTheProfileWithTheTypesTheClientReads) {
     const Params list = game->Responses(kGameList)[0].parameters;
     // Byte lists are byte arrays, as the client reads them.
     const auto ids = list.GetBytes(1);
-    EXPECT_EQ(ids, (linklib::Bytes{2, 7, 8, 45, 46, 3, 4, 39}));
-    EXPECT_EQ(list.GetBytes(2), linklib::Bytes(8, 0));
+    // The table games open (0), then the five slot themes, which enter as slot games (3).
+    EXPECT_EQ(ids, (linklib::Bytes{2, 7, 8, 45, 46, 3, 4, 39, 30, 31, 32, 33, 34}));
+    linklib::Bytes states(8, 0);
+    states.insert(states.end(), 5, 3);
+    EXPECT_EQ(list.GetBytes(2), states);
     EXPECT_EQ(list.GetArray<std::string>(3).size(), ids.size());
-    EXPECT_EQ(list.GetBytes(4), (linklib::Bytes{2, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(list.GetBytes(4), (linklib::Bytes{2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(GameRole, SameUserTwiceIsOnlineElsewhere) {

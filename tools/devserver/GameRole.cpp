@@ -8,6 +8,7 @@
 #include "core/app/InfoMain.h"
 #include "core/records/SharedRecords.h"
 #include "core/setup/EnumGameId.h"
+#include "core/setup/SpriteNames.h"
 #include "devserver/Accounts.h"
 #include "devserver/Envelope.h"
 #include "devserver/Tokens.h"
@@ -312,7 +313,14 @@ void GameRole::EnterGame(linklib::ClientId client, Session& s, const linklib::Pa
         return;
     }
     s.game = game;
-    Respond(server_, client, code, room->state == kGameSlotEntry ? kEnterSlot : kEnterOk, Params{{1, game}});
+    if (room->state == kGameSlotEntry) {
+        // A slot game also says how many symbols its reels draw from: the theme's own.
+        const auto symbols = static_cast<int32_t>(
+            core::SpriteNames::tenSpriteSlot(static_cast<core::EnumGameId>(game)).size());
+        Respond(server_, client, code, kEnterSlot, Params{{1, game}, {2, symbols}});
+        return;
+    }
+    Respond(server_, client, code, kEnterOk, Params{{1, game}});
 }
 
 void GameRole::TableList(linklib::ClientId client, Session& s, const linklib::Params& p) {

@@ -44,6 +44,14 @@ LobbyConfig DefaultLobby() {
         room.icon = game == EnumGameId::GShanKoeMee ? 1 : 0;  // new
         lobby.games.push_back(room);
     }
+    // The slot themes enter as slot games; their packages are the build's (scripts/devserver-demo.sh).
+    for (const EnumGameId game : {EnumGameId::GSlotBauCua, EnumGameId::GSlotThanTai, EnumGameId::GSlotHoaQua,
+                                  EnumGameId::GSlotTamQuoc, EnumGameId::GSlotTayDuKy}) {
+        GameRoom room;
+        room.gameId = id(game);
+        room.state = 3;  // slot entry
+        lobby.games.push_back(room);
+    }
     lobby.quickChat = {"Hello!", "Good luck!", "Well played", "Hurry up!"};
     return lobby;
 }

@@ -46,6 +46,9 @@
 #ifdef HALL_HAVE_MAUBINH_COMPONENTS
 #include "games/maubinh/RegisterMauBinh.h"
 #endif
+#ifdef HALL_HAVE_SLOT_COMPONENTS
+#include "slots/machine/InstallSlotMachine.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -98,6 +101,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
         shankoemee::InstallShanKoeMee();
+#endif
+#ifdef HALL_HAVE_SLOT_COMPONENTS
+        slots::InstallSlotMachine();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.

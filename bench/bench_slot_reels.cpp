@@ -1,0 +1,70 @@
+// One frame of a slot scene with its five reels rolling freely: update and draw, headless, 1280 x 720.
+// The scene is loaded from the assets as the lobby opens it (the theme's scene and the shared layout).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/records/DataJackPotSlot.h"
+#include "core/shell/InstallShell.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/Widgets.h"
+#include "slots/machine/InstallSlotMachine.h"
+#include "slots/machine/SlotMachine.h"
+
+namespace {
+
+size_t CountNodes(const engine::Node& n) {
+    size_t c = 1;
+    for (const auto& child : n.Children()) c += CountNodes(*child);
+    return c;
+}
+
+void BM_SlotFrameFiveReelsRolling(benchmark::State& state) {
+    engine::ManualTimeSource time;
+    engine::Engine engine{time};
+    auto screen = render::Screen::Headless(1280, 720);
+    auto fonts = std::make_shared<render::FontSet>();
+    ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
+    render::RendererOptions options;
+    options.drawEveryFrame = false;
+    auto renderer = std::make_unique<render::Renderer>(engine, *screen, fonts, options);
+    ui::RegisterWidgets();
+    core::RegisterShellComponents();
+    slots::InstallSlotMachine();
+    core::DataJackPotSlot::CurrentGameID = core::EnumGameId::GSlotTayDuKy;
+    if (!engine::SceneLoader::Load(engine, "GameTayDuKy")) {
+        state.SkipWithError("GameTayDuKy did not load");
+        return;
+    }
+    time.Advance(1.0 / 60);
+    engine.Frame();
+    slots::SlotMachine* machine = slots::SlotMachine::Instant;
+    machine->ResetAll();
+    machine->QuayGia();
+    for (int i = 0; i < 30; ++i) {
+        time.Advance(1.0 / 60);
+        engine.Frame();
+        renderer->Draw();
+    }
+    const size_t nodes = CountNodes(engine.SceneRoot());
+    for (auto _ : state) {
+        time.Advance(1.0 / 60);
+        engine.Frame();
+        renderer->Draw();
+    }
+    state.counters["widgets"] = renderer->LastStats().widgetsDrawn;
+    state.counters["nodesMadeOrFreed"] =
+        static_cast<double>(CountNodes(engine.SceneRoot())) - static_cast<double>(nodes);
+    renderer.reset();
+    ui::SetTextMetrics(nullptr);
+}
+BENCHMARK(BM_SlotFrameFiveReelsRolling)->Unit(benchmark::kMillisecond);
+
+}  // namespace

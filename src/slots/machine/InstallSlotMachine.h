@@ -1,0 +1,9 @@
+// Registers the slot machine's component types for the scene and template files.
+#pragma once
+
+namespace slots {
+
+// "SlotMachine", "RecordingSlotController" and the reel cell "Tile".
+void InstallSlotMachine();
+
+}  // namespace slots
