@@ -38,7 +38,10 @@ export DISPLAY=":$(head -1 "$data/display")"
 
 start_server 0 0
 server_options
-"$hall" --size 1280x720 --data-dir "$data/client" --shots "$data/shots" --script "$script" "${options[@]}" \
+# Under the address sanitizer: the X11 video driver's libraries (dbus, the GL driver, unloaded by the time
+# of the check, so unnamed) leak at exit; the headless tests keep the leak check on the client's own code.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$hall" --size 1280x720 --data-dir "$data/client" --shots "$data/shots" --script "$script" "${options[@]}" \
   >"$data/hall.log" 2>&1 &
 hall_pid=$!
 pids+=("$hall_pid")
