@@ -14,6 +14,8 @@
 #include "net/startup/LanguageService.h"
 #include "net/startup/PanelConnection.h"
 #include "platform/automation/App.h"
+#include "services/rewards/RewardPopups.h"
+#include "services/shop/InstallShop.h"
 #include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     net::startup::PanelConnection::Register();
     lobby::InstallLobby();
     lobby::RegisterLoginComponents();
+    rewards::InstallRewards();
+    shop::InstallShop();
     net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

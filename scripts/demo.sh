@@ -3,7 +3,7 @@
 # changes a message) and the login scene's quit question; then, against the local server (started on free
 # loopback ports and stopped when each run ends), a first start as a player meets it, where the connection
 # screen fetches the language table from the server's language service and the language toggles choose a
-# language, and a guest login into the lobby.
+# language, and a guest login into the lobby, where a click on Poker's icon opens its table list.
 set -euo pipefail
 build=${1:-build/default}
 shots=build/demo-shots

@@ -6,17 +6,20 @@
 #   scripts/devserver-demo.sh                        # prints the options, serves until Ctrl-C
 #   scripts/devserver-demo.sh --check                # prints the options and stops (a smoke test)
 #   scripts/devserver-demo.sh -- build/default/app/hall --headless --script assets/scripts/demo.txt
+#   scripts/devserver-demo.sh --scenario FILE -- ...   # the server answers by the scenario's rules first
 set -euo pipefail
 
 build=build/default
 check=0
+scenario=()
 command=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
     --check) check=1; shift ;;
+    --scenario) scenario=(--scenario "$2"); shift 2 ;;
     --) shift; command=("$@"); break ;;
-    *) echo "usage: $0 [--build DIR] [--check] [-- COMMAND...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [-- COMMAND...]" >&2; exit 2 ;;
   esac
 done
 
@@ -38,7 +41,7 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-"$server_bin" --port 0 --http-port 0 --data "$data" >"$data/server.log" 2>&1 &
+"$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" >"$data/server.log" 2>&1 &
 server_pid=$!
 
 # server.env is written after signing.pub, once both ports listen.

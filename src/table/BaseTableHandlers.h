@@ -1,80 +1,72 @@
-// The names of the table handlers that take a whole message, listed once: the base declares and defines
-// each from these lists, and the dispatch's routing tables name the same members.
+// The table handlers whose base does nothing but report itself, listed once: the base declares and
+// defines each from these lists. The handlers with a base behaviour of their own are declared one by one
+// in BaseTable.h.
 #pragma once
 
 // Handlers that take an event.
-#define TABLE_EVENT_HANDLERS(X)    \
-    X(EventJoinTable)              \
-    X(EventChatRoom)               \
-    X(EventStartGame)              \
-    X(EventStartNewRound)          \
-    X(EventGambleCard)             \
-    X(HaPhom)                      \
-    X(GuiBai)                      \
-    X(EventDrawCard)               \
-    X(AnBaiEvent)                  \
-    X(EventDoDealCards)            \
-    X(ChangeOwnerEvent)            \
-    X(EventShowResult)             \
-    X(EventStandUp)                \
-    X(EventSkipTurn)               \
-    X(EventSpecialResult)          \
-    X(EventEnd)                    \
-    X(EventEarlyWin)               \
-    X(EventStartBet)               \
-    X(EventCountDownStartRound)    \
-    X(CaiCanCuaEvent)              \
-    X(HanhDongTungXucXac)          \
-    X(DatCuaTaiXiu)                \
-    X(KetThucTungXucXac)           \
-    X(EventCountDownBaoSam)        \
-    X(EventBaoSam)                 \
-    X(EventSellCua)                \
-    X(EventBuyCua)                 \
-    X(EventBet)                    \
-    X(EventOpenBat)                \
-    X(EventBeBanker)               \
-    X(EventActionXocDia)           \
-    X(ShowCardsEarlyWin)           \
-    X(EventReBet)                  \
-    X(EventDoubleBet)              \
-    X(EventHideCard)               \
-    X(EventXepBaiMauBinh)          \
-    X(EventCheckActionInTable)     \
-    X(ChangeGiftInTable)           \
-    X(ChangeInfoTable)             \
-    X(EventChicken)                \
-    X(EventLatBai)                 \
-    X(BatDauChoiChan)              \
-    X(MoNoc)                       \
-    X(CuaDuoi)                     \
-    X(Chiu)                        \
-    X(ChoChiu)                     \
-    X(ChoXuongCuoc)                \
-    X(NCXuongCuoc)                 \
-    X(BoChiu)                      \
-    X(BoU)                         \
-    X(TraCua)                      \
-    X(XemNoc)                      \
-    X(VaoGaLang)                   \
-    X(ChoU)                        \
-    X(BiBaoLoi)                    \
-    X(HoaCaLang)                   \
-    X(RutThemBaiXiDach)            \
-    X(DangXiDach)                  \
-    X(XetXiDach)                   \
-    X(EventEndBlackJack)           \
-    X(CapNhatTienGaEvent)          \
-    X(CaiCanCuaXocDia)             \
-    X(DemNguocChonCuoc)            \
-    X(ThayDoiTrangThaiChonOanTuTi) \
-    X(CapNhatJackpotCasinoEvent)   \
-    X(CapNhatTrungJackpotCasinoEvent)
+#define TABLE_EVENT_HANDLERS(X) \
+    X(EventStartNewRound)       \
+    X(EventGambleCard)          \
+    X(HaPhom)                   \
+    X(GuiBai)                   \
+    X(EventDrawCard)            \
+    X(AnBaiEvent)               \
+    X(EventDoDealCards)         \
+    X(ChangeOwnerEvent)         \
+    X(EventShowResult)          \
+    X(EventSkipTurn)            \
+    X(EventSpecialResult)       \
+    X(EventEnd)                 \
+    X(EventEarlyWin)            \
+    X(EventStartBet)            \
+    X(EventCountDownStartRound) \
+    X(CaiCanCuaEvent)           \
+    X(HanhDongTungXucXac)       \
+    X(DatCuaTaiXiu)             \
+    X(KetThucTungXucXac)        \
+    X(EventCountDownBaoSam)     \
+    X(EventBaoSam)              \
+    X(EventSellCua)             \
+    X(EventBuyCua)              \
+    X(EventBet)                 \
+    X(EventOpenBat)             \
+    X(EventBeBanker)            \
+    X(EventActionXocDia)        \
+    X(ShowCardsEarlyWin)        \
+    X(EventReBet)               \
+    X(EventDoubleBet)           \
+    X(EventHideCard)            \
+    X(EventXepBaiMauBinh)       \
+    X(EventCheckActionInTable)  \
+    X(EventChicken)             \
+    X(EventLatBai)              \
+    X(BatDauChoiChan)           \
+    X(MoNoc)                    \
+    X(CuaDuoi)                  \
+    X(Chiu)                     \
+    X(ChoChiu)                  \
+    X(ChoXuongCuoc)             \
+    X(NCXuongCuoc)              \
+    X(BoChiu)                   \
+    X(BoU)                      \
+    X(TraCua)                   \
+    X(XemNoc)                   \
+    X(VaoGaLang)                \
+    X(ChoU)                     \
+    X(BiBaoLoi)                 \
+    X(HoaCaLang)                \
+    X(RutThemBaiXiDach)         \
+    X(DangXiDach)               \
+    X(XetXiDach)                \
+    X(EventEndBlackJack)        \
+    X(CapNhatTienGaEvent)       \
+    X(CaiCanCuaXocDia)          \
+    X(DemNguocChonCuoc)         \
+    X(ThayDoiTrangThaiChonOanTuTi)
 
 // Handlers that take an operation response. HaPhom, GuiBai and RutThemBaiXiDach also take events.
 #define TABLE_RESPONSE_HANDLERS(X) \
     X(ResponseStartNewRound)       \
-    X(LoiDanhBai)                  \
     X(HaPhom)                      \
     X(GuiBai)                      \
     X(ResponseDrawCard)            \
@@ -102,4 +94,6 @@
     X(CapNhatTienGaRespon)         \
     X(ChonKieuCuocOanTuTi)         \
     X(RandomKieuCuoc)              \
-    X(ResponseBaoBinh)
+    X(ResponseBaoBinh)             \
+    X(SetDSGiaiXoSo)               \
+    X(LoiHaPhom)

@@ -9,6 +9,7 @@
 
 #include "core/app/SaveData.h"
 #include "core/setup/EnumGameId.h"
+#include "platform/engine/Math.h"
 
 namespace linklib {
 struct EventData;
@@ -17,6 +18,7 @@ struct OperationResponse;
 
 namespace table {
 
+class BackGroundBoard;
 class BaseTable;
 
 // The big/small panel over the lobby.
@@ -61,8 +63,10 @@ class GameScreenPort {
     virtual bool HasIconGrid() const { return false; }
     virtual void ThietLapNDThongBaoTuSV(const std::vector<std::string>& /*lines*/) {}
 
-    // The top-down notice of the game screen.
-    virtual void Banner(const std::string& /*text*/) {}
+    // The table background shared by every table of the screen, or null.
+    virtual BackGroundBoard* BackGround() { return nullptr; }
+    // The top-down notice: by default the notice bar of the global controller.
+    virtual void Banner(const std::string& text);
     // The lobby menu's top-up.
     virtual void ClickNapThe() {}
     // The stake list of the open game.
@@ -74,6 +78,11 @@ class GameScreenPort {
     virtual void ShowDungLen(bool /*shown*/) {}
     virtual void UpdatePosInfoBoard(bool /*seated*/) {}
     virtual void HidePanelMuaVaoNX() {}
+
+    // The invitation popup, the settings popup, and the seat popup of the own seat at a local position.
+    virtual void ActiveInvite(bool /*shown*/) {}
+    virtual void ActiveSetting(bool /*shown*/) {}
+    virtual void OpenSeatPopup(int32_t /*uid*/, const engine::Vec3& /*position*/) {}
 
     // In-table popups: made when missing, then filled from the answer.
     virtual void XemThongTinNguoiChoiCungBan(const linklib::OperationResponse& /*response*/) {}

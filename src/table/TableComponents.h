@@ -3,7 +3,7 @@
 
 namespace table {
 
-// "CardScript".
+// "CardScript", "BasePlayer", "BackGroundBoard".
 void RegisterTableComponents();
 
 }  // namespace table

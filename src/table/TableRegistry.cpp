@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/app/SaveData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 
@@ -61,6 +62,11 @@ void StandInTable::DoiAnhDDTrongBan(int32_t uid, const std::string& link) {
 void StandInTable::ChangeGoldInTable(int32_t uid, int64_t gold) {
     BaseTable::ChangeGoldInTable(uid, gold);
     Unhandled("ChangeGoldInTable", linklib::Params{{1, uid}, {2, gold}});
+}
+
+void StandInTable::OnJoinTableResponse(const linklib::OperationResponse& response) {
+    BaseTable::OnJoinTableResponse(response);
+    core::SaveData::GetInstance().ChuaDuocVaoBan = false;
 }
 
 void StandInTable::ChangeGameRule(bool hideCardCount, bool locked) {

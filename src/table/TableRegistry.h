@@ -48,6 +48,8 @@ class StandInTable : public BaseTable {
     void ChangeGoldInTable(int32_t uid, int64_t gold) override;
     void ChangeGameRule(bool hideCardCount, bool locked) override;
     void ChangeAvatarInTable(int32_t uid, const std::string& link) override;
+    // A stand-in has no seats to fill: any join answer opens it to the table's events.
+    void OnJoinTableResponse(const linklib::OperationResponse& response) override;
 
   protected:
     void Unhandled(std::string_view handler, const linklib::Params& parameters) override;

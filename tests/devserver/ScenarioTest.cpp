@@ -1,6 +1,9 @@
 // Scenario files: a matching request gets exactly the scripted responses and events, on time.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "DevServerFixture.h"
 #include "devserver/Scenario.h"
 
@@ -160,6 +163,32 @@ TEST_F(ScenarioRun, MessageToTheTableReachesEveryoneSeatedThere) {
                   (Params{{0, kStartRound}, {1, int32_t{101}}, {2, uidB}}));
     PumpFor(std::chrono::milliseconds(30));
     EXPECT_TRUE(elsewhere.Events(kStartRound).empty());
+}
+
+// The exchange panel's answers for a client run against the local server with this scenario.
+TEST_F(ScenarioRun, ShippedExchangeSampleAnswersTheExchangePanel) {
+    std::ifstream file(DEVSERVER_EXCHANGE_SCENARIO);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string why;
+    ASSERT_TRUE(server->SetScenario(text, why)) << why;
+    Client& c = LoggedInGuest("device-exchange");
+
+    const Params lists = Ask(c, 220, Params{}, false).parameters;
+    EXPECT_EQ(lists.GetArray<std::string>(1), (std::vector<std::string>{"the50", "the100", "the500"}));
+    EXPECT_EQ(lists.GetArray<int64_t>(3), (std::vector<int64_t>{60000, 120000, 600000}));
+    EXPECT_EQ(lists.GetArray<std::string>(4), (std::vector<std::string>{"VCB", "MOMO"}));
+    EXPECT_EQ(lists.GetArray<bool>(7), (std::vector<bool>{true, false}));
+
+    const Params result =
+        Ask(c, 221, Params{{1, ""}, {2, ""}, {3, "ACC-1"}, {4, ""}, {5, "the50"}, {6, "MOMO"}}, true)
+            .parameters;
+    EXPECT_EQ(result.GetByte(1), 1);
+    EXPECT_EQ(result.GetString(2), "It is paid once approved.");
+
+    const Params page = Ask(c, 209, Params{{1, int32_t{0}}}, false).parameters;
+    EXPECT_NE(page.GetString(4).find("\"Magiaodich\":9002"), std::string::npos);
+    EXPECT_EQ(page.GetInt(6), 1);
+    EXPECT_EQ(page.GetInt(7), 0);
 }
 
 TEST(ScenarioFile, ShippedSampleParses) {

@@ -79,6 +79,7 @@ TEST_F(ButtonMiniGameDragDropTest, ATapMovesToTheCornerOfItsQuarterAndASecondPut
 
 TEST_F(ButtonMiniGameDragDropTest, TheRingsButtonsOpenTheirGamesAndCloseTheRing) {
     auto& b = Button();
+    Sent(14);  // the lobby arrival's own request is in before the ring's are counted
     struct Case {
         const char* button;
         int32_t code;

@@ -125,7 +125,7 @@ TEST_F(HallScreenDispatchTest, TopUpResultsReachTheScreensMessages) {
 TEST_F(HallScreenDispatchTest, AnHonourIsShownThroughTheScreenAndNotKept) {
     Feed(205, 0, Params{{1, Value(int32_t{7})}});
     EXPECT_EQ(core::SaveData::GetInstance().responseVinhDanh, nullptr);
-    EXPECT_EQ(Named(*screen, "Popup_LevelUp"), 0u);
+    EXPECT_EQ(Named(*screen, "Popup_LevelUp"), 1u);
 }
 
 TEST_F(HallScreenDispatchTest, ANewNameClosesTheRenamePanelAndATickerRunsOnTheGlobalNotice) {

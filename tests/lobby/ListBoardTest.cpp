@@ -2,6 +2,7 @@
 // form's tiles, and responses whose parallel arrays are short.
 #include <gtest/gtest.h>
 
+#include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -41,6 +44,30 @@ class ListBoardTest : public LobbyFixture {
         for (auto* row : b.Rows()) ids.push_back(row->IDBan);
         return ids;
     }
+    // `n` tables (ids 1..n) or `n` stake levels, enough to scroll.
+    static Params ManyTables(int n) {
+        std::vector<int32_t> ids, counts(n, 1);
+        for (int i = 1; i <= n; ++i) ids.push_back(i);
+        return Params{{3, false},
+                      {1, std::vector<int64_t>(n, 100)},
+                      {4, ids},
+                      {5, counts},
+                      {6, counts},
+                      {7, std::vector<int64_t>(n, 100)},
+                      {8, std::vector<bool>(n, false)}};
+    }
+    static Params ManyStakes(int n) {
+        return Params{{3, true}, {1, std::vector<int64_t>(n, 100)}, {2, std::vector<float>(n, 0.5f)}};
+    }
+    static std::vector<lobby::ItemMucCuoc*> Tiles(const lobby::ListBoard& b) {
+        std::vector<lobby::ItemMucCuoc*> tiles;
+        for (const auto& child : b.gridMucCuoc->Children())
+            if (!child->PendingDestroy()) tiles.push_back(child->GetComponent<lobby::ItemMucCuoc>());
+        return tiles;
+    }
+    static float Top(const engine::Node& area) {
+        return area.GetComponent<ui::ScrollView>()->ContentBounds().max.y;
+    }
     static std::vector<float> Ys(const lobby::ListBoard& b) {
         std::vector<float> ys;
         for (auto* row : b.Rows()) ys.push_back(row->node().localPosition.y);
@@ -50,7 +77,8 @@ class ListBoardTest : public LobbyFixture {
 
 TEST_F(ListBoardTest, TheTableFormLaysRowsOutAndFillsThem) {
     core::SaveData::GameIDCurrent = G::GPoker;
-    auto& board = Board();
+    auto& screen = Enter();
+    auto& board = *screen.panelListMucCuoc->GetComponent<lobby::ListBoard>();
     Send(Tables());
     EXPECT_TRUE(board.goDSBan->ActiveSelf());
     EXPECT_FALSE(board.goDSMucCuoc->ActiveSelf());
@@ -69,6 +97,23 @@ TEST_F(ListBoardTest, TheTableFormLaysRowsOutAndFillsThem) {
     EXPECT_EQ(rows[1]->lbltrangthai->GetColor(), (engine::Color{194 / 255.0f, 154 / 255.0f, 1, 1}));
     EXPECT_FLOAT_EQ(rows[0]->progresSN->Value(), 0.6f);
     EXPECT_FLOAT_EQ(rows[1]->progresSN->Value(), 1.0f);
+    // The bar's fill: white while seats are free, light red when the table is full.
+    auto fill = [](const lobby::ItemChonBanChoi* r) {
+        return r->progresSN->node().Child(1)->GetComponent<ui::Sprite>()->GetColor();
+    };
+    EXPECT_EQ(fill(rows[0]), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(fill(rows[1]), (engine::Color{1, 148 / 255.0f, 148 / 255.0f, 1}));
+    // The table list's own buttons show in the menu bar, the lobby's are hidden.
+    EXPECT_TRUE(screen.thanhMenuSanhController->Find("btnInListCuoc")->ActiveSelf());
+    EXPECT_FALSE(screen.thanhMenuSanhController->Find("btnInmenu")->ActiveSelf());
+    // A row click asks for that table, without a password.
+    rows[2]->node().GetComponent<ui::Button>()->onClick.Invoke();
+    const auto joined = Sent(9);
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].parameters.TryGet<uint8_t>(1), static_cast<uint8_t>(G::GPoker));
+    EXPECT_EQ(joined[0].parameters.TryGet<int32_t>(3), 13);
+    EXPECT_EQ(joined[0].parameters.TryGet<std::string>(4), std::string());
+    EXPECT_TRUE(core::GlobalController::instance->panelLoading->ActiveSelf());
     // A row filled again for a table without seats empties its bar.
     rows[0]->Init(0, 11, 500, 5000, true, 0, 0, false);
     EXPECT_EQ(rows[0]->lblsong->Text(), "0/0");
@@ -183,6 +228,87 @@ TEST_F(ListBoardTest, TheStakeFormMakesTilesAndATapJoinsAtThatStake) {
     const auto asked = Sent(9);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].parameters.TryGet<int64_t>(2), int64_t{2000});
+}
+
+TEST_F(ListBoardTest, TheBarColourFollowsTheFillAndKeepsItAtTheThresholds) {
+    auto& board = Board();
+    Send(ManyStakes(1));
+    lobby::ItemMucCuoc& tile = *Tiles(board).at(0);
+    const engine::Color green{0, 1, 0, 1}, yellow{1, 0.92f, 0.016f, 1}, red{1, 0, 0, 1};
+    // In this order on one tile: 0.3, 0.7 and a full bar keep what the fill before left.
+    const std::pair<float, engine::Color> steps[] = {{0.1f, green},  {0.3f, green}, {0.5f, yellow},
+                                                     {0.7f, yellow}, {0.8f, red},   {1.0f, red},
+                                                     {0.29f, green}, {1.5f, green}};
+    for (const auto& [fill, colour] : steps) {
+        SCOPED_TRACE(fill);
+        tile.SetNoiDung(100, fill, 0, 0, false);
+        EXPECT_EQ(tile.sprgress->GetColor(), colour);
+    }
+    tile.SetNoiDung(100, 0.5f, 0, 0, true);
+    EXPECT_EQ(tile.sprCoNguoiChoi->SpriteName(), "on");
+    tile.SetNoiDung(100, 0.5f, 0, 0, false);
+    EXPECT_EQ(tile.sprCoNguoiChoi->SpriteName(), "off");
+}
+
+TEST_F(ListBoardTest, RefreshPlayNowAndCreateButtons) {
+    core::SaveData::GameIDCurrent = G::GLieng;
+    auto& screen = Enter();
+    Send(Tables());
+    auto& loading = *core::GlobalController::instance->panelLoading;
+    auto click = [&](const char* path) {
+        screen.panelListMucCuoc->Find(path)->GetComponent<ui::Button>()->onClick.Invoke();
+    };
+    EXPECT_FALSE(loading.ActiveSelf());
+    click("btnRefresh");
+    EXPECT_TRUE(loading.ActiveSelf());
+    const auto asked = Sent(6);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), static_cast<uint8_t>(G::GLieng));
+
+    core::GlobalController::instance->ActiveLoading(false);
+    click("btnChoiNgay");
+    EXPECT_TRUE(loading.ActiveSelf());
+    const auto played = Sent(19);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].parameters.TryGet<uint8_t>(1), static_cast<uint8_t>(G::GLieng));
+
+    EXPECT_FALSE(screen.panelTaoBan->ActiveSelf());
+    click("btnTaoBan");
+    EXPECT_TRUE(screen.panelTaoBan->ActiveSelf());
+    EXPECT_TRUE(screen.panelListMucCuoc->ActiveSelf());
+}
+
+TEST_F(ListBoardTest, EachFillShowsItsListFromTheTopAndLaysTheTilesOut) {
+    auto& screen = Enter();
+    auto& board = *screen.panelListMucCuoc->GetComponent<lobby::ListBoard>();
+    // The table rows: 10 of 62 in a view 380 high, scrolled down, then a new list.
+    Send(ManyTables(10));
+    Step(0.01);
+    Step(0.015);
+    board.listBan->GetComponent<ui::ScrollView>()->Scroll({0, 150});
+    ASSERT_FLOAT_EQ(Top(*board.listBan), 190 + 150);
+    Send(ManyTables(10));
+    Step(0.01);
+    Step(0.015);
+    EXPECT_FLOAT_EQ(Top(*board.listBan), 190) << "the first row's top at the view's top";
+
+    // The stake tiles: 12 in rows of 4 cells 280 x 170, in a view 400 high; a refresh while the panel
+    // shows lays the new tiles out in their cells.
+    Send(ManyStakes(12));
+    Step(0.01);
+    Step(0.015);
+    board.ListMucCuocArea->GetComponent<ui::ScrollView>()->Scroll({0, 60});
+    ASSERT_FLOAT_EQ(Top(*board.ListMucCuocArea), 200 + 60);
+    Send(ManyStakes(12));
+    const auto tiles = Tiles(board);
+    ASSERT_EQ(tiles.size(), 12u);
+    EXPECT_FLOAT_EQ(tiles[1]->node().localPosition.x - tiles[0]->node().localPosition.x, 280);
+    EXPECT_FLOAT_EQ(tiles[4]->node().localPosition.y - tiles[0]->node().localPosition.y, -170);
+    Step(0.01);
+    Step(0.015);
+    EXPECT_FLOAT_EQ(Top(*board.ListMucCuocArea), 200);
+    EXPECT_EQ(board.ListMucCuocArea->localPosition, (engine::Vec3{0, 10, 0}));
+    EXPECT_EQ(board.listBan->localPosition, (engine::Vec3{0, -35, 0}));
 }
 
 }  // namespace

@@ -3,12 +3,19 @@
 
 #include "core/app/GlobalController.h"
 #include "core/popups/PopupMessageCenter.h"
+#include "core/widgets/SkeletonAnimation.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
+#include "lobby/packages/SlotAbstractItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/TweenPosition.h"
 
 namespace {
 
@@ -17,6 +24,17 @@ using G = core::EnumGameId;
 
 class ListIconGameTest : public LobbyFixture {
   protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        auto& save = core::SaveData::GetInstance();
+        save.NDThongBaoSV.clear();
+        save.JsonBanner.clear();
+        auto* g = core::GlobalController::instance;
+        g->firstLoadJackpot = false;
+        g->GameIdFirst.clear();
+        g->ShowFirst.clear();
+        g->TienJackpotFirst.clear();
+    }
     // The game list (message 44) through the dispatch: ids, states, links and badges.
     void GameList(Params p) { net::ReciveFromServer::parse(Response(44, 0, std::move(p))); }
     static lobby::ListIconGame& Grid(lobby::MainGameController& screen) {
@@ -57,6 +75,18 @@ TEST_F(ListIconGameTest, SlotIconsStartAPairAndEveryOtherIdMakesNoIcon) {
     GameList(Params{{1, linklib::Bytes{3}}});
     Step();
     EXPECT_EQ(Cells(grid), want);
+
+    // The slot icons are tiles that keep their packages; the grid's own entry to the fruit slot asks the
+    // server directly.
+    EXPECT_NE(grid.SlotXengHoaQuaItem->GetComponent<lobby::SlotXengHoaQuaItem>(), nullptr);
+    EXPECT_NE(grid.SlotThanTaiItem->GetComponent<lobby::SlotThanTaiItem>(), nullptr);
+    Sent(14);
+    const size_t before = game.WithCode(14).size();
+    grid.ClickHoaQua();
+    auto sent = Sent(14, before + 1);
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().parameters.Get<uint8_t>(1), 32);
+    EXPECT_TRUE(core::GlobalController::instance->LoadingShown());
 }
 
 TEST_F(ListIconGameTest, AnIconShowsItsStateAndBadgeAndAShortOrMissingListIsReadWithDefaults) {
@@ -117,6 +147,149 @@ TEST_F(ListIconGameTest, AClickEntersAnOpenGameAndAComingGameOnlySaysSo) {
         auto requests = Sent(14, sent + 1);
         ASSERT_EQ(requests.size(), sent + 1);
         EXPECT_EQ(requests.back().parameters.Get<uint8_t>(1), static_cast<uint8_t>(Icon(grid, cell)->idgame));
+    }
+}
+
+TEST_F(ListIconGameTest, JackpotsWaitingForTheGridAreShownAndCountedOverFourPointEightSeconds) {
+    GameList(
+        Params{{1, linklib::Bytes{2, 7, 11}}, {2, linklib::Bytes{0, 0, 0}}, {4, linklib::Bytes{0, 0, 0}}});
+    auto* g = core::GlobalController::instance;
+    g->firstLoadJackpot = true;
+    // Lieng's entry comes first, and Xi To's has no flag: the walk stops at the shortest list.
+    g->GameIdFirst = {G::GLieng, G::GPoker, G::GXiTo};
+    g->ShowFirst = {false, true};
+    g->TienJackpotFirst = {0, 1'234'567, 99};
+    auto& grid = Grid(Enter());
+    lobby::ItemGame* poker = Icon(grid, 0);
+    lobby::ItemGame* lieng = Icon(grid, 1);
+    ASSERT_NE(poker, nullptr);
+    ASSERT_NE(lieng, nullptr);
+    EXPECT_TRUE(poker->Jackpot->ActiveSelf());
+    EXPECT_FALSE(lieng->Jackpot->ActiveSelf());
+    ASSERT_NE(poker->spinJackpot, nullptr);
+    EXPECT_FLOAT_EQ(poker->spinJackpot->timeScale, 3);
+
+    Step(2.4);
+    const int64_t midway = poker->_tweenMoneyJackpot;
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 1'234'567);
+    Step(2.5);
+    EXPECT_EQ(poker->LabelJackpot->Text(), "1,234,567");
+    EXPECT_FLOAT_EQ(poker->spinJackpot->timeScale, 1);
+    EXPECT_EQ(lieng->LabelJackpot->Text(), "0");
+    EXPECT_EQ(Icon(grid, 2)->_tweenMoneyJackpot, 0);
+    EXPECT_FALSE(Icon(grid, 2)->Jackpot->ActiveSelf());
+
+    // The value already shown does not start the count again; a count down to nothing shows "0".
+    poker->TweenMoneyJackpot(1'234'567);
+    EXPECT_FLOAT_EQ(poker->spinJackpot->timeScale, 1);
+    poker->TweenMoneyJackpot(0);
+    EXPECT_FLOAT_EQ(poker->spinJackpot->timeScale, 3);
+    Step(5);
+    EXPECT_EQ(poker->LabelJackpot->Text(), "0");
+    EXPECT_EQ(poker->_tweenMoneyJackpot, 0);
+}
+
+TEST_F(ListIconGameTest, TheNoticeLineScrollsTheJoinedNoticesAndNoNoticeHidesIt) {
+    core::SaveData::GetInstance().NDThongBaoSV = {"Welcome", "Double gold tonight"};
+    auto& grid = Grid(Enter());
+    ASSERT_NE(grid.lblNotify, nullptr);
+    EXPECT_EQ(grid.lblNotify->Text(), "Welcome        Double gold tonight        ");
+    auto* tween = grid.lblNotify->node().GetComponent<ui::TweenPosition>();
+    ASSERT_NE(tween, nullptr);
+    const float w = grid.lblNotify->PrintedSize().x * grid.lblNotify->node().localScale.x;
+    ASSERT_GT(w, 100);
+    EXPECT_FLOAT_EQ(tween->from.x, 350);
+    EXPECT_FLOAT_EQ(tween->to.x, -w);
+    EXPECT_NEAR(tween->duration, w / 1000 * 7 + 10, 1e-3);
+    EXPECT_EQ(tween->style, ui::Tweener::Style::Loop);
+    EXPECT_TRUE(tween->Running());
+
+    // The server's notice event with no lines empties the line.
+    net::ReciveFromServer::parse(Event(93, Params{{1, std::vector<std::string>{}}}));
+    EXPECT_FALSE(grid.Notify->ActiveSelf());
+    EXPECT_FALSE(grid.backgroundnoti->ActiveSelf());
+}
+
+TEST_F(ListIconGameTest, TheStripArrowsFollowItsScrollValue) {
+    auto& grid = Grid(Enter());
+    ASSERT_NE(grid.progrMiniGame, nullptr);
+    struct Case {
+        float value;
+        bool left, right;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{0.05f, false, true}, Case{0.5f, true, true},
+                          Case{0.95f, true, false}, Case{1, true, false}}) {
+        SCOPED_TRACE(c.value);
+        grid.progrMiniGame->SetValue(c.value);
+        Step();
+        EXPECT_EQ(grid.trai->ActiveSelf(), c.left);
+        EXPECT_EQ(grid.phai->ActiveSelf(), c.right);
+    }
+    grid.progrMiniGame->SetValue(0.5f);
+    grid.ClickPhai();
+    EXPECT_NEAR(grid.progrMiniGame->Value(), 0.7f, 1e-5);
+    grid.ClickTrai();
+    grid.ClickTrai();
+    EXPECT_NEAR(grid.progrMiniGame->Value(), 0.3f, 1e-5);
+}
+
+// Four banners of the kinds the server sends, as the login answer stores them.
+constexpr const char* kFourBanners =
+    R"([{"GameId": 2, "Url": "https://example.org/a", "ImgUrl": "https://example.org/a.png", "Loai": 0},
+        {"GameId": 40, "Url": "", "ImgUrl": "https://example.org/b.png", "Loai": 1},
+        {"GameId": 0, "Url": "", "ImgUrl": "https://example.org/c.png", "Loai": 2},
+        {"GameId": 2, "Url": "", "ImgUrl": "https://example.org/d.png", "Loai": 3}])";
+
+TEST_F(ListIconGameTest, TheCarouselMovesABannerEveryFourSecondsTakesOverADragAndStartsAgain) {
+    core::SaveData::GetInstance().JsonBanner = kFourBanners;
+    auto& grid = Grid(Enter());
+    ASSERT_EQ(grid.ListgoBanner.size(), 4u);
+    ASSERT_EQ(grid.ListToggleBanner.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(grid.ListgoBanner[k]->localPosition.x, 245.0f * k);
+    engine::Node* strip = grid.UIWrapContentGrid;
+    engine::Node* dragged = grid.ScrollViewBanner->GetComponent<ui::ScrollView>()->Content();
+    const auto dotOn = [&](size_t k) {
+        return grid.ListToggleBanner[k]->GetComponent<ui::Toggle>()->Value();
+    };
+
+    Step(3.9);
+    EXPECT_FLOAT_EQ(strip->localPosition.x, 0);
+    Step(0.2);
+    Step(1.5);
+    EXPECT_NEAR(strip->localPosition.x, -245, 0.01);
+    EXPECT_TRUE(dotOn(1));
+
+    // The player dragged the strip by a banner and a bit: the carousel goes on from there.
+    dragged->localPosition.x = -250;
+    Step(2.5);
+    Step(1.5);
+    EXPECT_NEAR(strip->localPosition.x, -740, 0.01);
+    EXPECT_FLOAT_EQ(dragged->localPosition.x, 0);
+    EXPECT_TRUE(dotOn(3));
+    EXPECT_FALSE(dotOn(1));
+
+    // Past the last banner it is back at the first at once.
+    Step(4);
+    Step();
+    EXPECT_FLOAT_EQ(strip->localPosition.x, 0);
+    EXPECT_TRUE(dotOn(0));
+}
+
+TEST_F(ListIconGameTest, OneBannerNeverMovesAndABannerListThatIsNotOneMakesNone) {
+    core::SaveData::GetInstance().JsonBanner = R"([{"GameId": 2, "Url": "", "ImgUrl": "", "Loai": 2}])";
+    auto& grid = Grid(Enter());
+    ASSERT_EQ(grid.ListgoBanner.size(), 1u);
+    Step(9);
+    Step(2);
+    EXPECT_FLOAT_EQ(grid.UIWrapContentGrid->localPosition.x, 0);
+
+    for (const char* broken : {"{\"GameId\": 2}", "[{\"GameId\": \"two\"}]", "not json"}) {
+        SCOPED_TRACE(broken);
+        core::SaveData::GetInstance().JsonBanner = broken;
+        auto& again = Grid(Enter());
+        EXPECT_TRUE(again.ListgoBanner.empty());
+        EXPECT_TRUE(again.UIWrapContentGrid->Children().empty());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "net/LinkTestFixture.h"
 #include "net/receive/ReciveFromServer.h"
 #include "platform/link/PeerListener.h"
+#include "services/rewards/RewardPopups.h"
 
 namespace lobby_test {
 
@@ -23,6 +24,7 @@ class LobbyFixture : public link_test::LinkTestFixture {
     void SetUp() override {
         LinkTestFixture::SetUp();
         lobby::InstallLobby();
+        rewards::InstallRewards();
         ConnectGame();
         engine.KeepAcrossScenes(*engine.Find("Links"));
         auto& save = core::SaveData::GetInstance();

@@ -181,9 +181,12 @@ TEST_F(MainGameControllerTest, ALoginRewardAndFreeWheelTurnsShowTheRewardFirstTh
     EXPECT_TRUE(screen.panelThuongDangNhap->ActiveSelf());
     EXPECT_EQ(TextOf(screen.panelThuongDangNhap->Path() + "/lblSoTien"), "12,000");
     EXPECT_FALSE(save.thuongDangNhap);
-    const auto asked = Sent(14);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{10});
+    // The icon grid tells the server the player is in the lobby (0) before the wheel is asked for (10).
+    const auto asked = Sent(14, 2);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{0});
+    EXPECT_EQ(asked[1].parameters.TryGet<uint8_t>(1), uint8_t{10});
+    EXPECT_TRUE(save.showVqmm) << "the wheel opens once after a login";
     EXPECT_FALSE(screen.panelDoiTen->ActiveSelf());
 }
 
@@ -199,8 +202,12 @@ TEST_F(MainGameControllerTest, ARequiredDisplayNameShowsOnlyTheRenamePopup) {
         EXPECT_EQ(screen.panelThuongDangNhap.Get(), nullptr);
         EXPECT_EQ(save.thuongDangNhap, rewardPending);
     }
+    // Each arrival only says the player is in the lobby: the wheel is not asked for.
+    Sent(14, 2);
     PumpFor(0.5);
-    EXPECT_TRUE(game.WithCode(14).empty());
+    ASSERT_EQ(game.WithCode(14).size(), 2u);
+    for (const auto& request : game.WithCode(14))
+        EXPECT_EQ(request.parameters.TryGet<uint8_t>(1), uint8_t{0});
 }
 
 TEST_F(MainGameControllerTest, TheCreationShowsTheLobbyAndEntersARunningTable) {
@@ -354,12 +361,13 @@ using G = core::EnumGameId;
 
 using MainGameAnswersTest = LobbyFixture;
 
-TEST_F(MainGameAnswersTest, AHeldHonourIsShownAndClosedAtOnceAndThenDropped) {
+TEST_F(MainGameAnswersTest, AHeldHonourIsShownOnArrivalAndThenDropped) {
     auto& save = core::SaveData::GetInstance();
     save.responseVinhDanh = std::make_shared<linklib::OperationResponse>(Response(205));
     auto& screen = Enter();
     EXPECT_EQ(save.responseVinhDanh, nullptr);
-    EXPECT_EQ(Named(screen, "Popup_LevelUp"), 0u);
+    // The level-up panel waits for the player to take its reward.
+    EXPECT_EQ(Named(screen, "Popup_LevelUp"), 1u);
 }
 
 TEST_F(MainGameAnswersTest, TheWheelAnswerMakesTheWheelOnceAndOtherGamesAreIgnored) {
@@ -385,12 +393,21 @@ TEST_F(MainGameAnswersTest, AGiftCodeFromALinkFillsTheCodeOnlyWhenThePopupIsMade
     EXPECT_FALSE(screen.panelVQMM->ActiveSelf());  // the wheel makes way for it
     EXPECT_EQ(popup->Find("inputma")->GetComponent<ui::Input>()->Value(), "ABC123");
 
-    popup->SetActive(false);
+    // A second link while the popup is open leaves what the player sees alone.
     screen.panelVQMM->SetActive(true);
     screen.SetBangSDMaThuongWithParam("ZZZ999");
-    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(screen.panelGiftCode.Get(), popup);
     EXPECT_TRUE(screen.panelVQMM->ActiveSelf());
     EXPECT_EQ(popup->Find("inputma")->GetComponent<ui::Input>()->Value(), "ABC123");
+
+    // Closed, the popup is gone: the next link makes a new one with its own code.
+    popup->SetActive(false);
+    screen.SetBangSDMaThuongWithParam("ZZZ999");
+    engine::Node* again = screen.panelGiftCode.Get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, popup);
+    EXPECT_TRUE(again->ActiveSelf());
+    EXPECT_EQ(again->Find("inputma")->GetComponent<ui::Input>()->Value(), "ZZZ999");
 }
 
 }  // namespace

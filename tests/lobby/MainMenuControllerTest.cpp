@@ -12,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
@@ -150,6 +151,102 @@ TEST_F(MainMenuControllerTest, SupportOpensTheConfiguredPageOrPageFourForAnythin
         const std::string& url = links->opened[0];
         EXPECT_EQ(url.substr(url.size() - c.page.size()), c.page) << url;
     }
+}
+
+// A request the bar's buttons send: its code and, when it has one, the byte it carries under `key`.
+struct Request {
+    const char* button;
+    int32_t code;
+    int key = 0;
+    uint8_t value = 0;
+};
+
+TEST_F(MainMenuControllerTest, EachButtonAsksTheServerForItsPage) {
+    auto& screen = Enter();
+    auto* g = core::GlobalController::instance;
+    Sent(14);  // the lobby arrival's own request
+    for (const Request& r :
+         {Request{"btnBanBe", 75}, Request{"btnInmenu/BtnHomThu", 80, 1, 0},
+          Request{"btnInmenu/BtnThongBao", 10}, Request{"txtAva", 31}, Request{"btnXepHang", 77, 1, 1},
+          Request{"btnInmenu/BtnVQMM", 14, 1, 10}, Request{"btnInListCuoc/btnTaiXiu", 143, 255, 25}}) {
+        SCOPED_TRACE(r.button);
+        g->ActiveLoading(false);
+        // The table list's buttons are the ones shown while it is.
+        Menu(screen).ActiveButtonInMenu(std::string_view(r.button).substr(0, 13) != "btnInListCuoc");
+        const size_t before = game.WithCode(r.code).size();
+        auto* button = screen.thanhMenuSanhController->Find(r.button)->GetComponent<ui::Button>();
+        ASSERT_NE(button, nullptr);
+        button->Click();
+        auto sent = Sent(r.code, before + 1);
+        ASSERT_EQ(sent.size(), before + 1);
+        if (r.key) {
+            EXPECT_EQ(sent.back().parameters.Get<uint8_t>(r.key), r.value);
+        }
+        // Only the mini game opens without the loading panel.
+        EXPECT_EQ(g->LoadingShown(), r.code != 143);
+    }
+    EXPECT_TRUE(core::SaveData::GetInstance().showVqmm);
+    // The rankings' loading panel says what it waits for.
+    g->ActiveLoading(false);
+    Menu(screen).ClickXepHang();
+    auto* reconnect = g->panelLoading->Find("lblReconnect");
+    EXPECT_TRUE(reconnect->ActiveSelf());
+    EXPECT_EQ(reconnect->GetComponent<ui::Label>()->Text(), ui::Localization::Get("dangtaidulieu"));
+}
+
+TEST_F(MainMenuControllerTest, TheShopTheTermsAndTheOtherIapOpenWithoutAPageRequest) {
+    auto& screen = Enter();
+    auto& menu = Menu(screen);
+    auto* g = core::GlobalController::instance;
+    menu.ClickNapThe();
+    EXPECT_TRUE(g->panelShop->ActiveSelf());
+    EXPECT_TRUE(g->LoadingShown());
+
+    // The guide copies the terms under the bar, the terms under the camera, a new copy each click.
+    const auto copies = [](engine::Node& parent) {
+        size_t n = 0;
+        for (const auto& child : parent.Children()) n += child->Name() == "PanelDieuKhoan";
+        return n;
+    };
+    menu.ClickHuongDan();
+    menu.ClickDieuKhoan();
+    screen.thanhMenuSanhController->Find("btnInmenu/BtnChinhSach")->GetComponent<ui::Button>()->Click();
+    EXPECT_EQ(copies(*screen.thanhMenuSanhController), 1u);
+    EXPECT_EQ(copies(*screen.Camera), 2u);
+
+    // Going to another purchase only logs out on the server: the player stays on the game screen.
+    menu.ClickGoToAnotherIAP();
+    EXPECT_EQ(Sent(3).size(), 1u);
+    PumpFor(0.3);
+    EXPECT_EQ(engine.SceneName(), "Scene_MainGame");
+}
+
+TEST_F(MainMenuControllerTest, TheExchangeButtonOnAnOpenExchangeLeavesNoIndicatorWaiting) {
+    auto& screen = Enter();
+    auto& menu = Menu(screen);
+    auto* g = core::GlobalController::instance;
+    g->ActiveLoading(false);
+    menu.ClickDoiThuong();
+    EXPECT_TRUE(screen.panelDoiThuong->ActiveSelf());
+    EXPECT_TRUE(g->LoadingShown());
+    g->ActiveLoading(false);  // as the list's answer does
+    menu.ClickDoiThuong();
+    EXPECT_TRUE(screen.panelDoiThuong->ActiveSelf());
+    EXPECT_FALSE(g->LoadingShown());
+}
+
+TEST_F(MainMenuControllerTest, TheServersCountersAndANewNameReachTheBar) {
+    auto& screen = Enter();
+    auto& menu = Menu(screen);
+    // Message 81 (new mail) and 113 (new gift codes), as the dispatch hands them on.
+    net::ReciveFromServer::parse(Response(81, 0, Params{{1, int32_t{3}}}));
+    net::ReciveFromServer::parse(Response(113, 0, Params{{1, int32_t{2}}}));
+    EXPECT_TRUE(menu.thumoi->ActiveSelf());
+    EXPECT_EQ(menu.lblSoEmail->Text(), "3");
+    EXPECT_TRUE(menu.lblSLGiftcode->node().ActiveSelf());
+    EXPECT_EQ(menu.lblSLGiftcode->Text(), "2");
+    screen.SetMenuUserName("Someone");
+    EXPECT_EQ(menu.lblUsername->Text(), "Someone");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // exact entry of a game, and the text shown from its top on every opening.
 #include <gtest/gtest.h>
 
+#include "core/app/GlobalController.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -52,6 +54,33 @@ TEST_F(Popup_LuatChoiGameTest, TheRulesOfTheOpenGameShowUnderItsTitleFromTheTop)
 }  // namespace
 
 namespace {
+
+TEST_F(Popup_LuatChoiGameTest, TheFirstTopUpNoticeClosesTheRulesAndOpensTheShop) {
+    auto& screen = lobby_test::LobbyFixture::Enter();
+    screen.SetBangLuatChoiTungGame();
+    auto* popup = screen.panelLuatChoi->GetComponent<Popup_LuatChoiGame>();
+    popup->OpenTB();
+    ASSERT_TRUE(popup->ContentTB->ActiveSelf());
+    auto& global = *core::GlobalController::instance;
+    ASSERT_FALSE(global.panelShop->ActiveSelf());
+    popup->node().Find("ContentTB/btnNapLanDau")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(global.panelShop->ActiveSelf());
+    EXPECT_TRUE(global.panelLoading->ActiveSelf());
+    Step();
+    EXPECT_EQ(screen.panelLuatChoi.Get(), nullptr);
+}
+
+TEST_F(Popup_LuatChoiGameTest, TheTopUpGuideIsTheSamePopupWithItsOwnContent) {
+    engine::Node* made = engine::Resources::Instantiate("PanelHuongDanNap", Top("Shop"));
+    ASSERT_NE(made, nullptr);
+    auto* guide = made->GetComponent<Popup_LuatChoiGame>();
+    ASSERT_NE(guide, nullptr);
+    guide->OpenTB();
+    guide->ClickHDNapXuQuaSim();
+    EXPECT_EQ(guide->lblTieuDe->Text(), "Guide");
+    EXPECT_TRUE(guide->ContentHDNap->ActiveSelf());
+    EXPECT_FALSE(guide->ContentTB->ActiveSelf());
+}
 
 TEST_F(Popup_LuatChoiGameTest, TheGuideOpensOnceAndGoesWhenClosed) {
     auto& screen = lobby_test::LobbyFixture::Enter();

@@ -187,11 +187,12 @@ TEST_F(ProfileDispatchTest, WholeAnswersGoToTheirPanels) {
         {109, {"MainGameController.SetBangThongTinVIP", "Panel_TTVIP.ThietLapThongTinVIP"}},
         {175, {"MainGameController.SetBangThongTinVIP", "Panel_TTVIP.SetTTHoanPhe"}},
         {196, {"ListIconGame.CapNhatTrangThaiRuong"}},
-        {197, {"Popup_MoRuongThuong.MoRuongResponse", "Popup_MoThuongNgay.MoThuongNgay"}},
+        {197, {"Popup_MoRuongThuong.MoRuongResponse"}},
         {205, {"MainGameController.VinhDanh"}},
         {33, {}},
         {182, {}},
     };
+    hall.moRuong.ticket = 3;
     for (const Route& r : routes) {
         SCOPED_TRACE(r.code);
         calls.clear();
@@ -205,6 +206,8 @@ TEST_F(ProfileDispatchTest, WholeAnswersGoToTheirPanels) {
 
 TEST_F(ProfileDispatchTest, PanelsThatDoNotExistAreNotHandedTheirAnswers) {
     hall.hasBanBe = hall.hasHopThu = hall.hasGiftCode = hall.hasMoRuong = false;
+    hall.moRuong.ticket = 1;
+    hall.moThuongNgay.ticket = 2;
     Feed(35, 0, {{1, Value(77)}});
     EXPECT_EQ(Banners(), Strings{L("XOAKETBAN")});
     Feed(79);
@@ -223,6 +226,29 @@ TEST_F(ProfileDispatchTest, PanelsThatDoNotExistAreNotHandedTheirAnswers) {
     Feed(197);
     EXPECT_TRUE(calls.empty());
     EXPECT_NE(core::SaveData::GetInstance().reponseCapNhatTrangThaiHom, nullptr);
+}
+
+// Both box popups ask with the same request and its answer does not say who asked.
+TEST_F(ProfileDispatchTest, ABoxAnswerGoesOnlyToThePopupThatAskedFirst) {
+    struct Case {
+        uint64_t chest, daily;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {4, 0, {"Popup_MoRuongThuong.MoRuongResponse"}},
+        {0, 4, {"Popup_MoThuongNgay.MoThuongNgay"}},
+        {4, 9, {"Popup_MoRuongThuong.MoRuongResponse"}},
+        {9, 4, {"Popup_MoThuongNgay.MoThuongNgay"}},
+        {0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chest << " " << c.daily);
+        hall.moRuong.ticket = c.chest;
+        hall.moThuongNgay.ticket = c.daily;
+        calls.clear();
+        Feed(197, 0, {{2, Value(true)}});
+        EXPECT_EQ(calls, c.expected);
+    }
 }
 
 TEST_F(ProfileDispatchTest, CountersAreKeptAndShownOnTheMenuInTheLobby) {

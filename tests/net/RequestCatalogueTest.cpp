@@ -653,14 +653,38 @@ TEST_F(RequestCatalogueTest, TheExchangeKeepsPhoneAndAccountInTheCredentialStore
     auto& store = services::Registry::Get().credentials();
     Received(game, [] { SendToServer::DoiTien("mg-1", "VCB", "", "0911111111", "ACC-1", ""); });
     Received(game, [] { SendToServer::DoiTien("mg-2", "ACB", "", "0922222222", "ACC-2", ""); });
-    EXPECT_EQ(store.Get("PhoneDoiThuong"), "0922222222");
+    EXPECT_EQ(store.Get("PhoneDoiThuongVCB"), "0911111111");
+    EXPECT_EQ(store.Get("PhoneDoiThuongACB"), "0922222222");
     EXPECT_EQ(store.Get("AccountDoiThuongVCB"), "ACC-1");
     EXPECT_EQ(store.Get("AccountDoiThuongACB"), "ACC-2");
-    EXPECT_EQ(net::ExchangeContacts::Phone(), "0922222222");
+    EXPECT_FALSE(store.Get("PhoneDoiThuong").has_value());
+    EXPECT_EQ(net::ExchangeContacts::Phone("VCB"), "0911111111");
     EXPECT_EQ(net::ExchangeContacts::Account("VCB"), "ACC-1");
+    EXPECT_EQ(net::ExchangeContacts::Phone("BIDV"), "");
     EXPECT_EQ(net::ExchangeContacts::Account("BIDV"), "");
-    for (const char* key : {"PhoneDoiThuong", "AccountDoiThuongVCB", "AccountDoiThuongACB"})
+    for (const char* key :
+         {"PhoneDoiThuongVCB", "PhoneDoiThuongACB", "AccountDoiThuongVCB", "AccountDoiThuongACB"})
         EXPECT_FALSE(settings->Has(key)) << key;
+}
+
+// A channel id is the server's text: one that is not a plain name is stored under its digest, so that
+// no id can reach another entry of the store (or be a name the store refuses).
+TEST_F(RequestCatalogueTest, AChannelIdThatIsNotAPlainNameIsStoredUnderItsDigest) {
+    struct Case {
+        std::string id, stored;
+    } cases[] = {
+        {"../x", "d6b96a97d147daaae49eb87a5ca7bfbc280e79551016df8aa5edc5920d21c274"},
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"Pass", "Pass"},  // a plain id keeps its name, behind the prefix
+        {"a_b-9", "a_b-9"},
+        {std::string(64, 'z'), std::string(64, 'z')},
+        {std::string(65, 'z'), "57685f5e43ddac1567f4d404c357c44bab70744b8b6af6009760389170c5c062"},
+        {"ab c", "bd1b09f907871923193bb63452854c85de56d36a51cc3137ebb4928a3228bf82"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(net::ExchangeContacts::StoredName("PhoneDoiThuong", c.id), "PhoneDoiThuong" + c.stored);
+    }
 }
 
 TEST_F(RequestCatalogueTest, AnExchangeGoesOutWhenTheStoreRefusesToKeepItsNumbers) {
@@ -670,7 +694,7 @@ TEST_F(RequestCatalogueTest, AnExchangeGoesOutWhenTheStoreRefusesToKeepItsNumber
         Received(game, [] { SendToServer::DoiTien("mg-1", "VCB", "", "0933333333", "ACC-3", ""); });
     EXPECT_EQ(r.parameters.TryGetInt(0), 221);
     EXPECT_EQ(r.parameters.GetString(2), "0933333333");
-    EXPECT_FALSE(store.Get("PhoneDoiThuong").has_value());
+    EXPECT_FALSE(store.Get("PhoneDoiThuongVCB").has_value());
     bool warned = false;
     for (const auto& line : lines) {
         EXPECT_EQ(line.find("0933333333"), std::string::npos) << line;

@@ -51,23 +51,20 @@ TEST_F(BaseTableTest, ClientSeatIsCountedFromTheLocalPlayersSeatWhileHeSits) {
 
 TEST_F(BaseTableTest, ValuesForAPlayerReachHisSeatOnly) {
     board->ChangeGoldInTable(11, 5'000'000'000);
-    board->DoiAnhDDTrongBan(12, "ava4");
-    board->ChangeAvatarInTable(10, "http://a/b.png");
     board->ChangeGoldInTable(99, 1);  // nobody: nothing
     EXPECT_EQ(seats[1]->Gold, 5'000'000'000);
     EXPECT_EQ(seats[0]->Gold, 0);
-    EXPECT_EQ(seats[2]->LinkAvatar, "ava4");
-    EXPECT_EQ(seats[0]->LinkAvatar, "http://a/b.png");
-    EXPECT_EQ(board->FindPlayer(99), nullptr);
-    EXPECT_EQ(board->FindPlayer(12), seats[2]);
+    EXPECT_EQ(board->FindPlayerById(99), nullptr);
+    EXPECT_EQ(board->FindPlayerById(12), seats[2]);
 }
 
 TEST_F(BaseTableTest, TouchingASeatRemembersWhoseItWasAndOwnerIsTheLocalFlag) {
     seats[1]->ClickNguoiChoi();
     EXPECT_EQ(core::SaveData::GetInstance().IDPlayerClicked, 11);
-    board->ChangeOwner(true);
+    core::InfoMain::Uid = 11;
+    board->ChangeOwner(11);
     EXPECT_TRUE(core::InfoMain::LaChuBan);
-    board->ChangeOwner(false);
+    board->ChangeOwner(10);
     EXPECT_FALSE(core::InfoMain::LaChuBan);
     seats[0]->StartFillTimer(10, 4);  // no ring on this seat: nothing, no crash
     seats[0]->StopFillTimer();

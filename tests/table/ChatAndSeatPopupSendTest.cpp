@@ -11,6 +11,8 @@
 #include "net/LinkTestFixture.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
+#include "table/BackGroundBoard.h"
+#include "table/GameScreenPort.h"
 #include "table/chat/ChatComponents.h"
 #include "table/chat/ChatPanelPicks.h"
 #include "table/chat/ItemEmo.h"
@@ -123,6 +125,29 @@ TEST_F(SeatPopupTest, WithoutAPlayerTheInformationButtonHidesAndTheRestShows) {
     EXPECT_TRUE(popup->node().Find("btnInFo")->ActiveSelf());
     ButtonAt("btnClose").Click();
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(SeatPopupTest, TheTableOpensItForTheOwnSeatAndAPickClosesTheChatPanel) {
+    auto* port = table::GameScreenPort::Current();
+    ASSERT_EQ(port, static_cast<table::GameScreenPort*>(screen));
+    port->OpenSeatPopup(5, {40, 60, 0});
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(popup->idnc, 5);
+    EXPECT_EQ(popup->node().localPosition, (engine::Vec3{40, 60, 0}));
+
+    table::BackGroundBoard* board = screen->BackGround();
+    ASSERT_NE(board, nullptr);
+    board->node().SetActive(true);  // as when a table opens
+    Step();
+    ASSERT_NE(board->PanelChat, nullptr);
+    board->ClickMoChatText();
+    ASSERT_TRUE(board->PanelChat->ActiveSelf());
+    Step();  // the picks are made when the panel first wakes
+    ASSERT_NE(board->PanelChat->Find("QuickChat"), nullptr);
+    EXPECT_EQ(board->PanelChat->Find("QuickChat")->ChildCount(), 10u);
+    EXPECT_EQ(board->PanelChat->Find("Emo")->ChildCount(), 24u);
+    screen->DongChat();
+    EXPECT_FALSE(board->PanelChat->ActiveSelf());
 }
 
 TEST_F(SeatPopupTest, TheInformationButtonAsksForThePlayersCardAndCloses) {

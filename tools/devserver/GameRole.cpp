@@ -177,6 +177,21 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
         case HanhDong::DangKyNotify:
             Respond(server_, request.client, *code, 0, {});
             break;
+        case HanhDong::XemThongTinNguoiChoiCungBan:
+            PlayerInfo(request.client, p);
+            break;
+        case HanhDong::LayDanhSachMoiChoi:
+            InviteList(request.client, s, p);
+            break;
+        case HanhDong::MoiChoi:
+            Invite(s, p);
+            break;
+        case HanhDong::TuChoiMoiChoi:
+            s.refusesInvitations = p.GetBool(1);
+            break;
+        case HanhDong::XemDanhSachNguoiChoiTrongBan:
+            PlayersAtTable(request.client, p);
+            break;
         default:
             engine::log::Debug("devserver game: {} has no answer here", net::HanhDongName(*code));
     }

@@ -50,6 +50,7 @@ class GameRole : public linklib::ServerApplication {
         uint8_t game = 0;
         int32_t table = 0;  // 0: at no table
         bool paused = false;
+        bool refusesInvitations = false;
     };
     struct LiveTable {
         TableDef def;
@@ -77,6 +78,11 @@ class GameRole : public linklib::ServerApplication {
     void SeatAt(linklib::ClientId client, Session& s, LiveTable& table);
     void Leave(linklib::ClientId client, Session& s);
     void Chat(linklib::ClientId client, Session& s, const linklib::Params& p);
+    // The table's popups: a player's card, the invite list, the invitation, the players of a table.
+    void PlayerInfo(linklib::ClientId client, const linklib::Params& p);
+    void InviteList(linklib::ClientId client, const Session& s, const linklib::Params& p);
+    void Invite(const Session& s, const linklib::Params& p);
+    void PlayersAtTable(linklib::ClientId client, const linklib::Params& p);
     bool Scripted(linklib::ClientId client, const Session& s, int32_t code, const linklib::Params& p);
     void SaveSettings(Session& s, const linklib::Params& p);
 
@@ -87,6 +93,8 @@ class GameRole : public linklib::ServerApplication {
     std::string NameOf(int32_t uid) const;
     int64_t GoldOf(int32_t uid) const;
     const Session* SessionOfUser(int32_t uid) const;
+    // The link of a logged-in user, or 0.
+    linklib::ClientId ClientOfUser(int32_t uid) const;
 
     linklib::Server& server_;
     Accounts& accounts_;

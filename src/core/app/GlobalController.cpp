@@ -1,8 +1,7 @@
 // The global controller's scene changes, shared panels and jackpot handling.
 #include "core/app/GlobalController.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <cmath>
 
 #include "core/app/ClientConfig.h"
@@ -16,8 +15,9 @@
 #include "core/ports/LobbyPort.h"
 #include "core/ports/ShopPorts.h"
 #include "core/ports/SlotPorts.h"
-#include "core/records/JsonRead.h"
 #include "core/records/SharedRecords.h"
+#include "core/records/SlotRecords.h"
+#include "core/records/SlotThemes.h"
 #include "core/shell/SceneLoads.h"
 #include "core/widgets/FontReplacer.h"
 #include "core/widgets/ToolReplaceFont.h"
@@ -214,17 +214,6 @@ std::string GlobalController::EnumToStringGame(EnumGameId gameId) {
 // --- slot entry
 
 namespace {
-// The slot screens read these lists themselves; here a text that is not a JSON list is refused whole.
-std::string JsonList(const linklib::Params& p, uint8_t key, const char* what) {
-    std::string text = p.GetString(key);
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_array()) {
-        engine::log::Warn("slot entry: {} (key {}) is not a JSON list", what, key);
-        return "[]";
-    }
-    return text;
-}
-
 std::vector<std::vector<int32_t>> IntRows(const linklib::Value* v) {
     std::vector<std::vector<int32_t>> rows;
     if (!v) return rows;
@@ -238,25 +227,41 @@ std::vector<std::vector<int32_t>> IntRows(const linklib::Value* v) {
     return rows;
 }
 
-// The round's symbols: the `Mang` of the round record; a text that is not one gives no rows.
-std::vector<std::vector<int32_t>> MangOf(const std::string& text) {
-    auto record = ParseRecord<ArrayResponseData>(text);
-    return record ? std::move(record->Mang) : std::vector<std::vector<int32_t>>{};
+// The win display walks a line reel by reel and row by row: a line that is not one row of 0 to 2 for
+// each of the five reels would light what is not there, so it is dropped.
+std::vector<std::vector<int32_t>> PayLines(const linklib::Value* v) {
+    std::vector<std::vector<int32_t>> lines;
+    const auto rows = IntRows(v);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        const bool line = row.size() == 5 &&
+                          std::all_of(row.begin(), row.end(), [](int32_t r) { return r >= 0 && r <= 2; });
+        if (line)
+            lines.push_back(row);
+        else
+            engine::log::Warn("slot entry: pay line {} (key 8) is not five rows of 0 to 2: dropped", i);
+    }
+    if (lines.empty()) {
+        engine::log::Warn("slot entry: no usable pay line (key 8): the built-in lines are used");
+        return DataJackPotSlot::DefaultLines();
+    }
+    return lines;
 }
 
-struct SlotScene {
-    EnumGameId id;
-    const char* panel;
-    engine::Ref<engine::Node> GlobalController::*slot;
-    const char* scene;
-};
-const SlotScene kSlotScenes[] = {
-    {EnumGameId::GSlotBauCua, "PanelChangeSceneBauCua", &GlobalController::panelLoadBauCua, "GameBauCua"},
-    {EnumGameId::GSlotThanTai, "PanelChangeSceneThanTai", &GlobalController::panelLoadThanTai, "GameThanTai"},
-    {EnumGameId::GSlotHoaQua, "PanelChangeSceneHoaQua", &GlobalController::panelLoadHoaQua, "GameHoaQua"},
-    {EnumGameId::GSlotTamQuoc, "PanelChangeSceneTamQuoc", &GlobalController::panelLoadTamQuoc, "GameTamQuoc"},
-    {EnumGameId::GSlotTayDuKy, "PanelChangeSceneTayDuKy", &GlobalController::panelLoadTayDuKy, "GameTayDuKy"},
-};
+// The reels are laid out from the last result only when it is five reels of three rows; otherwise the
+// result is left empty and the reels draw their own symbols.
+std::vector<std::vector<int32_t>> ReelResult(const std::string& text) {
+    auto record = ParseSlotRecord<ArrayResponseData>(text, "slot entry: the result (key 20)");
+    if (!record) return {};
+    const auto& mang = record->Mang;
+    const bool grid = mang.size() == 5 && std::all_of(mang.begin(), mang.end(),
+                                                      [](const auto& reel) { return reel.size() == 3; });
+    if (!grid) {
+        engine::log::Warn("slot entry: the result (key 20) is not five reels of three rows: ignored");
+        return {};
+    }
+    return mang;
+}
 }  // namespace
 
 void GlobalController::VaoGameSlotResponse(const linklib::Params& p) {
@@ -264,15 +269,20 @@ void GlobalController::VaoGameSlotResponse(const linklib::Params& p) {
     D::CurrentGameID = static_cast<EnumGameId>(p.GetByte(1));
     D::TotalSymbols = p.GetInt(2);
     D::Bets = p.GetArray<int64_t>(3);
+    if (D::Bets.empty()) {
+        // The controller picks from these levels and takes the last as the highest: it needs some.
+        engine::log::Warn("slot entry: no bet levels (key 3): the built-in levels are used");
+        D::Bets = D::DefaultBets();
+    }
     D::NumLines = p.GetInt(4);
     D::TotalBet = p.GetArray<int64_t>(5);
     D::CurrentBet = p.GetLong(6);
-    D::ListItemPayTable = JsonList(p, 7, "the pay table");
-    D::Line = IntRows(p.Find(8));
+    D::ListItemPayTable = ParseSlotList<ItemPayTable>(p.GetString(7), "slot entry: the pay table (key 7)");
+    D::Line = PayLines(p.Find(8));
     D::TotalFreeSpins = p.GetInt(9);
     D::PiggyPercent = p.GetFloat(10);
-    D::ListConfigJackPot = JsonList(p, 11, "the jackpot settings");
-    engine::log::Info("slot entry: jackpot settings {}", D::ListConfigJackPot);
+    D::ListConfigJackPot =
+        ParseSlotList<ConfigJackpot>(p.GetString(11), "slot entry: the jackpot tiers (key 11)");
     D::ChoPhepChoiThu = p.GetBool(12);
     D::TienMinor = p.GetLong(13);
     D::TienMajor = p.GetLong(14);
@@ -281,44 +291,40 @@ void GlobalController::VaoGameSlotResponse(const linklib::Params& p) {
     D::MucCuocLuotQuayDuocTang = p.GetLong(17);
     D::SoLuotFreeSpinLuotTang = p.GetInt(18);
     D::QuayMienPhi = p.GetBool(19);
-    D::Result = MangOf(p.GetString(20));
+    D::Result = ReelResult(p.GetString(20));
     D::SoTienWin = p.GetLong(21);
     if (p.Has(22)) D::TongDieuKienChoiBonus = p.GetInt(22);
-    if (p.Has(23)) D::ListBonusFreeSpinTayDuKy = JsonList(p, 31, "the free-spin bonus list");
+    if (p.Has(23)) {
+        D::ListBonusFreeSpinTayDuKy = ParseSlotList<BonusFreeSpinTayDuKy>(
+            p.GetString(31), "slot entry: the free-spin characters (key 31)");
+    }
 
-    for (const auto& s : kSlotScenes) {
-        if (s.id != D::CurrentGameID) continue;
-        if (auto* panel = LoadOnDemand(this->*s.slot, s.panel)) {
+    if (const SlotTheme* theme = SlotThemes::Find(D::CurrentGameID)) {
+        if (auto* panel = LoadOnDemand(panelLoadSlot[theme->id], theme->panelChangeScene.c_str())) {
             if (auto* change = panel->GetComponent<SlotScenePanelPort>())
-                change->ChangeScene(s.scene);
+                change->ChangeScene(theme->scene);
             else
-                engine::log::Warn("slot entry: '{}' cannot change scenes", s.panel);
+                engine::log::Warn("slot entry: '{}' cannot change scenes", theme->panelChangeScene);
         }
+    } else {
+        engine::log::Warn("slot entry: game {} has no slot theme: no scene change",
+                          static_cast<int>(D::CurrentGameID));
     }
     SoundController::StopBackground();
 }
 
 // --- jackpots
 
-namespace {
-// A list that does not parse is dropped whole (and logged): no jackpot shows a half-read amount.
-template <class T>
-std::vector<T> JackpotList(const std::string& text, std::string_view what) {
-    auto list = jsonread::ParseText<std::vector<T>>(text, what);
-    return list ? std::move(*list) : std::vector<T>{};
-}
-}  // namespace
-
 void GlobalController::CapNhatJackPotEvent(const linklib::Params& event) {
     const std::string text = event.GetString(1);
     LobbyPort* lobby = LobbyPort::Current();
     if (event.GetBool(2)) {
         DataJackPotSlot::ListClassJackPotMini =
-            JackpotList<ClassCapNhatJackPotTheoMucCuoc>(text, "mini-game jackpot update");
+            ParseSlotList<ClassCapNhatJackPotTheoMucCuoc>(text, "mini-game jackpot update");
         if (lobby) lobby->MiniPokerUpdateJackPot(DataJackPotSlot::ListClassJackPotMini);
         return;
     }
-    DataJackPotSlot::ListClassJackPot = JackpotList<ClassCapNhatJackPot>(text, "jackpot update");
+    DataJackPotSlot::ListClassJackPot = ParseSlotList<ClassCapNhatJackPot>(text, "jackpot update");
     if (lobby) lobby->SlotItemsCapNhatJackPot(DataJackPotSlot::ListClassJackPot);
     if (slotMachine) {
         if (auto* menu = slotMachine->panelMenuSlot())

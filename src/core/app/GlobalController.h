@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,8 +50,8 @@ class GlobalController : public engine::Component {
     engine::Ref<engine::Node> popupOtp;
     engine::Ref<engine::Node> panelSetting;
     engine::Ref<engine::Node> panelDoiGiftCode;
-    engine::Ref<engine::Node> panelLoadTayDuKy, panelLoadHoaQua, panelLoadThanTai, panelLoadTamQuoc,
-        panelLoadBauCua;
+    // Each slot theme's scene-change panel, made at its first entry and kept for later ones.
+    std::map<EnumGameId, engine::Ref<engine::Node>> panelLoadSlot;
     float loadProgress = 0;
     bool ischanging = false;
     int64_t sogoldnc = 0;

@@ -70,6 +70,10 @@ void Tool::LogEventWithParame(const std::string& name, const std::string& parame
                               const std::string& value) {
     std::map<std::string, std::string> parameters;
     if (!parameter.empty()) parameters[parameter] = value;
+    LogEventWithParams(name, parameters);
+}
+
+void Tool::LogEventWithParams(const std::string& name, const std::map<std::string, std::string>& parameters) {
     auto& registry = services::Registry::Get();
     if (SaveData::GetInstance().kieuDangNhap == KieuDangNhap::Facebook) {
         // The social network's copy is a courtesy; its failure must not cost the analytics event.

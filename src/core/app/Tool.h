@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class Tool {
     static void LogEvent(const std::string& name);
     static void LogEventWithParame(const std::string& name, const std::string& parameter,
                                    const std::string& value);
+    // The same with any number of parameters.
+    static void LogEventWithParams(const std::string& name,
+                                   const std::map<std::string, std::string>& parameters);
 
     // From min (included) to max (excluded); min when the range is empty.
     static int RandomNumber(int min, int max);

@@ -53,6 +53,13 @@ std::string Md5(std::string_view bytes) {
     return std::string(reinterpret_cast<const char*>(digest.data()), length);
 }
 
+std::string Sha256(std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    return std::string(reinterpret_cast<const char*>(digest.data()), length);
+}
+
 std::string LowerHex(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;

@@ -9,6 +9,7 @@ namespace core::crypto {
 
 // Bytes travel as std::string: any byte value, length explicit.
 std::string Md5(std::string_view bytes);
+std::string Sha256(std::string_view bytes);
 std::string LowerHex(std::string_view bytes);
 
 // Standard alphabet with '=' padding.

@@ -35,6 +35,8 @@ class Panel_DSXepHangPort {
   public:
     virtual ~Panel_DSXepHangPort() = default;
     virtual void ThietLapDSXepHang(const Response& /*response*/) {}
+    // Which ranking the popup shows when the answer comes.
+    virtual void SetKieuXh(int32_t /*kind*/) {}
 };
 
 // The top players' details (panelTTTop).
@@ -66,6 +68,8 @@ class Popup_SDGiftCodePort {
   public:
     virtual ~Popup_SDGiftCodePort() = default;
     virtual void ThietLapDSMaThuong(const Response& /*response*/) {}
+    // A redeemed code's prizes are on the reward panel: the popup goes.
+    virtual void Hide() {}
 };
 
 // The events popup (panelSuKien).
@@ -83,16 +87,24 @@ class Panel_TTVIPPort {
     virtual void SetTTHoanPhe(const Response& /*response*/) {}
 };
 
-// The chest popup (popupMoRuong) and the daily reward popup (popupMoThuongNgay).
+// The chest popup (popupMoRuong) and the daily reward popup (popupMoThuongNgay). Both ask with the same
+// request (197) and the answer does not say who asked: each popup takes a ticket as it asks and holds it
+// until its answer comes, so that the answer reaches the one that asked first (0: nothing asked).
+inline uint64_t NextMoHomTicket() {
+    static uint64_t last = 0;
+    return ++last;
+}
 class Popup_MoRuongThuongPort {
   public:
     virtual ~Popup_MoRuongThuongPort() = default;
     virtual void MoRuongResponse(const Response& /*response*/) {}
+    virtual uint64_t MoHomTicket() const { return 0; }
 };
 class Popup_MoThuongNgayPort {
   public:
     virtual ~Popup_MoThuongNgayPort() = default;
     virtual void MoThuongNgay(const Response& /*response*/) {}
+    virtual uint64_t MoHomTicket() const { return 0; }
 };
 
 // The shop (GlobalController.panelShop).
@@ -224,6 +236,11 @@ class HallScreenPort {
     virtual void UpdateSoLuongGiftcode(int32_t /*count*/) {}
     virtual void ActiveNhanThuong(int32_t /*count*/) {}
     virtual void ActiveGoDoiThuong() {}
+    // The lobby menu's gold and wheel-turn badge, after a reward changed them.
+    virtual void UpdateGold() {}
+    virtual void UpdateSoLuotVqmm() {}
+    // The gift-code popup with this code typed (the lobby menu's gift-code entry with a code).
+    virtual void ClickGiftCodeWithParam(const std::string& /*code*/) {}
 
     static HallScreenPort* Current() { return current; }
     static void Install(HallScreenPort* screen) { current = screen; }

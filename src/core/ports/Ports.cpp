@@ -5,7 +5,6 @@
 #include "core/ports/LobbyPort.h"
 #include "core/ports/ShopPorts.h"
 #include "core/ports/SlotPorts.h"
-#include "core/records/JsonRead.h"
 #include "platform/engine/Node.h"
 
 namespace core {
@@ -79,14 +78,6 @@ GlobalPanelsPort& GlobalPanelsPort::Current() {
 }
 void GlobalPanelsPort::Install(GlobalPanelsPort* panels) {
     currentPanels = panels ? panels : &nodePanels;
-}
-
-void from_json(const nlohmann::json& j, ClassCapNhatJackPot& r) {
-    CORE_READ_FIELDS(j, r, IdGame, SoTienHuMinor, SoTienHuMajor, SoTienHuGrand);
-}
-
-void from_json(const nlohmann::json& j, ClassCapNhatJackPotTheoMucCuoc& r) {
-    CORE_READ_FIELDS(j, r, IdGame, MucCuoc, TienHu);
 }
 
 }  // namespace core

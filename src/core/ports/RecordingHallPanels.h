@@ -2,6 +2,7 @@
 // that reach them. Every call goes into one log as "Panel.Method" (with its plain arguments), in order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,9 +65,13 @@ struct RecordingTTVIP final : Panel_TTVIPPort, RecordingPanel {
 };
 struct RecordingMoRuong final : Popup_MoRuongThuongPort, RecordingPanel {
     void MoRuongResponse(const Response&) override { Note("Popup_MoRuongThuong.MoRuongResponse"); }
+    uint64_t MoHomTicket() const override { return ticket; }
+    uint64_t ticket = 0;
 };
 struct RecordingMoThuongNgay final : Popup_MoThuongNgayPort, RecordingPanel {
     void MoThuongNgay(const Response&) override { Note("Popup_MoThuongNgay.MoThuongNgay"); }
+    uint64_t MoHomTicket() const override { return ticket; }
+    uint64_t ticket = 0;
 };
 struct RecordingExchange final : ExchangeMoneyControllerPort, RecordingPanel {
     void ResponseLayPhuongThucDoiTien(const Response&) override {

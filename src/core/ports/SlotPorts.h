@@ -1,12 +1,12 @@
-// What the shell calls of the slot games, the jackpots and the mini games, and the open slot game's record.
+// What the shell calls of the slot games, the jackpots and the mini games.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "core/records/DataJackPotSlot.h"
+#include "core/records/SlotRecords.h"
 #include "core/setup/EnumGameId.h"
 
 namespace linklib {
@@ -14,24 +14,6 @@ struct OperationResponse;
 }
 
 namespace core {
-
-// One entry of the server's jackpot list.
-struct ClassCapNhatJackPot {
-    EnumGameId IdGame{};
-    int64_t SoTienHuMinor = 0;
-    int64_t SoTienHuMajor = 0;
-    int64_t SoTienHuGrand = 0;
-};
-
-// One mini-game jackpot entry: the game, its stake levels and the jackpot of each level.
-struct ClassCapNhatJackPotTheoMucCuoc {
-    EnumGameId IdGame{};
-    std::vector<int64_t> MucCuoc;
-    std::vector<int64_t> TienHu;
-};
-
-void from_json(const nlohmann::json& j, ClassCapNhatJackPot& r);
-void from_json(const nlohmann::json& j, ClassCapNhatJackPotTheoMucCuoc& r);
 
 // A jackpot-won event as the shell hands it on.
 struct SuKienTrungJackpot {
@@ -87,35 +69,6 @@ class SlotControllerPort {
 
   private:
     inline static SlotControllerPort* instance = nullptr;
-};
-
-// The record of the slot game being entered or open; class-wide, as the slot screens read it.
-struct DataJackPotSlot {
-    inline static EnumGameId CurrentGameID{};
-    inline static int TotalSymbols = 0;
-    inline static std::vector<int64_t> Bets;
-    inline static int NumLines = 0;
-    inline static std::vector<int64_t> TotalBet;
-    inline static int64_t CurrentBet = 0;
-    inline static std::string ListItemPayTable;  // JSON list, parsed by the slot screen
-    inline static std::vector<std::vector<int32_t>> Line;
-    inline static int TotalFreeSpins = 0;
-    inline static float PiggyPercent = 0;
-    inline static std::string ListConfigJackPot;  // JSON list
-    inline static bool ChoPhepChoiThu = false;
-    inline static int64_t TienMinor = 0;
-    inline static int64_t TienMajor = 0;
-    inline static int64_t TienGrand = 0;
-    inline static int SoLuotQuayDuocTang = 0;
-    inline static int64_t MucCuocLuotQuayDuocTang = 0;
-    inline static int SoLuotFreeSpinLuotTang = 0;
-    inline static bool QuayMienPhi = false;
-    inline static std::vector<std::vector<int32_t>> Result;
-    inline static int64_t SoTienWin = 0;
-    inline static int TongDieuKienChoiBonus = 0;
-    inline static std::string ListBonusFreeSpinTayDuKy;  // JSON list
-    inline static std::vector<ClassCapNhatJackPot> ListClassJackPot;
-    inline static std::vector<ClassCapNhatJackPotTheoMucCuoc> ListClassJackPotMini;
 };
 
 }  // namespace core

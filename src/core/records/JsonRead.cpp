@@ -2,6 +2,9 @@
 #include "core/records/JsonRead.h"
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace core::jsonread {
 
@@ -23,6 +26,13 @@ const json* Member(const json& object, std::string_view name) {
         if (EqualsIgnoreCase(it.key(), name)) return &it.value();
     }
     return nullptr;
+}
+
+void NoteMissing(std::string_view record, std::string_view name) {
+    // Jackpot updates arrive every few seconds: one line per record kind and member says enough.
+    static std::set<std::pair<std::string, std::string>> noted;
+    if (noted.emplace(std::string(record), std::string(name)).second)
+        engine::log::Warn("{}: no '{}', its default is kept", record, name);
 }
 
 void Read(const json& value, bool& out) {

@@ -102,6 +102,26 @@ void Field(const json& object, std::string_view name, T& out) {
     }
 }
 
+// An object whose absent members are worth a log line: records whose defaults stand in for data the
+// server should have sent. Read with CORE_READ_FIELDS like a plain object.
+struct Noted {
+    const json& object;
+    std::string_view record;  // the record's name in the log line
+};
+
+// Logs once per record kind and member that the member was absent and its default kept.
+void NoteMissing(std::string_view record, std::string_view name);
+
+template <class T>
+void Field(const Noted& in, std::string_view name, T& out) {
+    const json* member = Member(in.object, name);
+    if (!member || member->is_null()) {
+        NoteMissing(in.record, name);
+        return;
+    }
+    Field(in.object, name, out);
+}
+
 // Reads each named member of record `r` from object `j` under the member's own name, so that a key and
 // its member can never drift apart: CORE_READ_FIELDS(j, r, CuaKq, DsIdThangCua).
 #define CORE_READ_FIELDS(j, r, ...) __VA_OPT__(CORE_JR_EXPAND(CORE_JR_FIELD(j, r, __VA_ARGS__)))

@@ -7,6 +7,7 @@
 #include "core/widgets/GetSliderValue.h"
 #include "core/widgets/GetThemeColor.h"
 #include "core/widgets/NumberFonts.h"
+#include "core/widgets/Panel_Loading.h"
 #include "core/widgets/SetRenderQueue.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "core/widgets/SwitchScript.h"
@@ -30,6 +31,7 @@ void RegisterSetupComponents() {
     ComponentFactory::Register<ParticleEffect>("ParticleEffect");
     ComponentFactory::Register<MeshEffect>("MeshEffect");
     ComponentFactory::Register<SkeletonAnimation>("SkeletonAnimation");
+    ComponentFactory::Register<Panel_Loading>("Panel_Loading");
     // Labels of scene files name the number font; it is there before any scene loads.
     RegisterNumberFonts();
 }

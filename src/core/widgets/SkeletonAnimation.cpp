@@ -37,7 +37,7 @@ void SkeletonAnimation::Play(const std::string& name, bool loop) {
 
 void SkeletonAnimation::Update() {
     if (!playing_) return;
-    elapsed_ += engine()->clock().DeltaTime();
+    elapsed_ += engine()->clock().DeltaTime() * timeScale;
     auto it = durations.find(name_);
     const double length = it == durations.end() ? 0.0 : it->second;
     if (elapsed_ < length) return;

@@ -17,6 +17,8 @@ class SkeletonAnimation : public engine::Component {
 
     // Seconds each animation lasts; an unknown name plays for no time.
     std::map<std::string, float> durations;
+    // How fast the animations run against game time (1: as authored).
+    float timeScale = 1;
 
     // Starts `name` from its beginning (again, when it is already playing).
     void Play(const std::string& name, bool loop);
@@ -29,7 +31,7 @@ class SkeletonAnimation : public engine::Component {
 
   protected:
     SkeletonAnimation(const SkeletonAnimation& other)
-        : engine::Component(other), durations(other.durations) {}
+        : engine::Component(other), durations(other.durations), timeScale(other.timeScale) {}
     void Update() override;
 
   private:

@@ -2,6 +2,8 @@
 
 #include "core/app/GlobalController.h"
 #include "core/app/Tool.h"
+#include "core/widgets/MoneyCount.h"
+#include "core/widgets/SkeletonAnimation.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
@@ -11,7 +13,14 @@
 
 namespace lobby {
 
+using core::EnumGameId;
 using core::TrangThaiGame;
+
+namespace {
+void ShowLoading() {
+    if (auto* g = core::GlobalController::instance) g->ActiveLoading(true);
+}
+}  // namespace
 
 void ItemGame::Awake() {
     engine::Node& n = node();
@@ -19,7 +28,14 @@ void ItemGame::Awake() {
     lblTenGame = engine::RequireChild<ui::Label>(n, "lblTenGame", "Label");
     goNew = engine::RequireNode(n, "goNew");
     Jackpot = engine::RequireNode(n, "Jackpot");
+    LabelJackpot = engine::RequireChild<ui::Label>(n, "Jackpot/LabelJackpot", "Label");
+    // Not every icon has an emblem: it only spins when there is one.
+    if (engine::Node* spin = n.Find("Jackpot/spinJackpot"))
+        spinJackpot = spin->GetComponent<core::SkeletonAnimation>();
     if (auto* button = n.GetComponent<ui::Button>()) button->onClick.Add([this] { ClickItem(); });
+    if (Jackpot)
+        if (auto* list = Jackpot->GetComponent<ui::Button>())
+            list->onClick.Add([this] { clickViewJackpotList(); });
 }
 
 void ItemGame::SetId(core::EnumGameId id, TrangThaiGame state, std::string url, core::IconGame badge) {
@@ -52,8 +68,52 @@ void ItemGame::ClickItem() {
         core::Tool::SetMessage(ui::Localization::Get("gamesapra"), 2);
         return;
     }
-    if (auto* g = core::GlobalController::instance) g->ActiveLoading(true);
+    ShowLoading();
     net::SendToServer::VaoGame(idgame);
+}
+
+void ItemGame::ShowJackpot(bool show) {
+    if (Jackpot) Jackpot->SetActive(show);
+}
+
+void ItemGame::TweenMoneyJackpot(int64_t value) {
+    if (value == _tweenMoneyJackpot) return;
+    if (spinJackpot) spinJackpot->timeScale = kJackpotSpinSpeed;
+    // A new value takes over from wherever the running count has reached; the count ends on the value.
+    count_.Kill();
+    count_ = core::CountMoney(*this, _tweenMoneyJackpot, LabelJackpot, value).OnComplete([this] {
+        if (spinJackpot) spinJackpot->timeScale = 1;
+    });
+}
+
+void ItemGame::clickViewJackpotList() {
+    ShowLoading();
+    net::SendToServer::XemDSTrungGiaiJackPot(idgame);
+}
+
+void ItemGame::MoTaiXiu() {
+    net::SendToServer::MoPanelMiniGame(EnumGameId::GTaiXiuMoi);
+}
+
+void ItemGame::MoMiniPoker() {
+    net::SendToServer::MoPanelMiniGame(EnumGameId::GMiniPoker);
+}
+
+void ItemMiniGame::Awake() {
+    auto* button = node().GetComponent<ui::Button>();
+    if (!button) return;
+    if (node().Name() == "GMiniBauCua")
+        button->onClick.Add([this] { MoBauCuaMini(); });
+    else
+        button->onClick.Add([this] { MoMiniPoker(); });
+}
+
+void ItemMiniGame::MoBauCuaMini() {
+    net::SendToServer::MoPanelMiniGame(EnumGameId::GBauCuaMini);
+}
+
+void ItemMiniGame::MoMiniPoker() {
+    net::SendToServer::MoPanelMiniGame(EnumGameId::GMiniPoker);
 }
 
 }  // namespace lobby

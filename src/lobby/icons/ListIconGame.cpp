@@ -1,14 +1,23 @@
 #include "lobby/icons/ListIconGame.h"
 
+#include <algorithm>
+
+#include "core/app/GlobalController.h"
 #include "core/app/SaveData.h"
 #include "core/records/ClassLuuDSGame.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/menu/MainMenuController.h"
+#include "lobby/packages/DownLoad_SlotGame.h"
+#include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TweenPosition.h"
 
 namespace lobby {
 
@@ -16,21 +25,115 @@ using core::EnumGameId;
 using G = core::EnumGameId;
 
 void ListIconGame::Awake() {
-    ListGame = engine::RequireNode(node(), "ListGame");
+    engine::Node& n = node();
+    ListGame = engine::RequireNode(n, "ListGame");
+    MenuGame = n.Find("MenuGame");
+    Notify = engine::RequireNode(n, "Notify");
+    backgroundnoti = engine::RequireNode(n, "Notify/backgroundnoti");
+    lblNotify = engine::RequireChild<ui::Label>(n, "Notify/lblNotify", "Label");
+    progrMiniGame = engine::RequireChild<ui::Slider>(n, "progrMiniGame", "Slider");
+    trai = engine::RequireNode(n, "trai");
+    phai = engine::RequireNode(n, "phai");
+    ScrollViewBanner = engine::RequireNode(n, "ScrollViewBanner");
+    UIWrapContentGrid = engine::RequireNode(n, "ScrollViewBanner/Drag/UIWrapContentGrid");
+    ToggleBannerGrid = engine::RequireNode(n, "ToggleBannerGrid");
+    const auto onClick = [&](engine::Node* button, void (ListIconGame::*handler)()) {
+        if (auto* b = button ? button->GetComponent<ui::Button>() : nullptr)
+            b->onClick.Add([this, handler] { (this->*handler)(); });
+    };
+    onClick(trai, &ListIconGame::ClickTrai);
+    onClick(phai, &ListIconGame::ClickPhai);
 }
 
 void ListIconGame::OnEnable() {
-    if (auto* screen = MainGameController::instance; screen && screen->thanhMenuSanhController)
+    if (auto* screen = MainGameController::instance; screen && screen->thanhMenuSanhController) {
+        screen->ActiveMainMenu(true);
         if (auto* menu = screen->thanhMenuSanhController->GetComponent<MainMenuController>())
             menu->ActiveButtonInMenu(true);
+    }
+    // The server is told the player is back in the lobby, out of any game.
+    net::SendToServer::VaoGame(EnumGameId::Lobby);
     auto& save = core::SaveData::GetInstance();
     save.onDSGameChanged = [this] { LoadItemGames(); };
     if (!cloned && save.DSGameData) LoadItemGames();
+    ThietLapNDThongBaoTuSV(save.NDThongBaoSV);
+    if (!save.JsonBanner.empty()) InitBanner(save.JsonBanner);
+}
+
+void ListIconGame::OnDisable() {
+    engine::Resources::UnloadUnused();
 }
 
 void ListIconGame::OnDestroy() {
     // The session store outlives the screen: it must not call into a panel that is gone.
     core::SaveData::GetInstance().onDSGameChanged = nullptr;
+}
+
+void ListIconGame::Update() {
+    if (!progrMiniGame) return;
+    const float v = progrMiniGame->Value();
+    bool left = true, right = true;
+    if (v < 0.1f) left = false;
+    if (v > 0.9f) left = true, right = false;
+    if (trai) trai->SetActive(left);
+    if (phai) phai->SetActive(right);
+}
+
+void ListIconGame::ClickPhai() {
+    if (progrMiniGame) progrMiniGame->SetValue(progrMiniGame->Value() + kStripStep);
+}
+
+void ListIconGame::ClickTrai() {
+    if (progrMiniGame) progrMiniGame->SetValue(progrMiniGame->Value() - kStripStep);
+}
+
+void ListIconGame::ClickTayDuKy() {
+    if (auto* g = core::GlobalController::instance) g->ActiveLoading(true);
+    net::SendToServer::VaoGame(G::GSlotTayDuKy);
+}
+
+void ListIconGame::ClickHoaQua() {
+    if (auto* g = core::GlobalController::instance) g->ActiveLoading(true);
+    net::SendToServer::VaoGame(G::GSlotHoaQua);
+}
+
+void ListIconGame::ClickMoHomThoiGian2() {
+    core::SaveData::IDHomDangMo = 2;
+}
+
+void ListIconGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        if (Notify) Notify->SetActive(false);
+        if (backgroundnoti) backgroundnoti->SetActive(false);
+        return;
+    }
+    if (!lblNotify) return;
+    std::string text;
+    for (const auto& line : lines) (text += line) += "        ";
+    lblNotify->SetText(text);
+    lblNotify->Relayout();
+    const float w = lblNotify->PrintedSize().x * lblNotify->node().localScale.x;
+    engine::Node& label = lblNotify->node();
+    auto* tween = label.GetComponent<ui::TweenPosition>();
+    if (!tween) tween = &label.AddComponent<ui::TweenPosition>();
+    tween->worldSpace = false;
+    tween->from = {350, 0, 0};
+    tween->to = {-w, 0, 0};
+    tween->style = ui::Tweener::Style::Loop;
+    tween->duration = static_cast<float>(NoticeSeconds(w));
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void ListIconGame::SetNotify(const std::string& text) {
+    if (!lblNotify) return;
+    lblNotify->SetText(text);
+    lblNotify->Relayout();
+    const float w = lblNotify->PrintedSize().x;
+    auto& tween = ui::TweenPosition::Begin(lblNotify->node(), w / 10, {-w, 0, 0});
+    tween.from = {0, 0, 0};
+    tween.style = ui::Tweener::Style::Loop;
+    if (Notify) Notify->SetActive(true);
 }
 
 const char* ListIconGame::SlotItemResourceName(EnumGameId id) {
@@ -72,6 +175,18 @@ const char* ListIconGame::SlotItemResourceName(EnumGameId id) {
     }
 }
 
+void ListIconGame::ApplyFirstJackpots(ItemGame& icon) const {
+    const auto* g = core::GlobalController::instance;
+    if (!g || !g->firstLoadJackpot) return;
+    // The three lists are parallel; a short one ends the walk rather than being read past its end.
+    const size_t n = std::min({g->GameIdFirst.size(), g->ShowFirst.size(), g->TienJackpotFirst.size()});
+    for (size_t j = 0; j < n; ++j) {
+        if (g->GameIdFirst[j] != icon.idgame) continue;
+        icon.ShowJackpot(g->ShowFirst[j]);
+        icon.TweenMoneyJackpot(g->TienJackpotFirst[j]);
+    }
+}
+
 void ListIconGame::LoadItemGames() {
     if (cloned || !ListGame) return;
     const auto list = core::SaveData::GetInstance().DSGameData;
@@ -91,10 +206,12 @@ void ListIconGame::LoadItemGames() {
         const EnumGameId id = list->ListIDGame[i];
         if (MainGameController::CheckGame(id)) {
             if (engine::Node* made = add("ItemGame"))
-                if (auto* item = made->GetComponent<ItemGame>())
+                if (auto* item = made->GetComponent<ItemGame>()) {
                     item->SetId(id, at(list->ListTrangThaiGame, i, core::TrangThaiGame::Mo),
                                 at(list->ListURL, i, std::string()),
                                 at(list->TrangThaiMoi, i, core::IconGame::None));
+                    ApplyFirstJackpots(*item);
+                }
         } else if (id == G::GMiniPoker || id == G::GBauCuaMini) {
             add(id == G::GMiniPoker ? "GMiniPoker" : "GMiniBauCua");
         } else if (id >= G::GSlotThanTai && id <= G::GSlotTayDuKy) {
@@ -104,6 +221,12 @@ void ListIconGame::LoadItemGames() {
             add("ItemGameNull");
             if (id == G::GSlotThanTai) SlotThanTaiItem = slot;
             if (id == G::GSlotHoaQua) SlotXengHoaQuaItem = slot;
+            // A slot tile that keeps its own package enters its game itself once the package is there.
+            const bool tile = slot && slot->GetComponent<DownLoad_SlotGame>();
+            if (auto* b = slot && !tile && (id == G::GSlotHoaQua || id == G::GSlotTayDuKy)
+                              ? slot->GetComponent<ui::Button>()
+                              : nullptr)
+                b->onClick.Add([this, id] { id == G::GSlotHoaQua ? ClickHoaQua() : ClickTayDuKy(); });
             if (id == G::GSlotTamQuoc) SlotTamquocItem = slot;
             if (id == G::GSlotTayDuKy) SlotTayDuKyItem = slot;
         }

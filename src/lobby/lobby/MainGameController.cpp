@@ -1,6 +1,8 @@
 // The game screen's creation, its panels, the table board of the open game and the way back to the lobby.
 #include "lobby/lobby/MainGameController.h"
 
+#include "core/ports/HallPanels.h"
+
 #include "core/app/ClientConfig.h"
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
@@ -8,6 +10,7 @@
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/popups/PopupController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "table/BackGroundBoard.h"
 #include "table/BaseTable.h"
 
 namespace lobby {
@@ -59,6 +63,7 @@ void MainGameController::FindReferences() {
     banChoi_TongQuan = engine::RequireNode(n, "banChoi_TongQuan");
     Camera = engine::RequireNode(n, "Camera");
     NutDiChuyenMiniGame = engine::RequireNode(n, "NutDiChuyenMiniGame");
+    ThanhMenuDuoi = n.Find("ThanhMenuDuoi");
 
     PanelDragTaiXiu = engine::RequireNode(n, "PanelDragTaiXiu");
     donghoTaiXiu = engine::RequireNode(n, "PanelDragTaiXiu/donghoTaiXiu");
@@ -153,6 +158,10 @@ table::BaseTable* MainGameController::BanHienTai() {
     if (it == listBanChoi_.end()) return nullptr;
     engine::Node* board = it->second.Get();
     return board && !board->PendingDestroy() ? board->GetComponent<table::BaseTable>() : nullptr;
+}
+
+table::BackGroundBoard* MainGameController::BackGround() {
+    return banChoi_TongQuan ? banChoi_TongQuan->GetComponent<table::BackGroundBoard>() : nullptr;
 }
 
 table::BaseTable* MainGameController::BoardOf(EnumGameId game) const {
@@ -287,10 +296,9 @@ void MainGameController::ActivePanelFirst() {
     const int64_t cong = save.SoTienCongSV;
     if (batBuoc) AcitveDoiTenHienThi();
     if (!batBuoc && cong != 0) {
-        if (auto* g = core::GlobalController::instance) {
-            g->LoadPopupGift();
-            engine::log::Info("lobby: {} gold credited while away ({})", cong, save.LyDoCongTienSV);
-        }
+        engine::log::Info("lobby: {} gold credited while away ({})", cong, save.LyDoCongTienSV);
+        if (auto* gift = core::GlobalPanelsPort::Current().LoadPopupGift())
+            gift->CongTienTuServer(cong, save.LyDoCongTienSV);
     }
     if (!batBuoc && cong == 0 && !save.thuongDangNhap && save.responseVinhDanh) {
         const auto held = save.responseVinhDanh;
@@ -298,15 +306,21 @@ void MainGameController::ActivePanelFirst() {
     }
     if (!batBuoc && cong == 0 && !save.thuongDangNhap && save.reponseSuKien &&
         SaveData::GameIDDynamicLink == EnumGameId::Lobby && save.VNZone && save.MangVn) {
-        ActivePanelEventGame(true);
+        // The popup may forget the kept answer itself, and an empty one runs this sequence again from
+        // inside: the answer is held here and nothing after this step runs twice.
+        const auto held = save.reponseSuKien;
         save.reponseSuKien = nullptr;
+        if (auto* popup = HallScreenFields::panelSuKien()) {
+            popup->EventGameResponse(*held);
+            return;
+        }
+        ActivePanelEventGame(true);
     }
     if (!batBuoc && cong == 0 && save.thuongDangNhap) {
         SetBangThuongDangNhap();
         if (engine::Node* popup = panelThuongDangNhap.Get()) {
             popup->SetActive(true);
-            if (auto* amount = engine::RequireChild<ui::Label>(*popup, "lblSoTien", "Label"))
-                amount->SetText(core::ToolFormat::Format_Money(save.SotienthuongDangNhap));
+            rewards::ThuongDangNhap(*popup);
         }
         save.thuongDangNhap = false;
     }
@@ -316,7 +330,7 @@ void MainGameController::ActivePanelFirst() {
 }
 
 void MainGameController::MoVqmm() {
-    net::SendToServer::VaoGame(EnumGameId::GVQMM);
+    MainMenuController::MoVqmm();
 }
 
 }  // namespace lobby

@@ -14,6 +14,7 @@
 #include "lobby/lobby/HallScreenFields.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "services/rewards/RewardPopups.h"
 #include "table/GameScreenPort.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ class MainGameController : public engine::Component,
     engine::Node* banChoi_TongQuan = nullptr;
     engine::Node* Camera = nullptr;
     engine::Node* NutDiChuyenMiniGame = nullptr;
+    // The bottom bar, on screens laid out with one.
+    engine::Node* ThanhMenuDuoi = nullptr;
 
     // Popups made on first use.
     engine::Ref<engine::Node> panelVQMM, panelThongTinCaNhan, panel_TTVIP, panelThietLap,
@@ -91,6 +94,7 @@ class MainGameController : public engine::Component,
     void LoadGameFromResource(core::EnumGameId id) override;
     void Exit() override;
     table::BaseTable* BanHienTai() override;
+    table::BackGroundBoard* BackGround() override;
     // The board kept for `game`'s slot (the last one made for it), or null.
     table::BaseTable* BoardOf(core::EnumGameId game) const;
     // The entries of the map of current tables: the 18 games with a board, in their filling order.
@@ -105,7 +109,7 @@ class MainGameController : public engine::Component,
     void ActivePanelEventGame(bool show);
     void ActivePanelNemDaoCu(bool show) override;
     engine::Node* PanelNemDaoCu() const override { return panelNemDaoCu; }
-    void ActiveInvite(bool show);
+    void ActiveInvite(bool show) override;
     void ActivePanelInvited(bool show);
     void ActivePanelTaiXiu(bool show);
     void ActiveTaoBan(bool show);
@@ -116,7 +120,11 @@ class MainGameController : public engine::Component,
     void AcitveDoiTenHienThi();
 
     // Popups made on first use.
-    void ActiveSetting(bool show);
+    void ActiveSetting(bool show) override;
+    // The seat popup of the own seat, at a local position of the props panel.
+    void OpenSeatPopup(int32_t uid, const engine::Vec3& position) override;
+    // Closes the table's chat panel (after a quick phrase or an emoticon was sent).
+    void DongChat() override;
     void SetBangThongTinCaNhanNC();
     core::Panel_TTVIPPort* SetBangThongTinVIP() override;
     void LoadPanelPlayerSameTable();
@@ -143,14 +151,36 @@ class MainGameController : public engine::Component,
     void ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
                         bool pending) override;
     void HidePanelDoiTen() override;
-    // The menu bar of this screen has no user-name label: SetMenuUserName stays the default.
+    // The counters and the name go to the menu bar, and the mail and gift-code ones to the bottom bar.
+    void SetMenuUserName(const std::string& text) override;
+    void UpdateNewMail(int32_t count) override;
+    void UpdateSoLuongGiftcode(int32_t count) override;
+    void ActiveNhanThuong(int32_t count) override;
+    void ActiveGoDoiThuong() override;
+    void ClickNapThe() override;
     void ShowTienBay(const std::string& text) override;
     void ThongBaoTucThoi(const std::string& text, int32_t count) override;
     void ActivePanelFirst() override;
+    // The chest and daily popups, for the dispatch; the rewards code makes and keeps them.
+    core::Popup_MoRuongThuongPort* popupMoRuong() override { return rewardPopups.ChestPort(); }
+    core::Popup_MoThuongNgayPort* popupMoThuongNgay() override { return rewardPopups.DailyPort(); }
+    rewards::RewardPopups rewardPopups;
+    // After a reward is credited: the bar's gold and wheel turns.
+    void UpdateGold() override;
+    void UpdateSoLuotVqmm() override;
+    // A notice's gift-code button: the gift-code popup with its code typed in.
+    void ClickGiftCodeWithParam(const std::string& code) override { SetBangSDMaThuongWithParam(code); }
     // The panels on this screen that carry their port.
     core::BigSmallResponsesPort* BigSmallPanel() override;
     core::MiniBauCuaResponsesPort* MiniBauCuaPanel() override;
     // The chests, the chest popups and the menu counters stay the default: this screen holds none of them.
+
+    // The table's popups: the invite list, the invitation, the players of the table and a player's card.
+    void InvitePlayerResponse(const linklib::OperationResponse& response) override;
+    bool InvitationCovered() const override;
+    void InviteResponse(const linklib::OperationResponse& response) override;
+    void SetPlayersInBoard(const linklib::OperationResponse& response) override;
+    void XemThongTinNguoiChoiCungBan(const linklib::OperationResponse& response) override;
 
     // The mini-game indicators.
     void CountDownTaiXiu(int phase, int seconds, int result);
@@ -163,6 +193,7 @@ class MainGameController : public engine::Component,
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
     bool HasIconGrid() const override { return panelMenuGame != nullptr; }
+    void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
 
   protected:
     void Awake() override;

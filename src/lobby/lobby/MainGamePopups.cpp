@@ -5,6 +5,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/Popup_TBTucThoi.h"
+#include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
 #include "lobby/tablelist/ListBoard.h"
@@ -109,15 +110,11 @@ void MainGameController::CloneItemBoardResponse(const linklib::OperationResponse
 }
 
 void MainGameController::VinhDanh(const linklib::OperationResponse& /*response*/) {
-    auto& save = core::SaveData::GetInstance();
-    if (Camera && save.responseVinhDanh) {
-        // The level-up popup is filled and closed at once; closing it removes it.
-        if (engine::Node* popup = engine::Resources::Instantiate("Popup_LevelUp", *Camera)) {
-            popup->SetActive(false);
-            popup->Destroy();
-        }
-    }
-    save.responseVinhDanh = nullptr;
+    // The level-up panel stays until the player takes the reward on it.
+    if (Camera)
+        rewards::VinhDanh(*Camera);
+    else
+        core::SaveData::GetInstance().responseVinhDanh = nullptr;
 }
 
 void MainGameController::ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
@@ -187,6 +184,11 @@ core::BigSmallResponsesPort* MainGameController::BigSmallPanel() {
 }
 core::MiniBauCuaResponsesPort* MainGameController::MiniBauCuaPanel() {
     return PortOn<core::MiniBauCuaResponsesPort>(PanelBauCuaMini_);
+}
+
+void MainGameController::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) {
+    if (auto* grid = panelMenuGame ? panelMenuGame->GetComponent<ListIconGame>() : nullptr)
+        grid->ThietLapNDThongBaoTuSV(lines);
 }
 
 void MainGameController::HidePanelDoiTen() {

@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Texture.h"
 
 namespace lobby {
 
@@ -41,6 +42,7 @@ void MainMenuController::Awake() {
     lblUsername = label("lblUsername");
     lblSoGold = label("lblSoGold");
     lblUID = label("lblUID");
+    txtAva = engine::RequireChild<ui::Texture>(n, "txtAva", "Texture");
     goKM = engine::RequireNode(n, "goKM");
     thumoi = engine::RequireNode(n, "thumoi");
     lblSoEmail = label("thumoi/lblSoEmail");
@@ -64,7 +66,23 @@ void MainMenuController::Awake() {
             b->onClick.Add([this, handler] { (this->*handler)(); });
     };
     onClick("btnBack", &MainMenuController::ClickBack);
+    onClick("txtAva", &MainMenuController::ClickXemThongTinCaNhan);
+    onClick("btnNapThe", &MainMenuController::ClickNapThe);
+    onClick("btnXepHang", &MainMenuController::ClickXepHang);
+    onClick("btnBanBe", &MainMenuController::ClickBanBe);
+    onClick("btnThietLap", &MainMenuController::ClickThietLap);
+    onClick("btnInmenu/BtnChinhSach", &MainMenuController::ClickDieuKhoan);
+    onClick("btnInmenu/BtnGifcode", &MainMenuController::ClickGiftCode);
+    onClick("btnInmenu/BtnThongBao", &MainMenuController::ClickThongBao);
+    onClick("btnInmenu/BtnHomThu", &MainMenuController::ClickHopThu);
     onClick("btnInmenu/BtnHoTro", &MainMenuController::ClickHoTro);
+    if (auto* b = engine::RequireChild<ui::Button>(n, "btnInmenu/BtnVQMM", "Button"))
+        b->onClick.Add([] { MoVqmm(); });
+    onClick("btnInListCuoc/btnLuatChoi", &MainMenuController::ClickLuatChoi);
+    onClick("btnInListCuoc/btnHuongDan", &MainMenuController::ClickHuongDan);
+    onClick("btnInListCuoc/btnTaiXiu", &MainMenuController::ClickMoTaiXiu);
+    onClick("gobattatDoiThuong/btnNhanThuong", &MainMenuController::ClickNhanThuong);
+    onClick("gobattatDoiThuong/btnDoiThuong", &MainMenuController::ClickDoiThuong);
 }
 
 void MainMenuController::OnEnable() {
@@ -77,6 +95,12 @@ void MainMenuController::OnEnable() {
     Show(goKM, save.KhuyenMai);
     UpdateNewMail(save.countThu);
     UpdateSoLuongGiftcode(save.countSLGiftcode);
+    SetTexture();
+    avatarListener_ = SaveData::GetInstance().onAvatarChanged.Add([this] { SetTexture(); });
+}
+
+void MainMenuController::OnDisable() {
+    SaveData::GetInstance().onAvatarChanged.Remove(avatarListener_);
 }
 
 void MainMenuController::Update() {
@@ -135,14 +159,7 @@ void MainMenuController::ClickBack() {
     if (!screen) return;
     const auto shown = [](const engine::Node* panel) { return panel && panel->ActiveSelf(); };
     if (shown(screen->panelMenuGame)) {
-        using ui::Localization;
-        core::PopupController::Ask({.content = Localization::Get("ThoatTongQuan"),
-                                    .title = Localization::Get("nhacnho"),
-                                    .showClose = true,
-                                    .textOk = Localization::Get("THOATRA"),
-                                    .textCancel = Localization::Get("QUAYLAIGAME"),
-                                    .onOk = [this] { ConfirmExitLog(); },
-                                    .onCancel = nullptr});
+        AskLogout();
     } else if (shown(screen->panelListMucCuoc)) {
         net::SendToServer::ThoatRoom();
         screen->ActivePanelMenuGame(true);
@@ -150,7 +167,22 @@ void MainMenuController::ClickBack() {
     }
 }
 
+void MainMenuController::AskLogout() {
+    using ui::Localization;
+    core::PopupController::Ask({.content = Localization::Get("ThoatTongQuan"),
+                                .title = Localization::Get("nhacnho"),
+                                .showClose = true,
+                                .textOk = Localization::Get("THOATRA"),
+                                .textCancel = Localization::Get("QUAYLAIGAME"),
+                                .onOk = [] { LogOut(); },
+                                .onCancel = nullptr});
+}
+
 void MainMenuController::ConfirmExitLog() {
+    LogOut();
+}
+
+void MainMenuController::LogOut() {
     net::SendToServer::MLogout();
     if (auto* link = net::NetworkConnection::instance) link->CreateNewPeer();
     auto& social = services::Registry::Get().social();

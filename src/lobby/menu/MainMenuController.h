@@ -3,6 +3,8 @@
 // log out).
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -10,7 +12,8 @@ class Node;
 }
 namespace ui {
 class Label;
-}
+class Texture;
+}  // namespace ui
 
 namespace lobby {
 
@@ -24,6 +27,7 @@ class MainMenuController : public engine::Component {
     ui::Label* lblUsername = nullptr;
     ui::Label* lblSoGold = nullptr;
     ui::Label* lblUID = nullptr;
+    ui::Texture* txtAva = nullptr;
     engine::Node* goKM = nullptr;
     engine::Node* thumoi = nullptr;
     ui::Label* lblSoEmail = nullptr;
@@ -52,14 +56,45 @@ class MainMenuController : public engine::Component {
     void LayoutMenuButtons(bool exchangeOn);
     void ActiveButtonInMenu(bool inLobby);
 
+    // Shows the player's avatar as the session store holds it.
+    void SetTexture();
+
     void ClickBack();
     void ConfirmExitLog();
     void ClickHoTro();
+    void ClickThietLap();
+    void ClickBanBe();
+    void ClickHopThu();
+    void ClickNapThe();
+    void ClickNapTheCallBack();
+    void ClickGoToAnotherIAP();
+    void ClickGiftCode();
+    void ClickGiftCodeWithParam(const std::string& code);
+    void ClickThongBao();
+    void ClickXepHang();
+    void ClickXemThongTinCaNhan();
+    void ClickHuongDan();
+    void ClickDieuKhoan();
+    void ClickLuatChoi();
+    void ClickDoiThuong();
+    void ClickNhanThuong();
+    void ClickMoTaiXiu();
+    void CloseXacNhan() {}
+    // The lucky wheel: asks the server to enter it (the answer opens it).
+    static void MoVqmm();
+
+    // The question before leaving the lobby, and the logout on its OK; the bottom bar asks the same.
+    static void AskLogout();
+    static void LogOut();
 
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+
+  private:
+    int avatarListener_ = 0;
 };
 
 }  // namespace lobby

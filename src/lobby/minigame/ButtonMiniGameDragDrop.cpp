@@ -1,13 +1,11 @@
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
 
 #include <algorithm>
-#include <string>
 
-#include "core/app/GlobalController.h"
-#include "core/app/InfoMain.h"
-#include "core/app/SaveData.h"
-#include "core/app/Tool.h"
+#include "core/ports/WinMiniGamePort.h"
 #include "core/widgets/ToolTranform.h"
+#include "lobby/lobby/MainGameController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
@@ -52,8 +50,13 @@ engine::Vec3 ButtonMiniGameDragDrop::SnapTarget(engine::Vec3 at) const {
 
 void ButtonMiniGameDragDrop::OnDragDropRelease(engine::Node* surface) {
     const auto* target = surface ? surface->GetComponent<ui::DragDropSurface>() : nullptr;
-    if (!target || !target->Container())
+    if (!target || !target->Container()) {
+        // The coins of a mini-game win fly from where the button comes to rest.
+        if (auto* screen = MainGameController::instance)
+            if (auto* effect = HallScreenFields::PortOn<core::Panel_WinMiniGamePort>(screen->PanelTienBay))
+                effect->SetCoinPathStart(node().WorldPosition());
         core::ToolTranform::TweenObjectTo(node(), SnapTarget(node().localPosition), kSnapSeconds);
+    }
     DragDropItem::OnDragDropRelease(surface);
 }
 
@@ -79,10 +82,7 @@ void ButtonMiniGameDragDrop::Close() {
 }
 
 void ButtonMiniGameDragDrop::MoVqmm() {
-    core::SaveData::GetInstance().showVqmm = true;
-    if (auto* g = core::GlobalController::instance) g->ActiveLoading(true);
-    core::Tool::LogEventWithParame("VQMM_ONE", "TotalCoin", std::to_string(core::InfoMain::SoTien));
-    net::SendToServer::VaoGame(EnumGameId::GVQMM);
+    MainMenuController::MoVqmm();
     Close();
 }
 

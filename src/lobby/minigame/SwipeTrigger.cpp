@@ -1,6 +1,7 @@
 #include "lobby/minigame/SwipeTrigger.h"
 
 #include "net/send/SendToServer.h"
+#include "platform/engine/Log.h"
 
 namespace lobby {
 
@@ -31,6 +32,31 @@ void SwipeTrigger::OnDragEnd(const ui::PointerEvent&) {
 
 void SwipeTrigger::OnDestroy() {
     if (current == this) current = nullptr;
+}
+
+namespace {
+void Heard(const char* what) {
+    engine::log::Info("call swipe {}", what);
+    const SwipeTrigger* trigger = SwipeTrigger::current;
+    const engine::Vec2 total = trigger ? trigger->total : engine::Vec2{};
+    engine::log::Info("({}, {})", total.x, total.y);
+}
+}  // namespace
+
+void SwipeListener::OnSwipeUp() {
+    Heard("up");
+}
+void SwipeListener::OnSwipeDown() {
+    Heard("down");
+}
+void SwipeListener::OnSwipeLeft() {
+    Heard("left");
+}
+void SwipeListener::OnSwipeRight() {
+    Heard("right");
+}
+void SwipeListener::OnSwipeEnd() {
+    Heard("end");
 }
 
 }  // namespace lobby

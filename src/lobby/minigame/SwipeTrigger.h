@@ -26,4 +26,14 @@ class SwipeTrigger : public engine::Component, public ui::PointerTarget {
     void OnDestroy() override;
 };
 
+// Callbacks to put on a trigger's lists while tuning swipes: each logs what it heard and the drag so far.
+class SwipeListener : public engine::Component {
+  public:
+    void OnSwipeUp();
+    void OnSwipeDown();
+    void OnSwipeLeft();
+    void OnSwipeRight();
+    void OnSwipeEnd();
+};
+
 }  // namespace lobby

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -24,6 +25,7 @@ void Panel_HuongDanGame::ClickDong() {
 void Panel_HuongDanGame::OnDisable() {
     // Made again at the next opening: the game screen's field lets go of it as it is destroyed.
     node().Destroy();
+    engine::Resources::UnloadUnused();
 }
 
 }  // namespace lobby

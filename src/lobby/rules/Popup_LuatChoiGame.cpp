@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/app/GlobalController.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -38,6 +39,8 @@ void Popup_LuatChoiGame::Bind() {
     ContentTB = n.Find("ContentTB");
     if (auto* b = engine::RequireChild<ui::Button>(n, "btnDong", "Button"))
         b->onClick.Add([this] { ClickDong(); });
+    if (engine::Node* top = n.Find("ContentTB/btnNapLanDau"))
+        if (auto* b = top->GetComponent<ui::Button>()) b->onClick.Add([this] { ClickNapLanDau(); });
 }
 
 std::string Popup_LuatChoiGame::ContentOf(const ListLuatChoi& list, core::EnumGameId id) {
@@ -84,9 +87,19 @@ void Popup_LuatChoiGame::ClickHDNapXuQuaSim() {
     if (ContentTB) ContentTB->SetActive(false);
 }
 
+void Popup_LuatChoiGame::ClickNapLanDau() {
+    ClickDong();
+    // The menu bar's top-up: the loading screen, then the shop.
+    if (auto* g = core::GlobalController::instance) {
+        g->ActiveLoading(true);
+        g->ActivePanelShop(true);
+    }
+}
+
 void Popup_LuatChoiGame::OnDisable() {
     // Made again at the next opening: the game screen's field lets go of it as it is destroyed.
     node().Destroy();
+    engine::Resources::UnloadUnused();
 }
 
 void LuatGamePanel::Close() {

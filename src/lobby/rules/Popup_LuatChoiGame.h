@@ -40,6 +40,8 @@ class Popup_LuatChoiGame : public engine::Component {
     void ClickDong();
     void OpenTB();
     void ClickHDNapXuQuaSim();
+    // From the first top-up notice: closes the rules and opens the shop.
+    void ClickNapLanDau();
 
   protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "core/app/Tool.h"
 #include "core/setup/EnumGameId.h"
 #include "lobby/lobby/MainGameController.h"
+#include "lobby/menu/MainMenuController.h"
 #include "lobby/tablelist/ItemChonBanChoi.h"
 #include "lobby/tablelist/ItemMucCuoc.h"
 #include "lobby/tablelist/Popup_CreateTable.h"
@@ -17,8 +18,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/link/PeerListener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/ScrollView.h"
 
 namespace lobby {
 
@@ -86,6 +89,9 @@ void ListBoard::Bind() {
 }
 
 void ListBoard::OnEnable() {
+    if (auto* screen = MainGameController::instance; screen && screen->thanhMenuSanhController)
+        if (auto* menu = screen->thanhMenuSanhController->GetComponent<MainMenuController>())
+            menu->ActiveButtonInMenu(false);
     if (nennoti) nennoti->SetActive(false);
 }
 
@@ -117,6 +123,35 @@ void ListBoard::CloneItemBoardResponse(const linklib::OperationResponse& respons
         screen->ActivePanelListMucCuoc(true);
         screen->ActivePanelMenuGame(false);
     }
+    ScheduleScrollReset(p.GetBool(3));
+}
+
+void ListBoard::ScheduleScrollReset(bool stakes) {
+    // The new rows' bounds are only right once the frame has laid them out, hence the short delay. The
+    // first list often arrives while the panel is still hidden, so the delay starts once it is shown; a
+    // panel that stays hidden has nothing to show and is reset at once.
+    CancelInvoke("ResetStakeScroll");
+    CancelInvoke("ResetTableScroll");
+    const char* name = stakes ? "ResetStakeScroll" : "ResetTableScroll";
+    auto reset = [this, stakes] { stakes ? ResetStakeScroll() : ResetTableScroll(); };
+    if (node().ActiveInHierarchy() && Enabled())
+        Invoke(name, kScrollResetDelay, reset);
+    else
+        reset();
+}
+
+namespace {
+void ResetScroll(engine::Node* area) {
+    if (auto* view = area ? area->GetComponent<ui::ScrollView>() : nullptr) view->ResetPosition();
+}
+}  // namespace
+
+void ListBoard::ResetStakeScroll() {
+    ResetScroll(ListMucCuocArea);
+}
+
+void ListBoard::ResetTableScroll() {
+    ResetScroll(listBan);
 }
 
 void ListBoard::FillStakes(const linklib::OperationResponse& response) {
@@ -136,7 +171,11 @@ void ListBoard::FillStakes(const linklib::OperationResponse& response) {
             tile->SetNoiDung(stakes[i], At(fills, i, 0.0f), static_cast<int32_t>(i), At(required, i),
                              At(hasPlayers, i));
     }
+    // A list that comes while the panel shows (a refresh) must not leave its tiles piled up where the
+    // template put them.
+    if (auto* grid = gridMucCuoc ? gridMucCuoc->GetComponent<ui::Grid>() : nullptr) grid->Reposition();
     if (ListMucCuocArea) ListMucCuocArea->localPosition = {0, 10, 0};
+    ResetStakeScroll();
 }
 
 void ListBoard::FillTables(const linklib::OperationResponse& response) {

@@ -57,6 +57,11 @@ class ListBoard : public engine::Component {
     void ClickOrderTrangThai();
     // The live rows, in display order.
     std::vector<ItemChonBanChoi*> Rows() const;
+    // Each list shows from its top: the stake tiles at once and again a moment after a fill, the table
+    // rows a moment after a fill.
+    void ResetStakeScroll();
+    void ResetTableScroll();
+    static constexpr double kScrollResetDelay = 0.02;
 
   protected:
     void Awake() override;
@@ -74,6 +79,7 @@ class ListBoard : public engine::Component {
     void FillStakes(const linklib::OperationResponse& response);
     void FillTables(const linklib::OperationResponse& response);
     void DestroyRows();
+    void ScheduleScrollReset(bool stakes);
 };
 
 }  // namespace lobby

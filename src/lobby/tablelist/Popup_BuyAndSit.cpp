@@ -8,6 +8,7 @@
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -100,6 +101,7 @@ void Popup_BuyAndSit::clickMuaVaoNgoiXuong() {
 void Popup_BuyAndSit::OnDisable() {
     // Made again on the next buy-in: the game screen's field lets go of it as it is destroyed.
     node().Destroy();
+    engine::Resources::UnloadUnused();
 }
 
 }  // namespace lobby

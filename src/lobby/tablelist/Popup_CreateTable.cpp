@@ -10,8 +10,13 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPosition.h"
 #include "platform/ui/Toggle.h"
 
 namespace lobby {
@@ -37,6 +42,16 @@ void Popup_CreateTable::Bind() {
     bound_ = true;
     const engine::Node& n = node();
     scrollview = engine::RequireNode(n, "scrollview");
+    if (auto* view = scrollview ? scrollview->GetComponent<ui::ScrollView>() : nullptr)
+        items_ = view->Content();
+    if (!items_) items_ = scrollview;
+    // A swipe chooses the stake that comes to rest in the middle of the strip.
+    if (auto* centre = scrollview ? scrollview->GetComponent<ui::CenterOnChild>() : nullptr)
+        centre->onFinished.Add([this, centre] {
+            engine::Node* centred = centre->Centered();
+            if (auto* item = centred ? centred->GetComponent<ItemMucCuocTaoBan>() : nullptr)
+                SelectItem(item->Index);
+        });
     lblSoDuToiThieu = engine::RequireChild<ui::Label>(n, "lblSoDuToiThieu", "Label");
     lblTieuDe = engine::RequireChild<ui::Label>(n, "lblTieuDe", "Label");
     GridTogSoNguoi = engine::RequireNode(n, "GridTogSoNguoi");
@@ -65,15 +80,15 @@ void Popup_CreateTable::SetContent(std::vector<int64_t> stakes, std::vector<int6
         lblTieuDe->SetText(
             ui::Localization::Get("taoban") + " " +
             ui::Localization::Get(std::string(core::EnumGameIdName(core::SaveData::GameIDCurrent))));
-    if (scrollview) core::Tool::DestroyAllChild(*scrollview);
+    if (items_) core::Tool::DestroyAllChild(*items_);
     DSMucCuoc = std::move(stakes);
     // A balance list shorter than the stakes gives the missing stakes no minimum rather than a read past it.
     DSSoDu = std::move(balances);
     DSSoDu.resize(DSMucCuoc.size(), 0);
     DSNC = std::move(counts);
     ListItem.clear();
-    for (size_t k = 0; k < DSMucCuoc.size() && scrollview; ++k) {
-        engine::Node* copy = engine::Resources::Instantiate("ItemMucCuocTaoBan", *scrollview);
+    for (size_t k = 0; k < DSMucCuoc.size() && items_; ++k) {
+        engine::Node* copy = engine::Resources::Instantiate("ItemMucCuocTaoBan", *items_);
         auto* item = copy ? copy->GetComponent<ItemMucCuocTaoBan>() : nullptr;
         if (!item) break;
         if (auto* b = copy->GetComponent<ui::Button>()) b->onClick.Add([item] { item->OnClick(); });
@@ -105,6 +120,11 @@ void Popup_CreateTable::SetContent(std::vector<int64_t> stakes, std::vector<int6
                 }
             }
         first = false;
+    }
+    // The shown toggles close up in the grid's first cells.
+    if (auto* grid = GridTogSoNguoi ? GridTogSoNguoi->GetComponent<ui::Grid>() : nullptr) {
+        grid->SetEnabled(true);
+        grid->Reposition();
     }
 }
 
@@ -151,6 +171,14 @@ void ItemMucCuocTaoBan::SetById(int32_t index, int64_t stake, int64_t balance) {
 }
 
 void ItemMucCuocTaoBan::OnClick() {
+    auto* view = node().GetComponentInParent<ui::ScrollView>();
+    auto* centre = view ? view->node().GetComponent<ui::CenterOnChild>() : nullptr;
+    if (centre && centre->Enabled()) {
+        centre->CenterOn(node());
+    } else if (auto* panel = view ? view->node().GetComponent<ui::Panel>() : nullptr;
+               panel && panel->Clipping() && view->Content()) {
+        ui::SpringPosition::Begin(*view->Content(), view->ContentPositionCentring(node()), kClickSpring);
+    }
     if (auto* screen = MainGameController::instance; screen && screen->panelTaoBan)
         if (auto* popup = screen->panelTaoBan->GetComponent<Popup_CreateTable>()) popup->SelectItem(Index);
 }

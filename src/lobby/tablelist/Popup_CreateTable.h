@@ -53,6 +53,8 @@ class Popup_CreateTable : public engine::Component {
     void Bind();
     std::array<ui::Toggle*, 5> Toggles() const { return {Tog2Ng, Tog4Ng, Tog5Ng, Tog7Ng, Tog9Ng}; }
     bool bound_ = false;
+    // Where the items go: the strip's scrolled content.
+    engine::Node* items_ = nullptr;
 };
 
 class ItemMucCuocTaoBan : public engine::Component {
@@ -64,7 +66,10 @@ class ItemMucCuocTaoBan : public engine::Component {
     int32_t Index = 0;
 
     void SetById(int32_t index, int64_t stake, int64_t balance);
+    // Brings the item to the strip's middle and chooses it.
     void OnClick();
+    // How hard a tapped item is pulled to the middle of a strip that has no centring of its own.
+    static constexpr float kClickSpring = 20;
 };
 
 }  // namespace lobby

@@ -37,6 +37,7 @@ const std::unordered_map<int32_t, TableEvent>& TableEvents() {
     static const std::unordered_map<int32_t, TableEvent> events = {
         {C(H::VaoBan), {&BaseTable::EventJoinTable, true}},
         {C(H::ChatRoom), {&BaseTable::EventChatRoom, true}},
+        {C(H::DungDaoCuGiaoLuu), {&BaseTable::SuDungDaoCuGiaoLuu, true}},
         {C(H::BDGame), {&BaseTable::EventStartGame, true}},
         {C(H::BDVongChoiMoi), {&BaseTable::EventStartNewRound, true}},
         {C(H::DanhBai), {&BaseTable::EventGambleCard, true}},

@@ -14,6 +14,7 @@
 #include "net/receive/DispatchTools.h"
 #include "net/receive/MoreResponses.h"
 #include "net/send/SendToServer.h"
+#include "platform/engine/Log.h"
 #include "platform/link/PeerListener.h"
 #include "platform/services/Services.h"
 
@@ -151,6 +152,20 @@ void CongTienTuServer(const linklib::Params& p) {
     if (auto* gift = Panels().LoadPopupGift()) gift->CongTienTuServer(*amount, *reason);
 }
 
+// To the popup whose request is the oldest unanswered one; an answer nobody waits for goes nowhere.
+void MoHomQua(core::HallScreenPort& hall, const OperationResponse& response) {
+    auto* chest = hall.popupMoRuong();
+    auto* daily = hall.popupMoThuongNgay();
+    const uint64_t chestTicket = chest ? chest->MoHomTicket() : 0;
+    const uint64_t dailyTicket = daily ? daily->MoHomTicket() : 0;
+    if (chestTicket != 0 && (dailyTicket == 0 || chestTicket < dailyTicket))
+        chest->MoRuongResponse(response);
+    else if (dailyTicket != 0)
+        daily->MoThuongNgay(response);
+    else
+        engine::log::Warn("MoHomQua: no open box popup is waiting for an answer; dropped");
+}
+
 }  // namespace
 
 void CounterResponse(int32_t code, const linklib::Params& p, int& stored, LobbyCount show) {
@@ -255,10 +270,7 @@ bool ProfileResponse(int32_t code, const OperationResponse& response, uint8_t st
             if (InLobby() && hall) hall->CapNhatTrangThaiRuong(response);
             return true;
         case H::MoHomQua:
-            if (InLobby() && hall) {
-                if (auto* chest = hall->popupMoRuong()) chest->MoRuongResponse(response);
-                if (auto* daily = hall->popupMoThuongNgay()) daily->MoThuongNgay(response);
-            }
+            if (InLobby() && hall) MoHomQua(*hall, response);
             return true;
         case H::XemThongTinVIP:
             if (auto* vip = hall ? hall->SetBangThongTinVIP() : nullptr) vip->ThietLapThongTinVIP(response);
@@ -267,7 +279,10 @@ bool ProfileResponse(int32_t code, const OperationResponse& response, uint8_t st
             if (auto* vip = hall ? hall->SetBangThongTinVIP() : nullptr) vip->SetTTHoanPhe(response);
             return true;
         case H::KetBan:
+            return true;
         case H::XemMaThuongTheCao:
+            // Nothing shows the card-reward codes yet; the indicator their request showed must not stay.
+            HideLoading();
             return true;
         default:
             return false;

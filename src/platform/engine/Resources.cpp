@@ -20,6 +20,20 @@ namespace engine {
 namespace {
 std::filesystem::path gAssetDir;
 std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> gCache;
+// Mounted packages: name -> (path under the asset folder -> bytes).
+std::map<std::string, std::map<std::string, std::string>> gMounts;
+
+const std::string* MountedFile(const std::filesystem::path& file) {
+    if (gMounts.empty()) return nullptr;
+    const std::string relative = file.lexically_relative(Resources::AssetDir()).generic_string();
+    for (const auto& [name, files] : gMounts)
+        if (auto it = files.find(relative); it != files.end()) return &it->second;
+    return nullptr;
+}
+
+void DropCached(const std::map<std::string, std::string>& files) {
+    for (const auto& [relative, bytes] : files) gCache.erase(Resources::AssetDir() / relative);
+}
 std::atomic<int> gUnknownTypes{0};
 
 bool PlainName(const std::string& name) {
@@ -81,10 +95,14 @@ std::shared_ptr<const nlohmann::json> Resources::Load(const std::filesystem::pat
         return nullptr;
     };
     if (auto it = gCache.find(file); it != gCache.end()) return it->second;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("'" + file.string() + "' is missing or unreadable");
     std::stringstream text;
-    text << in.rdbuf();
+    if (const std::string* mounted = MountedFile(file)) {
+        text << *mounted;
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return fail("'" + file.string() + "' is missing or unreadable");
+        text << in.rdbuf();
+    }
     // Broken files are not cached: the next load reads the file again (it may have been mended).
     try {
         auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text.str()));
@@ -100,6 +118,23 @@ std::shared_ptr<const nlohmann::json> Resources::Load(const std::filesystem::pat
 
 void Resources::UnloadUnused() {
     std::erase_if(gCache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Resources::Mount(const std::string& package, std::map<std::string, std::string> files) {
+    Unmount(package);
+    DropCached(files);
+    gMounts[package] = std::move(files);
+}
+
+void Resources::Unmount(const std::string& package) {
+    auto it = gMounts.find(package);
+    if (it == gMounts.end()) return;
+    DropCached(it->second);
+    gMounts.erase(it);
+}
+
+bool Resources::Mounted(const std::string& package) {
+    return gMounts.contains(package);
 }
 
 size_t Resources::CachedCount() {

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,12 @@ class Resources {
     // Drops every cached file no load is using right now.
     static void UnloadUnused();
     static size_t CachedCount();
+
+    // A package's files ("ui/scenes/GameTayDuKy.json" and the like) served as if they lay under the asset
+    // folder, ahead of the folder itself, until the package is unmounted. Mounting a name again replaces it.
+    static void Mount(const std::string& package, std::map<std::string, std::string> files);
+    static void Unmount(const std::string& package);
+    static bool Mounted(const std::string& package);
 
     // Component entries of unknown type met by every build so far (a test proves the files are clean).
     static int UnknownComponentTypeCount();

@@ -72,12 +72,25 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutElastic:
             return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
                             : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
+        case Ease::InOutSine:
+            return -(std::cos(std::numbers::pi_v<float> * t) - 1) / 2;
     }
     return t;
 }
 
 namespace detail {
-enum class TweenKind { MoveLocal, MoveWorld, Scale, RotateLocal, RotateWorld, Alpha, Tint, Float, Int64 };
+enum class TweenKind {
+    MoveLocal,
+    MoveWorld,
+    MovePath,
+    Scale,
+    RotateLocal,
+    RotateWorld,
+    Alpha,
+    Tint,
+    Float,
+    Int64
+};
 
 struct TweenState {
     TweenKind kind = TweenKind::Float;
@@ -93,6 +106,7 @@ struct TweenState {
     bool hasFrom = false;
     std::function<void(float)> setFloat;
     std::function<void(int64_t)> setInt64;
+    std::vector<Vec3> path;  // the points after the start of a path tween, in world space
 
     double duration = 0, delay = 0, delayLeft = 0;
     Ease ease = Ease::OutQuad;
@@ -153,6 +167,7 @@ bool ReadCurrent(TweenState& s, std::array<float, 4>& out) {
             out = V(n->localPosition);
             return true;
         case TweenKind::MoveWorld:
+        case TweenKind::MovePath:
             out = V(n->WorldPosition());
             return true;
         case TweenKind::Scale:
@@ -191,6 +206,7 @@ void Write(TweenState& s, const std::array<float, 4>& v) {
             n->localPosition = ToVec3(v);
             break;
         case TweenKind::MoveWorld:
+        case TweenKind::MovePath:
             n->SetWorldPosition(ToVec3(v));
             break;
         case TweenKind::Scale:
@@ -216,6 +232,32 @@ void Write(TweenState& s, const std::array<float, 4>& v) {
     }
 }
 
+// The point at a share of the path's length, from the start through every point.
+Vec3 PointOnPath(const TweenState& s, float share) {
+    Vec3 from = ToVec3(s.from);
+    if (s.path.empty()) return from;
+    auto length = [](Vec3 a, Vec3 b) {
+        const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    };
+    float total = 0;
+    Vec3 last = from;
+    for (const Vec3& p : s.path) {
+        total += length(last, p);
+        last = p;
+    }
+    if (total <= 0) return s.path.back();
+    float left = share * total;
+    last = from;
+    for (const Vec3& p : s.path) {
+        const float leg = length(last, p);
+        if (left <= leg && leg > 0) return Lerp(last, p, left / leg);
+        left -= leg;
+        last = p;
+    }
+    return s.path.back();
+}
+
 // Sets the value for a factor; the ends are set exactly, not through the easing arithmetic.
 void Apply(TweenState& s) {
     const bool atStart = s.factor <= 0, atEnd = s.factor >= 1;
@@ -229,6 +271,10 @@ void Apply(TweenState& s) {
             v = static_cast<int64_t>(static_cast<long double>(s.from64) + std::truncl(span * e));
         }
         if (s.setInt64) s.setInt64(v);
+        return;
+    }
+    if (s.kind == TweenKind::MovePath) {
+        Write(s, atEnd ? s.to : V(atStart ? ToVec3(s.from) : PointOnPath(s, e)));
         return;
     }
     if (atStart || atEnd) {
@@ -291,6 +337,17 @@ Tween Tween::MoveWorld(Node& node, Vec3 to, double seconds) {
     return Start(Make(TweenKind::MoveWorld, &node, seconds, V(to)));
 }
 
+Tween Tween::MovePath(Node& node, std::vector<Vec3> worldPoints, double seconds) {
+    auto s = Make(TweenKind::MovePath, &node, seconds, {});
+    if (worldPoints.empty()) {
+        s->to = V(node.WorldPosition());
+    } else {
+        s->to = V(worldPoints.back());
+        s->path = std::move(worldPoints);
+    }
+    return Start(std::move(s));
+}
+
 Tween Tween::Scale(Node& node, Vec3 to, double seconds) {
     return Start(Make(TweenKind::Scale, &node, seconds, V(to)));
 }
@@ -332,7 +389,8 @@ Tween Tween::Int64(int64_t from, int64_t to, double seconds, std::function<void(
 
 namespace {
 bool TakesVector(TweenKind k) {
-    return k == TweenKind::MoveLocal || k == TweenKind::MoveWorld || k == TweenKind::Scale;
+    return k == TweenKind::MoveLocal || k == TweenKind::MoveWorld || k == TweenKind::MovePath ||
+           k == TweenKind::Scale;
 }
 bool TakesNumber(TweenKind k) {
     return k == TweenKind::RotateLocal || k == TweenKind::RotateWorld || k == TweenKind::Alpha ||

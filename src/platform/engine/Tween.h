@@ -40,6 +40,7 @@ enum class Ease {
     InElastic,
     OutElastic,
     InOutElastic,
+    InOutSine,
 };
 // The eased factor for a linear factor t from 0 to 1 (0 and 1 map to themselves).
 float Evaluate(Ease ease, float t);
@@ -62,6 +63,9 @@ class Tween {
     // Degrees about z, anticlockwise; the world form keeps the parents' rotation out of it.
     static Tween RotateLocal(Node& node, float degrees, double seconds);
     static Tween RotateWorld(Node& node, float degrees, double seconds);
+    // Along the world points in order, from where the node is when the delay ends (or From()); the factor
+    // runs over the path's length, so the speed is even along its legs. No points: the node stays put.
+    static Tween MovePath(Node& node, std::vector<Vec3> worldPoints, double seconds);
     // Drive the node's Tintable component (label, sprite, panel); without one the tween ends with an error.
     static Tween Alpha(Node& node, float to, double seconds);
     static Tween Tint(Node& node, Color to, double seconds);

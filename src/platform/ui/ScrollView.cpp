@@ -5,6 +5,7 @@
 #include "platform/engine/Node.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Props.h"
+#include "platform/ui/SpringPosition.h"
 
 namespace ui {
 
@@ -33,7 +34,13 @@ void ScrollView::Awake() {
 }
 
 engine::Node* ScrollView::Content() const {
-    if (!content_ && contentPath_.empty() && node().ChildCount() > 0) content_ = node().Child(0);
+    if (!content_) {
+        // Owners may ask before this view woke (a parent's Awake runs first).
+        if (!contentPath_.empty())
+            content_ = node().Find(contentPath_);
+        else if (node().ChildCount() > 0)
+            content_ = node().Child(0);
+    }
     if (!haveStart_ && content_) {
         start_ = content_->localPosition;
         haveStart_ = true;
@@ -73,6 +80,18 @@ ScrollView::Bounds ScrollView::ContentBounds() const {
         for (const auto& child : content->Children()) Grow(node(), *child, b);
     }
     return b;
+}
+
+engine::Vec3 ScrollView::ContentPositionCentring(const engine::Node& child) const {
+    engine::Node* content = Content();
+    if (!content) return {};
+    // The child's place in the view is how far the content must move, in the view's own units (the
+    // content is a child of the view).
+    const engine::Vec3 offset = node().WorldToLocal(child.WorldPosition());
+    engine::Vec3 target = content->localPosition;
+    if (movement_ != ScrollMovement::Vertical) target.x -= offset.x;
+    if (movement_ != ScrollMovement::Horizontal) target.y -= offset.y;
+    return target;
 }
 
 void ScrollView::ResetPosition() {
@@ -116,7 +135,11 @@ void ScrollView::RestrictWithinBounds() {
 }
 
 bool ScrollView::OnDragStart(const PointerEvent&) {
-    return Content() != nullptr;
+    engine::Node* content = Content();
+    if (!content) return false;
+    // The player's hand wins over a content still easing to rest.
+    if (auto* spring = content->GetComponent<SpringPosition>()) spring->SetEnabled(false);
+    return true;
 }
 
 void ScrollView::OnDrag(const PointerEvent& e) {
@@ -126,6 +149,7 @@ void ScrollView::OnDrag(const PointerEvent& e) {
 
 void ScrollView::OnDragEnd(const PointerEvent&) {
     if (restrict_) RestrictWithinBounds();
+    onDragFinished.Invoke();
 }
 
 }  // namespace ui

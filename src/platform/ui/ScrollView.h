@@ -41,9 +41,14 @@ class ScrollView : public engine::Component, public PointerTarget {
         bool empty = true;
     };
     Bounds ContentBounds() const;
+    // Where the content must stand for `child` (a node inside it) to sit on the view's centre, moving only
+    // along the axes the view scrolls.
+    engine::Vec3 ContentPositionCentring(const engine::Node& child) const;
 
     // Runs after the content moved by a drag.
     Callbacks<> onMoved;
+    // Runs when a drag of the content ends, after the content was kept within bounds.
+    Callbacks<> onDragFinished;
 
     bool OnDragStart(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;

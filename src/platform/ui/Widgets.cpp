@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CenterOnChild.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Input.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SpringPosition.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Table.h"
@@ -43,6 +45,8 @@ void RegisterWidgets() {
     ComponentFactory::Register<DragDropSurface>("DragDropSurface");
     ComponentFactory::Register<TweenAlpha>("TweenAlpha");
     ComponentFactory::Register<TweenPosition>("TweenPosition");
+    ComponentFactory::Register<SpringPosition>("SpringPosition");
+    ComponentFactory::Register<CenterOnChild>("CenterOnChild");
 }
 
 }  // namespace ui

@@ -14,18 +14,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Texture.h"
+#include "table/avatar/AvatarImage.h"
 
 namespace table {
-
-namespace {
-constexpr double kAvatarLifeSeconds = 3600;
-constexpr const char* kDefaultAvatar = "Avatar/ava0";
-
-bool IsBuiltInNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 3 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-}  // namespace
 
 ItemChatText::ItemChatText() = default;
 ItemChatText::~ItemChatText() = default;
@@ -49,41 +40,12 @@ void ItemChatText::SetNoiDung(const std::string& avatar, int32_t senderId, const
     XuLyChat(text);
 }
 
-void ItemChatText::ShowBuiltIn(const std::string& name) {
-    if (!txtAvarta) return;
-    txtAvarta->SetPicture(nullptr);
-    txtAvarta->SetTextureName(name);
-}
-
 void ItemChatText::TaiAnhDaiDien(const std::string& avatar) {
     Bind();
-    anhLoading.reset();  // an earlier avatar must not arrive over this one
-    if (net::ParseWebUrl(avatar)) {
-        auto* pictures = net::RemotePictures::Current();
-        if (!pictures) {
-            engine::log::Warn("chat entry: no picture loader; showing the default avatar");
-            ShowBuiltIn(kDefaultAvatar);
-            return;
-        }
-        anhLoading = std::make_unique<net::PictureHandle>(
-            pictures->Load(avatar, kAvatarLifeSeconds,
-                           [this](const net::PictureResult& result) { OnAvatarLoaded(result); }));
-        return;
-    }
-    ShowBuiltIn(IsBuiltInNumber(avatar) ? "Avatar/ava" + avatar : kDefaultAvatar);
-}
-
-void ItemChatText::OnAvatarLoaded(const net::PictureResult& result) {
-    // 8 x 8 is what the loader gives for a failed download.
-    const bool usable =
-        result.Ok() && !result.picture.Empty() && !(result.picture.width == 8 && result.picture.height == 8);
-    if (!usable) {
-        ShowBuiltIn(kDefaultAvatar);
-        return;
-    }
     if (txtAvarta) {
-        txtAvarta->SetTextureName({});
-        txtAvarta->SetPicture(std::make_shared<const engine::Picture>(result.picture));
+        ShowAvatar(*txtAvarta, avatar, anhLoading);  // replaces, and so cancels, an earlier download
+    } else {
+        anhLoading.reset();
     }
 }
 

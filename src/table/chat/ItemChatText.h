@@ -56,8 +56,6 @@ class ItemChatText : public engine::Component {
     void Awake() override { Bind(); }
 
   private:
-    void OnAvatarLoaded(const net::PictureResult& result);
-    void ShowBuiltIn(const std::string& name);
     bool bound_ = false;
 };
 

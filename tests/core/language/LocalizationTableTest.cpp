@@ -139,9 +139,12 @@ TEST_F(LocalizationTableTest, EveryRowHasItsEnglishAndMyanmarTexts) {
     std::string row;
     std::getline(rows, row);
     int checked = 0;
+    std::set<std::string> keys;
     while (std::getline(rows, row)) {
         if (row.empty()) continue;
         const std::string key = row.substr(0, row.find(','));
+        // A second row of a key silently overrides the first: texts written for one screen change another.
+        EXPECT_TRUE(keys.insert(key).second) << "the key \"" << key << "\" has two rows";
         for (const char* language : {"English", "Myanmar"}) {
             ui::Localization::SetLanguage(language);
             const std::string text = ui::Localization::Get(key);

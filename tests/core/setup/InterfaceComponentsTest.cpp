@@ -471,4 +471,16 @@ TEST_F(RenderQueueTest, AnObjectWithNothingToDrawIsLeftAlone) {
     EXPECT_EQ(effect.Components().size(), 1u);
 }
 
+// A card played at half speed lasts twice its authored time.
+TEST_F(EngineFixture, ASkeletonAnimationRunsAtItsTimeScale) {
+    auto& spine = Top("card").AddComponent<core::SkeletonAnimation>();
+    spine.durations["lat bai"] = 1;
+    spine.timeScale = 0.5f;
+    spine.Play("lat bai", false);
+    Run(1.5);
+    EXPECT_TRUE(spine.IsPlaying());
+    Run(0.6);
+    EXPECT_FALSE(spine.IsPlaying());
+}
+
 }  // namespace

@@ -272,8 +272,8 @@ TEST_F(GlobalControllerTest, JackpotUpdatesGoToTheLobbyAndTheOpenSlotMachine) {
     ASSERT_EQ(core::DataJackPotSlot::ListClassJackPot.size(), 2u);
     EXPECT_EQ(core::DataJackPotSlot::ListClassJackPot[0].SoTienHuGrand, 3);
     global().CapNhatJackPotEvent(
-        Params{{1, Value(R"([{"IdGame":18,"MucCuoc":[100,1000],"TienHu":[5,50]}])")}, {2, Value(true)}});
-    EXPECT_EQ(core::DataJackPotSlot::ListClassJackPotMini.at(0).TienHu, (std::vector<int64_t>{5, 50}));
+        Params{{1, Value(R"([{"GameId":18,"MucCuoc":[100,1000],"TienJackPot":[5,50]}])")}, {2, Value(true)}});
+    EXPECT_EQ(core::DataJackPotSlot::ListClassJackPotMini.at(0).TienJackPot, (std::vector<int64_t>{5, 50}));
     global().CapNhatJackPotEvent(Params{{1, Value("not json")}, {2, Value(false)}});
     // One amount of the wrong type drops the whole list rather than showing a half-read jackpot.
     global().CapNhatJackPotEvent(
@@ -319,37 +319,40 @@ TEST_F(GlobalControllerTest, JackpotWinsReachTheRightPopup) {
 
 TEST_F(GlobalControllerTest, SlotEntryFillsTheSlotRecordAndMakesItsLoadingPanelOnce) {
     core::SoundController::instance->SoundBackground.Play();
-    Params answer{
-        {1, Value(uint8_t{31})},
-        {2, Value(int32_t{11})},
-        {3, Value(std::vector<int64_t>{100, 1000})},
-        {4, Value(int32_t{20})},
-        {6, Value(int64_t{1000})},
-        {7, Value("[{}]")},
-        {8, Value(std::vector<Value>{Value(std::vector<int32_t>{1, 2}), Value(std::vector<int32_t>{3})})},
-        {10, Value(0.25f)},
-        {11, Value("{broken")},
-        {12, Value(true)},
-        {13, Value(int64_t{10})},
-        {14, Value(int64_t{20})},
-        {15, Value(int64_t{30})},
-        {20, Value(R"({"Mang":[[1,2,3],[4,5,6]]})")},
-        {21, Value(int64_t{77})}};
+    const std::vector<int32_t> lineA{1, 2, 0, 2, 1}, lineB{0, 0, 1, 0, 0};
+    Params answer{{1, Value(uint8_t{31})},
+                  {2, Value(int32_t{11})},
+                  {3, Value(std::vector<int64_t>{100, 1000})},
+                  {4, Value(int32_t{20})},
+                  {6, Value(int64_t{1000})},
+                  {7, Value("[{}]")},
+                  {8, Value(std::vector<Value>{Value(lineA), Value(lineB)})},
+                  {10, Value(0.25f)},
+                  {11, Value("{broken")},
+                  {12, Value(true)},
+                  {13, Value(int64_t{10})},
+                  {14, Value(int64_t{20})},
+                  {15, Value(int64_t{30})},
+                  {20, Value(R"({"Mang":[[1,2,3],[4,5,6],[7,8,9],[10,11,12],[0,1,2]]})")},
+                  {21, Value(int64_t{77})}};
     global().VaoGameSlotResponse(answer);
     using D = core::DataJackPotSlot;
     EXPECT_EQ(D::CurrentGameID, EnumGameId::GSlotThanTai);
     EXPECT_EQ(D::TotalSymbols, 11);
     EXPECT_EQ(D::Bets, (std::vector<int64_t>{100, 1000}));
-    EXPECT_EQ(D::Line, (std::vector<std::vector<int32_t>>{{1, 2}, {3}}));
+    EXPECT_EQ(D::Line, (std::vector<std::vector<int32_t>>{lineA, lineB}));
     EXPECT_FLOAT_EQ(D::PiggyPercent, 0.25f);
-    EXPECT_EQ(D::ListConfigJackPot, "[]") << "a list that does not parse is not handed on";
+    EXPECT_TRUE(D::ListConfigJackPot.empty()) << "a list that does not parse is not handed on";
+    EXPECT_EQ(D::ListItemPayTable.size(), 1u);
     EXPECT_EQ(D::TienGrand, 30);
-    EXPECT_EQ(D::Result, (std::vector<std::vector<int32_t>>{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(D::Result,
+              (std::vector<std::vector<int32_t>>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {0, 1, 2}}));
     EXPECT_EQ(D::SoTienWin, 77);
-    ASSERT_TRUE(global().panelLoadThanTai);
+    ASSERT_TRUE(global().panelLoadSlot[EnumGameId::GSlotThanTai]);
     EXPECT_FALSE(core::SoundController::instance->SoundBackground.IsPlaying());
     global().VaoGameSlotResponse(answer);
     EXPECT_EQ(Node("Global/Camera").ChildCount(), 1u);
+    D::Reset();
 }
 
 }  // namespace

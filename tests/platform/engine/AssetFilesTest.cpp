@@ -34,6 +34,12 @@
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
 #include "lobby/login/Register.h"
 #endif
+#ifdef HALL_HAVE_REWARD_COMPONENTS
+#include "services/rewards/RewardPopups.h"
+#endif
+#ifdef HALL_HAVE_SHOP_COMPONENTS
+#include "services/shop/InstallShop.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -74,6 +80,12 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
         lobby::RegisterLoginComponents();
+#endif
+#ifdef HALL_HAVE_REWARD_COMPONENTS
+        rewards::InstallRewards();
+#endif
+#ifdef HALL_HAVE_SHOP_COMPONENTS
+        shop::InstallShop();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.

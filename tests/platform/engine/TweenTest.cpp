@@ -115,7 +115,7 @@ TEST_F(TweenTest, EasingShapesTheMiddleAndDefaultsToEaseOutQuadratic) {
 }
 
 TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne) {
-    for (int e = 0; e <= static_cast<int>(Ease::InOutElastic); ++e) {
+    for (int e = 0; e <= static_cast<int>(Ease::InOutSine); ++e) {
         EXPECT_EQ(engine::Evaluate(static_cast<Ease>(e), 0), 0) << e;
         EXPECT_EQ(engine::Evaluate(static_cast<Ease>(e), 1), 1) << e;
         EXPECT_NEAR(engine::Evaluate(static_cast<Ease>(e), 0.999f), 1, 0.05) << e;
@@ -334,4 +334,40 @@ TEST_F(TweenTest, ATweenStartedByAFinishCallbackMovesFromTheNextFrame) {
     EXPECT_NEAR(xs[1], 10, 1e-4);
     EXPECT_NEAR(xs[2], 15, 1e-4) << "the second tween did not move in the frame it was made";
     EXPECT_NEAR(xs[3], 20, 1e-4);
+}
+
+TEST_F(TweenTest, SineEaseInOutIsSymmetricAboutItsMiddle) {
+    EXPECT_NEAR(engine::Evaluate(Ease::InOutSine, 0.5f), 0.5f, 1e-6);
+    EXPECT_NEAR(engine::Evaluate(Ease::InOutSine, 0.25f), 0.1464466f, 1e-5);  // (1 - cos(pi/4)) / 2
+    EXPECT_NEAR(engine::Evaluate(Ease::InOutSine, 0.75f), 0.8535534f, 1e-5);
+}
+
+TEST_F(TweenTest, APathTweenRunsItsLegsAtOneSpeedAndEndsOnTheLastPoint) {
+    node.localPosition = {0, 0, 0};
+    // Legs of 100 and 300: a quarter of the time reaches the first point.
+    Tween::MovePath(node, {{100, 0, 0}, {100, 300, 0}}, 4).SetEase(Ease::Linear);
+    Run(1.0);
+    EXPECT_NEAR(node.WorldPosition().x, 100, 0.5);
+    EXPECT_NEAR(node.WorldPosition().y, 0, 0.5);
+    Run(2.0);
+    EXPECT_NEAR(node.WorldPosition().x, 100, 1e-3);
+    EXPECT_NEAR(node.WorldPosition().y, 200, 0.5);
+    Run(1.1);
+    EXPECT_EQ(node.WorldPosition().y, 300);
+}
+
+TEST_F(TweenTest, APathTweenStartsWhereTheNodeIsInWorldSpaceAndWithoutPointsStaysPut) {
+    engine::Node& parent = Top("Parent");
+    parent.localPosition = {50, 50, 0};
+    engine::Node& child = parent.CreateChild("Child");
+    Tween::MovePath(child, {{50, 150, 0}}, 1).SetEase(Ease::Linear);
+    Run(0.5);
+    EXPECT_NEAR(child.localPosition.y, 50, 0.5);
+    Run(0.6);
+    EXPECT_NEAR(child.localPosition.y, 100, 1e-3);
+    node.localPosition = {7, 8, 0};
+    Tween::MovePath(node, {}, 1);
+    Run(1.1);
+    EXPECT_EQ(node.localPosition.x, 7);
+    EXPECT_EQ(node.localPosition.y, 8);
 }

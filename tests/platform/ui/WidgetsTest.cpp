@@ -15,9 +15,13 @@ namespace {
 class WidgetsTest : public ui_test::UiFixture {};
 
 TEST_F(WidgetsTest, EveryWidgetIsMadeByNameReadsItsPropertiesAndClones) {
-    for (const char* type : {"Label", "Sprite", "SpriteAnimation", "Texture", "Panel", "Collider", "Button",
-                             "Toggle", "Input", "ProgressBar", "Slider", "ScrollView", "Grid", "Table",
-                             "PopupList", "DragDropItem", "DragDropSurface", "TweenAlpha", "TweenPosition"}) {
+    for (const char* type : {"Label",         "Sprite",          "SpriteAnimation",
+                             "Texture",       "Panel",           "Collider",
+                             "Button",        "Toggle",          "Input",
+                             "ProgressBar",   "Slider",          "ScrollView",
+                             "Grid",          "Table",           "PopupList",
+                             "DragDropItem",  "DragDropSurface", "TweenAlpha",
+                             "TweenPosition", "SpringPosition",  "CenterOnChild"}) {
         auto made = engine::ComponentFactory::Make(type);
         ASSERT_NE(made, nullptr) << type;
         made->ReadProperties(nlohmann::json{{"type", type}});

@@ -1,0 +1,78 @@
+// Reading the slot theme table and handing its offsets to the slot store.
+#include "core/records/SlotThemes.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/records/DataJackPotSlot.h"
+#include "core/records/JsonRead.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+namespace core {
+
+void from_json(const nlohmann::json& j, SlotTheme& r) {
+    const jsonread::Noted in{j, "SlotTheme"};
+    jsonread::Field(in, "id", r.id);
+    jsonread::Field(in, "scene", r.scene);
+    jsonread::Field(in, "panelChangeScene", r.panelChangeScene);
+    std::vector<std::vector<float>> offsets;
+    jsonread::Field(in, "GetPositionAni", offsets);
+    for (const auto& xyz : offsets) {
+        if (xyz.size() != 2 && xyz.size() != 3)
+            throw jsonread::ReadError("an offset is not (x, y) or (x, y, z)");
+        r.GetPositionAni.push_back({xyz[0], xyz[1], xyz.size() == 3 ? xyz[2] : 0.0f});
+    }
+}
+
+namespace {
+
+struct ThemeFile {
+    std::vector<SlotTheme> themes;
+};
+
+void from_json(const nlohmann::json& j, ThemeFile& r) {
+    jsonread::Field(j, "themes", r.themes);
+}
+
+std::vector<SlotTheme>& Table() {
+    static std::vector<SlotTheme> table;
+    return table;
+}
+bool loaded = false;
+
+}  // namespace
+
+std::filesystem::path SlotThemes::DefaultFile() {
+    return engine::Resources::AssetDir() / "slots" / "SlotThemes.json";
+}
+
+void SlotThemes::Load(const std::filesystem::path& file) {
+    loaded = true;
+    Table().clear();
+    DataJackPotSlot::GetPositionAni.clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::log::Error("slot themes: cannot read {}", file.string());
+        return;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto parsed = jsonread::ParseText<ThemeFile>(text, "slot themes " + file.filename().string());
+    if (!parsed) return;
+    Table() = std::move(parsed->themes);
+    for (const auto& theme : Table()) DataJackPotSlot::GetPositionAni[theme.id] = theme.GetPositionAni;
+}
+
+const std::vector<SlotTheme>& SlotThemes::All() {
+    if (!loaded) Load(DefaultFile());
+    return Table();
+}
+
+const SlotTheme* SlotThemes::Find(EnumGameId game) {
+    for (const auto& theme : All()) {
+        if (theme.id == game) return &theme;
+    }
+    return nullptr;
+}
+
+}  // namespace core

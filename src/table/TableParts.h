@@ -1,0 +1,30 @@
+// Small helpers of the table components for parts that a template may lack: found by name anywhere
+// under a node, shown or hidden only when present.
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/Node.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Markup.h"
+
+namespace table::parts {
+
+// The component T on the first node named `name` under `root`, or null.
+template <class T>
+T* Find(const engine::Node& root, std::string_view name) {
+    engine::Node* n = root.FindDeep(name);
+    return n ? n->GetComponent<T>() : nullptr;
+}
+
+inline void Show(engine::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+// Player or server text on a label: escaped when the label reads colour markup, so that it prints as sent
+// and cannot colour itself or close the markup around it.
+inline void SetPlayerText(ui::Label& label, std::string_view text) {
+    label.SetText(label.SupportMarkup() ? ui::EscapeMarkup(text) : std::string(text));
+}
+
+}  // namespace table::parts

@@ -1,0 +1,66 @@
+#include "table/avatar/AvatarImage.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/net/RemotePictures.h"
+#include "platform/net/Url.h"
+#include "platform/ui/Texture.h"
+
+namespace table {
+
+namespace {
+bool IsBuiltInNumber(std::string_view text) {
+    return !text.empty() && text.size() <= 3 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}  // namespace
+
+void ShowBuiltInAvatar(ui::Texture& texture, std::string name) {
+    texture.SetPicture(nullptr);
+    texture.SetTextureName(std::move(name));
+}
+
+AvatarSource ResolveAvatar(std::string_view text) {
+    if (auto url = net::ParseWebUrl(text)) return {url->ToString(), {}};
+    if (IsBuiltInNumber(text)) return {{}, "Avatar/ava" + std::string(text)};
+    return {{}, kDefaultAvatar};
+}
+
+void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading) {
+    loading.reset();
+    AvatarSource source = ResolveAvatar(text);
+    if (source.url.empty()) {
+        if (source.builtIn == kDefaultAvatar && !text.empty() && text != "0")
+            engine::log::Info("avatar: '{}' is neither a picture address nor a built-in number", text);
+        return ShowBuiltInAvatar(texture, std::move(source.builtIn));
+    }
+    auto* pictures = net::RemotePictures::Current();
+    if (!pictures) {
+        engine::log::Warn("avatar: no picture loader; the default avatar stands in");
+        return ShowBuiltInAvatar(texture, kDefaultAvatar);
+    }
+    // The texture may go before the request ends (its seat is destroyed with the handle, but a list item
+    // may drop only the texture): the completion checks it is still there.
+    std::weak_ptr<const void> alive = texture.LifeToken();
+    ui::Texture* target = &texture;
+    loading = std::make_unique<net::PictureHandle>(
+        pictures->Load(source.url, kAvatarCacheSeconds, [alive, target](const net::PictureResult& result) {
+            if (!alive.expired()) ShowLoadedAvatar(*target, result);
+        }));
+}
+
+void ShowLoadedAvatar(ui::Texture& texture, const net::PictureResult& result) {
+    // 8 x 8 is the loader's picture for a download that failed.
+    const bool usable =
+        result.Ok() && !result.picture.Empty() && !(result.picture.width == 8 && result.picture.height == 8);
+    if (!usable) {
+        if (!result.Ok()) engine::log::Info("avatar: {} ({})", net::ToString(result.error), result.message);
+        return ShowBuiltInAvatar(texture, kDefaultAvatar);
+    }
+    texture.SetPicture(std::make_shared<const engine::Picture>(result.picture));
+    texture.SetTextureName({});
+}
+
+}  // namespace table

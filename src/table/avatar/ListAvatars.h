@@ -1,0 +1,62 @@
+// The avatars of the table's popups: the downloads of a list's avatars,
+// one at a time, each landing only on the item it was queued for.
+//
+//   avatars.Reset();                                  // a new list: whatever was queued is dropped
+//   for (item : items) avatars.Show(*item->anhavarta, text);
+//   avatars.Start();                                  // downloads in list order
+//
+// A download belongs to the list it was queued for: Reset (or destroying the queue) cancels it, and an
+// arrival carries the generation of its list, so a late one never lands on an item of another list. An
+// item destroyed before its picture arrives is skipped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "table/avatar/AvatarImage.h"
+
+namespace net {
+class PictureHandle;
+struct PictureResult;
+}  // namespace net
+namespace ui {
+class Texture;
+}
+
+namespace table {
+
+class ListAvatars {
+  public:
+    ListAvatars();
+    ~ListAvatars();
+    ListAvatars(const ListAvatars&) = delete;
+    ListAvatars& operator=(const ListAvatars&) = delete;
+
+    // Drops the queue and cancels the download in progress; a new list starts.
+    void Reset();
+    // Shows the avatar of `text` on `texture`: a built-in one at once, an address queued for Start.
+    void Show(ui::Texture& texture, std::string_view text);
+    // Downloads the queued addresses in order, one at a time.
+    void Start();
+
+    // The addresses queued for the current list, in order, and how many of them have arrived.
+    const std::vector<std::string>& Images() const { return images_; }
+    int32_t finishedCount() const { return finished_; }
+    bool Downloading() const;
+
+  private:
+    void LoadNext();
+    void OnAvatarLoaded(uint64_t generation, size_t index, const net::PictureResult& result);
+
+    std::vector<std::string> images_;
+    std::vector<engine::Ref<ui::Texture>> items_;
+    int32_t finished_ = 0;
+    uint64_t generation_ = 0;
+    std::unique_ptr<net::PictureHandle> loading_;
+};
+
+}  // namespace table
