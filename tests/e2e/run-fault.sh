@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Faults of the link end to end: `hall` headless runs a script against the local server or the hostile
 # peer, while this script breaks the server at the moment the case needs. Each run has its own data
-# folders and free ports. After the run: `hall` ended by its script (no crash, no hang), and the stored
-# settings it started with are all still there.
+# folders and free ports. After the run: `hall` ended by its script (no crash, no hang), the stored
+# settings it started with are all still there, and so is the pending purchase left in its credential
+# store (no server here acknowledges one).
 #
-#   run-fault.sh CASE BUILD_DIR SCRIPT DATA_DIR
+#   run-fault.sh CASE BUILD_DIR SCRIPT DATA_DIR CREDTOOL
 #
 # CASE: server-killed (SIGKILL at the lobby), server-back (SIGKILL, then a new server on the same port
 # before the third attempt; it must be asked to resume the session once), long-pause (the server stays;
 # it must be asked to resume once after the pause), or hostile-MODE (the master is `linkhostile MODE`).
 set -euo pipefail
-case_name=$1 build=$2 script=$3 data=$4
+case_name=$1 build=$2 script=$3 data=$4 credtool=$5
 hall="$build/app/hall"
 devserver="$build/tools/devserver/devserver"
 hostile="$build/tools/linkhostile/linkhostile"
@@ -25,6 +26,9 @@ if [[ $case_name == hostile-* ]]; then
   kept+=(VersionConfigMoi ClientConfigMoi)
 fi
 printf '%s\n' "$settings" >"$data/client/settings.json"
+# A store purchase charged in an earlier run and not yet acknowledged by the server.
+purchase='{"ThanhToanIAP":true,"StringIAP":"receipt-e2e","TenItemIAP":"gold_1","IDThanhToan":7,"Purchared_Type":0}'
+"$credtool" "$data/client" set PendingPurchase "$purchase"
 
 source "$(dirname "$0")/lib.sh"
 
@@ -103,4 +107,6 @@ for key in "${kept[@]}"; do
   have=$(jq -c --arg k "$key" '.[$k]' "$data/client/settings.json")
   [[ "$want" == "$have" ]] || fail "the stored setting $key is $have, not $want"
 done
+stored=$("$credtool" "$data/client" get PendingPurchase) || fail "the pending purchase is gone"
+[[ $(jq -c . <<<"$stored") == $(jq -c . <<<"$purchase") ]] || fail "the pending purchase is now $stored"
 echo "run-fault: $case_name passed"
