@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--fast", options.fast, "Simulated time: frames run back to back");
     cli.add_option("--scene", options.scene, "The first scene");
     cli.add_option("--link", options.link, "A link the client was opened with");
+    cli.add_option("--frame-times", options.frameTimes,
+                   "Write each frame's scene and update-and-draw time (microseconds) to this file");
     net::LinkOptions links;
     cli.add_option("--master", links.master,
                    "The master server's endpoint, HOST:PORT (over the stored list)");

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing; `install-deps.sh fuzz` installs
-# what the link's fuzz targets need instead (clang and its fuzzer runtime), which CI does not build.
+# what the link's fuzz targets need instead (clang and its fuzzer runtime), which CI does not build;
+# `install-deps.sh window` what the window test needs (a virtual X display, its mouse and keyboard, and
+# window dumps), without which that test is skipped.
 set -euo pipefail
 fuzz_packages=(clang libclang-rt-14-dev)
+window_packages=(xvfb xdotool x11-apps)
 packages=(
   cmake ninja-build g++ pkg-config ccache clang-format
   nlohmann-json3-dev libmsgpack-cxx-dev libsodium-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-core libicu-dev
-  libcli11-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev jq
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages=("${fuzz_packages[@]}")
+elif [ "${1:-}" = "window" ]; then
+  packages=("${window_packages[@]}")
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupMessageCenter.h"
@@ -82,6 +83,9 @@ class DownLoad_SlotGameTest : public LobbyFixture {
             if (std::chrono::steady_clock::now() > end) return false;
             http.Poll();
             Step(0.02);
+            // The frames keep to the wall clock: run faster while a loaded machine is slow to serve the
+            // files, they would carry the game link past its 15 s silence limit and drop what it sends.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return true;
     }

@@ -191,6 +191,25 @@ TEST_F(MainGameControllerTest, LeavingWithTheExitFlagShowsTheStakeListAndAsksFor
     EXPECT_TRUE(Shown(screen.banChoi_TongQuan));
 }
 
+TEST_F(MainGameControllerTest, TablesLeftAndJoinedAgainLeaveOneBoardWhichIsTheShownOne) {
+    auto& screen = Enter();
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        MoveInto(G::GPoker);
+        net::ReciveFromServer::parse(Response(9, 0));
+        net::ReciveFromServer::parse(Event(28, Params{{1, int64_t{42}}}));
+        Step();
+    }
+    MoveInto(G::GPoker);
+    Step();
+    // A board left earlier is no table any more: kept, each visit would add one more to the screen.
+    EXPECT_EQ(Named(screen, "Poker_Board"), 1u);
+    table::BaseTable* board = screen.BanHienTai();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->node().ActiveSelf());
+    EXPECT_EQ(screen.Camera->Find("Poker_Board"), &board->node());
+}
+
 TEST_F(MainGameControllerTest, LeavingWithoutTheExitFlagOrFromGameFiveShowsTheIconGrid) {
     auto& screen = Enter();
     struct Case {

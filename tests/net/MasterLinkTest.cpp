@@ -82,6 +82,29 @@ TEST_F(MasterLinkTest, ALoginAnswerJoinsHostAndPortAndStartsTheGameLink) {
     EXPECT_EQ(gameLink->solanketnoilai, 1) << "one attempt of the game link";
 }
 
+// A handover without a usable game server is a failed login: no attempt at an address that cannot exist.
+TEST_F(MasterLinkTest, ALoginAnswerWithoutAUsableGameServerIsAFailedLogin) {
+    const std::vector<std::pair<const char*, Params>> cases = {
+        {"wrong types", Params{{1, 12345}, {2, "4530"}, {3, false}, {4, 1.5}}},
+        {"no keys", Params{}},
+        {"empty host", Params{{1, ""}, {2, 4530}, {3, "app"}, {4, "t"}}},
+        {"port 0", Params{{1, "h"}, {2, 0}, {3, "app"}, {4, "t"}}},
+        {"port past 65535", Params{{1, "h"}, {2, 70000}, {3, "app"}, {4, "t"}}},
+    };
+    ConnectMaster();
+    const std::string before = core::SaveData::GetInstance().GameServerAddress;
+    int expected = 0;
+    for (const auto& [name, fields] : cases) {
+        SCOPED_TRACE(name);
+        global().ActiveLoading(true);
+        Answer(1, 0, fields);
+        EXPECT_EQ(failures, ++expected);
+        EXPECT_FALSE(global().LoadingShown());
+        EXPECT_EQ(gameLink->solanketnoilai, 0) << "no attempt of the game link";
+        EXPECT_EQ(core::SaveData::GetInstance().GameServerAddress, before);
+    }
+}
+
 TEST_F(MasterLinkTest, ALoginAnswerNamingThisServerConnectsTheGameLinkThere) {
     ConnectMaster();
     Answer(1, 0, Params{{1, "127.0.0.1"}, {2, static_cast<int32_t>(port)}, {3, kGameApp}, {4, "token-1"}});

@@ -14,6 +14,7 @@ namespace linkhostile {
 namespace wire = linklib::wire;
 namespace crypto = linklib::crypto;
 using linklib::Bytes;
+using linklib::Params;
 
 std::optional<Mode> ParseMode(std::string_view name) {
     if (name == "flood") return Mode::Flood;
@@ -21,6 +22,10 @@ std::optional<Mode> ParseMode(std::string_view name) {
     if (name == "drip") return Mode::Drip;
     if (name == "cut") return Mode::Cut;
     if (name == "nils") return Mode::Nils;
+    if (name == "garbage") return Mode::Garbage;
+    if (name == "badtypes") return Mode::BadTypes;
+    if (name == "oversize") return Mode::Oversize;
+    if (name == "silent") return Mode::Silent;
     return std::nullopt;
 }
 
@@ -38,6 +43,16 @@ wire::Message Event(int64_t counter, size_t filler) {
     m.code = 200;
     m.params.Set(0, counter);
     if (filler > 0) m.params.Set(1, Bytes(filler, 0x5a));
+    return m;
+}
+
+// A master answer (operation 200, its code under key 0) whose other keys have the wrong types.
+wire::Message WrongTypedResponse(int32_t code, Params keys) {
+    wire::Message m;
+    m.kind = wire::Kind::Response;
+    m.code = 200;
+    m.params = std::move(keys);
+    m.params.Set(0, code);
     return m;
 }
 
@@ -161,6 +176,52 @@ struct HostileServer::Impl {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 return;
             }
+            case Mode::Garbage: {
+                // Frames of a sound length whose bodies are no message at all.
+                wire::Message request;
+                if (!Await(wire::Kind::Request, request)) return;
+                Bytes frames;
+                const Bytes junk = {0xc1, 0xc1, 0xff, 0x00, 0x13, 0x37, 0xde, 0xad, 0xbe, 0xef};
+                for (int i = 0; i < 8; ++i) wire::AppendFrame(junk.data(), junk.size() - (i % 4), frames);
+                if (Write(frames)) AwaitLeave();
+                return;
+            }
+            case Mode::BadTypes: {
+                // The device report: a number for the version, a boolean for the configuration's JSON.
+                wire::Message request;
+                if (!Await(wire::Kind::Request, request)) return;
+                Params report;
+                report.Set(1, int32_t{7});
+                report.Set(2, true);
+                if (!Write(Frame(WrongTypedResponse(3, std::move(report))))) return;
+                // The login, sealed as it came: the host a number, the port a text, the token a float.
+                if (!Await(wire::Kind::Sealed, request)) return;
+                Params login;
+                login.Set(1, int32_t{12345});
+                login.Set(2, "4530");
+                login.Set(3, false);
+                login.Set(4, 1.5);
+                if (Write(SealedFrame(WrongTypedResponse(1, std::move(login))))) AwaitLeave();
+                return;
+            }
+            case Mode::Oversize: {
+                // A length just past the largest frame allowed, and the start of a body that never ends.
+                wire::Message request;
+                if (!Await(wire::Kind::Request, request)) return;
+                const uint32_t n = wire::kMaxFrameSize + 1;
+                Bytes header = {static_cast<uint8_t>(n >> 24),
+                                static_cast<uint8_t>(n >> 16),
+                                static_cast<uint8_t>(n >> 8),
+                                static_cast<uint8_t>(n),
+                                0x93,
+                                0x07};
+                header.resize(4096, 0xc0);
+                if (Write(header)) AwaitLeave();
+                return;
+            }
+            case Mode::Silent:
+                AwaitLeave();
+                return;
             case Mode::Nils: {
                 // [7, 200, {1: [nil x n]}] filling a whole frame: each nil is a byte on the wire and a value
                 // slot in memory.
@@ -194,7 +255,7 @@ struct HostileServer::Impl {
             clientFd = socket.native_handle();
         }
         socket.set_option(asio::ip::tcp::no_delay(true), ec);
-        if (Handshake(encrypted)) Misbehave();
+        if (mode == Mode::Silent || Handshake(encrypted)) Misbehave();
         std::lock_guard lock(fdMutex);
         clientFd = -1;
         socket.close(ec);

@@ -1,6 +1,9 @@
 // A link server that misbehaves on purpose, for checking that a client ends on time and within bounds:
 // it floods, replays a sealed box, drips a frame a byte at a time, cuts a frame short or sends a frame that
-// would cost far more decoded than its size. It speaks the handshake properly first.
+// would cost far more decoded than its size. It speaks the handshake properly first. As a client's master
+// server, it answers the first request with frames that are not messages, answers the device report and
+// the login with keys of the wrong types, announces a frame larger than any allowed, or never answers at
+// all (not even the handshake).
 #pragma once
 
 #include <atomic>
@@ -14,7 +17,7 @@
 
 namespace linkhostile {
 
-enum class Mode { Flood, Replay, Drip, Cut, Nils };
+enum class Mode { Flood, Replay, Drip, Cut, Nils, Garbage, BadTypes, Oversize, Silent };
 
 std::optional<Mode> ParseMode(std::string_view name);
 

@@ -1,4 +1,5 @@
-// linkhostile: a link server that misbehaves in one way (flood, replay, drip, cut, nils) for one client.
+// linkhostile: a link server that misbehaves in one way (flood, replay, drip, cut, nils, garbage,
+// badtypes, oversize, silent) for one client.
 // Prints its port and its public signing key, one a line, then serves the client until it leaves.
 #include <cstdio>
 #include <string>
@@ -8,7 +9,8 @@
 int main(int argc, char** argv) {
     const auto mode = argc == 2 ? linkhostile::ParseMode(argv[1]) : std::nullopt;
     if (!mode) {
-        std::fprintf(stderr, "usage: linkhostile flood|replay|drip|cut|nils\n");
+        std::fprintf(stderr,
+                     "usage: linkhostile flood|replay|drip|cut|nils|garbage|badtypes|oversize|silent\n");
         return 2;
     }
     linkhostile::HostileServer server(*mode);

@@ -1,9 +1,7 @@
 // The game screen's creation, its panels, the table board of the open game and the way back to the lobby.
 #include "lobby/lobby/MainGameController.h"
 
-#include "core/ports/LobbyPort.h"
-
-#include "core/ports/HallPanels.h"
+#include <vector>
 
 #include "core/app/ClientConfig.h"
 #include "core/app/GlobalController.h"
@@ -12,6 +10,8 @@
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/popups/PopupController.h"
+#include "core/ports/HallPanels.h"
+#include "core/ports/LobbyPort.h"
 #include "lobby/menu/MainMenuController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
@@ -132,12 +132,13 @@ void MainGameController::LoadGameFromResource(EnumGameId id) {
 
     const auto entry = FindBoard(id);
     if (entry && Camera) {
-        // A board of this game that is still shown goes; one left earlier is inactive and stays.
+        // A board of this game that is still shown goes, and so do those left earlier (made inactive by
+        // their table's exit): no table is theirs any more, and kept they would pile up one a visit and
+        // stand first under the board's name.
+        std::vector<engine::Node*> doomed;
         for (const auto& child : Camera->Children())
-            if (child->ActiveSelf() && !child->PendingDestroy() && child->Name() == entry->resource) {
-                child->Destroy();
-                break;
-            }
+            if (!child->PendingDestroy() && child->Name() == entry->resource) doomed.push_back(child.get());
+        for (engine::Node* board : doomed) board->Destroy();
         engine::Node* board = engine::Resources::Instantiate(std::string(entry->resource), *Camera);
         if (board && !board->GetComponent<table::BaseTable>()) {
             engine::log::Error("lobby: the board {} has no table component", entry->resource);

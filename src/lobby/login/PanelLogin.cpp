@@ -573,6 +573,13 @@ void PanelLogin::GuiDangKy() {
 
 void PanelLogin::SendGameLogin() {
     auto& save = core::SaveData::GetInstance();
+    if (save.LoginToken.empty()) {
+        // The game link came up before the master's answer (a peer made by the last logout, say): there is
+        // no token to bring yet, and the answer connects the link again; the login waits for that.
+        if (auto* game = net::NetworkConnection::instance)
+            game->onConnectCallBack = [this] { SendGameLogin(); };
+        return;
+    }
     core::Tool::LogEventWithParame("LOGIN", "Type", KieuName(save.kieuDangNhap));
     net::SendToServer::MLoginTaiKhoan(save.LoginToken, save.kieuDangNhap, core::InfoMain::ngonNgu, verconfig,
                                       _deviceId, core::InfoMain::quocGia);

@@ -73,7 +73,19 @@ void ReceiveFromMasterServer::DangNhap(const linklib::OperationResponse& respons
     auto& save = core::SaveData::GetInstance();
     switch (response.returnCode) {
         case 0: {
-            save.GameServerAddress = p.GetString(1) + ":" + std::to_string(p.GetInt(2));
+            const std::string host = p.GetString(1);
+            const int32_t port = p.GetInt(2);
+            if (host.empty() || port <= 0 || port > 65535) {
+                // Following it would try a game server that cannot exist three times and then speak of a
+                // lost connection: this login failed, and the login screen says so.
+                engine::log::Error("master: the login answer names no game server (host '{}', port {})", host,
+                                   port);
+                HideLoading();
+                if (auto* master = ConnectMasterServer::Instance; master && master->onConnectFailCallBack)
+                    master->onConnectFailCallBack();
+                return;
+            }
+            save.GameServerAddress = host + ":" + std::to_string(port);
             save.GameServerAppId = p.GetString(3);
             save.LoginToken = p.GetString(4);
             auto* game = NetworkConnection::instance;

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -208,6 +210,19 @@ int RunApp(const AppOptions& options) {
         return kExitNoScene;
     }
 
+    std::ofstream frameTimes;
+    std::chrono::steady_clock::time_point frameStart;
+    if (!options.frameTimes.empty()) {
+        frameTimes.open(options.frameTimes, std::ios::trunc);
+        if (!frameTimes) {
+            std::cerr << "hall: cannot write the frame times to " << options.frameTimes << "\n";
+            return kExitBadScript;
+        }
+        // Before the driver's hook, so that the script's own step counts as part of the frame.
+        engine.AddHook(engine::FramePhase::Input,
+                       [&frameStart] { frameStart = std::chrono::steady_clock::now(); });
+    }
+
     std::unique_ptr<Driver> driver;
     if (!options.script.empty()) {
         DriverOptions d;
@@ -216,6 +231,12 @@ int RunApp(const AppOptions& options) {
         d.shotAtFailure = !options.shotsDir.empty();
         d.screenshot = [&renderer](const std::string& file) { return renderer.Screenshot(file); };
         d.quitWhenDone = true;
+        d.skipTime = [&](double seconds) {
+            if (options.fast)
+                simulatedTime.Advance(seconds);
+            else
+                realTime.SkipAhead(seconds);
+        };
         driver = std::make_unique<Driver>(engine, std::move(script), d);
     }
 
@@ -230,6 +251,13 @@ int RunApp(const AppOptions& options) {
     engine::FrameLoop::Options loop;
     if (options.fast) loop.simulated = &simulatedTime;
     loop.afterFrame = [&] {
+        if (frameTimes.is_open()) {
+            // A headless frame is drawn only for a screenshot; measured, it is drawn as a window's is.
+            if (options.headless) renderer.Draw();
+            const auto spent = std::chrono::steady_clock::now() - frameStart;
+            frameTimes << engine.SceneName() << '\t'
+                       << std::chrono::duration_cast<std::chrono::microseconds>(spent).count() << '\n';
+        }
         settings.SaveIfDirty();
         if (options.quitAfter && engine.clock().UnscaledTime() >= *options.quitAfter) engine.Quit();
         quitOnSignal();

@@ -18,6 +18,9 @@ struct AppOptions {
     bool fast = false;  // simulated time, frames back to back
     std::string scene = "Scene_Start";
     std::string link;  // a link the program was opened with (kept for the services layer)
+    // Set: each frame is drawn (headless too) and its scene and time from the first hook to the end of
+    // the draw, in microseconds, are written to this file, one frame a line.
+    std::string frameTimes;
     // Called once the drawing target exists, before the first scene loads, with the renderer's name as
     // the graphics driver reports it ("software" headless).
     std::function<void(const std::string& rendererName)> onRendererReady;

@@ -38,6 +38,9 @@ bool ReadText(const engine::Node& node, std::string& text) {
 
 namespace {
 
+// Far longer than any background thread's period, short enough not to slow a test.
+constexpr double kSleepSettleSeconds = 1.0;
+
 std::string Quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -71,10 +74,14 @@ const char* NameOf(Command::Kind kind) {
             return "expect-hidden";
         case Command::Kind::Pause:
             return "pause";
+        case Command::Kind::Sleep:
+            return "sleep";
         case Command::Kind::Shot:
             return "shot";
         case Command::Kind::Dump:
             return "dump";
+        case Command::Kind::Where:
+            return "where";
         case Command::Kind::Quit:
             return "quit";
     }
@@ -202,6 +209,18 @@ Driver::Progress Driver::Run(const Command& cmd) {
             if (Now() < deadline_) return Progress::Waiting;
             engine_.SetPaused(false);
             return Progress::Next;
+        case Kind::Sleep:
+            // In the background, the clock jumps over the time asleep at once; one more second passes
+            // paused, so that work on other threads reads the jumped clock before the resume.
+            if (first) {
+                if (!options_.skipTime) return Fail(cmd, "the clock of this run cannot jump");
+                engine_.SetPaused(true);
+                options_.skipTime(cmd.seconds);
+                deadline_ = Now() + cmd.seconds + kSleepSettleSeconds;
+            }
+            if (Now() < deadline_) return Progress::Waiting;
+            engine_.SetPaused(false);
+            return Progress::Next;
         case Kind::Shot: {
             std::string name = cmd.text;
             if (!name.ends_with(".png")) name += ".png";
@@ -219,6 +238,14 @@ Driver::Progress Driver::Run(const Command& cmd) {
             }
             options_.out->flush();
             return Progress::Next;
+        case Kind::Where: {
+            // For a driver outside the process (a window test's real mouse): where the node's centre is.
+            if (!node || !IsVisible(*node))
+                return Fail(cmd, cmd.path + ": expected visible, it is " + (node ? "hidden" : "missing"));
+            const engine::Vec3 centre = node->WorldPosition();
+            *options_.out << "where\t" << cmd.path << "\t" << centre.x << "\t" << centre.y << std::endl;
+            return Progress::Next;
+        }
         case Kind::Quit:
             done_ = true;
             engine_.Quit();

@@ -23,6 +23,8 @@ struct DriverOptions {
     std::string shotsDir = ".";
     // Takes a screenshot of the current tree into a file; false when it could not.
     std::function<bool(const std::string& file)> screenshot;
+    // Jumps the run's clock forward (`sleep`); without it `sleep` fails.
+    std::function<void(double seconds)> skipTime;
     // `dump` prints here; failures go to `errors`.
     std::ostream* out = nullptr;
     std::ostream* errors = nullptr;

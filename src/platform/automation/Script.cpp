@@ -85,8 +85,10 @@ constexpr Grammar kGrammar[] = {
     {"expect-visible", Command::Kind::ExpectVisible, Grammar::Path},
     {"expect-hidden", Command::Kind::ExpectHidden, Grammar::Path},
     {"pause", Command::Kind::Pause, Grammar::Seconds},
+    {"sleep", Command::Kind::Sleep, Grammar::Seconds},
     {"shot", Command::Kind::Shot, Grammar::Name},
     {"dump", Command::Kind::Dump, Grammar::None},
+    {"where", Command::Kind::Where, Grammar::Path},
     {"quit", Command::Kind::Quit, Grammar::None},
 };
 

@@ -19,15 +19,17 @@ struct Command {
         ExpectVisible,
         ExpectHidden,
         Pause,
+        Sleep,
         Shot,
         Dump,
+        Where,
         Quit
     };
     Kind kind = Kind::Dump;
     int line = 0;        // 1-based, for messages
     std::string path;    // node path (click, type, wait-for, expect-*)
     std::string text;    // typed or expected text, key name, shot name
-    double seconds = 0;  // wait, pause, wait-for's time-out
+    double seconds = 0;  // wait, pause, sleep, wait-for's time-out
 };
 
 struct ParseError {

@@ -14,7 +14,11 @@ int64_t MonotonicNs() {
 SystemTimeSource::SystemTimeSource() : startNs_(MonotonicNs()) {}
 
 double SystemTimeSource::NowSeconds() const {
-    return static_cast<double>(MonotonicNs() - startNs_) * 1e-9;
+    return static_cast<double>(MonotonicNs() - startNs_ + skippedNs_.load()) * 1e-9;
+}
+
+void SystemTimeSource::SkipAhead(double seconds) {
+    if (seconds > 0) skippedNs_.fetch_add(static_cast<int64_t>(seconds * 1e9));
 }
 
 Clock::Clock(const TimeSource& source) : source_(source), start_(source.NowSeconds()), last_(start_) {}

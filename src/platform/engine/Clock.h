@@ -19,9 +19,13 @@ class SystemTimeSource final : public TimeSource {
   public:
     SystemTimeSource();
     double NowSeconds() const override;
+    // Moves this clock forward at once, as a machine's clock moves across a suspend; every reader, on any
+    // thread, sees the jump from its next reading.
+    void SkipAhead(double seconds);
 
   private:
     int64_t startNs_;
+    std::atomic<int64_t> skippedNs_{0};
 };
 
 // Time that moves only when a test says so.

@@ -77,6 +77,19 @@ TEST_F(PanelLoginLinkTest, TheAccountRoadReportsTheDeviceThenLogsInSealedAndHand
     EXPECT_EQ(game.WithCode(2).size(), 1u) << "the connect callback runs once";
 }
 
+TEST_F(PanelLoginLinkTest, AGameLinkThatConnectsBeforeTheMastersAnswerStillLogsInWithTheToken) {
+    // A logout leaves the game link connecting a fresh peer; the next login's click comes before it is up.
+    gameLink->CreateNewPeer();
+    screen->CliCkLoginGuest();
+    ASSERT_TRUE(PumpUntil([&] { return gameLink->IsConnected() && !master.WithCode(1).empty(); }));
+    AnswerLogin("token-7");
+    ASSERT_TRUE(PumpUntil([&] { return !game.WithCode(2).empty(); }));
+    PumpFor(0.5);
+    const auto logins = game.WithCode(2);
+    ASSERT_EQ(logins.size(), 1u) << "a game login before the master's answer has no token to bring";
+    EXPECT_EQ(logins[0].parameters.GetString(17), "token-7");
+}
+
 TEST_F(PanelLoginLinkTest, TheGuestRoadSendsKindTwoWithoutAnyAccountOrSocialKey) {
     screen->CliCkLoginGuest();
     ASSERT_TRUE(MasterHeard(1));

@@ -1,6 +1,7 @@
 // The driver inside the frame loop: actions, expectations and their failures, waits on the engine clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "platform/automation/Driver.h"
@@ -59,8 +60,9 @@ class DriverTest : public testing_support::EngineFixture {
     }
 
     // Runs the script to its end (bounded), one frame of 1/60 s at a time; returns the frames it took.
-    int Run(const std::string& source, int maxFrames = 100000) {
+    int Run(const std::string& source, int maxFrames = 100000, std::function<void(double)> skipTime = {}) {
         DriverOptions o;
+        o.skipTime = std::move(skipTime);
         o.out = &out;
         o.errors = &errors;
         o.shotsDir = "/tmp/shots";
@@ -151,6 +153,42 @@ TEST_F(DriverTest, PauseSendsTheApplicationToTheBackgroundAndBack) {
     EXPECT_EQ(log.Entries(), (std::vector<std::string>{"r.Pause", "r.Resume", "r.Quit"}));
     EXPECT_GE(engine.clock().UnscaledTime() - start, 500);
     EXPECT_FALSE(engine.Paused());
+}
+
+// The background for 501 s of the clock in about one second of frames: threads that read the clock while
+// paused see the whole pause, as across a suspend of the machine.
+TEST_F(DriverTest, SleepJumpsTheClockWhileInTheBackground) {
+    engine.Find("Screen")->AddComponent<testing_support::Recorder>(log, "r");
+    Step();
+    log.Clear();
+    double pausedAtJump = -1;
+    const double start = time.NowSeconds();
+    const int frames = Run("sleep 501\n", 100000, [&](double seconds) {
+        pausedAtJump = engine.Paused() ? seconds : -2;
+        time.Advance(seconds);
+    });
+    EXPECT_FALSE(driver->Failed()) << driver->Failure();
+    EXPECT_EQ(pausedAtJump, 501);
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"r.Pause", "r.Resume", "r.Quit"}));
+    EXPECT_NEAR(time.NowSeconds() - start, 502, 0.1);
+    EXPECT_NEAR(frames, 60, 5);
+    EXPECT_FALSE(engine.Paused());
+
+    // A run whose clock cannot jump says so instead of sleeping for real.
+    Run("sleep 501\n");
+    EXPECT_TRUE(driver->Failed());
+    EXPECT_NE(driver->Failure().find("cannot jump"), std::string::npos) << driver->Failure();
+}
+
+// Design coordinates of the centre (origin at the middle, y up), for a driver outside the process.
+TEST_F(DriverTest, WhereTellsTheCentreOfAVisibleNodeOnly) {
+    Run("where Screen/btn\nwhere Screen/txt\n");
+    EXPECT_FALSE(driver->Failed()) << driver->Failure();
+    EXPECT_EQ(out.str(), "where\tScreen/btn\t0\t-200\nwhere\tScreen/txt\t0\t200\n");
+    Run("where Popup/btn\n");
+    EXPECT_TRUE(driver->Failed());
+    EXPECT_NE(driver->Failure().find("Popup/btn: expected visible, it is hidden"), std::string::npos)
+        << driver->Failure();
 }
 
 TEST_F(DriverTest, DumpListsVisibleLabelsWithPathAndText) {

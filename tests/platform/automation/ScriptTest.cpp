@@ -30,8 +30,10 @@ TEST(Script, ReadsEveryCommand) {
         {"expect-visible A", Command::Kind::ExpectVisible, "A", "", 0},
         {"expect-hidden A", Command::Kind::ExpectHidden, "A", "", 0},
         {"pause 600", Command::Kind::Pause, "", "", 600},
+        {"sleep 501", Command::Kind::Sleep, "", "", 501},
         {"shot login", Command::Kind::Shot, "", "login", 0},
         {"\tdump   ", Command::Kind::Dump, "", "", 0},
+        {"where \"UI Root/btn\"", Command::Kind::Where, "UI Root/btn", "", 0},
         {"quit", Command::Kind::Quit, "", "", 0},
     };
     for (const auto& c : cases) {

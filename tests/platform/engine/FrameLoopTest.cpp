@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/FrameLoop.h"
@@ -133,4 +134,17 @@ TEST(FrameLoopRealTime, NeverRunsAboveTheCap) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LE(e.clock().FrameCount(), static_cast<int64_t>(seconds * 60) + 2);
     EXPECT_GE(e.clock().FrameCount(), 10);
+}
+
+// A jump of the machine's clock is seen at once, on every thread, and time keeps running after it.
+TEST(SystemTimeSource, SkipAheadMovesTheClockForward) {
+    engine::SystemTimeSource real;
+    const double before = real.NowSeconds();
+    real.SkipAhead(501);
+    double seenOnAnotherThread = 0;
+    std::thread([&] { seenOnAnotherThread = real.NowSeconds(); }).join();
+    EXPECT_GE(seenOnAnotherThread - before, 501);
+    EXPECT_LT(seenOnAnotherThread - before, 510);
+    real.SkipAhead(-5);  // a clock never runs backwards
+    EXPECT_GE(real.NowSeconds(), seenOnAnotherThread);
 }
