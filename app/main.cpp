@@ -16,6 +16,7 @@
 #include "platform/automation/App.h"
 #include "services/rewards/RewardPopups.h"
 #include "services/shop/InstallShop.h"
+#include "services/social/InstallSocial.h"
 #include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--fast", options.fast, "Simulated time: frames run back to back");
     cli.add_option("--scene", options.scene, "The first scene");
     cli.add_option("--link", options.link, "A link the client was opened with");
+    cli.add_option("--pick-image", options.pickImage,
+                   "The photo the picture picker hands back (none: cancel)");
     net::LinkOptions links;
     cli.add_option("--master", links.master,
                    "The master server's endpoint, HOST:PORT (over the stored list)");
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();
+    social::InstallSocial();
     net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

@@ -17,7 +17,8 @@ struct AppOptions {
     int height = 720;
     bool fast = false;  // simulated time, frames back to back
     std::string scene = "Scene_Start";
-    std::string link;  // a link the program was opened with (kept for the services layer)
+    std::string link;       // a link the program was opened with (kept for the services layer)
+    std::string pickImage;  // the photo the stand-in picture picker hands back; empty: picks are cancelled
     // Called once the drawing target exists, before the first scene loads, with the renderer's name as
     // the graphics driver reports it ("software" headless).
     std::function<void(const std::string& rendererName)> onRendererReady;

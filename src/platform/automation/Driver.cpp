@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/services/Services.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputSystem.h"
@@ -77,6 +78,8 @@ const char* NameOf(Command::Kind kind) {
             return "dump";
         case Command::Kind::Quit:
             return "quit";
+        case Command::Kind::PickImage:
+            return "pick-image";
     }
     return "?";
 }
@@ -223,6 +226,13 @@ Driver::Progress Driver::Run(const Command& cmd) {
             done_ = true;
             engine_.Quit();
             return Progress::Stop;
+        case Kind::PickImage: {
+            // What the player will choose when the game next opens the gallery; nothing named: he backs out.
+            auto* picker = dynamic_cast<services::LocalPicturePicker*>(&services::Registry::Get().picker());
+            if (!picker) return Fail(cmd, "the picture picker of this run takes no file");
+            picker->Choose(cmd.text);
+            return Progress::Next;
+        }
     }
     return Progress::Next;
 }

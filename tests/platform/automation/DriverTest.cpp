@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/automation/Driver.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputSystem.h"
@@ -187,6 +188,27 @@ TEST_F(DriverTest, PasswordReadsAsItsMaskNeverAsTheSecret) {
     ASSERT_TRUE(driver->Failed());
     EXPECT_EQ(driver->Failure().find("hunter2"), std::string::npos) << driver->Failure();
     EXPECT_EQ(errors.str().find("hunter2"), std::string::npos);
+}
+
+TEST_F(DriverTest, PickImageNamesWhatTheStandInPickerHandsBackNext) {
+    services::ServiceSet set = services::MakeRecordingServices();
+    auto picker = std::make_shared<services::LocalPicturePicker>(*set.calls, "from-command-line.png");
+    set.picker = picker;
+    {
+        services::ScopedServices scoped(set);
+        Run("pick-image /photos/me.png\n");
+        EXPECT_FALSE(driver->Failed()) << driver->Failure();
+        EXPECT_EQ(picker->Chosen(), "/photos/me.png");
+        // With no file the player backs out of the gallery.
+        Run("pick-image\n");
+        EXPECT_TRUE(picker->Chosen().empty());
+    }
+    // A picker that is not the stand-in takes no file: the script says so rather than going on.
+    services::ScopedServices recording(services::MakeRecordingServices());
+    Run("pick-image /photos/me.png\nclick Screen/btn\n");
+    ASSERT_TRUE(driver->Failed());
+    EXPECT_NE(driver->Failure().find("pick-image"), std::string::npos) << driver->Failure();
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(DriverTest, BadScriptRunsNothing) {

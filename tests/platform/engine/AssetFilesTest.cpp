@@ -40,6 +40,9 @@
 #ifdef HALL_HAVE_SHOP_COMPONENTS
 #include "services/shop/InstallShop.h"
 #endif
+#ifdef HALL_HAVE_SOCIAL_COMPONENTS
+#include "services/social/InstallSocial.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -86,6 +89,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_SHOP_COMPONENTS
         shop::InstallShop();
+#endif
+#ifdef HALL_HAVE_SOCIAL_COMPONENTS
+        social::InstallSocial();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
