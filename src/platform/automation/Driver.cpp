@@ -154,12 +154,16 @@ Driver::Progress Driver::Fail(const Command& cmd, const std::string& message) {
 Driver::Progress Driver::Run(const Command& cmd) {
     using Kind = Command::Kind;
     const bool first = !started_;
+    engine::Node* node = cmd.path.empty() ? nullptr : engine_.Find(cmd.path);
     if (first) {
         started_ = true;
         deadline_ = Now() + cmd.seconds;
-        engine::log::Debug("script line {}: {} {} {}", cmd.line, NameOf(cmd.kind), cmd.path, cmd.text);
+        // What is typed into a password field stays off the log, as it stays off the screen.
+        const auto* field = node ? node->GetComponent<ui::Input>() : nullptr;
+        const bool secret = field && field->InputType() == ui::InputType::Password;
+        engine::log::Debug("script line {}: {} {} {}", cmd.line, NameOf(cmd.kind), cmd.path,
+                           secret ? std::string("(a password)") : cmd.text);
     }
-    engine::Node* node = cmd.path.empty() ? nullptr : engine_.Find(cmd.path);
     ui::InputSystem& input = ui::InputSystem::For(engine_);
     switch (cmd.kind) {
         case Kind::Click:

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/automation/Driver.h"
+#include "platform/engine/Log.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
@@ -184,10 +185,20 @@ TEST_F(DriverTest, TypeFillsTheInputAndBackReachesItsListener) {
 
 TEST_F(DriverTest, PasswordReadsAsItsMaskNeverAsTheSecret) {
     input->SetInputType(ui::InputType::Password);
+    std::vector<std::string> lines;
+    const auto level = engine::log::GetLevel();
+    engine::log::SetLevel(engine::log::Level::Debug);
+    const int sink =
+        engine::log::AddSink([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     Run("type Screen/txt hunter2\nexpect-text Screen/txt wrong\n");
+    engine::log::RemoveSink(sink);
+    engine::log::SetLevel(level);
     ASSERT_TRUE(driver->Failed());
+    EXPECT_EQ(input->Value(), "hunter2");
     EXPECT_EQ(driver->Failure().find("hunter2"), std::string::npos) << driver->Failure();
     EXPECT_EQ(errors.str().find("hunter2"), std::string::npos);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
 }
 
 TEST_F(DriverTest, PickImageNamesWhatTheStandInPickerHandsBackNext) {
