@@ -91,7 +91,9 @@ void Panel_SettingGame::ClickTat() {
 }
 
 void Panel_SettingGame::OnDisable() {
-    if (auto* lobby = lobby::MainGameController::instance) lobby->panelThietLap = nullptr;
+    // The game screen's reference, when it is this popup the game screen made.
+    if (auto* lobby = lobby::MainGameController::instance; lobby && lobby->panelThietLap.Get() == &node())
+        lobby->panelThietLap = nullptr;
     node().Destroy();
     engine::Resources::UnloadUnused();
 }
