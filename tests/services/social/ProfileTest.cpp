@@ -213,6 +213,25 @@ TEST_F(ProfileTest, ClosingDestroysThePopupAndTheNextAnswerMakesAFreshOne) {
     EXPECT_EQ(Popup(), nullptr);
 }
 
+TEST_F(ProfileTest, TheActivationAndRenameButtonsLeadToTheirPopups) {
+    auto& screen = Enter();
+    Params p = Profile();
+    p.Set(11, true);
+    ASSERT_NE(Open(p), nullptr);
+    ASSERT_NE(screen.panelDoiTen, nullptr);
+    screen.panelDoiTen->SetActive(false);
+    Press(PopupNode(), "panelThongTInNguoiChoi/btnDoiTen");
+    EXPECT_TRUE(screen.panelDoiTen->ActiveSelf());
+    ASSERT_NE(Popup(), nullptr) << "the profile stays under the rename popup";
+
+    Press(PopupNode(), "panelThongTInNguoiChoi/btnKichHoat");
+    Step();
+    engine::Node* otp = core::GlobalController::instance->popupOtp.Get();
+    ASSERT_NE(otp, nullptr);
+    EXPECT_TRUE(otp->ActiveSelf());
+    EXPECT_EQ(Popup(), nullptr);
+}
+
 TEST_F(ProfileTest, TheAvatarAnswerReachesTheOpenPopup) {
     Enter();
     auto* popup = Open();

@@ -144,6 +144,16 @@ TEST_F(SettingsTest, TheNameIsCutToEighteenAndTheIdShown) {
     EXPECT_EQ(OpenSettings()->lblUserName->Text(), "abcdefghijklmnopqr");
 }
 
+TEST_F(SettingsTest, TheLogoutButtonIsHiddenAndWhenReachedLogsOutToTheLogin) {
+    core::SaveData::GetInstance().Logged = true;
+    auto* panel = OpenSettings();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(Shown(panel->btnDangXuat));
+    panel->ClickDangXuat();
+    EXPECT_TRUE(PumpUntil([&] { return engine.SceneName() == "Scene_Login"; }));
+    EXPECT_FALSE(core::SaveData::GetInstance().Logged);
+}
+
 TEST_F(SettingsTest, ClosingEveryPanelClosesAndSavesTheGlobalSettings) {
     auto* g = core::GlobalController::instance;
     g->ActivePanelSetting();
