@@ -19,6 +19,7 @@
 #include "services/shop/InstallShop.h"
 #include "slots/machine/InstallSlotMachine.h"
 #include "slots/machine/SlotMachine.h"
+#include "services/social/InstallSocial.h"
 #include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     cli.add_option("--link", options.link, "A link the client was opened with");
     cli.add_option("--frame-times", options.frameTimes,
                    "Write each frame's scene and update-and-draw time (microseconds) to this file");
+    cli.add_option("--pick-image", options.pickImage,
+                   "The photo the picture picker hands back (none: cancel)");
     net::LinkOptions links;
     cli.add_option("--master", links.master,
                    "The master server's endpoint, HOST:PORT (over the stored list)");
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
     // The slot reels take their cell height from the screen's shape.
     slots::SlotMachine::screenWidth = options.width;
     slots::SlotMachine::screenHeight = options.height;
+    social::InstallSocial();
     net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

@@ -47,6 +47,10 @@ class ToolFormat {
     static CheckResult ValidateUsername(std::string_view text);
     static CheckResult ValidatePassword(std::string_view text);
     static CheckResult ValidatePhoneNumber(std::string_view text);
+    // The password change form: the three fields filled, the new password 6 to 20 characters without
+    // white space, and typed the same twice (the first failure, in that order).
+    static CheckResult ValidatePasswordChange(std::string_view oldPassword, std::string_view newPassword,
+                                              std::string_view repeated);
     static constexpr size_t kMaxEmailLength = 254;
     static CheckResult IsEmail(std::string_view text);
     // The display-name form's check; `lastUsername` is the stored "Username" of the last account used here.

@@ -143,6 +143,20 @@ CheckResult ToolFormat::ValidatePassword(std::string_view text) {
     return CheckResult::Accept();
 }
 
+CheckResult ToolFormat::ValidatePasswordChange(std::string_view oldPassword, std::string_view newPassword,
+                                               std::string_view repeated) {
+    if (oldPassword.empty()) return CheckResult::Refuse("MKCukhongduocdetrong", kShortToast);
+    if (newPassword.empty()) return CheckResult::Refuse("MKMoikhongduocdetrong", kShortToast);
+    if (repeated.empty()) return CheckResult::Refuse("MKNhaplaikhongduocdetrong", kShortToast);
+    const std::array<Rule, 2> rules = {{
+        {NoBlank(), "PASSWORD_KHOANG_TRANG"},
+        {PassLength(), "PASSWORD_DO_DAI"},
+    }};
+    if (auto refused = FirstFailure(newPassword, rules, kShortToast); !refused) return refused;
+    if (repeated != newPassword) return CheckResult::Refuse("PASSWORD_KHONG_GIONG_NHAU", kShortToast);
+    return CheckResult::Accept();
+}
+
 CheckResult ToolFormat::ValidatePhoneNumber(std::string_view text) {
     if (text.empty()) return CheckResult::Refuse("banchuanhapsdt", kFormToast);
     if (!Phone().Whole(text)) return CheckResult::Refuse("SDT_KY_TU_DAC_BIET", kFormToast);

@@ -404,7 +404,7 @@ void PanelLogin::StartFacebookLogin() {
     auto& social = services::Registry::Get().social();
     if (!social.IsLoggedIn()) {
         auto life = LifeToken();
-        social.LogInWithReadPermissions({"public_profile", "email"},
+        social.LogInWithReadPermissions(services::SocialReadPermissions(),
                                         [this, life](const services::SocialLoginResult&) {
                                             if (!life.expired()) OnFacebookLoginResult();
                                         });

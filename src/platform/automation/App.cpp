@@ -162,6 +162,7 @@ int RunApp(const AppOptions& options) {
     serviceOptions.dataDir = engine::DataDir();
     serviceOptions.settings = &settings;
     serviceOptions.headless = options.headless;
+    serviceOptions.pickImage = options.pickImage;
     services::ScopedServices installedServices(services::MakeLocalServices(serviceOptions));
 
     // Made before the engine, so that it is still there while the engine's components cancel their requests.

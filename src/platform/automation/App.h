@@ -21,6 +21,7 @@ struct AppOptions {
     // Set: each frame is drawn (headless too) and its scene and time from the first hook to the end of
     // the draw, in microseconds, are written to this file, one frame a line.
     std::string frameTimes;
+    std::string pickImage;  // the photo the stand-in picture picker hands back; empty: picks are cancelled
     // Called once the drawing target exists, before the first scene loads, with the renderer's name as
     // the graphics driver reports it ("software" headless).
     std::function<void(const std::string& rendererName)> onRendererReady;

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/services/Services.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputSystem.h"
@@ -84,6 +85,8 @@ const char* NameOf(Command::Kind kind) {
             return "where";
         case Command::Kind::Quit:
             return "quit";
+        case Command::Kind::PickImage:
+            return "pick-image";
     }
     return "?";
 }
@@ -158,12 +161,16 @@ Driver::Progress Driver::Fail(const Command& cmd, const std::string& message) {
 Driver::Progress Driver::Run(const Command& cmd) {
     using Kind = Command::Kind;
     const bool first = !started_;
+    engine::Node* node = cmd.path.empty() ? nullptr : engine_.Find(cmd.path);
     if (first) {
         started_ = true;
         deadline_ = Now() + cmd.seconds;
-        engine::log::Debug("script line {}: {} {} {}", cmd.line, NameOf(cmd.kind), cmd.path, cmd.text);
+        // What is typed into a password field stays off the log, as it stays off the screen.
+        const auto* field = node ? node->GetComponent<ui::Input>() : nullptr;
+        const bool secret = field && field->InputType() == ui::InputType::Password;
+        engine::log::Debug("script line {}: {} {} {}", cmd.line, NameOf(cmd.kind), cmd.path,
+                           secret ? std::string("(a password)") : cmd.text);
     }
-    engine::Node* node = cmd.path.empty() ? nullptr : engine_.Find(cmd.path);
     ui::InputSystem& input = ui::InputSystem::For(engine_);
     switch (cmd.kind) {
         case Kind::Click:
@@ -250,6 +257,13 @@ Driver::Progress Driver::Run(const Command& cmd) {
             done_ = true;
             engine_.Quit();
             return Progress::Stop;
+        case Kind::PickImage: {
+            // What the player will choose when the game next opens the gallery; nothing named: he backs out.
+            auto* picker = dynamic_cast<services::LocalPicturePicker*>(&services::Registry::Get().picker());
+            if (!picker) return Fail(cmd, "the picture picker of this run takes no file");
+            picker->Choose(cmd.text);
+            return Progress::Next;
+        }
     }
     return Progress::Next;
 }

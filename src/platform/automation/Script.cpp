@@ -72,7 +72,7 @@ bool ParseSeconds(const std::string& word, double& out) {
 struct Grammar {
     std::string_view name;
     Command::Kind kind;
-    enum Args { None, Path, PathText, Seconds, PathOptionalSeconds, Name } args;
+    enum Args { None, Path, PathText, Seconds, PathOptionalSeconds, Name, OptionalText } args;
 };
 
 constexpr Grammar kGrammar[] = {
@@ -90,6 +90,7 @@ constexpr Grammar kGrammar[] = {
     {"dump", Command::Kind::Dump, Grammar::None},
     {"where", Command::Kind::Where, Grammar::Path},
     {"quit", Command::Kind::Quit, Grammar::None},
+    {"pick-image", Command::Kind::PickImage, Grammar::OptionalText},
 };
 
 // Fills `cmd` from the words after the command name; the error text on failure.
@@ -107,6 +108,12 @@ std::string ParseArgs(const Grammar& g, Cursor& c, Command& cmd) {
         case Grammar::Path:
             if (auto e = needPath(); !e.empty()) return e;
             break;
+        case Grammar::OptionalText: {
+            auto text = c.Text();
+            if (!text) return "unterminated quote or words after a quoted text";
+            cmd.text = std::move(*text);
+            return "";
+        }
         case Grammar::PathText: {
             if (auto e = needPath(); !e.empty()) return e;
             auto text = c.Text();

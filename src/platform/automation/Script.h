@@ -23,12 +23,13 @@ struct Command {
         Shot,
         Dump,
         Where,
-        Quit
+        Quit,
+        PickImage
     };
     Kind kind = Kind::Dump;
     int line = 0;        // 1-based, for messages
     std::string path;    // node path (click, type, wait-for, expect-*)
-    std::string text;    // typed or expected text, key name, shot name
+    std::string text;    // typed or expected text, key name, shot name, the picked file (empty: none)
     double seconds = 0;  // wait, pause, sleep, wait-for's time-out
 };
 

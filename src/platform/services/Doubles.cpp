@@ -109,4 +109,21 @@ bool MemoryCredentialStore::Delete(const std::string& name) {
     return true;
 }
 
+void RecordingPicturePicker::PickPicture(std::function<void(const PickedPicture&)> done) {
+    ++requests;
+    onPicked_ = std::move(done);
+}
+
+void RecordingPicturePicker::Finish(engine::Picture picture, const std::string& path) {
+    PickedPicture r;
+    r.cancelled = false;
+    r.path = path;
+    r.picture = std::move(picture);
+    if (auto cb = std::exchange(onPicked_, nullptr)) cb(r);
+}
+
+void RecordingPicturePicker::Cancel() {
+    if (auto cb = std::exchange(onPicked_, nullptr)) cb(PickedPicture{});
+}
+
 }  // namespace services

@@ -11,6 +11,7 @@
 #include "platform/services/CredentialStore.h"
 #include "platform/services/DeviceBridge.h"
 #include "platform/services/LinkOpener.h"
+#include "platform/services/PicturePicker.h"
 #include "platform/services/Push.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/RemoteConfig.h"
@@ -154,6 +155,19 @@ class MemoryCredentialStore final : public CredentialStore {
     bool Set(const std::string& name, const std::string& secret) override;
     std::optional<std::string> Get(const std::string& name) const override;
     bool Delete(const std::string& name) override;
+};
+
+class RecordingPicturePicker final : public PicturePicker {
+  public:
+    int requests = 0;  // every PickPicture, answered or not
+    void PickPicture(std::function<void(const PickedPicture&)> done) override;
+    bool Pending() const { return static_cast<bool>(onPicked_); }
+    // Answers the pending pick with this picture, or as a cancel.
+    void Finish(engine::Picture picture, const std::string& path = "photo.png");
+    void Cancel();
+
+  private:
+    std::function<void(const PickedPicture&)> onPicked_;
 };
 
 }  // namespace services

@@ -64,6 +64,14 @@ LinkOpener& Registry::links() {
     return Ensure<LinkOpener, RecordingLinkOpener>(set_.links, "link opener");
 }
 
+PicturePicker& Registry::picker() {
+    if (!set_.picker) {
+        engine::log::Error("services: no picture picker installed; using a local one");
+        set_.picker = std::make_shared<LocalPicturePicker>(calls());
+    }
+    return *set_.picker;
+}
+
 void Registry::Poll() {
     if (set_.calls) set_.calls->Drain();
 }
@@ -92,6 +100,7 @@ ServiceSet MakeLocalServices(const LocalServiceOptions& options) {
     set.dynamicLinks = std::make_shared<LocalDynamicLinks>(*set.calls);
     set.device = std::make_shared<LocalDeviceBridge>(options.settings, dataDir);
     set.links = std::make_shared<SystemLinkOpener>(options.settings, options.headless);
+    set.picker = std::make_shared<LocalPicturePicker>(*set.calls, options.pickImage);
     return set;
 }
 
@@ -107,6 +116,7 @@ ServiceSet MakeRecordingServices() {
     set.device = std::make_shared<FakeDeviceBridge>();
     set.credentials = std::make_shared<MemoryCredentialStore>();
     set.links = std::make_shared<RecordingLinkOpener>();
+    set.picker = std::make_shared<RecordingPicturePicker>();
     return set;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/services/DeviceBridge.h"
 #include "platform/services/DynamicLinks.h"
 #include "platform/services/LinkOpener.h"
+#include "platform/services/PicturePicker.h"
 #include "platform/services/Push.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/RemoteConfig.h"
@@ -33,6 +34,7 @@ struct ServiceSet {
     std::shared_ptr<DeviceBridge> device;
     std::shared_ptr<CredentialStore> credentials;
     std::shared_ptr<LinkOpener> links;
+    std::shared_ptr<PicturePicker> picker;
 };
 
 // Set once at start (the app) or per test (ScopedServices). A service left unset answers through an
@@ -54,6 +56,7 @@ class Registry {
     DeviceBridge& device();
     CredentialStore& credentials();
     LinkOpener& links();
+    PicturePicker& picker();
 
     // Runs the services' queued callbacks; register it as a service hook of the frame loop.
     void Poll();
@@ -79,6 +82,7 @@ struct LocalServiceOptions {
     engine::Settings* settings = nullptr;          // the stored settings the stand-ins read
     bool headless = false;                         // links are recorded, not opened
     const engine::TimeSource* wallTime = nullptr;  // dates analytics events; the calendar clock when null
+    std::filesystem::path pickImage{};             // the photo the picture picker hands back; none: cancel
 };
 
 // The implementations the client uses on this machine.

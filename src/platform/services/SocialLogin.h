@@ -30,6 +30,14 @@ struct SocialLoginResult {
 
 using EventParameters = std::map<std::string, std::string>;
 
+// The read permissions the game asks of the social network, by the service's names: the basic profile
+// and the e-mail address.
+inline constexpr const char* kPermissionBasicProfile = "public_profile";
+inline constexpr const char* kPermissionEmail = "email";
+inline std::vector<std::string> SocialReadPermissions() {
+    return {kPermissionBasicProfile, kPermissionEmail};
+}
+
 class SocialLogin {
   public:
     virtual ~SocialLogin() = default;

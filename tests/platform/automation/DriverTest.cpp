@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/automation/Driver.h"
+#include "platform/engine/Log.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputSystem.h"
@@ -221,10 +223,41 @@ TEST_F(DriverTest, TypeFillsTheInputAndBackReachesItsListener) {
 
 TEST_F(DriverTest, PasswordReadsAsItsMaskNeverAsTheSecret) {
     input->SetInputType(ui::InputType::Password);
+    std::vector<std::string> lines;
+    const auto level = engine::log::GetLevel();
+    engine::log::SetLevel(engine::log::Level::Debug);
+    const int sink =
+        engine::log::AddSink([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     Run("type Screen/txt hunter2\nexpect-text Screen/txt wrong\n");
+    engine::log::RemoveSink(sink);
+    engine::log::SetLevel(level);
     ASSERT_TRUE(driver->Failed());
+    EXPECT_EQ(input->Value(), "hunter2");
     EXPECT_EQ(driver->Failure().find("hunter2"), std::string::npos) << driver->Failure();
     EXPECT_EQ(errors.str().find("hunter2"), std::string::npos);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+}
+
+TEST_F(DriverTest, PickImageNamesWhatTheStandInPickerHandsBackNext) {
+    services::ServiceSet set = services::MakeRecordingServices();
+    auto picker = std::make_shared<services::LocalPicturePicker>(*set.calls, "from-command-line.png");
+    set.picker = picker;
+    {
+        services::ScopedServices scoped(set);
+        Run("pick-image /photos/me.png\n");
+        EXPECT_FALSE(driver->Failed()) << driver->Failure();
+        EXPECT_EQ(picker->Chosen(), "/photos/me.png");
+        // With no file the player backs out of the gallery.
+        Run("pick-image\n");
+        EXPECT_TRUE(picker->Chosen().empty());
+    }
+    // A picker that is not the stand-in takes no file: the script says so rather than going on.
+    services::ScopedServices recording(services::MakeRecordingServices());
+    Run("pick-image /photos/me.png\nclick Screen/btn\n");
+    ASSERT_TRUE(driver->Failed());
+    EXPECT_NE(driver->Failure().find("pick-image"), std::string::npos) << driver->Failure();
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(DriverTest, BadScriptRunsNothing) {

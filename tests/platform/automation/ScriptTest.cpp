@@ -35,6 +35,9 @@ TEST(Script, ReadsEveryCommand) {
         {"\tdump   ", Command::Kind::Dump, "", "", 0},
         {"where \"UI Root/btn\"", Command::Kind::Where, "UI Root/btn", "", 0},
         {"quit", Command::Kind::Quit, "", "", 0},
+        {"pick-image shots/me.png", Command::Kind::PickImage, "", "shots/me.png", 0},
+        {"pick-image \"my photo.png\"", Command::Kind::PickImage, "", "my photo.png", 0},
+        {"pick-image", Command::Kind::PickImage, "", "", 0},
     };
     for (const auto& c : cases) {
         const Script s = ParseScript(c.line);

@@ -49,6 +49,9 @@
 #ifdef HALL_HAVE_SLOT_COMPONENTS
 #include "slots/machine/InstallSlotMachine.h"
 #endif
+#ifdef HALL_HAVE_SOCIAL_COMPONENTS
+#include "services/social/InstallSocial.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -104,6 +107,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
         slots::InstallSlotMachine();
+#endif
+#ifdef HALL_HAVE_SOCIAL_COMPONENTS
+        social::InstallSocial();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
