@@ -17,9 +17,9 @@
 #include "platform/automation/App.h"
 #include "services/rewards/RewardPopups.h"
 #include "services/shop/InstallShop.h"
+#include "services/social/InstallSocial.h"
 #include "slots/machine/InstallSlotMachine.h"
 #include "slots/machine/SlotMachine.h"
-#include "services/social/InstallSocial.h"
 #include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
