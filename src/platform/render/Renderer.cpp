@@ -56,6 +56,9 @@ struct CachedTexture {
     int height = 0;
     uint64_t lastUsed = 0;
     std::weak_ptr<const engine::Picture> picture;  // pictures: the one this texture was made from
+    // Headless: the surface already multiplied by a tint, by its colour (0xRRGGBB). A blit with a colour
+    // other than white goes through SDL's slow per-pixel path; a tinted copy blits as fast as the picture.
+    std::unordered_map<uint32_t, SDL_Surface*> tinted;
 };
 
 using TextureCache = std::unordered_map<std::string, CachedTexture>;
@@ -63,8 +66,41 @@ using TextureCache = std::unordered_map<std::string, CachedTexture>;
 void Free(CachedTexture& entry) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     if (entry.surface) SDL_FreeSurface(entry.surface);
+    for (auto& [colour, copy] : entry.tinted) SDL_FreeSurface(copy);
+    entry.tinted.clear();
     entry.texture = nullptr;
     entry.surface = nullptr;
+}
+
+constexpr size_t kMaxTintsPerPicture = 16;
+
+// The entry's surface with its colours multiplied by `mod` (alpha kept), made on first need; the surface
+// itself when that fails.
+SDL_Surface* TintedSurface(CachedTexture& entry, SDL_Color mod) {
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255) return entry.surface;
+    const uint32_t colour = (uint32_t{mod.r} << 16) | (uint32_t{mod.g} << 8) | mod.b;
+    if (auto it = entry.tinted.find(colour); it != entry.tinted.end()) return it->second;
+    // A colour tween asks for a new tint each frame: the copies of one picture stay few.
+    if (entry.tinted.size() >= kMaxTintsPerPicture) {
+        for (auto& [old, copy] : entry.tinted) SDL_FreeSurface(copy);
+        entry.tinted.clear();
+    }
+    SDL_Surface* source = entry.surface;
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, source->format->BitsPerPixel,
+                                                       source->format->format);
+    if (!copy) return source;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(source, &blend);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(source, mod.r, mod.g, mod.b);
+    SDL_SetSurfaceAlphaMod(source, 255);
+    SDL_BlitSurface(source, nullptr, copy, nullptr);
+    SDL_SetSurfaceColorMod(source, 255, 255, 255);
+    SDL_SetSurfaceBlendMode(source, blend);
+    SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(copy, 1);
+    entry.tinted.emplace(colour, copy);
+    return copy;
 }
 
 void FreeAll(TextureCache& cache) {
@@ -273,10 +309,11 @@ struct Renderer::Impl {
                 if (queued) SDL_RenderFlush(R());
                 queued = false;
                 SDL_SetClipRect(target, clipping ? &clip : nullptr);
-                SDL_SetSurfaceColorMod(t.surface, mod.r, mod.g, mod.b);
-                SDL_SetSurfaceAlphaMod(t.surface, mod.a);
+                SDL_Surface* source = TintedSurface(t, mod);
+                if (source == t.surface) SDL_SetSurfaceColorMod(source, mod.r, mod.g, mod.b);
+                SDL_SetSurfaceAlphaMod(source, mod.a);
                 SDL_Rect from = part;
-                SDL_BlitSurface(t.surface, &from, target, &at);
+                SDL_BlitSurface(source, &from, target, &at);
                 return;
             }
         }

@@ -75,6 +75,30 @@ TEST_F(RendererTest, AlphaIsTheProductOfPanelsAndTheWidget) {
     EXPECT_EQ(At(300, 0).r, 0);
 }
 
+TEST_F(RendererTest, ATintMultipliesThePictureEveryFrameAndAColourTweenStaysRight) {
+    // A picture as large as its widget is copied pixel for pixel, the path a tint used to make slow.
+    auto white = std::make_shared<engine::Picture>();
+    white->width = white->height = 100;
+    white->rgba.assign(100 * 100 * 4, 255);
+    auto& sprite = Widget(Top("Tinted"), "t", {0, 0}, {100, 100}).AddComponent<ui::Texture>();
+    sprite.SetPicture(white);
+    // The same tint twice (the second from the tinted copy), then a run of tints longer than the copies
+    // a picture keeps, then the first again; each is the picture times its colour, alpha on top.
+    std::vector<engine::Color> tints{{0.5f, 0.25f, 1, 1}, {0.5f, 0.25f, 1, 1}};
+    for (int i = 0; i < 20; ++i) tints.push_back({i / 20.0f, 1 - i / 20.0f, 0.5f, 1});
+    tints.push_back({0.5f, 0.25f, 1, 0.5f});
+    for (const auto& tint : tints) {
+        SCOPED_TRACE(testing::Message() << tint.r << " " << tint.g << " " << tint.b << " " << tint.a);
+        sprite.SetColor(tint);
+        Step();
+        DrawNow();
+        const Rgb pixel = At(20, 0);
+        EXPECT_NEAR(pixel.r, 255 * tint.r * tint.a, 2);
+        EXPECT_NEAR(pixel.g, 255 * tint.g * tint.a, 2);
+        EXPECT_NEAR(pixel.b, 255 * tint.b * tint.a, 2);
+    }
+}
+
 TEST_F(RendererTest, FillAmountShowsThePartOfTheSpriteItSays) {
     struct Case {
         ui::FillMethod method;
