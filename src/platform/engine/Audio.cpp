@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 #if defined(HALL_HAVE_SDL_MIXER)
 #include <SDL.h>
@@ -91,6 +92,13 @@ class MixerAudio final : public Audio {
         if (PlainName(clip)) {
             for (const char* ext : {".ogg", ".wav", ".mp3"}) {
                 auto file = dir_ / (clip + ext);
+                if (const std::string* packed = Resources::MountedBytes(file)) {
+                    chunk = Mix_LoadWAV_RW(
+                        SDL_RWFromConstMem(packed->data(), static_cast<int>(packed->size())), 1);
+                    if (!chunk)
+                        log::Warn("audio: cannot read {} of a package: {}", file.string(), Mix_GetError());
+                    break;
+                }
                 std::error_code ec;
                 if (!std::filesystem::exists(file, ec)) continue;
                 chunk = Mix_LoadWAV(file.string().c_str());

@@ -22,6 +22,7 @@ std::filesystem::path gAssetDir;
 std::map<std::filesystem::path, std::shared_ptr<const nlohmann::json>> gCache;
 // Mounted packages: name -> (path under the asset folder -> bytes).
 std::map<std::string, std::map<std::string, std::string>> gMounts;
+uint64_t gMountGeneration = 0;
 
 const std::string* MountedFile(const std::filesystem::path& file) {
     if (gMounts.empty()) return nullptr;
@@ -124,6 +125,7 @@ void Resources::Mount(const std::string& package, std::map<std::string, std::str
     Unmount(package);
     DropCached(files);
     gMounts[package] = std::move(files);
+    ++gMountGeneration;
 }
 
 void Resources::Unmount(const std::string& package) {
@@ -131,10 +133,19 @@ void Resources::Unmount(const std::string& package) {
     if (it == gMounts.end()) return;
     DropCached(it->second);
     gMounts.erase(it);
+    ++gMountGeneration;
 }
 
 bool Resources::Mounted(const std::string& package) {
     return gMounts.contains(package);
+}
+
+const std::string* Resources::MountedBytes(const std::filesystem::path& file) {
+    return MountedFile(file);
+}
+
+uint64_t Resources::MountGeneration() {
+    return gMountGeneration;
 }
 
 size_t Resources::CachedCount() {

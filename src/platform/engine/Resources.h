@@ -41,6 +41,11 @@ class Resources {
     static void Mount(const std::string& package, std::map<std::string, std::string> files);
     static void Unmount(const std::string& package);
     static bool Mounted(const std::string& package);
+    // The bytes a mounted package holds for `file` (a path under the asset folder), or null: pictures and
+    // sounds of a package are read from here ahead of the folder, as its scenes are.
+    static const std::string* MountedBytes(const std::filesystem::path& file);
+    // Changes whenever a package is mounted or unmounted, so that caches of files can tell.
+    static uint64_t MountGeneration();
 
     // Component entries of unknown type met by every build so far (a test proves the files are clean).
     static int UnknownComponentTypeCount();

@@ -353,8 +353,18 @@ struct Renderer::Impl {
 
     // An image file of the asset folder (null entry remembered when there is none).
     CachedTexture* FileTexture(const std::string& relative) {
-        const std::string key = "file|" + relative;
+        // A package mounted or dropped since may hold another picture under the name.
+        const std::string key =
+            "file|" + std::to_string(engine::Resources::MountGeneration()) + "|" + relative;
         if (auto* hit = Lookup(sprites, key)) return hit;
+        if (const std::string* packed =
+                engine::Resources::MountedBytes(std::filesystem::path(options.assetDir) / relative)) {
+            SDL_Surface* surface =
+                IMG_Load_RW(SDL_RWFromConstMem(packed->data(), static_cast<int>(packed->size())), 1);
+            if (!surface)
+                engine::log::Warn("render: cannot read {} of a package: {}", relative, IMG_GetError());
+            return Remember(sprites, key, surface);
+        }
         const std::filesystem::path file = std::filesystem::path(options.assetDir) / relative;
         std::error_code ec;
         SDL_Surface* surface = std::filesystem::is_regular_file(file, ec) ? IMG_Load(file.c_str()) : nullptr;

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "RenderFixture.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/PointerTarget.h"
@@ -163,6 +166,30 @@ TEST_F(RendererTest, ImageFileWinsOverGeneratedArtAndNamesCannotClimbOut) {
     const Rgb shape = At(200, 0);
     EXPECT_FALSE(shape.r == 255 && shape.g == 0 && shape.b == 0) << "read a file outside the asset folder";
     EXPECT_GT(shape.r + shape.g + shape.b, 0) << "drawn as a generated shape instead";
+}
+
+TEST_F(RendererTest, APictureOfAMountedPackageIsDrawnUntilThePackageGoes) {
+    // The package's picture lies only in memory, under the name a file of the asset folder would have.
+    std::vector<uint8_t> red(4 * 4 * 4, 0);
+    for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+    const std::string staged = assetDir + "/staged-red.png";
+    ASSERT_TRUE(render::SaveRgbaPng(staged, red, 4, 4));
+    std::ifstream in(staged, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::filesystem::path previous = engine::Resources::AssetDir();
+    engine::Resources::SetAssetDir(assetDir);
+    engine::Resources::Mount("gametest", {{"sprites/packed_red.png", png}});
+    SpriteAt(Top("Packed"), "s", "packed_red", {0, 0}, {100, 100});
+    Step();
+    DrawNow();
+    EXPECT_EQ(At(0, 0).r, 255);
+    EXPECT_EQ(At(0, 0).g, 0);
+    // Unmounted, the name is a generated shape again, not the package's picture kept from before.
+    engine::Resources::Unmount("gametest");
+    DrawNow();
+    const Rgb shape = At(0, 0);
+    EXPECT_FALSE(shape.r == 255 && shape.g == 0 && shape.b == 0);
+    engine::Resources::SetAssetDir(previous);
 }
 
 TEST_F(RendererTest, APixelPerfectSpriteMeasuresTheFileItIsDrawnFrom) {
