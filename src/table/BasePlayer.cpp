@@ -53,6 +53,10 @@ std::unique_ptr<engine::Component> BasePlayer::Clone() const {
     return std::unique_ptr<engine::Component>(new BasePlayer(*this));
 }
 
+bool BasePlayer::IsMine() const {
+    return Uid != -1 && Uid == InfoMain::Uid;
+}
+
 void BasePlayer::Awake() {
     FindParts();
 }

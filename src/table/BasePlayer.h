@@ -93,6 +93,8 @@ class BasePlayer : public engine::Component {
     // ---- who sits here
     core::EnumGameId GameId = core::EnumGameId::Lobby;
     int32_t Uid = -1;  // -1 while the seat is empty
+    // The seat holds the logged-in player.
+    bool IsMine() const;
     std::string TenHienThi;
     int64_t Gold = 0;
     int64_t Bet = 0;

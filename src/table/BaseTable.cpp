@@ -72,11 +72,27 @@ std::optional<core::EnumGameId> GameOf(const Params& p, uint8_t key) {
     return static_cast<core::EnumGameId>(*id);
 }
 
-bool Seated(State state) {
+}  // namespace
+
+bool BaseTable::Seated(State state) {
     return state == State::NgoiCho || state == State::DangChoi;
 }
 
-}  // namespace
+core::TrangThaiNguoiChoi BaseTable::GetFreeSeatStatus() const {
+    if (!Seated(InfoMain::trangThaiNguoiChoi)) return State::DungXem;
+    for (BasePlayer* seat : Seats())
+        if (seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->ActiveSelf()) return State::TrongKhong;
+    return State::MoiChoi;
+}
+
+void BaseTable::InviteIntoFirstEmptySeat() {
+    bool first = true;
+    for (BasePlayer* seat : Seats()) {
+        if (seat->Uid != -1) continue;
+        seat->SetStatusPlayer(first ? State::MoiChoi : State::TrongKhong);
+        first = false;
+    }
+}
 
 // ---- the handlers whose base does nothing
 

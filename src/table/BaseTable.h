@@ -119,6 +119,14 @@ class BaseTable : public engine::Component {
     int ToLocalSeatIndex(int serverSeat) const;
     // The background board, or null.
     BackGroundBoard* Background();
+    // A player in this state holds a seat (waiting or playing), as opposed to watching or gone.
+    static bool Seated(core::TrangThaiNguoiChoi state);
+    // For a seated player joining: the first empty seat shows the invitation, the other empty seats stay
+    // plain.
+    void InviteIntoFirstEmptySeat();
+    // What a seat freed now shows: nothing to a watcher, plain when another empty seat already invites,
+    // else the invitation.
+    core::TrangThaiNguoiChoi GetFreeSeatStatus() const;
 
     // ---- seats and the shared operations
     // Makes (first time) or reuses `count` seats, places each as an empty seat, hides the extra ones.

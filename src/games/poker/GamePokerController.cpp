@@ -42,10 +42,6 @@ constexpr engine::Vec3 kBoardDealFrom{0, 210, 0};
 constexpr float kPotPlateBelow = 20;
 constexpr float kPotPlatePadX = 20, kPotPlatePadY = 7;
 
-bool Seated(State state) {
-    return state == State::NgoiCho || state == State::DangChoi;
-}
-
 // A small-integer array as the server may send it: an integer array or a byte string.
 std::optional<std::vector<int32_t>> IntArray(const Params& p, uint8_t key) {
     if (auto ints = p.TryGet<std::vector<int32_t>>(key)) return ints;
@@ -336,13 +332,6 @@ void GamePokerController::DealerNgoiIm() {
     if (table::BackGroundBoard* board = Background()) board->DealerNgoiIm();
 }
 
-core::TrangThaiNguoiChoi GamePokerController::GetFreeSeatStatus() const {
-    if (!Seated(InfoMain::trangThaiNguoiChoi)) return State::DungXem;
-    for (table::BasePlayer* seat : Seats())
-        if (seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->ActiveSelf()) return State::TrongKhong;
-    return State::MoiChoi;
-}
-
 void GamePokerController::ShowWin(bool flag) {
     showwin = flag;
     startTime = Now();
@@ -561,12 +550,7 @@ void GamePokerController::OnJoinTableResponse(const linklib::OperationResponse& 
     table::BackGroundBoard* board = Background();
     if (board) board->ShowReadyStart(false, false);
     if (seated) {
-        bool first = true;
-        for (table::BasePlayer* seat : Seats()) {
-            if (seat->Uid != -1) continue;
-            seat->SetStatusPlayer(first ? State::MoiChoi : State::TrongKhong);
-            first = false;
-        }
+        InviteIntoFirstEmptySeat();
     }
     if (board) {
         board->ShowDangXem(!seated);

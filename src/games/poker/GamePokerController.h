@@ -111,7 +111,6 @@ class GamePokerController : public table::BaseTable {
     void ActiveSprD(bool on);
     engine::Vec3 GetDealerPos() const { return vecposDealer; }
     void DealerNgoiIm();
-    core::TrangThaiNguoiChoi GetFreeSeatStatus() const;
     void ShowWin(bool flag);
     int64_t GetBet() const { return Bet; }
     static void DestroyChip(engine::Node& chip);

@@ -73,10 +73,6 @@ void PokerPlayer::FindPokerParts() {
     lblWinMoney = table::parts::Find<ui::Label>(n, "lblWinMoney");
 }
 
-bool PokerPlayer::IsMine() const {
-    return Uid != -1 && Uid == core::InfoMain::Uid;
-}
-
 // ---- layout and identity
 
 void PokerPlayer::SetPos(engine::Vec3 position, engine::Vec3 betPanelPos, int betPanelSide,

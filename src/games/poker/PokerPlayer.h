@@ -87,8 +87,6 @@ class PokerPlayer : public table::BasePlayer {
     std::vector<core::Class_LaBai> ListCards;
     std::vector<table::CardScript*> ListCardItems;
 
-    bool IsMine() const;
-
     // ---- layout and identity
     void SetPos(engine::Vec3 position, engine::Vec3 betPanelPos, int betPanelSide, engine::Vec3 cardPos,
                 engine::Vec3 foldPos, engine::Vec3 showPos, engine::Vec3 giftPos, int chatIndex,

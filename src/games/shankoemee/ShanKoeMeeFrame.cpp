@@ -30,10 +30,6 @@ using State = core::TrangThaiNguoiChoi;
 
 namespace {
 
-bool Seated(State state) {
-    return state == State::NgoiCho || state == State::DangChoi;
-}
-
 template <class T>
 T At(std::span<const T> values, size_t i, T fallback) {
     return i < values.size() ? values[i] : fallback;
@@ -227,10 +223,7 @@ void ShanKoeMeeFrame::HienTenNguoiChoi() {
 }
 
 core::TrangThaiNguoiChoi ShanKoeMeeFrame::TrangThaiGheTrong() const {
-    if (!Seated(InfoMain::trangThaiNguoiChoi)) return State::DungXem;
-    for (table::BasePlayer* seat : Seats())
-        if (seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->ActiveSelf()) return State::TrongKhong;
-    return State::MoiChoi;
+    return GetFreeSeatStatus();
 }
 
 void ShanKoeMeeFrame::SetDongHo(int32_t seconds, const std::string& noticeKey) {
@@ -348,12 +341,7 @@ void ShanKoeMeeFrame::PrepareForJoin() {
 void ShanKoeMeeFrame::SeatEmptyAndOwnOnJoin() {
     const State own = InfoMain::trangThaiNguoiChoi;
     if (Seated(own)) {
-        bool first = true;
-        for (table::BasePlayer* seat : Seats()) {
-            if (seat->Uid != -1) continue;
-            seat->SetStatusPlayer(first ? State::MoiChoi : State::TrongKhong);
-            first = false;
-        }
+        InviteIntoFirstEmptySeat();
     } else if (table::BackGroundBoard* board = Background()) {
         board->ShowDangXem(true);
     }

@@ -86,10 +86,6 @@ void ShanKoeMee_Player::FindMyParts() {
     LabelKieuBai = Find<ui::Label>(n, "LabelKieuBai");
 }
 
-bool ShanKoeMee_Player::IsOwnSeat() const {
-    return Uid != -1 && Uid == InfoMain::Uid;
-}
-
 // ---- placement and name line
 
 void ShanKoeMee_Player::SetPosPlayer(engine::Vec3 seatPosition, engine::Vec3 betPanelPosition,
@@ -111,7 +107,7 @@ void ShanKoeMee_Player::SetPosPlayer(engine::Vec3 seatPosition, engine::Vec3 bet
     if (VatPham) VatPham->node().localPosition = itemPosition;
     PanelChatIndex = panelChatIndex;
     ListCards.clear();
-    const bool own = IsOwnSeat();
+    const bool own = IsMine();
     for (engine::Node* group : {ScaleAva, ScaleTT}) {
         if (!group) continue;
         group->localScale =

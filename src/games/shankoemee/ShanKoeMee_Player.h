@@ -101,7 +101,6 @@ class ShanKoeMee_Player : public table::BasePlayer {
     // The revealed hand is an automatic one (BaLa, Auto8, Auto9): no turn clock when drawing begins.
     bool DungTimer() const { return dungTimer_; }
     void SetDungTimer(bool on) { dungTimer_ = on; }
-    bool IsOwnSeat() const;
 
     // ---- placement and name line
     void SetPosPlayer(engine::Vec3 seatPosition, engine::Vec3 betPanelPosition, bool betLabelRight,

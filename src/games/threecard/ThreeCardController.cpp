@@ -39,10 +39,6 @@ using State = core::TrangThaiNguoiChoi;
 
 namespace {
 
-bool Seated(State state) {
-    return state == State::NgoiCho || state == State::DangChoi;
-}
-
 bool Contains(const std::vector<int32_t>& ids, int32_t uid) {
     return std::find(ids.begin(), ids.end(), uid) != ids.end();
 }
@@ -250,13 +246,6 @@ void ThreeCardController::FillTongKetRow(size_t row, int64_t amount) {
     }
 }
 
-core::TrangThaiNguoiChoi ThreeCardController::GetFreeSeatStatus() const {
-    if (!Seated(InfoMain::trangThaiNguoiChoi)) return State::DungXem;
-    for (table::BasePlayer* seat : Seats())
-        if (seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->ActiveSelf()) return State::TrongKhong;
-    return State::MoiChoi;
-}
-
 void ThreeCardController::Rung(int32_t uid) {
     // The platform has no vibration service yet: the request is only logged.
     if (uid == InfoMain::Uid && InfoMain::Chedorung) engine::log::Debug("threecard: vibrate");
@@ -448,12 +437,7 @@ void ThreeCardController::OnJoinTableResponse(const linklib::OperationResponse& 
 
     // 5. the empty seats of a seated player, or the watching label
     if (Seated(InfoMain::trangThaiNguoiChoi)) {
-        bool first = true;
-        for (table::BasePlayer* seat : Seats()) {
-            if (seat->Uid != -1) continue;
-            seat->SetStatusPlayer(first ? State::MoiChoi : State::TrongKhong);
-            first = false;
-        }
+        InviteIntoFirstEmptySeat();
     } else if (table::BackGroundBoard* board = Background()) {
         board->ShowDangXem(true);
     }

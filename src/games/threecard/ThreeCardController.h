@@ -123,7 +123,6 @@ class ThreeCardController : public table::BaseTable {
     void HideTongKet();
     // One row of the summary board: its title by the amount's sign and the amount in colour.
     void FillTongKetRow(size_t row, int64_t amount);
-    core::TrangThaiNguoiChoi GetFreeSeatStatus() const;
     void Rung(int32_t uid);
     // The players' cards face up with their results (the side-pot game).
     void ShowPlayersCards(const std::vector<int32_t>& ids, const std::vector<std::vector<int32_t>>& cards,

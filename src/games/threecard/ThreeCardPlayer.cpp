@@ -104,10 +104,6 @@ void ThreeCardPlayer::FindSeatParts() {
     SpineDeAtRo = Find<core::SkeletonAnimation>(n, "SpineDeAtRo");
 }
 
-bool ThreeCardPlayer::IsMine() const {
-    return Uid != -1 && Uid == core::InfoMain::Uid;
-}
-
 float ThreeCardPlayer::WinMoneyOffset(float x) {
     if (x <= -540) return 30;
     if (x >= 540) return -30;

@@ -112,8 +112,6 @@ class ThreeCardPlayer : public table::BasePlayer {
     std::vector<core::Class_LaBai> ListCards;
     std::vector<table::CardScript*> ListCardItems;
 
-    // The seat holds the logged-in player.
-    bool IsMine() const;
     // The horizontal offset of the win-money label for a seat at x.
     static float WinMoneyOffset(float x);
 
