@@ -24,6 +24,7 @@
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/ComponentFactory.h"
 #include "table/TableComponents.h"
+#include "table/betting/XocDiaPlayer.h"
 #include "table/chat/ChatComponents.h"
 #include "table/invite/Popup_InvitePlayer.h"
 #include "table/invite/Popup_Invited.h"
@@ -38,6 +39,7 @@ void InstallLobby() {
     poker::InstallPoker();          // after the stand-ins: the poker table replaces its own
     threecard::InstallThreeCard();  // and the three-card table its own
     table::RegisterTableComponents();
+    table::betting::XocDiaPlayer::Register();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
     engine::ComponentFactory::Register<StandInBoard>("StandInBoard");
     engine::ComponentFactory::Register<ListIconGame>("ListIconGame");

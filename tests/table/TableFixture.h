@@ -56,6 +56,9 @@ struct TableScreen : table::GameScreenPort {
     void ActiveSetting(bool shown) override {
         calls.push_back(shown ? "ActiveSetting true" : "ActiveSetting false");
     }
+    void SetPlayersInBoard(const linklib::OperationResponse&) override {
+        calls.push_back("SetPlayersInBoard");
+    }
     void OpenSeatPopup(int32_t uid, const engine::Vec3& at) override {
         calls.push_back("OpenSeatPopup " + std::to_string(uid) + " " +
                         std::to_string(static_cast<int>(at.x)) + " " +

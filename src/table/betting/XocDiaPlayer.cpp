@@ -1,0 +1,69 @@
+#include "table/betting/XocDiaPlayer.h"
+
+#include "core/app/InfoMain.h"
+#include "core/app/SaveData.h"
+#include "platform/engine/ComponentFactory.h"
+#include "platform/engine/Node.h"
+#include "table/TableParts.h"
+
+namespace table::betting {
+
+namespace {
+using G = core::EnumGameId;
+
+void Place(engine::Node* block, engine::Vec3 scale, engine::Vec3 position) {
+    if (!block) return;
+    block->localScale = scale;
+    block->localPosition = position;
+}
+
+// The tables whose side seats carry their pay-out label lower, clear of the doors.
+bool LowersSideLabel(G game) {
+    return game == G::GXocDia || game == G::GKenXocDia || game == G::GBauCua;
+}
+}  // namespace
+
+std::unique_ptr<engine::Component> XocDiaPlayer::Clone() const {
+    return std::unique_ptr<engine::Component>(new XocDiaPlayer(*this));
+}
+
+void XocDiaPlayer::Register() {
+    engine::ComponentFactory::Register<XocDiaPlayer>("XocDiaPlayer");
+}
+
+void XocDiaPlayer::Awake() {
+    BasePlayer::Awake();
+    FindBlocks();
+}
+
+void XocDiaPlayer::FindBlocks() {
+    if (blocksFound_) return;
+    blocksFound_ = true;
+    ScaleTT = node().FindDeep("ScaleTT");
+    ScaleAva = node().FindDeep("ScaleAva");
+}
+
+void XocDiaPlayer::SetDataPlayer(int32_t uid, const std::string& name, int64_t gold, int64_t bet,
+                                 TrangThaiNguoiChoi state, const std::string& avatar, int32_t giftId) {
+    BasePlayer::SetDataPlayer(uid, name, gold, bet, state, avatar, giftId);
+    FindBlocks();
+    // The table marks the banker again after it has put its players down.
+    parts::Show(winLight, false);
+    parts::Show(iconOwner, false);
+    if (hieuUngTraTien) hieuUngTraTien->localPosition = kPayEffect;
+    if (Uid == core::InfoMain::Uid) {
+        Place(ScaleAva, engine::Vec3::One(), {});
+        Place(ScaleTT, engine::Vec3::One(), {});
+    } else {
+        // The z scale is 0 as the layout has it; drawing and touch use only x and y.
+        Place(ScaleAva, kOtherScaleAva, kOtherBlockOffset);
+        Place(ScaleTT, kOtherScaleTT, kOtherBlockOffset);
+        if (ViTriClient == 0)
+            node().localPosition = GameId == G::GBauCua ? kOtherOnOwnPlaceBauCua : kOtherOnOwnPlace;
+    }
+    if (LowersSideLabel(core::SaveData::GameIDCurrent) && (ViTriClient == 4 || ViTriClient == 5) &&
+        hieuUngTraTien)
+        if (engine::Node* label = hieuUngTraTien->Child(0)) label->localPosition = kPayEffectSideLabel;
+}
+
+}  // namespace table::betting
