@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/app/Tool.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Localization.h"
@@ -496,6 +497,40 @@ TEST_F(BetSeatsDispatchTest, AMessageWithAMissingOrWrongKeyIsDroppedWholeWithOne
     StandUp(kStranger, 2);
     EXPECT_EQ(SeatIds(), (std::vector<int32_t>{kMe, kOther, -1}));
     EXPECT_EQ(bet->ListPlayerIds, (std::vector<int32_t>{kMe, kOther}));
+}
+
+}  // namespace
+
+namespace {
+
+using table_test::TableFixture;
+
+class BettingSeatTemplateTest : public TableFixture {};
+
+TEST_F(BettingSeatTemplateTest, EveryBettingGamesSeatIsTheBettingSeatWithItsBlocks) {
+    XocDiaPlayer::Register();
+    core::SetupByGameId::SetTemplateLoader(nullptr);  // the templates of the asset folder
+    using G = core::EnumGameId;
+    for (G game : {G::GXocDia, G::GBauCua, G::GTaiXiu, G::GKenXocDia, G::GBaccarat, G::GABCD, G::GCaoThap,
+                   G::GLongHo, G::GDoDen}) {
+        SCOPED_TRACE(core::EnumGameIdName(game));
+        const engine::Node* seat = core::SetupByGameId::goPlayer(game);
+        ASSERT_NE(seat, nullptr);
+        EXPECT_NE(seat->GetComponent<XocDiaPlayer>(), nullptr);
+    }
+    engine::Node& holder = Top("Seats");
+    auto* seat = core::Tool::Clone(*core::SetupByGameId::goPlayer(G::GXocDia), holder, {}, {});
+    ASSERT_NE(seat, nullptr);
+    Step();
+    auto& player = *seat->GetComponent<XocDiaPlayer>();
+    player.SetPositionPlayerByGameId(G::GXocDia, 5);
+    core::SaveData::GameIDCurrent = G::GXocDia;
+    player.SetDataPlayer(kMe + 1, "B", 100, 10, State::NgoiCho, "1", 0);
+    ASSERT_NE(player.ScaleAva, nullptr);
+    ASSERT_NE(player.ScaleTT, nullptr);
+    EXPECT_EQ(player.ScaleAva->localScale, XocDiaPlayer::kOtherScaleAva);
+    ASSERT_NE(player.hieuUngTraTien, nullptr);
+    EXPECT_EQ(player.hieuUngTraTien->Child(0)->localPosition, XocDiaPlayer::kPayEffectSideLabel);
 }
 
 }  // namespace
