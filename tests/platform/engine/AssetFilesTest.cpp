@@ -49,6 +49,9 @@
 #ifdef HALL_HAVE_SLOT_COMPONENTS
 #include "slots/machine/InstallSlotMachine.h"
 #endif
+#ifdef HALL_HAVE_MINIGAME_COMPONENTS
+#include "slots/minigames/InstallMiniGames.h"
+#endif
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
 #include "services/social/InstallSocial.h"
 #endif
@@ -107,6 +110,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
         slots::InstallSlotMachine();
+#endif
+#ifdef HALL_HAVE_MINIGAME_COMPONENTS
+        slots::InstallMiniGames();
 #endif
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
         social::InstallSocial();
