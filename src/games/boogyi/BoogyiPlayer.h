@@ -101,6 +101,7 @@ class BoogyiPlayer : public table::BasePlayer {
     void HieuUngHienBaiThu(int32_t index, float delay);
 
     void SetkieuBai(KieuBaiBoogyi kind);
+    static std::string StringKieuBaiBoogyi(KieuBaiBoogyi kind) { return boogyi::StringKieuBaiBoogyi(kind); }
     void ActiveNenDiem(bool active);
     // 1 and -1 show nothing; otherwise "x" and the size, yellow for a win, black for a loss.
     void SetHeSo(int32_t multiplier, int32_t clientSeat);
