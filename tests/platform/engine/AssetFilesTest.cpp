@@ -55,6 +55,9 @@
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
 #include "services/social/InstallSocial.h"
 #endif
+#ifdef HALL_HAVE_BOOGYI_COMPONENTS
+#include "games/boogyi/RegisterBoogyi.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -116,6 +119,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
         social::InstallSocial();
+#endif
+#ifdef HALL_HAVE_BOOGYI_COMPONENTS
+        boogyi::RegisterBoogyiComponents();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
