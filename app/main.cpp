@@ -20,6 +20,7 @@
 #include "services/social/InstallSocial.h"
 #include "slots/machine/InstallSlotMachine.h"
 #include "slots/machine/SlotMachine.h"
+#include "slots/minigames/InstallMiniGames.h"
 #include "table/TableRegistry.h"
 
 int main(int argc, char** argv) {
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     rewards::InstallRewards();
     shop::InstallShop();
     slots::InstallSlotMachine();
+    slots::InstallMiniGames();
     // The slot reels take their cell height from the screen's shape.
     slots::SlotMachine::screenWidth = options.width;
     slots::SlotMachine::screenHeight = options.height;

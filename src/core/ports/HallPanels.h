@@ -182,6 +182,7 @@ class MiniPokerControllerPort {
 class LuckyWheelControllerPort {
   public:
     virtual ~LuckyWheelControllerPort() = default;
+    virtual void ReponseOpenLuckyWheel(const Response& /*response*/) {}
     virtual void MuaLuotQuayVQMM(const Response& /*response*/) {}
     virtual void ResponseSpinLuckyWheel(const Response& /*response*/) {}
 };
@@ -239,6 +240,8 @@ class HallScreenPort {
     // The lobby menu's gold and wheel-turn badge, after a reward changed them.
     virtual void UpdateGold() {}
     virtual void UpdateSoLuotVqmm() {}
+    // The lobby's table overview is on the screen (the music it plays is its own).
+    virtual bool TableOverviewShown() const { return false; }
     // The gift-code popup with this code typed (the lobby menu's gift-code entry with a code).
     virtual void ClickGiftCodeWithParam(const std::string& /*code*/) {}
 

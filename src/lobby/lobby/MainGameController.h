@@ -172,6 +172,7 @@ class MainGameController : public engine::Component,
     // After a reward is credited: the bar's gold and wheel turns.
     void UpdateGold() override;
     void UpdateSoLuotVqmm() override;
+    bool TableOverviewShown() const override;
     // A notice's gift-code button: the gift-code popup with its code typed in.
     void ClickGiftCodeWithParam(const std::string& code) override { SetBangSDMaThuongWithParam(code); }
     // The panels on this screen that carry their port.

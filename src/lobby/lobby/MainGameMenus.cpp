@@ -36,6 +36,10 @@ void MainGameController::UpdateGold() {
     if (auto* menu = On<MainMenuController>(thanhMenuSanhController)) menu->UpdateGold();
 }
 
+bool MainGameController::TableOverviewShown() const {
+    return banChoi_TongQuan && banChoi_TongQuan->ActiveInHierarchy();
+}
+
 void MainGameController::UpdateSoLuotVqmm() {
     if (auto* menu = On<MainMenuController>(thanhMenuSanhController)) menu->UpdateSoLuotVqmm();
 }

@@ -98,10 +98,16 @@ void MainGameController::SetBangSDMaThuongWithParam(const std::string& code) {
 void MainGameController::VaoMiniGameResponse(const linklib::OperationResponse& response) {
     const auto game = response.parameters.TryGet<uint8_t>(1);
     if (!game || *game != static_cast<uint8_t>(core::EnumGameId::GVQMM)) return;
+    // A wheel that was closed is on its way out: the open makes a new one.
+    if (engine::Node* old = panelVQMM.Get(); old && old->PendingDestroy()) panelVQMM = nullptr;
     if (!panelVQMM.Get() && Camera) {
         if (engine::Node* wheel = engine::Resources::Instantiate("VQMM_Game", *Camera)) panelVQMM = wheel;
     }
-    if (engine::Node* wheel = panelVQMM.Get()) wheel->SetActive(true);
+    engine::Node* wheel = panelVQMM.Get();
+    if (!wheel) return;
+    wheel->SetActive(true);
+    if (auto* controller = HallScreenFields::PortOn<core::LuckyWheelControllerPort>(wheel))
+        controller->ReponseOpenLuckyWheel(response);
 }
 
 void MainGameController::CloneItemBoardResponse(const linklib::OperationResponse& response) {

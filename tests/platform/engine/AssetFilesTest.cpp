@@ -49,8 +49,14 @@
 #ifdef HALL_HAVE_SLOT_COMPONENTS
 #include "slots/machine/InstallSlotMachine.h"
 #endif
+#ifdef HALL_HAVE_MINIGAME_COMPONENTS
+#include "slots/minigames/InstallMiniGames.h"
+#endif
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
 #include "services/social/InstallSocial.h"
+#endif
+#ifdef HALL_HAVE_BOOGYI_COMPONENTS
+#include "games/boogyi/RegisterBoogyi.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -108,8 +114,14 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #ifdef HALL_HAVE_SLOT_COMPONENTS
         slots::InstallSlotMachine();
 #endif
+#ifdef HALL_HAVE_MINIGAME_COMPONENTS
+        slots::InstallMiniGames();
+#endif
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
         social::InstallSocial();
+#endif
+#ifdef HALL_HAVE_BOOGYI_COMPONENTS
+        boogyi::RegisterBoogyiComponents();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
