@@ -181,10 +181,10 @@ void BetSeats::EventJoinTable(const linklib::Params& p) {
     const auto avatar = check.Need<std::string>(6);
     const auto gift = check.Need<int32_t>(7);
     if (!check.Ok()) return;
-    if (state > kLastState) {
-        engine::log::Warn(
-            "betting: {}: EventJoinTable: player state {} is not one of the seat states; dropped",
-            rules_.name, state);
+    // -1 marks an empty seat: a player with it would fill a seat that every lookup takes for empty.
+    if (state > kLastState || uid == -1) {
+        engine::log::Warn("betting: {}: EventJoinTable: player {} in state {} cannot sit; dropped",
+                          rules_.name, uid, state);
         return;
     }
     if (rules_.arrivalStoresCount) SoNguoiChoiTrongBan = people;

@@ -9,7 +9,8 @@
 //
 // The seats are the table's DSNguoiChoi (XocDiaPlayer seats); a seat is empty while its Uid is -1.
 // Every handler reads its whole message first (MessageCheck): a missing key or one of another type drops
-// the message with one log line and changes nothing. An arrival finds the first empty seat; when every
+// the message with one log line and changes nothing (so does an arrival of id -1, the mark of an empty
+// seat, or in a state beyond 5). An arrival finds the first empty seat; when every
 // seat is taken the player is in the table without a seat (counted by the label, his chips fly from the
 // table's no-seat point) and nobody's seat is given away. A departure or stand-up of an id without a seat
 // refreshes only the label and the buttons.

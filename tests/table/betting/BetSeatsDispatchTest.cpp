@@ -467,6 +467,9 @@ TEST_F(BetSeatsDispatchTest, AMessageWithAMissingOrWrongKeyIsDroppedWholeWithOne
     Params badState = arrival;
     badState.Set(5, uint8_t{6});
     cases.push_back({9, badState});
+    Params nobody = arrival;
+    nobody.Set(1, int32_t{-1});
+    cases.push_back({9, nobody});
     cases.push_back({28, {{1, kOther}}});
     cases.push_back({28, {{1, std::string("7")}, {2, int32_t{1}}}});
     cases.push_back({37, {{2, int32_t{1}}}});
