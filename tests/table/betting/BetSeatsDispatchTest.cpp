@@ -525,7 +525,9 @@ TEST_F(BettingSeatTemplateTest, EveryBettingGamesSeatIsTheBettingSeatWithItsBloc
     auto* seat = core::Tool::Clone(*core::SetupByGameId::goPlayer(G::GXocDia), holder, {}, {});
     ASSERT_NE(seat, nullptr);
     Step();
-    auto& player = *seat->GetComponent<XocDiaPlayer>();
+    auto* made = seat->GetComponent<XocDiaPlayer>();
+    ASSERT_NE(made, nullptr);
+    XocDiaPlayer& player = *made;
     player.SetPositionPlayerByGameId(G::GXocDia, 5);
     core::SaveData::GameIDCurrent = G::GXocDia;
     player.SetDataPlayer(kMe + 1, "B", 100, 10, State::NgoiCho, "1", 0);
