@@ -68,7 +68,7 @@ TEST_F(FriendsTest, TheListStepsDownCutsNamesAndAsksForTheFirstFriend) {
         EXPECT_FLOAT_EQ(items[i]->node().localPosition.y, rows[i].y);
         EXPECT_EQ(items[i]->togBB->Value(), i == 0);
     }
-    EXPECT_EQ(Sent(76).size(), 1u);
+    ASSERT_EQ(Sent(76).size(), 1u);
     EXPECT_EQ(Heard(76)[0].parameters, Request(76, {{1, Value(int32_t{5})}}));
     Step();
     EXPECT_EQ(items[0]->lblUsernane->GetColor(), (engine::Color{0, 0, 0, 1}))
@@ -147,6 +147,7 @@ TEST_F(FriendsTest, ARebuiltListOrAClosedPopupDropsTheAvatarsOnTheirWay) {
     Friends({5}, {"A"}, {slow});
     ASSERT_TRUE(PumpUntil([&] { return web.Hits("/slow.png") == 1; }));
     Friends({5}, {"A"}, {"2"});
+    EXPECT_TRUE(Popup()->Avatars().Images().empty()) << "nothing of the old list is queued";
     PumpReal(400);  // the old download would have ended meanwhile
     auto items = Items();
     ASSERT_EQ(items.size(), 1u);

@@ -122,6 +122,18 @@ TEST_F(RankingsTest, TheTabsShowOnlyWithTheExchangeAndTheExchangeTabAsksForItsRa
     EXPECT_FALSE(popup->toggleDaiGia->Value());
     EXPECT_EQ(popup->Items().size(), 2u) << "the old rows are gone";
     EXPECT_EQ(Heard(77).size(), 1u);
+
+    // The lobby's button goes back to the gold ranking on the open popup; a kind of no ranking is refused.
+    PressRankingButton();
+    EXPECT_EQ(popup->KieuXh(), social::KieuXepHang::TienGold);
+    testing_support::LogCapture log;
+    popup->SetKieuXh(7);
+    EXPECT_EQ(popup->KieuXh(), social::KieuXepHang::TienGold);
+    EXPECT_TRUE(log.Has({"no ranking of kind 7"}));
+    Ranks({"X"}, {1});
+    EXPECT_TRUE(popup->toggleDaiGia->Value());
+    EXPECT_FALSE(popup->toggDoi->Value());
+    EXPECT_EQ(Heard(77).size(), 2u) << "the tab and the button asked; the answer turning its tab on did not";
 }
 
 TEST_F(RankingsTest, ShortAvatarsAndScoresReadEmptyAndWebAvatarsQueueInRowOrder) {
