@@ -25,11 +25,9 @@ void ItemXepHang::Bind() {
     lblXepHang = engine::RequireChild<ui::Label>(n, "sprXepHangNho/lblXepHang", "Label");
 }
 
-void ItemXepHang::SetContent(int32_t place, const std::string& link, const std::string& name, int64_t score,
-                             ui::ScrollView* scrollView) {
+void ItemXepHang::SetContent(int32_t place, const std::string& link, const std::string& name, int64_t score) {
     Bind();
     urlava = link;
-    dragScrollView = scrollView;
     const bool cup = place >= 1 && place <= 3;
     if (sprXepHangTo) {
         sprXepHangTo->node().SetActive(cup);

@@ -12,7 +12,6 @@ class Node;
 }
 namespace ui {
 class Label;
-class ScrollView;
 class Sprite;
 class Texture;
 }  // namespace ui
@@ -30,12 +29,10 @@ class ItemXepHang : public engine::Component {
     ui::Sprite* sprXepHangTo = nullptr;
     engine::Node* sprXepHangNho = nullptr;
     std::string urlava;
-    // The list the row scrolls when dragged.
-    ui::ScrollView* dragScrollView = nullptr;
 
-    // The avatar is the list's to show (it queues the web ones); the row keeps its link.
-    void SetContent(int32_t place, const std::string& link, const std::string& name, int64_t score,
-                    ui::ScrollView* scrollView);
+    // The avatar is the list's to show (it queues the web ones); the row keeps its link. A drag on the row
+    // reaches the list's scroll view above it.
+    void SetContent(int32_t place, const std::string& link, const std::string& name, int64_t score);
 
   protected:
     void Awake() override;

@@ -105,7 +105,7 @@ void Panel_DSXepHang::ThietLapDSXepHang(const core::Response& response) {
     for (size_t i = 0; i < names.size() && gridLSTop; ++i) {
         auto* item = AddRow<ItemXepHang>(*gridLSTop, "ItemXepHang", {0, 0, 0});
         if (!item) break;
-        item->SetContent(static_cast<int32_t>(i + 1), links[i], names[i], scores[i], view);
+        item->SetContent(static_cast<int32_t>(i + 1), links[i], names[i], scores[i]);
         if (item->anhavatar) avatars_.Show(*item->anhavatar, links[i]);
         listitem.emplace_back(&item->node());
     }
