@@ -102,6 +102,21 @@ TEST_F(FriendsTest, NoFriendsShowTheNoticeAndAShortCompanionReadsEmpty) {
     EXPECT_TRUE(Shown(popup->InforNC));
 }
 
+TEST_F(FriendsTest, DraggingOverTheRowsScrollsTheListAndChoosesNoFriend) {
+    std::vector<int32_t> ids;
+    for (int32_t id = 1; id <= 12; ++id) ids.push_back(id);
+    Friends(ids, Strings(12, "A"), Strings(12, ""));
+    auto* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    Step();
+    const engine::Vec3 at = Items()[2]->node().WorldPosition();
+    const float before = popup->gridListBanBe->localPosition.y;
+    DragUp(at, 100);
+    EXPECT_GT(popup->gridListBanBe->localPosition.y, before + 50);
+    EXPECT_TRUE(Items()[0]->togBB->Value());
+    EXPECT_EQ(Heard(76).size(), 1u) << "only the first friend was asked for";
+}
+
 TEST_F(FriendsTest, TheDetailsShowTheWholePercentBelowTheRate) {
     Friends({5}, {"An"}, {""});
     struct Case {

@@ -158,6 +158,17 @@ TEST_F(RankingsTest, ShortAvatarsAndScoresReadEmptyAndWebAvatarsQueueInRowOrder)
     EXPECT_EQ(PictureWidth(items[2]->anhavatar), 4);
 }
 
+TEST_F(RankingsTest, DraggingOverTheRowsScrollsTheList) {
+    Ranks(Strings(12, "A"), std::vector<int64_t>(12, 1));
+    auto* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    Step();
+    const engine::Vec3 at = popup->Items()[1]->node().WorldPosition();
+    const float before = popup->gridLSTop->localPosition.y;
+    DragUp(at, 100);
+    EXPECT_GT(popup->gridLSTop->localPosition.y, before + 50);
+}
+
 TEST_F(RankingsTest, TheTopPlayerViewShowsTheAnswer) {
     global().ActiveLoading(true);
     Feed(206, Params{{1, Value(int32_t{7})},

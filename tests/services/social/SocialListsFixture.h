@@ -12,6 +12,7 @@
 #include "core/popups/PopupMessageCenter.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
+#include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "services/social/InstallSocial.h"
@@ -65,6 +66,13 @@ class SocialListsFixture : public table_test::TablePopupsFixture {
     }
     static void ClearEvents() {
         dynamic_cast<services::RecordingAnalytics&>(services::Registry::Get().analytics()).events.clear();
+    }
+    // A player's drag from `at` straight up by `dy`.
+    void DragUp(engine::Vec3 at, float dy) {
+        auto& input = ui::InputSystem::For(engine);
+        input.PointerDown({at.x, at.y});
+        for (int i = 1; i <= 5; ++i) input.PointerMove({at.x, at.y + dy * static_cast<float>(i) / 5});
+        input.PointerUp({at.x, at.y + dy});
     }
     // The live children of `parent`, in order.
     static std::vector<engine::Node*> LiveChildren(const engine::Node* parent) {
