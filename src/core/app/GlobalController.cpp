@@ -142,6 +142,14 @@ void GlobalController::ActiveLoading(bool show) {
     if (panelLoading) panelLoading->SetActive(show);
 }
 
+void GlobalController::ActiveLoadingWithText(const char* key) {
+    ActiveLoading(true);
+    if (engine::Node* reconnect = panelLoading ? panelLoading->Find("lblReconnect") : nullptr) {
+        reconnect->SetActive(true);
+        if (auto* label = reconnect->GetComponent<ui::Label>()) label->SetText(ui::Localization::Get(key));
+    }
+}
+
 bool GlobalController::LoadingShown() const {
     return panelLoading && panelLoading->ActiveSelf();
 }

@@ -67,6 +67,8 @@ class GlobalController : public engine::Component {
 
     void ChangeScene(const std::string& name);
     void ActiveLoading(bool show);
+    // The indicator with its reconnect label showing the text of `key`.
+    void ActiveLoadingWithText(const char* key);
     void DeactiveAllPanel();
     void ActivePanelShop(bool show);
     void LoadPopupInfomation();

@@ -89,14 +89,7 @@ void MainMenuController::ClickThongBao() {
 void MainMenuController::ClickXepHang() {
     core::Panel_DSXepHangPort* rankings = nullptr;
     if (auto* s = Screen()) rankings = s->SetBangDSXepHang();
-    if (auto* g = core::GlobalController::instance) {
-        g->ActiveLoading(true);
-        if (engine::Node* reconnect = g->panelLoading ? g->panelLoading->Find("lblReconnect") : nullptr) {
-            reconnect->SetActive(true);
-            if (auto* label = reconnect->GetComponent<ui::Label>())
-                label->SetText(ui::Localization::Get("dangtaidulieu"));
-        }
-    }
+    if (auto* g = core::GlobalController::instance) g->ActiveLoadingWithText("dangtaidulieu");
     if (rankings) rankings->SetKieuXh(1);
     net::SendToServer::XemXepHang(1);
 }

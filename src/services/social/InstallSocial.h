@@ -1,5 +1,5 @@
-// The social popups' registration for the files: the profile popup, the table item button and the
-// settings popup.
+// The social popups' registration for the files: the profile popup, the table item button, the settings
+// popup, the friends, rankings, mail and VIP popups with their rows.
 #pragma once
 
 namespace social {
