@@ -14,6 +14,7 @@
 #include "core/records/SlotThemes.h"
 #include "core/shell/InstallShell.h"
 #include "core/shell/RecordingAudio.h"
+#include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneLoader.h"
@@ -60,6 +61,11 @@ inline bool MountBuiltPackage(const std::string& name) {
     return true;
 }
 
+// The scenes' controller is made as the recording stand-in, so a test reads what the machine called.
+inline void InstallRecordingController() {
+    engine::ComponentFactory::Register<slots::RecordingSlotController>("SlotController");
+}
+
 // The frame of the timing tests: small, so that a wait overshoots its time by less than this.
 inline constexpr double kFrame = 0.0005;
 
@@ -74,6 +80,7 @@ class SlotSceneFixture : public testing_support::EngineFixture {
         ui::RegisterWidgets();
         core::RegisterShellComponents();
         slots::InstallSlotMachine();
+        InstallRecordingController();
         core::DataJackPotSlot::Reset();
         core::SlotThemes::Load(core::SlotThemes::DefaultFile());
         core::SoundController::SetEnableFlag(true);

@@ -48,6 +48,9 @@
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
 #include "slots/machine/InstallSlotMachine.h"
+#ifdef HALL_HAVE_SLOT_FEATURE_COMPONENTS
+#include "slots/features/InstallSlotFeatures.h"
+#endif
 #endif
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
 #include "services/social/InstallSocial.h"
@@ -107,6 +110,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
         slots::InstallSlotMachine();
+#endif
+#ifdef HALL_HAVE_SLOT_FEATURE_COMPONENTS
+        slots::InstallSlotFeatures();
 #endif
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
         social::InstallSocial();
