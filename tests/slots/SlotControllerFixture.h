@@ -48,15 +48,7 @@ class SlotControllerFixture : public dispatch_test::DispatchLinkFixture {
     void Open(core::EnumGameId theme) {
         Data::CurrentGameID = theme;
         core::SaveData::GameIDCurrent = theme;
-        const ThemePackage* entry = nullptr;
-        for (const auto& t : Themes())
-            if (t.id == theme) entry = &t;
-        ASSERT_NE(entry, nullptr);
-        for (const std::string& name : {std::string(entry->package), std::string("common")}) {
-            ASSERT_TRUE(MountBuiltPackage(name)) << name;
-            mounted.push_back(name);
-        }
-        ASSERT_TRUE(engine::SceneLoader::Load(engine, entry->scene));
+        ASSERT_TRUE(LoadThemeScene(engine, theme, mounted));
         Step(0.01);
         bar = slots::SlotController::Instance;
         ASSERT_NE(bar, nullptr);
