@@ -2,8 +2,11 @@
 // buttons, the tiers, the bars, the gifted-spin mode, the jackpots and their banners, and the way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/app/GlobalController.h"
 #include "core/popups/PopupController.h"
+#include "core/widgets/SkeletonAnimation.h"
 #include "platform/ui/ProgressBar.h"
 #include "slots/SlotControllerFixture.h"
 
@@ -353,6 +356,84 @@ TEST_F(SlotControllerTest, TheChoicePanelsCloseLeavesTheGameWhileAnAmountCounts)
     bar->PanelChonMucCuocJackPot->FindDeep("btnClose")->GetComponent<ui::Button>()->Click();
     EXPECT_EQ(Heard(28).size(), before + 1);
     EXPECT_EQ(core::SaveData::GameIDCurrent, EnumGameId::Lobby);
+}
+
+TEST_F(SlotControllerTest, TheWinCountsAfterItsEffectAndAWinOfNothingShowsZeroQuietly) {
+    core::SoundController::SetEnableFlag(true);
+    OpenTayDuKy();
+    auto coins = [&] {
+        const auto clips = audio.audio->Clips();
+        return std::count(clips.begin(), clips.end(), std::string("TienNay"));
+    };
+    const auto before = coins();
+    bar->SetWin(-5, true);
+    EXPECT_EQ(Text(bar->winLabel), "0");
+    EXPECT_FALSE(bar->AniTienWin->node().ActiveSelf());
+    EXPECT_EQ(coins(), before);
+
+    bar->SetWin(5000, true);
+    EXPECT_EQ(coins(), before + 1);
+    EXPECT_TRUE(bar->AniTienWin->node().ActiveSelf());
+    Run(1.4, 0.01);
+    EXPECT_EQ(Text(bar->winLabel), "0");
+    Run(1.2, 0.01);
+    EXPECT_EQ(Text(bar->winLabel), "5,000");
+
+    // Without the effect the count starts at once; a new win completes the running one first.
+    bar->SetWin(300, false);
+    EXPECT_FALSE(bar->AniTienWin->node().ActiveSelf());
+    Run(1.05, 0.01);
+    EXPECT_EQ(Text(bar->winLabel), "300");
+    core::SoundController::SetEnableFlag(false);
+}
+
+TEST_F(SlotControllerTest, AutoWhileASpinRunsOnlyRemembersItAndStopTurnsItOff) {
+    Data::CurrentBet = 100;
+    core::InfoMain::SoTien = 10000;
+    OpenTayDuKy();
+    bar->btnSpin->Click();
+    ASSERT_TRUE(bar->isSpinning());
+    const size_t spins = Heard(176).size();
+    bar->togAuto->Set(true);
+    EXPECT_TRUE(bar->isAuto);
+    EXPECT_EQ(Heard(176).size(), spins);
+    EXPECT_TRUE(Grey(bar->btnTangTongCuoc));
+    bar->ClickStop();
+    EXPECT_FALSE(bar->togAuto->Value());
+    EXPECT_FALSE(bar->isAuto);
+    EXPECT_FALSE(bar->btnStop->Interactable());
+}
+
+TEST_F(SlotControllerTest, AMonkeyKingFreeSpinWinLightsItsCharactersThenShowsTheirNewAmounts) {
+    using core::SlotSymbol;
+    Data::TotalFreeSpins = 3;
+    Data::SoTienAnBonusFreeSpin = 700;
+    Data::ListBonusFreeSpinTayDuKy = {{SlotSymbol::H3, 100, 200}, {SlotSymbol::H1, 300, 400}};
+    OpenTayDuKy();
+    ASSERT_TRUE(bar->goFreeSpinTop->ActiveSelf());
+    EXPECT_FALSE(bar->goJackPot->ActiveSelf());
+    EXPECT_EQ(Text(bar->lblTienBachMa), "100");
+    EXPECT_EQ(Text(bar->lblTienTruBatGioi), "300");
+    const std::vector<core::SkeletonAnimation*> frames{bar->aniVienThangBachMa, bar->aniVienThangTruBatGioi,
+                                                       bar->aniVienThangSaTang};
+    auto shown = [&](bool highlight) {
+        std::vector<bool> out;
+        for (auto* f : frames) out.push_back((highlight ? f->node().Child(0) : &f->node())->ActiveSelf());
+        return out;
+    };
+    bar->SetWinFreeSpinBonus(SlotSymbol::WILD);
+    Run(0.45, 0.01);
+    EXPECT_EQ(shown(false), (std::vector<bool>{false, false, false}));
+    Run(0.1, 0.01);
+    EXPECT_EQ(shown(false), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(shown(true), (std::vector<bool>{false, false, false}));
+    Run(2.0, 0.01);
+    EXPECT_EQ(shown(true), (std::vector<bool>{true, true, true}));
+    Run(1.05, 0.01);
+    EXPECT_EQ(Text(bar->winLabel), "700");
+    EXPECT_EQ(Text(bar->lblTienBachMa), "200");
+    EXPECT_EQ(Text(bar->lblTienTruBatGioi), "400");
+    EXPECT_EQ(shown(false), (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace
