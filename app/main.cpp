@@ -18,6 +18,7 @@
 #include "services/rewards/RewardPopups.h"
 #include "services/shop/InstallShop.h"
 #include "services/social/InstallSocial.h"
+#include "slots/features/InstallSlotFeatures.h"
 #include "slots/machine/InstallSlotMachine.h"
 #include "slots/machine/SlotMachine.h"
 #include "slots/minigames/InstallMiniGames.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     shop::InstallShop();
     slots::InstallSlotMachine();
     slots::InstallMiniGames();
+    slots::InstallSlotFeatures();
     // The slot reels take their cell height from the screen's shape.
     slots::SlotMachine::screenWidth = options.width;
     slots::SlotMachine::screenHeight = options.height;

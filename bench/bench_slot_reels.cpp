@@ -15,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Widgets.h"
+#include "slots/features/InstallSlotFeatures.h"
 #include "slots/machine/InstallSlotMachine.h"
 #include "slots/machine/SlotMachine.h"
 
@@ -38,6 +39,7 @@ void BM_SlotFrameFiveReelsRolling(benchmark::State& state) {
     ui::RegisterWidgets();
     core::RegisterShellComponents();
     slots::InstallSlotMachine();
+    slots::InstallSlotFeatures();
     core::DataJackPotSlot::CurrentGameID = core::EnumGameId::GSlotTayDuKy;
     if (!engine::SceneLoader::Load(engine, "GameTayDuKy")) {
         state.SkipWithError("GameTayDuKy did not load");

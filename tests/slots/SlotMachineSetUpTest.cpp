@@ -16,6 +16,7 @@ class SlotMachineSetUpTest : public link_test::LinkTestFixture {
     void SetUp() override {
         LinkTestFixture::SetUp();
         slots::InstallSlotMachine();
+        InstallRecordingController();
         Data::Reset();
         core::SlotThemes::Load(core::SlotThemes::DefaultFile());
     }

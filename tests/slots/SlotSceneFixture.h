@@ -14,6 +14,7 @@
 #include "core/records/SlotThemes.h"
 #include "core/shell/InstallShell.h"
 #include "core/shell/RecordingAudio.h"
+#include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneLoader.h"
@@ -60,6 +61,28 @@ inline bool MountBuiltPackage(const std::string& name) {
     return true;
 }
 
+// Mounts the theme's package and "common" (noting them in `mounted`) and loads its scene.
+inline testing::AssertionResult LoadThemeScene(engine::Engine& engine, EnumGameId theme,
+                                               std::vector<std::string>& mounted) {
+    const ThemePackage* entry = nullptr;
+    for (const auto& t : Themes())
+        if (t.id == theme) entry = &t;
+    if (!entry) return testing::AssertionFailure() << "no package for game " << static_cast<int>(theme);
+    for (const std::string& name : {std::string(entry->package), std::string("common")}) {
+        if (!MountBuiltPackage(name))
+            return testing::AssertionFailure() << name << " was not built into " << HALL_PACKAGE_DIR;
+        mounted.push_back(name);
+    }
+    if (!engine::SceneLoader::Load(engine, entry->scene))
+        return testing::AssertionFailure() << entry->scene << " did not load";
+    return testing::AssertionSuccess();
+}
+
+// The scenes' controller is made as the recording stand-in, so a test reads what the machine called.
+inline void InstallRecordingController() {
+    engine::ComponentFactory::Register<slots::RecordingSlotController>("SlotController");
+}
+
 // The frame of the timing tests: small, so that a wait overshoots its time by less than this.
 inline constexpr double kFrame = 0.0005;
 
@@ -74,6 +97,7 @@ class SlotSceneFixture : public testing_support::EngineFixture {
         ui::RegisterWidgets();
         core::RegisterShellComponents();
         slots::InstallSlotMachine();
+        InstallRecordingController();
         core::DataJackPotSlot::Reset();
         core::SlotThemes::Load(core::SlotThemes::DefaultFile());
         core::SoundController::SetEnableFlag(true);
@@ -91,15 +115,7 @@ class SlotSceneFixture : public testing_support::EngineFixture {
     // Loads the theme's scene from its package and runs its first frame (the set-up).
     void Open(EnumGameId theme) {
         core::DataJackPotSlot::CurrentGameID = theme;
-        const ThemePackage* entry = nullptr;
-        for (const auto& t : Themes())
-            if (t.id == theme) entry = &t;
-        ASSERT_NE(entry, nullptr);
-        for (const std::string& name : {std::string(entry->package), std::string("common")}) {
-            ASSERT_TRUE(MountBuiltPackage(name)) << name << " was not built into " << HALL_PACKAGE_DIR;
-            mounted.push_back(name);
-        }
-        ASSERT_TRUE(engine::SceneLoader::Load(engine, entry->scene));
+        ASSERT_TRUE(LoadThemeScene(engine, theme, mounted));
         Step(kFrame);
         machine = slots::SlotMachine::Instant;
         ASSERT_NE(machine, nullptr);

@@ -198,6 +198,9 @@ void GlobalController::LoadPopupOtp() {
 void GlobalController::LoadPopupGift() {
     LoadOnDemand(panelDoiGiftCode, "Popup_Giftcode");
 }
+engine::Node* GlobalController::LoadPanelJackpotList() {
+    return LoadOnDemand(Panel_JackpotList, "Panel_JackpotList");
+}
 
 void GlobalController::ActivePanelSetting() {
     if (panelSetting && !panelSetting->PendingDestroy()) return;

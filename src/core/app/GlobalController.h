@@ -37,7 +37,7 @@ class GlobalController : public engine::Component {
     PopupController* panelPopup = nullptr;
     PopupMessageCenter* panelPopupToast = nullptr;
     engine::Node* panelLoading = nullptr;
-    engine::Node* Panel_JackpotList = nullptr;  // made by the lobby when first opened
+    engine::Ref<engine::Node> Panel_JackpotList;  // made when the first list arrives
     engine::Node* loadingChangeScene = nullptr;
     ui::ProgressBar* progressChangeScene = nullptr;
     ui::Label* lblwebsitemankhoidong = nullptr;  // only on the start screen
@@ -74,6 +74,8 @@ class GlobalController : public engine::Component {
     void LoadPopupInfomation();
     void LoadPopupOtp();
     void LoadPopupGift();
+    // The jackpot-winner list, made from its template "Panel_JackpotList" when there is none.
+    engine::Node* LoadPanelJackpotList();
     void ActivePanelSetting();
     void ResetConfig();
     void SetNhanThuongVinhDanh(int64_t amount);

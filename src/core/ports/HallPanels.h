@@ -263,6 +263,7 @@ class GlobalPanelsPort {
     virtual Panel_PhanThuongPort* LoadPopupGift() = 0;
     virtual OtpPopupPort* popupOtp() = 0;
     virtual Panel_BuyCoinsPort* panelShop() = 0;
+    // The jackpot-winner list, made when missing; null when it cannot be made.
     virtual Panel_JackpotListPort* Panel_JackpotList() = 0;
 
     static GlobalPanelsPort& Current();

@@ -52,7 +52,7 @@ class NodePanels final : public GlobalPanelsPort {
     }
     Panel_JackpotListPort* Panel_JackpotList() override {
         auto* g = GlobalController::instance;
-        return g ? PortOn<Panel_JackpotListPort>(g->Panel_JackpotList) : nullptr;
+        return g ? PortOn<Panel_JackpotListPort>(g->LoadPanelJackpotList()) : nullptr;
     }
 };
 NodePanels nodePanels;

@@ -23,6 +23,22 @@ void from_json(const nlohmann::json& j, SlotTheme& r) {
             throw jsonread::ReadError("an offset is not (x, y) or (x, y, z)");
         r.GetPositionAni.push_back({xyz[0], xyz[1], xyz.size() == 3 ? xyz[2] : 0.0f});
     }
+    // Only some themes colour their tier names: the column is optional.
+    if (auto it = j.find("jackpotLabelColors"); it != j.end()) {
+        if (!it->is_array()) throw jsonread::ReadError("jackpotLabelColors is not a list");
+        for (const auto& rule : *it) {
+            JackpotLabelColor c;
+            std::string highlighted, normal;
+            const jsonread::Noted in{rule, "JackpotLabelColor"};
+            jsonread::Field(in, "contains", c.contains);
+            jsonread::Field(in, "highlighted", highlighted);
+            jsonread::Field(in, "normal", normal);
+            if (!engine::Color::FromHex(highlighted.c_str(), c.highlighted) ||
+                !engine::Color::FromHex(normal.c_str(), c.normal))
+                throw jsonread::ReadError("a jackpot label colour is not RRGGBB or RRGGBBAA");
+            r.jackpotLabelColors.push_back(std::move(c));
+        }
+    }
 }
 
 namespace {

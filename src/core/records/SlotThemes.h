@@ -12,6 +12,15 @@
 
 namespace core {
 
+// How a theme draws a jackpot tier's name on its control bar: the first rule whose `contains` is part of the
+// label's text (an empty one matches every label) gives its colour while the bet takes part in the tier
+// and otherwise. A theme without rules keeps the label's own colour.
+struct JackpotLabelColor {
+    std::string contains;
+    engine::Color highlighted;
+    engine::Color normal;
+};
+
 // One theme's row. Columns are added as the slot screens need them, so that one machine serves every theme.
 struct SlotTheme {
     EnumGameId id{};
@@ -19,6 +28,7 @@ struct SlotTheme {
     std::string panelChangeScene;  // the template of the panel that changes to it
     // The win animation's offset on a tile, by symbol value; becomes DataJackPotSlot.GetPositionAni.
     std::vector<engine::Vec3> GetPositionAni;
+    std::vector<JackpotLabelColor> jackpotLabelColors;
 };
 
 void from_json(const nlohmann::json& j, SlotTheme& r);

@@ -30,13 +30,14 @@ bool IsOneOf(EnumGameId game, std::initializer_list<EnumGameId> games) {
 void XemDSTrungGiaiJackPot(const OperationResponse& response) {
     const auto game = ReadGame(response.parameters, 1);
     if (!game) return Dropped(static_cast<int32_t>(H::XemDSTrungGiaiJackPot), "key 1 is not a game id");
-    core::Panel_JackpotListPort* list = Panels().Panel_JackpotList();
     using G = EnumGameId;
     const bool slot =
         IsOneOf(*game, {G::GSlotBauCua, G::GSlotThanTai, G::GSlotHoaQua, G::GSlotTamQuoc, G::GSlotTayDuKy});
     const bool miniPoker = *game == G::GMiniPoker && Hall() && Hall()->PanelMiniPoker();
     const bool casino = IsOneOf(*game, {G::GXocDia, G::GBauCua, G::GBaccarat, G::GABCD, G::GCaoThap,
                                         G::GLongHo, G::GDoDen, G::GShanKoeMeeGolden});
+    // The list panel is made the first time a list has a mode to be shown in.
+    core::Panel_JackpotListPort* list = slot || miniPoker || casino ? Panels().Panel_JackpotList() : nullptr;
     if (list && (slot || miniPoker))
         list->ThietLapDanhSachTrungGiaiSlot(response);
     else if (list && casino)

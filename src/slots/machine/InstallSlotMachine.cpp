@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "slots/machine/RecordingSlotController.h"
+#include "slots/machine/SlotController.h"
 #include "slots/machine/SlotMachine.h"
 #include "table/Tile.h"
 
@@ -9,6 +10,7 @@ namespace slots {
 
 void InstallSlotMachine() {
     engine::ComponentFactory::Register<SlotMachine>("SlotMachine");
+    engine::ComponentFactory::Register<SlotController>("SlotController");
     engine::ComponentFactory::Register<RecordingSlotController>("RecordingSlotController");
     engine::ComponentFactory::Register<table::Tile>("Tile");
 }

@@ -3,7 +3,8 @@
 
 namespace slots {
 
-// "SlotMachine", "RecordingSlotController" and the reel cell "Tile".
+// "SlotMachine", its controller "SlotController", the controller's recording stand-in
+// "RecordingSlotController" and the reel cell "Tile".
 void InstallSlotMachine();
 
 }  // namespace slots

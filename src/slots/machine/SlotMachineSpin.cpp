@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Label.h"
+#include "slots/machine/SlotAnimations.h"
 #include "slots/machine/SlotControllerOps.h"
 #include "slots/machine/SlotDataLookups.h"
 #include "slots/machine/SlotMachine.h"
@@ -159,9 +160,7 @@ void SlotMachine::LightWildReel(int reel) {
         for (const auto& child : light.Children()) {
             if (restarted == 2) break;
             if (auto* ani = child->GetComponent<core::SkeletonAnimation>()) {
-                std::string name = ani->AnimationName();
-                if (name.empty() && !ani->durations.empty()) name = ani->durations.begin()->first;
-                ani->Play(name, ani->Loop());
+                RestartAnimation(*ani, ani->Loop());
                 ++restarted;
             }
         }

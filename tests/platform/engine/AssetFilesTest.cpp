@@ -49,6 +49,9 @@
 #ifdef HALL_HAVE_SLOT_COMPONENTS
 #include "slots/machine/InstallSlotMachine.h"
 #endif
+#ifdef HALL_HAVE_SLOT_FEATURE_COMPONENTS
+#include "slots/features/InstallSlotFeatures.h"
+#endif
 #ifdef HALL_HAVE_MINIGAME_COMPONENTS
 #include "slots/minigames/InstallMiniGames.h"
 #endif
@@ -116,6 +119,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_MINIGAME_COMPONENTS
         slots::InstallMiniGames();
+#endif
+#ifdef HALL_HAVE_SLOT_FEATURE_COMPONENTS
+        slots::InstallSlotFeatures();
 #endif
 #ifdef HALL_HAVE_SOCIAL_COMPONENTS
         social::InstallSocial();
