@@ -2,6 +2,7 @@
 // and pot digits: the stake rounding, the stake buttons of a pot, the chip values of a table, a stake's
 // stack, refused stakes, the slider, the pile and the pot digits of a game start.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "games/shankoemee/ShanKoeMeeChipLayers.h"
@@ -81,7 +82,7 @@ TEST(ShanKoeMeeStakeMath, AStakeKeepsItsLeadingDigits) {
     for (auto [value, rounded] : cases) EXPECT_EQ(shankoemee::LamTronTienCuoc(value), rounded) << value;
 }
 
-TEST(ShanKoeMeeStakeMath, TheSliderOffersNothingWithoutABetOrACeiling) {
+TEST(ShanKoeMeeStakeMath, TheSliderOffersNothingWithoutABetOrACeilingAndNeverLessThanOneBet) {
     // value, pot, gold, own stake, bet
     const struct {
         float value;
@@ -99,6 +100,11 @@ TEST(ShanKoeMeeStakeMath, TheSliderOffersNothingWithoutABetOrACeiling) {
         EXPECT_EQ(s.steps, 0);
         EXPECT_EQ(s.stake, 0);
     }
+    // A value below one bet of the ceiling is lifted to it.
+    const auto low = shankoemee::TinhMucCuocThanhTruot(0.02f, 1000, 950, 50, 100);
+    EXPECT_FLOAT_EQ(low.value, 0.1f);
+    EXPECT_EQ(low.k, 1);
+    EXPECT_EQ(low.stake, 100);
     // Halves of a step go to the even one: 0.25 of 10 steps is 2.5, step 2.
     const auto half = shankoemee::TinhMucCuocThanhTruot(0.25f, 1000, 1000, 0, 100);
     EXPECT_EQ(half.steps, 10);
@@ -309,6 +315,80 @@ TEST_F(ShanKoeMeeStakeTest, ThePileTakesNoChipBeyondItsLimitAndThinsByOneOrTwo) 
     EXPECT_EQ(removed.size(), 2u);  // 1 and 2, both drawn, nothing else
     EXPECT_GT(removed[1], 0);
     EXPECT_GT(removed[2], 0);
+}
+
+TEST_F(ShanKoeMeeStakeTest, ThePotsChipsLandInThePotAreaWiderAboveThirtyOfAValue) {
+    JoinPlaying(100);  // the banker 7 at client seat 3 builds the pot of 900
+    const auto narrow = Chips(board->ListChipCuocBanker);
+    ASSERT_EQ(narrow.size(), 5u);  // 500 and four of 100
+    Step(1);
+    for (auto* chip : narrow) {
+        EXPECT_GE(chip->localPosition.x, -70);
+        EXPECT_LT(chip->localPosition.x, 70);
+        EXPECT_GE(chip->localPosition.y, 60);
+        EXPECT_LT(chip->localPosition.y, 115);
+    }
+    layers->XoaTatCaChip();
+    Step();
+    layers->TaoChipBanker(3, int64_t{500'000'000} * 31, {0, 0, 0});  // 31 chips of the largest value
+    float widest = 0;
+    Step(5);
+    for (auto* chip : Chips(board->ListChipCuocBanker)) {
+        EXPECT_GE(chip->localPosition.x, -100);
+        EXPECT_LT(chip->localPosition.x, 100);
+        widest = std::max(widest, std::abs(chip->localPosition.x));
+    }
+    EXPECT_GE(widest, 70);  // some landed beyond the narrow area
+}
+
+TEST_F(ShanKoeMeeStakeTest, ChipsFlyBetweenSeatsAndThePotAndVanishWhereTheyShould) {
+    JoinPlaying(100);
+    Stake(kMe, 300, 700);  // three chips of 100 in slot 0
+    Step(1);
+    ASSERT_EQ(layers->listChipsNC[0].size(), 3u);
+    const size_t potChips = Chips(board->ListChipCuocBanker).size();
+
+    // A loser's stake goes into the pot, counted in the banker's slot.
+    layers->TraChipVePot(0, 3);
+    EXPECT_TRUE(layers->listChipsNC[0].empty());
+    EXPECT_EQ(Chips(board->ListChipCuocBanker).size(), potChips + 3);
+    EXPECT_TRUE(Chips(board->ListChipCuoc).empty());
+    EXPECT_EQ(layers->listChipsNC[3].size(), 5u + 3u);
+
+    // A payout flies from the pot's middle to the seat and is gone in 1.5 s at most.
+    layers->TraTienPotChoNguoiChoi(0, 200);
+    EXPECT_EQ(Chips(board->ListChipCuocBanker).size(), potChips + 5);
+    Step(1.6);
+    EXPECT_EQ(Chips(board->ListChipCuocBanker).size(), potChips + 3);
+
+    // A loser's extra payment flies from his seat into the pot, counted in the slot it is named for.
+    layers->TaoChipTraChipVePot(0, 5, 100);
+    ASSERT_EQ(layers->listChipsNC[5].size(), 1u);
+    EXPECT_EQ(layers->listChipsNC[5][0]->Name(), "5");
+    EXPECT_EQ(Chips(board->ListChipCuocBanker).size(), potChips + 4);
+
+    // The pot rebuilt in place replaces every chip of its layer.
+    layers->TaoLaiChipBanker(3, 1500);
+    auto rebuilt = Chips(board->ListChipCuocBanker);
+    EXPECT_EQ(rebuilt.size(), 2u);  // 1000 and 500
+    EXPECT_EQ(layers->listChipsNC[3].size(), 2u);
+
+    // The banker's chips fly to a seat and vanish.
+    layers->TraChip(3, 0);
+    Step(1.6);
+    EXPECT_TRUE(Chips(board->ListChipCuocBanker).empty());
+
+    // Clearing a seat destroys its chips; clearing the table empties every slot.
+    Stake(7, 200, 100);
+    ASSERT_FALSE(layers->listChipsNC[3].empty());
+    layers->XoaChipCuaGhe(3);
+    EXPECT_TRUE(layers->listChipsNC[3].empty());
+    EXPECT_TRUE(Chips(board->ListChipCuoc).empty());
+    Stake(kMe, 100, 600);
+    layers->XoaTatCaChip();
+    EXPECT_TRUE(Chips(board->ListChipCuoc).empty());
+    EXPECT_EQ(layers->listChipsNC.size(), 9u);
+    EXPECT_TRUE(layers->listChipsNC[0].empty());
 }
 
 TEST_F(ShanKoeMeeStakeTest, AGameStartRollsItsPotOntoTheDigits) {
