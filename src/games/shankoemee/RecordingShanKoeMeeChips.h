@@ -25,10 +25,20 @@ class RecordingShanKoeMeeChips : public ShanKoeMeeChips {
         Add("TaoChipPlayer " + std::to_string(seat) + " " + std::to_string(amount) + " " + At(from) + " " +
             At(to));
     }
-    void ClearBetChip(int seat) override { Add("ClearBetChip " + std::to_string(seat)); }
+    void TaoChipPhinh(int seat, int64_t amount) override { Add("TaoChipPhinh", seat, amount); }
+    void TaoChipTraChipVePot(int fromSeat, int toSeat, int64_t amount) override {
+        Add("TaoChipTraChipVePot", fromSeat, toSeat, amount);
+    }
+    void TraChipVePot(int playerSeat, int toSeat) override { Add("TraChipVePot", playerSeat, toSeat); }
+    void TraChip(int fromSlot, int toSeat) override { Add("TraChip", fromSlot, toSeat); }
+    void TaoLaiChipBanker(int seat, int64_t amount) override { Add("TaoLaiChipBanker", seat, amount); }
+    void TraTienPotChoNguoiChoi(int seat, int64_t amount) override {
+        Add("TraTienPotChoNguoiChoi", seat, amount);
+    }
+    void RemoveChipPhinh() override { Add("RemoveChipPhinh"); }
+    void XoaChipCuaGhe(int seat) override { Add("XoaChipCuaGhe", seat); }
+    void ClearBetChip(int seat) override { Add("ClearBetChip", seat); }
     void XoaTatCaChip() override { Add("XoaTatCaChip"); }
-    void ActiveDatCuoc(bool show) override { Add(show ? "ActiveDatCuoc true" : "ActiveDatCuoc false"); }
-    void HienMucCuoc(int64_t pot) override { Add("HienMucCuoc " + std::to_string(pot)); }
 
     // The calls that start with `prefix`.
     std::vector<std::string> With(const std::string& prefix) const {
@@ -40,6 +50,11 @@ class RecordingShanKoeMeeChips : public ShanKoeMeeChips {
 
   private:
     void Add(std::string line) { calls.push_back(std::move(line)); }
+    template <class... Numbers>
+    void Add(std::string line, Numbers... numbers) {
+        ((line += " " + std::to_string(numbers)), ...);
+        Add(std::move(line));
+    }
     static std::string At(engine::Vec3 v) {
         return "(" + std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y)) +
                ")";

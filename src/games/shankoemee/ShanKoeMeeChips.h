@@ -1,7 +1,7 @@
-// The pot digits and the chips of a Shan Koe Mee table, as the table's frame calls them: one seam, so the
-// rolling digits and the chip flights can live apart from the seats and phases, and tests can record what
-// was asked. Seats are client seats; the frame only passes seats of the table (0 to MaxPlayer - 1).
-// The default does nothing.
+// The pot digits and the chips of a Shan Koe Mee table, as the table calls them: one seam, so the
+// rolling digits and the chip flights live apart from the seats and phases, and tests can record what
+// was asked. Seats are client seats; the table only passes seats of the table (0 to MaxPlayer - 1). The
+// table's own is ShanKoeMeeChipLayers; this default does nothing.
 #pragma once
 
 #include <cstdint>
@@ -20,19 +20,31 @@ class ShanKoeMeeChips {
     // The pot on the eight digits.
     virtual void HienThiTienPot(int64_t /*amount*/, bool /*animate*/) {}
     virtual void ResetSoPot() {}
-    // The pot's chips at the banker's seat.
+    // The pot's chips at the banker's seat, landing at random in the pot.
     virtual void TaoChipBanker(int /*seat*/, int64_t /*amount*/, engine::Vec3 /*at*/) {}
-    // A player's stake as chips flying from the seat to its chip place.
+    // A player's stake as a stack flying from the seat to its chip place; the seat's old chips go.
     virtual void TaoChipPlayer(int /*seat*/, int64_t /*amount*/, engine::Vec3 /*from*/, engine::Vec3 /*to*/) {
     }
-    // Destroys the chips of one seat's slot; the slot keeps its (now empty) list.
+    // Money a loser adds to the pot, on the pile (which takes no chip beyond its limit).
+    virtual void TaoChipPhinh(int /*seat*/, int64_t /*amount*/) {}
+    // A loser's extra payment flying from his seat into the pot, counted in the slot of `toSeat`.
+    virtual void TaoChipTraChipVePot(int /*fromSeat*/, int /*toSeat*/, int64_t /*amount*/) {}
+    // The stake chips of `playerSeat` flying into the pot, moved into the slot of `toSeat`.
+    virtual void TraChipVePot(int /*playerSeat*/, int /*toSeat*/) {}
+    // The chips of the slot `fromSlot` flying to the seat `toSeat` and vanishing there.
+    virtual void TraChip(int /*fromSlot*/, int /*toSeat*/) {}
+    // The pot rebuilt in place after a payout, as the slot of `seat`.
+    virtual void TaoLaiChipBanker(int /*seat*/, int64_t /*amount*/) {}
+    // A payout: chips of `amount` flying from the pot to the seat and vanishing there.
+    virtual void TraTienPotChoNguoiChoi(int /*seat*/, int64_t /*amount*/) {}
+    // Thins the pile: one or two of its first chips go when it has four or more.
+    virtual void RemoveChipPhinh() {}
+    // Destroys the chips of one seat's slot and gives it a new empty list.
+    virtual void XoaChipCuaGhe(int /*seat*/) {}
+    // Destroys the chips of one seat's slot; the slot keeps its list.
     virtual void ClearBetChip(int /*seat*/) {}
     // Destroys every chip of the three layers and empties every slot.
     virtual void XoaTatCaChip() {}
-    // The betting panel shown or hidden (hiding also resets the slider).
-    virtual void ActiveDatCuoc(bool /*show*/) {}
-    // The four stake buttons of a game whose pot is `pot`.
-    virtual void HienMucCuoc(int64_t /*pot*/) {}
 };
 
 }  // namespace shankoemee

@@ -7,6 +7,7 @@
 #include "core/app/SoundController.h"
 #include "core/records/SharedRecords.h"
 #include "core/widgets/ClockController.h"
+#include "games/shankoemee/ShanKoeMeeChipLayers.h"
 #include "games/shankoemee/ShanKoeMee_Player.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -56,11 +57,11 @@ std::vector<std::vector<int32_t>> HandsOf(const std::string& json) {
     return std::move(hands->LaBaiNguoiChoi);
 }
 
-ShanKoeMeeFrame::ShanKoeMeeFrame() : chips_(std::make_unique<ShanKoeMeeChips>()) {}
+ShanKoeMeeFrame::ShanKoeMeeFrame() : chips_(std::make_unique<ShanKoeMeeChipLayers>(*this)) {}
 ShanKoeMeeFrame::~ShanKoeMeeFrame() = default;
 
 void ShanKoeMeeFrame::SetChips(std::unique_ptr<ShanKoeMeeChips> chips) {
-    chips_ = chips ? std::move(chips) : std::make_unique<ShanKoeMeeChips>();
+    chips_ = chips ? std::move(chips) : std::make_unique<ShanKoeMeeChipLayers>(*this);
 }
 
 void ShanKoeMeeFrame::Dropped(std::string_view handler, std::string_view why) {
@@ -174,7 +175,6 @@ void ShanKoeMeeFrame::ActiveToggleTuDong(bool show) {
 void ShanKoeMeeFrame::ActiveDatCuoc(bool show) {
     Show(goDatCuoc, show);
     if (!show) Show(BetSlider, false);
-    Chips().ActiveDatCuoc(show);
 }
 
 void ShanKoeMeeFrame::AnNutDatCuoc() {

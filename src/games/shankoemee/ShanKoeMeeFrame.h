@@ -109,7 +109,8 @@ class ShanKoeMeeFrame : public table::BaseTable {
     TrangThaiNguoiChoi TrangThaiGheTrong() const;
     void SetDongHo(int32_t seconds, const std::string& noticeKey);
     void HienNutHanhDong(int32_t flags);
-    void ActiveDatCuoc(bool show);
+    // The betting panel shown or hidden; hiding also hides the slider.
+    virtual void ActiveDatCuoc(bool show);
     void SetShowWin(bool on);
     // Every hand at once, with its point after kPointDelaySeconds and the mark of each non-banker.
     void HienThiKetQua(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,

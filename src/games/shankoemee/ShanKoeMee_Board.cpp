@@ -61,6 +61,7 @@ void ShanKoeMee_Board::FindBoardParts() {
     NenPotChotVan = n.FindDeep("NenPotChotVan");
     LabelPot = table::parts::Find<ui::Label>(n, "LabelPot");
     lblTienPot = table::parts::Find<ui::Label>(n, "lblTienPot");
+    FindStakeParts();
 }
 
 void ShanKoeMee_Board::Awake() {
@@ -302,7 +303,7 @@ void ShanKoeMee_Board::EventStartGame(const linklib::EventData& event) {
         AnNutDatCuoc();
         Show(btnCuocLai, true);
         Show(MucCuocGame, true);
-        Chips().HienMucCuoc(*pot);
+        HienMucCuoc(*pot);
     }
 
     table::BaseTable::EventStartGame(event);

@@ -2,12 +2,21 @@
 // game stakes part of its pot. On top of the shared frame it keeps the banker (marker, bank-rounds
 // badge, pot), restores a game joined in any phase, and starts each game.
 //
-// Parts, besides the frame's: "sprbanker", "NenPotChotVan" with its label "LabelPot", "lblTienPot".
+// Parts, besides the frame's: "sprbanker", "NenPotChotVan" with its label "LabelPot", "lblTienPot"; the
+// stake controls: "btnCuoc" (opens the slider), "btnCuocMacDinh" (the table bet), "btnCuocAllIn" (the
+// whole pot), the stake buttons "btnMucCuoc0" to "btnMucCuoc3" (1/4, 2/5, 1/2, 2/3 of the pot) each with
+// its label "lbl", the slider "BetSlider" (a Slider) with its label "lblBetValue"; and the pot digits
+// "SoPot" (table::PotDigits).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "games/shankoemee/ShanKoeMeeFrame.h"
+
+namespace ui {
+class Slider;
+}
 
 namespace shankoemee {
 
@@ -38,14 +47,53 @@ class ShanKoeMee_Board : public ShanKoeMeeFrame {
     void ChangeOwnerEvent(const linklib::EventData& event) override;
     void EventStartGame(const linklib::EventData& event) override;
 
+    // ---- stakes
+    static constexpr int kSliderStepsAtStart = 50;
+    static constexpr float kSliderValueAtStart = 0.05f;
+    static constexpr float kSliderValueOpened = 0.01f;
+    static constexpr float kMessageSeconds = 1;
+    ui::Slider* Slider = nullptr;  // on BetSlider
+    ui::Label* lblBetValue = nullptr;
+    std::array<engine::Node*, 4> btnMucCuoc{};
+    std::array<ui::Label*, 4> lblMucCuoc{};
+    int64_t updateValue = 0;  // the slider's stake
+
+    void SendBetToServer(int64_t amount);
+    // Stakes num / den of the pot the fractions divide, when the own gold covers it.
+    void CuocTheoPhanPot(int64_t num, int64_t den);
+    void ClickCuoc1Phan4() { CuocTheoPhanPot(1, 4); }
+    void ClickCuoc2Phan5() { CuocTheoPhanPot(2, 5); }
+    void ClickCuoc1Phan2() { CuocTheoPhanPot(1, 2); }
+    void ClickCuoc2Phan3() { CuocTheoPhanPot(2, 3); }
+    void ClickCuocMacDinh() { SendBetToServer(Bet); }
+    void clickCuocAllIn() { SendBetToServer(_tientrongpot); }
+    void clickBtnCuoc();
+    void clickAcceptSlider();
+    void ClickCuocLai();
+    void ClickHuyCuoc();
+    // The four stake buttons of a game whose pot is `pot`.
+    void HienMucCuoc(int64_t pot);
+    // The slider's stake from its value, each frame while it is open.
+    void UpdateSlider();
+    void ActiveDatCuoc(bool show) override;
+
+    void EventStartBet(const linklib::EventData& event) override;
+    void ResponseBetting(const linklib::OperationResponse& response) override;
+
   protected:
     const ShanKoeMeeLayout& Layout() const override { return PlainShanKoeMeeLayout(); }
     engine::Vec3 ChipPlace(int clientSeat) const override;
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
+    void Update() override;
 
   private:
     void FindBoardParts();
+    void FindStakeParts();
+    void BindStakeButtons();
+    // A stake refused or not covered: the controls go and only the way back to them stays.
+    void RefuseStake(const char* key);
     // The game in progress of a join answer whose table is playing.
     void RestoreGame(const linklib::Params& p);
     bool boardPartsFound_ = false;

@@ -25,6 +25,7 @@
 #include "platform/ui/Toggle.h"
 #include "table/BackGroundBoard.h"
 #include "table/RoundToMultiple.h"
+#include "table/SliderFloor.h"
 #include "table/TableParts.h"
 
 namespace threecard {
@@ -166,18 +167,7 @@ void ThreeCardController::UpdateSlider() {
     updateValue = table::RoundToMultiple(SaturatingMul(Bet, k), Bet);
     if (lblBetValue) lblBetValue->SetText(core::ToolFormat::Format_MoneyKMB(updateValue));
     Show(btnOkCuoc, true);
-    const float floor = SliderFloor();
-    if (BetSlider->Value() < floor) {
-        BetSlider->SetValue(floor);
-        // The slider snaps to its steps: the step at or above the floor, never the one below it.
-        const int steps = BetSlider->Steps();
-        if (BetSlider->Value() < floor && steps > 1) {
-            const float last = static_cast<float>(steps - 1);
-            BetSlider->SetValue(std::min(1.0f, std::ceil(floor * last - 1e-4f) / last));
-            if (BetSlider->Value() < floor)
-                BetSlider->SetValue(std::min(1.0f, BetSlider->Value() + 1.0f / last));
-        }
-    }
+    table::LiftSliderToFloor(*BetSlider, SliderFloor());
 }
 
 int64_t ThreeCardController::QuickStake(int k) const {

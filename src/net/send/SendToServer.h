@@ -103,6 +103,8 @@ class SendToServer {
                            const std::vector<int32_t>& row3);
     // The stake of a three-card round (action 1, the bet).
     static void DatCuocBaCay(int64_t stake);
+    // The stake of a Shan Koe Mee game against the banker's pot.
+    static void DatCuocShanKoeMee(int64_t stake);
     static void GopGa();
     static void LatBai();
     static void RutThemBaiXiDach();

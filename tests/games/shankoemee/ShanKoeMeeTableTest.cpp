@@ -411,7 +411,7 @@ TEST_F(ShanKoeMeeTableTest, AGameStartShowsTheStakeButtonsToPlayersButNotToTheBa
     EXPECT_TRUE(Shown(board->MucCuocGame));
     EXPECT_TRUE(Shown(board->btnCuocLai));
     EXPECT_FALSE(Shown(board->goDatCuoc));
-    EXPECT_EQ(chips->With("HienMucCuoc"), (std::vector<std::string>{"HienMucCuoc 2000"}));
+    EXPECT_EQ(board->lblMucCuoc[3]->Text(), "1,330");  // 2/3 of the pot 2000
     EXPECT_EQ(board->tienPot, 2000);
     EXPECT_EQ(board->LabelPot->Text(), "2");
     EXPECT_EQ(SeatK(0).trangThaiNguoiChoi, State::DangChoi);
