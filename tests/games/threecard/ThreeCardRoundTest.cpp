@@ -70,7 +70,8 @@ class ThreeCardRoundTest : public ThreeCardFixture {
             amount > 0 ? ThreeCardPlayer::kYellow : ThreeCardPlayer::kBlack);
     }
 
-    // The result event: Chi loses to the banker, the player beats him (won 1,000, gold 100,500 after).
+    // The result event: Chi loses to the banker, the player beats him (won 1,000, gold 100,400 once paid and
+    // 100,500 at the end).
     Params Result(bool pays, EnumGameId game = EnumGameId::GBaCay) {
         nlohmann::json hands = {{"LaBaiNguoiChoi", {{4, 17, 50}, {1, 2, 3}, {20, 21, 22}}}};
         Params p{{11, kBanker},
@@ -80,7 +81,7 @@ class ThreeCardRoundTest : public ThreeCardFixture {
                  {19, hands.dump()},
                  {20, std::vector<int32_t>{6, 9, 2}},
                  {21, std::vector<int64_t>{100500, 50400, 3200}},
-                 {22, std::vector<int64_t>{100500}},
+                 {22, std::vector<int64_t>{100400}},
                  {23, std::vector<int64_t>{1000}},
                  {25, int64_t{1000}},
                  {26, int64_t{900}},
@@ -138,6 +139,22 @@ TEST_F(ThreeCardRoundTest, TheDealHandsOutSixCardsInTimeAndThenTheTurnControls) 
     EXPECT_FALSE(buttonsBeforeSixth);
     EXPECT_EQ(Board().nanbaidrag->indexbailai, 0);
     EXPECT_FALSE(Shown(TSeat(0).labai));  // the own small backs went with the first card
+
+    // A result arriving in the middle of a deal stops it: no more cards, no turn controls.
+    Dispatch(49, {{1, int32_t{5}}});
+    Start({kMe, kBanker, kChi}, kBanker, {500, 0, 900}, {99500, 50000, 4100});
+    Deal({kMe, kChi});
+    Run(0.2, 0.01);
+    const size_t dealt = CardsShown();
+    Dispatch(29, Result(true));
+    Run(1.0, 0.01);
+    EXPECT_FALSE(Board().IsRunning(Board().hieuungchiabai));
+    EXPECT_FALSE(Shown(Board().btnNanBai));
+    EXPECT_FALSE(Shown(Board().btnLatBai));
+    EXPECT_LT(dealt, 6u);
+    EXPECT_FALSE(Shown(TSeat(2).Bainho3));
+    EXPECT_FALSE(Shown(Board().lblThongBao));
+    EXPECT_EQ(CardsFlying(), 0u);
 
     // A watcher gets no own cards and no controls; the players' backs still show.
     core::SaveData::GetInstance().ChuaDuocVaoBan = true;
@@ -311,9 +328,10 @@ TEST_F(ThreeCardRoundTest, TheGameWithoutSidePotSettlesStepByStep) {
         EXPECT_EQ(WinMoney(0), Money(1000));
         EXPECT_EQ(TSeat(0).Gold, 99500);
         Run(1.0);  // 5 s: the winners' gold
-        EXPECT_EQ(TSeat(0).Gold, 100500);
+        EXPECT_EQ(TSeat(0).Gold, 100400);
         EXPECT_EQ(TSeat(2).Gold, 4100);
         Run(1.0);  // 6 s: everybody's gold, last
+        EXPECT_EQ(TSeat(0).Gold, 100500);
         EXPECT_EQ(TSeat(2).Gold, 3200);
         EXPECT_EQ(ChipsOnTable(), 0u);
         EXPECT_FALSE(Board().IsRunning(Board().hieuungtinhkq));
@@ -351,11 +369,12 @@ TEST_F(ThreeCardRoundTest, TheSidePotGoesToItsWinnerAndTheBankerPaysLast) {
     EXPECT_EQ(WinMoney(0), Money(1000));
     EXPECT_EQ(TSeat(0).Gold, 99500);
     Run(0.1);
-    EXPECT_EQ(TSeat(0).Gold, 100500);
+    EXPECT_EQ(TSeat(0).Gold, 100400);
     EXPECT_EQ(TSeat(2).Gold, 4100);
     Run(0.85);
     EXPECT_EQ(TSeat(2).Gold, 4100);
     Run(0.1);
+    EXPECT_EQ(TSeat(0).Gold, 100500);
     EXPECT_EQ(TSeat(2).Gold, 3200);
     EXPECT_TRUE(Board().showwin);
 
@@ -474,6 +493,21 @@ TEST_F(ThreeCardRoundTest, MessagesItCannotUseChangeNothingAndShortArraysAreSkip
     EXPECT_EQ(TSeat(2).Gold, 4100);  // no entry of its own: left as it was
     EXPECT_EQ(TSeat(0).GetBetRound(), 600);
     EXPECT_EQ(TSeat(2).GetBetRound(), 900);
+
+    // The same in the game without the side pot, its hand kinds and draws short too.
+    core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    SeatRound(EnumGameId::GBaiCao);
+    DealAll();
+    Params shortBaiCao = Result(true, EnumGameId::GBaiCao);
+    shortBaiCao.Set(20, std::vector<int32_t>{11});
+    shortBaiCao.Set(21, std::vector<int64_t>{100500});
+    shortBaiCao.Set(27, std::vector<int32_t>{kChi, 96});
+    shortBaiCao.Set(28, std::vector<int64_t>{});
+    Dispatch(29, shortBaiCao);
+    EXPECT_EQ(TSeat(0).lblDiem->Text(), ThreeCardPlayer::ParseKieuBaiCao(11));
+    Run(8.0);
+    EXPECT_EQ(TSeat(0).Gold, 100500);
+    EXPECT_EQ(TSeat(2).Gold, 4100);
 }
 
 }  // namespace
