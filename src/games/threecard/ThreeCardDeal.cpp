@@ -214,6 +214,10 @@ void ThreeCardController::EventLatBai(const linklib::EventData& event) {
     const auto uid = p.TryGetInt(6);
     if (!uid) return params::Dropped("EventLatBai", "key 6 is not a player id");
     if (*uid == InfoMain::Uid) {
+        // The server has turned them (at the player's request or at the end of the time): nothing is left
+        // to ask for this round.
+        latBaiSent_ = true;
+        CancelInvoke(kGuiLatBai);
         Show(btnLatBai, false);
         Show(btnNanBai, false);
         Show(goLatBai, false);

@@ -254,6 +254,11 @@ TEST_F(ThreeCardRoundTest, TheTurnEventOpensTheOwnCardsOrShowsAnotherPlayersHand
     EXPECT_EQ(Face(0, 2), back);
     Run(0.1, 0.01);
     EXPECT_EQ(Face(0, 2), FaceOf(50, 2));
+    // Turned by the server, the cards ask for nothing more: not by touches, nor by the button.
+    for (int touch = 0; touch < 3; ++touch) TouchOwnCard(0);
+    Board().ClickLatBai();
+    Run(0.5);
+    EXPECT_EQ(Holds(118), 0u);
 
     // Another player: the backs go, the three faces and the points show.
     Dispatch(118, {{6, kChi}, {7, std::vector<int32_t>{20, 21, 22}}, {20, int32_t{11}}});
