@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 #include "core/format/ToolFormat.h"
 #include "games/threecard/ThreeCardFixture.h"
@@ -409,6 +410,14 @@ TEST_F(ThreeCardRoundTest, StakesGrownByDeAndTheLosersPayTheBanker) {
     EXPECT_EQ(TSeat(0).Gold, 99500);
     Run(1.0);  // 4.5 s: the end, steps 5 and 6 skipped
     EXPECT_EQ(TSeat(0).Gold, 100500);
+
+    // A growth past the 64-bit range stops at the largest stake instead of wrapping to a negative one.
+    core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    SeatRound();
+    DealAll();
+    p.Set(31, std::vector<int64_t>{0, 0, std::numeric_limits<int64_t>::min()});
+    Dispatch(29, p);
+    EXPECT_EQ(TSeat(2).GetBetRound(), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(ThreeCardRoundTest, TheSummaryFillsItsRowsInTime) {
