@@ -7,19 +7,22 @@
 #   scripts/devserver-demo.sh --check                # prints the options and stops (a smoke test)
 #   scripts/devserver-demo.sh -- build/default/app/hall --headless --script assets/scripts/demo.txt
 #   scripts/devserver-demo.sh --scenario FILE -- ...   # the server answers by the scenario's rules first
+#   scripts/devserver-demo.sh --lobby FILE -- ...      # the server's lobby.json is FILE
 set -euo pipefail
 
 build=build/default
 check=0
 scenario=()
+lobby=
 command=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
     --check) check=1; shift ;;
     --scenario) scenario=(--scenario "$2"); shift 2 ;;
+    --lobby) lobby=$2; shift 2 ;;
     --) shift; command=("$@"); break ;;
-    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [-- COMMAND...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [--lobby FILE] [-- COMMAND...]" >&2; exit 2 ;;
   esac
 done
 
@@ -45,6 +48,11 @@ trap 'exit 130' INT TERM
 if [[ -d "$build/packages" ]]; then
   mkdir -p "$data/packages"
   cp "$build/packages/"* "$data/packages/"
+fi
+
+# A lobby of its own replaces the default one the server would write at its first start.
+if [[ -n "$lobby" ]]; then
+  cp "$lobby" "$data/lobby.json"
 fi
 
 "$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" >"$data/server.log" 2>&1 &

@@ -36,6 +36,7 @@ using table::parts::Show;
 using table::parts::ShowPart;
 using ui::Localization;
 using State = core::TrangThaiNguoiChoi;
+using params::Contains;
 
 namespace {
 
@@ -50,10 +51,6 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
     if (b > 0 && a > kMaxAmount - b) return kMaxAmount;
     if (b < 0 && a < std::numeric_limits<int64_t>::min() - b) return std::numeric_limits<int64_t>::min();
     return a + b;
-}
-
-bool Contains(const std::vector<int32_t>& ids, int32_t uid) {
-    return std::find(ids.begin(), ids.end(), uid) != ids.end();
 }
 
 void Message(const char* key) {
@@ -362,10 +359,7 @@ void ThreeCardController::EventChicken(const linklib::EventData& event) {
 
 void ThreeCardController::FlyChickenChips(const engine::Vec3& from, bool own, int64_t total) {
     if (!ListChipCuoc || !chipTemplate) return;
-    engine::Node* first = core::Tool::Clone(*chipTemplate, *ListChipCuoc, engine::Vec3::One(), from);
-    if (first) {
-        first->SetActive(true);
-        if (auto* sprite = first->GetComponentInChildren<ui::Sprite>(true)) sprite->SetSpriteName("Chip1");
+    if (engine::Node* first = CloneChip(from, "Chip1")) {
         engine::Ref<ThreeCardController> self(this);
         core::ToolTranform::TweenObject(
             *first, from, kSidePot, 0.3f, [self, chip = engine::Ref<engine::Node>(first), total] {
@@ -377,17 +371,7 @@ void ThreeCardController::FlyChickenChips(const engine::Vec3& from, bool own, in
                 core::SoundController::PlaySound("StartGame", 1, 1);
             });
     }
-    const int count = own ? 6 : 3;
-    const float step = own ? 0.15f : 0.1f;
-    for (int i = 1; i <= count; ++i) {
-        engine::Node* chip = core::Tool::Clone(*chipTemplate, *ListChipCuoc, engine::Vec3::One(), from);
-        if (!chip) continue;
-        chip->SetActive(true);
-        if (auto* sprite = chip->GetComponentInChildren<ui::Sprite>(true))
-            sprite->SetSpriteName(RandomChipFace());
-        core::ToolTranform::TweenThenDestroy(*chip, kSidePot, step * static_cast<float>(i),
-                                             0.05f * static_cast<float>(i));
-    }
+    FlyRandomChips(from, kSidePot, own ? 6 : 3, own ? 0.15f : 0.1f, false);
 }
 
 void ThreeCardController::ResponseChicken(const linklib::OperationResponse& response) {

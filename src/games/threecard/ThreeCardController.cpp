@@ -37,13 +37,7 @@ using table::parts::ShowPart;
 using ui::Localization;
 using State = core::TrangThaiNguoiChoi;
 
-namespace {
-
-bool Contains(const std::vector<int32_t>& ids, int32_t uid) {
-    return std::find(ids.begin(), ids.end(), uid) != ids.end();
-}
-
-}  // namespace
+using params::Contains;
 
 ThreeCardController::ThreeCardController() {
     GameId = core::EnumGameId::GBaCay;
@@ -131,6 +125,8 @@ void ThreeCardController::BindButtons() {
     bind(btnCuocLai, [this] { ClickCuocLai(); });
     bind(btnHuyCuoc, [this] { ClickHuyCuoc(); });
     bind(btnGopGa, [this] { ClickGopGa(); });
+    bind(btnNanBai, [this] { ClickNanBai(); });
+    bind(btnLatBai, [this] { ClickLatBai(); });
     if (togTuGopGa) togTuGopGa->onChange.Add([this](bool) { ClickTogAutoGopGa(); });
 }
 
@@ -251,11 +247,6 @@ void ThreeCardController::Rung(int32_t uid) {
     if (uid == InfoMain::Uid && InfoMain::Chedorung) engine::log::Debug("threecard: vibrate");
 }
 
-void ThreeCardController::SetNanBai(int index) {
-    // The squeeze belongs to the deal, which opens the card; until it is built the cover only logs.
-    engine::log::Debug("threecard: the cover of card {} was dragged off", index);
-}
-
 // ---- ResetGame and positions
 
 void ThreeCardController::ResetGame() {
@@ -271,6 +262,7 @@ void ThreeCardController::ResetGame() {
     Show(goLatBai, false);
     Show(btnGopGa, false);
     contributed_ = false;
+    CancelInvoke(kGuiLatBai);
     for (size_t i = 0; i < Seats().size(); ++i) {
         ThreeCardPlayer* seat = Seat(i);
         if (!seat) continue;
@@ -566,11 +558,8 @@ void ThreeCardController::ShowPlayersCards(const std::vector<int32_t>& ids,
                                            const std::vector<int32_t>& kinds,
                                            const std::vector<int32_t>& multipliers) {
     for (size_t i = 0; i < ids.size() && i < cards.size(); ++i) {
-        ThreeCardPlayer* seat = SeatOf(ids[i]);
-        if (!seat || seat->trangThaiNguoiChoi != State::DangChoi) continue;
-        if (cards[i].empty() || cards[i][0] == -1) continue;
-        seat->SetCards(cards[i], true);
-        seat->ActiveBackCards(false);
+        ThreeCardPlayer* seat = TurnUpHand(ids[i], cards[i]);
+        if (!seat) continue;
         if (!points.empty()) {
             const int client = seat->ViTriClient;
             const int side = (client == 6 || client == 7) ? 2 : ((client == 2 || client == 3) ? 1 : 0);

@@ -49,6 +49,10 @@ std::optional<std::vector<int32_t>> RequiredInts(const Params& p, uint8_t key) {
     return std::nullopt;
 }
 
+std::optional<std::vector<int64_t>> RequiredLongs(const Params& p, uint8_t key) {
+    return p.TryGet<std::vector<int64_t>>(key);
+}
+
 std::vector<int32_t> Ints(const Params& p, uint8_t key, std::string_view handler) {
     if (!p.Has(key)) return {};
     if (auto v = RequiredInts(p, key)) return *v;
@@ -58,7 +62,7 @@ std::vector<int32_t> Ints(const Params& p, uint8_t key, std::string_view handler
 
 std::vector<int64_t> Longs(const Params& p, uint8_t key, std::string_view handler) {
     if (!p.Has(key)) return {};
-    if (auto v = p.TryGet<std::vector<int64_t>>(key)) return *v;
+    if (auto v = RequiredLongs(p, key)) return *v;
     WrongType(handler, key);
     return {};
 }

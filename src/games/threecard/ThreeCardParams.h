@@ -12,6 +12,13 @@
 
 namespace threecard::params {
 
+// The id is one of the list's.
+inline bool Contains(const std::vector<int32_t>& ids, int32_t uid) {
+    for (int32_t id : ids)
+        if (id == uid) return true;
+    return false;
+}
+
 // One warning naming the handler: the message is not used.
 void Dropped(std::string_view handler, std::string_view why);
 
@@ -25,6 +32,8 @@ std::vector<int32_t> Ints(const linklib::Params& p, uint8_t key, std::string_vie
 std::vector<int64_t> Longs(const linklib::Params& p, uint8_t key, std::string_view handler);
 // The array under `key` when it is one, else nullopt (logged when the key is there with another type).
 std::optional<std::vector<int32_t>> RequiredInts(const linklib::Params& p, uint8_t key);
+// The array of 64-bit amounts under `key` when it is one, else nullopt.
+std::optional<std::vector<int64_t>> RequiredLongs(const linklib::Params& p, uint8_t key);
 
 // The cards (the JSON of a hand record, one array per player) and the points of a join answer of a
 // finished round: cards under key 27 and points under key 26, or the other way round when the two keys

@@ -9,6 +9,7 @@
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
+#include "games/threecard/ThreeCardController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -194,6 +195,13 @@ void ThreeCardPlayer::CloneCards() {
             break;
         }
         card->ResetAll();
+        // A touch on a card view runs the click action the deal gives it.
+        if (!copy->GetComponent<ui::Button>()) {
+            engine::Ref<table::CardScript> tapped(card);
+            copy->AddComponent<ui::Button>().onClick.Add([tapped] {
+                if (table::CardScript* c = tapped.Get()) c->OnClick();
+            });
+        }
         copy->SetActive(false);
         ListCardItems.push_back(card);
     }
@@ -310,7 +318,11 @@ void ThreeCardPlayer::onSelectCards(int index) {
     card.OpenCard(static_cast<float>(kFlip), static_cast<float>(kFlipStep));
     for (int i = 0; i < kCards; ++i)
         if (!CardOpen(i)) return;
-    net::SendToServer::LatBai();
+    // The table sends the turn once a round, however many ways ask for it.
+    if (auto* table = dynamic_cast<ThreeCardController*>(Table()))
+        table->GuiLatBai();
+    else
+        net::SendToServer::LatBai();
 }
 
 void ThreeCardPlayer::ActiveBackCard1(bool on) {
