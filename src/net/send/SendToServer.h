@@ -103,6 +103,9 @@ class SendToServer {
                            const std::vector<int32_t>& row3);
     // The stake of a three-card round (action 1, the bet).
     static void DatCuocBaCay(int64_t stake);
+    // A poker betting action (key 1); a raise carries its amount under key 2, every other action none.
+    static void DatCuocPoker(LoaiHanhDongCuocPoker action);
+    static void DatCuocPokerRaise(int64_t amount);
     static void GopGa();
     static void LatBai();
     static void RutThemBaiXiDach();
