@@ -1,4 +1,8 @@
-// The poker table's frame: its parts and position tables, what it does when made, shown (ready for the
+// The poker table: the frame in this file's .cpp, the player's buttons and slider in PokerButtons.cpp, the
+// betting messages in PokerBetting.cpp, chips and board cards in PokerChips.cpp, the end of a hand in
+// PokerShowdown.cpp.
+//
+// The frame: its parts and position tables, what it does when made, shown (ready for the
 // table's events), hidden (it destroys itself, with every chip, pot plate and card view it made) and each
 // frame (the reset 5 s after a result), the join answer that rebuilds a hand in play, players joining,
 // leaving and standing up, the dealer figure, the chips of seats and pots, the board cards, and the reset
@@ -119,7 +123,7 @@ class GamePokerController : public table::BaseTable {
     static void DestroyChip(engine::Node& chip);
     static void DestroyChips(table::ChipStack& chips);
 
-    // ---- turns and the player's actions (PokerBetting.cpp)
+    // ---- turns and the player's actions (PokerButtons.cpp)
     void StartTurn(int32_t uid, const std::vector<int32_t>& allowed);
     // At most one automatic action per turn: fold when its toggle is on, else check when allowed and on,
     // else call when allowed and on.
@@ -152,7 +156,7 @@ class GamePokerController : public table::BaseTable {
     void SendBetToServer();
     void ClickShowBai();
 
-    // ---- chips, pots and cards
+    // ---- chips, pots and cards (PokerChips.cpp)
     void ShowBoardCards(const std::vector<int32_t>& cards);
     void SetSeatChips(size_t seat, int64_t amount);
     // Every chip of `list` flies to the main pot, the i-th (from 1) in i x `step` s, and is destroyed
@@ -180,7 +184,7 @@ class GamePokerController : public table::BaseTable {
     void MoveChipsToWinner(int32_t winner, int32_t pot, int32_t seat);
     engine::Routine EarlyWinEffect(int32_t winner, int64_t won, int64_t balance);
 
-    // ---- the hand's messages
+    // ---- the hand's messages (PokerBetting.cpp, the end in PokerShowdown.cpp)
     void EventCountDownStartRound(const linklib::EventData& event) override;
     void EventStartGame(const linklib::EventData& event) override;
     void ResponseBetting(const linklib::OperationResponse& response) override;
