@@ -25,6 +25,7 @@ using core::KieuChonGamblingThanTai;
 using core::KieuDangNhap;
 using core::KieuXemPhuongThucNap;
 using core::KieuXemThongBaoSK;
+using core::LoaiHanhDongCuocPoker;
 using core::ProductType;
 
 // An enumeration travels as its underlying integer, at its own width.

@@ -122,6 +122,18 @@ enum class HanhDongTuDongShanKoeMee : int32_t {
     BankerTuDongXet = 4
 };
 
+// A poker player's action: what the betting request sends, a seat's last action and a turn's allowed
+// actions (only 1 to 3 mark buttons; fold is always allowed), the deal and the end of the hand.
+enum class LoaiHanhDongCuocPoker : uint8_t {
+    Fold = 0,
+    Check = 1,
+    Call = 2,
+    Raise = 3,
+    AllIn = 4,
+    PhatBai = 5,
+    TinhKQ = 6
+};
+
 // The store's product type.
 enum class ProductType : int32_t { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 

@@ -10,6 +10,7 @@
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
+#include "games/poker/PokerParams.h"
 #include "games/poker/PokerPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -32,43 +33,14 @@ using core::InfoMain;
 using linklib::Params;
 using table::parts::Show;
 using State = core::TrangThaiNguoiChoi;
+using params::At;
+using params::IntArray;
+using params::LongArray;
 
 namespace {
 
-constexpr float kBoardCardY = 40;
-constexpr float kBoardCardStep = 80;
-constexpr float kFirstBoardCardX = -160;
-constexpr engine::Vec3 kBoardDealFrom{0, 210, 0};
-constexpr float kPotPlateBelow = 20;
-constexpr float kPotPlatePadX = 20, kPotPlatePadY = 7;
-
-// A small-integer array as the server may send it: an integer array or a byte string.
-std::optional<std::vector<int32_t>> IntArray(const Params& p, uint8_t key) {
-    if (auto ints = p.TryGet<std::vector<int32_t>>(key)) return ints;
-    if (auto bytes = p.TryGet<linklib::Bytes>(key)) return std::vector<int32_t>(bytes->begin(), bytes->end());
-    if (p.Has(key)) engine::log::Warn("poker: key {} is not an integer array; ignored", key);
-    return std::nullopt;
-}
-
-std::optional<std::vector<int64_t>> LongArray(const Params& p, uint8_t key) {
-    if (auto longs = p.TryGet<std::vector<int64_t>>(key)) return longs;
-    if (p.Has(key)) engine::log::Warn("poker: key {} is not an array of amounts; ignored", key);
-    return std::nullopt;
-}
-
-template <class T>
-T At(const std::vector<T>& values, size_t i, T fallback) {
-    return i < values.size() ? values[i] : fallback;
-}
-
 void Hide(engine::Node* node) {
     Show(node, false);
-}
-
-void DestroyAll(table::ChipStack& chips) {
-    for (auto& chip : chips)
-        if (engine::Node* n = chip.Get()) GamePokerController::DestroyChip(*n);
-    chips.clear();
 }
 
 }  // namespace
@@ -138,6 +110,7 @@ void GamePokerController::FindPokerParts() {
     chipTemplate = n.FindDeep("ChipTemplate");
     bainhogo = n.FindDeep("BaiNhoTemplate");
     if (!pot || !chipTemplate) engine::log::Warn("poker: the table has no pot plate or chip template");
+    BindPokerButtons();
 }
 
 void GamePokerController::Start() {
@@ -172,8 +145,8 @@ void GamePokerController::OnDisable() {
 }
 
 void GamePokerController::DestroyOwnObjects() {
-    for (auto& chips : listChipsNC) DestroyAll(chips);
-    for (auto& chips : listChipsPot) DestroyAll(chips);
+    for (auto& chips : listChipsNC) DestroyChips(chips);
+    for (auto& chips : listChipsPot) DestroyChips(chips);
     for (auto& plate : listpot)
         if (engine::Node* n = plate.Get()) DestroyChip(*n);
     listpot.clear();
@@ -192,6 +165,7 @@ void GamePokerController::DestroyOwnObjects() {
 }
 
 void GamePokerController::Update() {
+    if (InfoMain::trangThaiNguoiChoi == State::DangChoi && clicked) UpdateSlider();
     if (showwin && Now() > startTime + kResultSeconds) {
         showwin = false;
         ResetGame();
@@ -291,11 +265,12 @@ void GamePokerController::ResetGame() {
 
 void GamePokerController::ClearTable() {
     HideBoardCards();
-    for (auto& chips : listChipsNC) DestroyAll(chips);
-    for (auto& chips : listChipsPot) DestroyAll(chips);
+    for (auto& chips : listChipsNC) DestroyChips(chips);
+    for (auto& chips : listChipsPot) DestroyChips(chips);
     for (auto& plate : listpot)
         if (engine::Node* n = plate.Get()) n->Destroy();
     listpot.clear();
+    potPaid.clear();
     if (ListChipCuoc) core::Tool::DestroyAllChild(*ListChipCuoc);
 }
 
@@ -303,11 +278,6 @@ void GamePokerController::HideBoardCards() {
     if (BoardCardItems.empty()) return;
     for (table::CardScript* card : BoardCardItems) card->node().SetActive(false);
     boardCards.clear();
-}
-
-void GamePokerController::DestroyChip(engine::Node& chip) {
-    if (auto* e = chip.engine()) e->tweens().KillTweensOf(chip);
-    chip.Destroy();
 }
 
 // ---- the dealer figure
@@ -335,176 +305,6 @@ void GamePokerController::DealerNgoiIm() {
 void GamePokerController::ShowWin(bool flag) {
     showwin = flag;
     startTime = Now();
-}
-
-// ---- turns and buttons
-
-void GamePokerController::StartTurn(int32_t uid, const std::vector<int32_t>& allowed) {
-    PokerPlayer* seat = PokerSeatOf(uid);
-    if (!seat || seat->trangThaiNguoiChoi != State::DangChoi) return;
-    HideActionButtons();
-    if (uid == InfoMain::Uid)
-        ShowMyActions(allowed);
-    else if (PokerPlayer* mine = PokerSeatOf(InfoMain::Uid);
-             mine && mine->trangThaiNguoiChoi == State::DangChoi)
-        ActiveAutoToggles(true);
-}
-
-void GamePokerController::ShowMyActions(const std::vector<int32_t>& allowed) {
-    Show(btnFold, true);
-    Hide(btnShowBai);
-    for (int32_t action : allowed) {
-        if (action == 1) Show(btnCheck, true);
-        if (action == 2) Show(btnCall, true);
-        if (action == 3) Show(btnRaise, true);
-    }
-    ActiveAutoToggles(false);
-}
-
-void GamePokerController::HideActionButtons() {
-    for (engine::Node* button : {btnFold, btnCall, btnCheck, btnRaise, btnAllIn, btnOkCuoc}) Hide(button);
-    if (BetSlider) BetSlider->node().SetActive(false);
-    clicked = false;
-}
-
-void GamePokerController::ActiveAutoToggles(bool on) {
-    for (ui::Toggle* toggle : {togAutoXem, togAutoTheo, togAutoBo}) {
-        if (!toggle) continue;
-        if (!on) toggle->Set(false);
-        toggle->node().SetActive(on);
-    }
-}
-
-void GamePokerController::SetTienTheoCuoc(const std::string& text, int64_t amount) {
-    if (lblMoneyTheoCuoc) lblMoneyTheoCuoc->SetText(text);
-    tientheocuoc = amount;
-}
-
-void GamePokerController::ShowKQ(const std::string& handName) {
-    Show(sptKQ, true);
-    if (lblKQ) lblKQ->SetText(handName);
-}
-
-// ---- board cards
-
-void GamePokerController::ShowBoardCards(const std::vector<int32_t>& cards) {
-    timedelayhiennut = 0;
-    if (cards.empty()) return;
-    boardCards.clear();
-    for (table::CardScript* card : BoardCardItems) card->node().SetActive(false);
-    core::SoundController::PlaySound("ChiaBai");
-    float a = 0.2f, b = 0, c = 0;
-    float x = kFirstBoardCardX;
-    for (size_t i = 0; i < cards.size() && i < kBoardCards; ++i, x += kBoardCardStep) {
-        if (cards[i] == -1) continue;
-        core::Class_LaBai record(GameId, cards[i], static_cast<int>(i));
-        if (i < BoardCardItems.size()) {
-            table::CardScript* view = BoardCardItems[i];
-            view->node().SetActive(true);
-            const engine::Vec3 at{x, kBoardCardY, 0};
-            if (cards[i] == cardbancu[i]) {
-                view->node().localPosition = at;
-                view->SetCard(record.SpriteName(), true, nullptr, view->node().WorldPosition());
-            } else {
-                view->node().localPosition = kBoardDealFrom;
-                view->DichuyenLaBai(kBoardDealFrom, at, 0.2f, nullptr, false, c);
-                view->node().localScale = {0.4f, 0.4f, 1};
-                view->PhongTo(0.05f, engine::Vec3::One(), a);
-                view->SetCard(record.SpriteName(), false, nullptr, view->node().WorldPosition());
-                view->OpenCard(0.3f, b);
-                Invoke("DealerNgoiIm", a, [this] { DealerNgoiIm(); });
-                timedelayhiennut += 0.6f;
-                a += 0.15f;
-                b += 0.55f;
-                c += 0.15f;
-            }
-        }
-        boardCards.push_back(record);
-    }
-    for (size_t i = 0; i < kBoardCards; ++i) cardbancu[i] = At<int32_t>(cards, i, -1);
-}
-
-// ---- chips and pots
-
-void GamePokerController::SetSeatChips(size_t seat, int64_t amount) {
-    if (!ListChipCuoc || !chipTemplate || seat >= listChipsNC.size() || seat >= chipPos.size() ||
-        seat >= kAnchors)
-        return;
-    table::BuildChipStack({*ListChipCuoc, *chipTemplate}, listChipsNC[seat], amount, localPos[seat],
-                          chipPos[seat]);
-}
-
-void GamePokerController::CollectSeatChips(table::ChipStack& list, double step) {
-    const engine::Vec3 to = potPos.empty() ? engine::Vec3{} : potPos[0];
-    size_t i = 0;
-    for (auto& ref : list) {
-        engine::Node* chip = ref.Get();
-        if (!chip) continue;
-        ++i;
-        if (!engine()) {
-            DestroyChip(*chip);
-            continue;
-        }
-        engine::Tween::MoveLocal(*chip, to, step * static_cast<double>(i)).OnComplete([chip] {
-            DestroyChip(*chip);
-        });
-    }
-    list.clear();
-}
-
-void GamePokerController::SetPotChips(size_t pot, int64_t amount, engine::Vec3 from, engine::Vec3 to) {
-    if (pot >= listChipsPot.size() || !ListChipCuoc || !chipTemplate) return;
-    DestroyAll(listChipsPot[pot]);
-    table::BuildChipStack({*ListChipCuoc, *chipTemplate}, listChipsPot[pot], amount, from, to);
-}
-
-bool GamePokerController::PotsDiffer(const std::vector<int64_t>& a, const std::vector<int64_t>& b) {
-    return a != b;
-}
-
-void GamePokerController::UpdatePots(const std::vector<int64_t>& pots) {
-    if (listChipsPot.empty() || !PotsDiffer(pots, ListPotLuu)) return;
-    for (auto& plate : listpot)
-        if (engine::Node* n = plate.Get()) n->Destroy();
-    listpot.clear();
-    for (size_t b = 0; b < pots.size(); ++b) {
-        if (pots[b] == 0) continue;
-        if (b >= potPos.size()) {
-            engine::log::Warn("poker: pot {} has no place on a table of {}", b, MaxPlayer);
-            continue;
-        }
-        SetPotChips(b, pots[b], potPos[b], potPos[b]);
-        if (!pot || !ListChipCuoc) continue;
-        engine::Node* plate = core::Tool::Clone(*pot, *ListChipCuoc, engine::Vec3::One(),
-                                                {potPos[b].x, potPos[b].y - kPotPlateBelow, 0});
-        if (!plate) continue;
-        plate->SetActive(true);
-        auto* label = plate->GetComponentInChildren<ui::Label>(true);
-        if (label) label->SetText(core::ToolFormat::Format_MoneyKMB(pots[b]));
-        if (auto* sprite = plate->GetComponentInChildren<ui::Sprite>(true); sprite && label) {
-            const engine::Vec2 printed = label->PrintedSize();
-            sprite->node().size = {std::floor(printed.x + kPotPlatePadX),
-                                   std::floor(printed.y + kPotPlatePadY)};
-        }
-        listpot.emplace_back(plate);
-    }
-    ListPotLuu = pots;
-}
-
-void GamePokerController::ShowPlayersCards(const std::vector<int32_t>& ids,
-                                           const std::vector<int32_t>& cards) {
-    size_t k = 0;
-    for (int32_t uid : ids) {
-        PokerPlayer* seat = PokerSeatOf(uid);
-        if (!seat || seat->trangThaiNguoiChoi != State::DangChoi) continue;
-        if (k + 1 >= cards.size()) {
-            engine::log::Warn("poker: no card pair for player {}; the others keep theirs", uid);
-            break;
-        }
-        if (uid != InfoMain::Uid) seat->SetCards({cards[k], cards[k + 1]}, 1);
-        seat->Active_PanelBet(false);
-        k += 2;
-    }
 }
 
 // ---- the join answer

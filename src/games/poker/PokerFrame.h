@@ -2,6 +2,7 @@
 // of its join answer, its action and blind labels, and how fast chips leave a seat.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -32,6 +33,22 @@ struct PokerJoinKeys {
     uint8_t toCall = 33;
 };
 
+// Keys of the betting answer (48) that every table of the frame reads, by what they carry.
+struct PokerBetKeys {
+    uint8_t action = 1;
+    uint8_t ownCards = 2;
+    uint8_t dealer = 3, bigBlind = 4, smallBlind = 5;
+    uint8_t next = 6;
+    uint8_t turnTime = 7;
+    uint8_t toCall = 8;
+    uint8_t actor = 10;
+    uint8_t balance = 11;
+    uint8_t roundBet = 13;
+    uint8_t folder = 14;
+    uint8_t allowed = 16;
+    uint8_t order = 18;
+};
+
 // A seat's last action as a label: localized from its key, or shown as written.
 struct ActionLabel {
     std::string text;
@@ -42,12 +59,16 @@ struct PokerFrame {
     core::EnumGameId game = core::EnumGameId::GPoker;
     const PokerLayout* (*layoutFor)(int seats) = &PokerLayoutFor;
     PokerJoinKeys keys;
+    PokerBetKeys betKeys;
+    size_t holeCards = 2;                         // cards dealt to each player
     int32_t foldAction = 0;                       // the last action that means the seat folded
     std::map<int32_t, ActionLabel> actionLabels;  // the other last actions that show a label
     std::string bigBlindLabel = "Big Blind";
     std::string smallBlindLabel = "Small Blind";
     double exitChipStep = 0.1;  // a leaver's i-th chip reaches the pot after i x this
     double standUpChipStep = 0.15;
+    double foldChipStep = 0.1;  // a folder's i-th chip reaches the pot after i x this
+    double dealCardSeconds = 0.1;
 };
 
 // The poker table's frame.

@@ -27,6 +27,11 @@ constexpr Request kGuiBaoBinh{
     "GuiBaoBinh", H::BaoBinh, {Arg(1, Bool), Arg(2, Int32Array), Arg(3, Int32Array), Arg(4, Int32Array)}};
 constexpr Request kDatCuocBaCay{"DatCuocBaCay", H::DatCuoc, {Fixed(1, Byte, 1), Arg(2, Int64)}};
 constexpr Request kDatCuocShanKoeMee{"DatCuocShanKoeMee", H::DatCuoc, {Arg(2, Int64)}};
+constexpr Request kDatCuocPoker{"DatCuocPoker", H::DatCuoc, {Arg(1, Byte)}};
+constexpr Request kDatCuocPokerRaise{
+    "DatCuocPokerRaise",
+    H::DatCuoc,
+    {Fixed(1, Byte, static_cast<int64_t>(LoaiHanhDongCuocPoker::Raise)), Arg(2, Int64)}};
 constexpr Request kGopGa{"GopGa", H::GopGa};
 constexpr Request kLatBai{"LatBai", H::LatBai};
 constexpr Request kRutThemBaiXiDach{"RutThemBaiXiDach", H::RutThemBaiXiDach};
@@ -112,6 +117,14 @@ void SendToServer::DatCuocBaCay(int64_t stake) {
 
 void SendToServer::DatCuocShanKoeMee(int64_t stake) {
     Send<kDatCuocShanKoeMee>(stake);
+}
+
+void SendToServer::DatCuocPoker(LoaiHanhDongCuocPoker action) {
+    Send<kDatCuocPoker>(action);
+}
+
+void SendToServer::DatCuocPokerRaise(int64_t amount) {
+    Send<kDatCuocPokerRaise>(amount);
 }
 
 void SendToServer::GopGa() {

@@ -105,6 +105,9 @@ class SendToServer {
     static void DatCuocBaCay(int64_t stake);
     // The stake of a Shan Koe Mee game against the banker's pot.
     static void DatCuocShanKoeMee(int64_t stake);
+    // A poker betting action (key 1); a raise carries its amount under key 2, every other action none.
+    static void DatCuocPoker(LoaiHanhDongCuocPoker action);
+    static void DatCuocPokerRaise(int64_t amount);
     static void GopGa();
     static void LatBai();
     static void RutThemBaiXiDach();

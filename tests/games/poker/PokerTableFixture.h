@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app/ClientConfig.h"
@@ -13,6 +14,7 @@
 #include "games/poker/InstallPoker.h"
 #include "games/poker/PokerPlayer.h"
 #include "lobby/tablelist/Popup_BuyAndSit.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "table/CardScript.h"
@@ -104,11 +106,15 @@ class PokerTableFixture : public TableFixture {
         n.SetActive(false);
         for (const char* part : {"ListPlayerArea", "ListCardChia", "ListCardsArea", "ListChipCuoc",
                                  "sptDealer", "btnCall", "btnFold", "btnCheck", "btnRaise", "btnAllIn",
-                                 "btnOkCuoc", "btnShowBai", "goAuto", "dongHoDemNguoc"})
-            n.CreateChild(part);
+                                 "btnOkCuoc", "btnShowBai", "goAuto", "dongHoDemNguoc"}) {
+            engine::Node& made = n.CreateChild(part);
+            if (std::string_view(part).starts_with("btn")) made.AddComponent<ui::Button>();
+        }
         for (const char* toggle : {"togAutoXem", "togAutoTheo", "togAutoBo"})
             n.CreateChild(toggle).AddComponent<ui::Toggle>();
-        n.CreateChild("BetSlider").AddComponent<ui::Slider>();
+        engine::Node& slider = n.CreateChild("BetSlider");
+        slider.AddComponent<ui::Slider>();
+        slider.CreateChild("lblBetValue").AddComponent<ui::Label>();
         engine::Node& win = n.CreateChild("nenWin");
         win.CreateChild("thongbaowin").AddComponent<ui::Label>();
         engine::Node& hand = n.CreateChild("sptKQ");

@@ -105,9 +105,13 @@ TEST_F(PokerTableTest, EachTableSizeUsesItsOwnRows) {
         ExpectAt(PSeat(c.seat).node().localPosition, c.anchor.x, c.anchor.y);
         ExpectAt(PSeat(0).node().localPosition, -65, -170);
         ExpectAt(Board().localPos[9], 0, 0);  // the tenth anchor is never used
-        ASSERT_EQ(Board().listpot.size(), 1u);
-        ExpectAt(Board().listpot[0]->localPosition, c.potAt.x, c.potAt.y - 20);  // the plate under its pot
-        EXPECT_EQ(Board().listpot[0]->GetComponentInChildren<ui::Label>(true)->Text(), "2,000");
+        // The plate is kept at its pot's index; the empty pots before it have none.
+        ASSERT_EQ(Board().listpot.size(), c.pot + 1);
+        for (size_t b = 0; b < c.pot; ++b) EXPECT_EQ(Board().listpot[b].Get(), nullptr);
+        ASSERT_NE(Board().listpot[c.pot].Get(), nullptr);
+        ExpectAt(Board().listpot[c.pot]->localPosition, c.potAt.x,
+                 c.potAt.y - 20);  // the plate under its pot
+        EXPECT_EQ(Board().listpot[c.pot]->GetComponentInChildren<ui::Label>(true)->Text(), "2,000");
         PumpFor(0.3);
     }
 }
