@@ -132,6 +132,8 @@ class CodeGameMauBinh : public table::BaseTable {
     void Keep(engine::RoutineHandle& handle, engine::Routine routine);
     void StopRoutineIfRunning(engine::RoutineHandle& handle);
     static void Dropped(std::string_view handler, std::string_view why);
+    // Stops the deal when it runs; a stopped deal takes its flying and pending cards with it.
+    void StopDeal();
 
   private:
     void FindMyParts();
@@ -140,8 +142,6 @@ class CodeGameMauBinh : public table::BaseTable {
     void LayOutHands(bool effect, const Deal& deal);
     // The own rows handed to the panel and kept on the seat.
     void HandRowsToPanel(MauBinhPlayer& mine, const Deal& deal);
-    // A stopped deal takes its flying and pending cards with it.
-    void StopDeal();
     void StartDeal(Deal deal);
     void ArrangementShown(int32_t uid, bool arranging);
     // The final results of a round joined after the comparison.

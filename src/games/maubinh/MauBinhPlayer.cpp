@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/format/ToolFormat.h"
+#include "core/widgets/SkeletonAnimation.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -90,6 +91,14 @@ void MauBinhPlayer::FindMyParts() {
     if (hieuUngTraTien && !hieuUngTraTien->GetComponent<table::TweenMoney>()) {
         auto& money = hieuUngTraTien->AddComponent<table::TweenMoney>();
         money.lblValue = Find<ui::Label>(*hieuUngTraTien, "lblValue");
+    }
+    // So does the win/lose banner that tells a scoop.
+    if (quanlyHieuUng && !quanlyHieuUng->GetComponent<table::EffectWinLose>()) {
+        auto& banner = quanlyHieuUng->AddComponent<table::EffectWinLose>();
+        banner.aniThang = Find<core::SkeletonAnimation>(*quanlyHieuUng, "aniThang");
+        banner.aniThua = Find<core::SkeletonAnimation>(*quanlyHieuUng, "aniThua");
+        banner.LblThang = Find<ui::Label>(*quanlyHieuUng, "LblThang");
+        banner.LblThua = Find<ui::Label>(*quanlyHieuUng, "LblThua");
     }
     if (!animation) return;
     // The clips call these by name on their key frames.

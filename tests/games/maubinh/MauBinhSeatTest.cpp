@@ -1,9 +1,11 @@
 // The Mau Binh seat from its template on the table: the row layout, the comparison's row names and counts,
 // the final results, the aces marked, and the re-arrange request of the own seat only.
+#include "core/format/ToolFormat.h"
 #include "games/maubinh/MauBinhTableFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
+#include "table/effects/EffectWinLose.h"
 
 namespace {
 
@@ -167,6 +169,25 @@ TEST_F(MauBinhSeatTest, OpeningARowRaisesAndEnlargesItAndARowOutsideTheThreeChan
     mine.AnHetBai();
     EXPECT_EQ(Depth(mine.ListCardChi1[0]), 3);
     EXPECT_EQ(mine.ListCardChi1[0]->node().localScale, engine::Vec3::One());
+}
+
+TEST_F(MauBinhSeatTest, AScoopShowsTheBannerOfItsSideAndTheFactorInItsColour) {
+    MauBinhPlayer& mine = SeatOf(kMe);
+    auto* banner = mine.quanlyHieuUng->GetComponent<table::EffectWinLose>();
+    ASSERT_NE(banner, nullptr);
+    mine.SapLang(1, 3);
+    EXPECT_TRUE(Shown(mine.quanlyHieuUng));
+    EXPECT_TRUE(Shown(banner->LblThang.Get()));
+    EXPECT_EQ(Text(banner->LblThang.Get()), ui::Localization::Get("SapLang"));
+    EXPECT_EQ(Text(mine.lblHeSoSapLangThang),
+              core::ToolFormat::SetTextFontBitmap("x3", MauBinhPlayer::kYellow));
+    mine.SapLang(0, 2);
+    EXPECT_TRUE(Shown(banner->LblThua.Get()));
+    EXPECT_FALSE(Shown(banner->LblThang.Get()));
+    EXPECT_EQ(Text(mine.lblHeSoSapLangThua),
+              core::ToolFormat::SetTextFontBitmap("x2", MauBinhPlayer::kBlack));
+    mine.ResetAll();
+    EXPECT_FALSE(Shown(mine.quanlyHieuUng));
 }
 
 TEST_F(MauBinhSeatTest, ArrangingAgainIsAskedOnlyFromTheOwnSeatWithTheRowsItHolds) {
