@@ -254,22 +254,30 @@ void CodeGameMauBinh::OnJoinTableResponse(const linklib::OperationResponse& resp
         Dropped(kName, why);
         save.ChuaDuocVaoBan = false;
     };
-    const auto tableState = p.TryGet<uint8_t>(4);
     const auto ids = Ints(p, 8);
-    if (!p.TryGetInt(5) || !p.TryGetInt(6) || !p.TryGetLong(7) || !ids || !tableState)
-        return unusable("key 4 (state), 5 (game), 6 (seats), 7 (stake) or 8 (players) is missing or wrong");
-    const bool playing = *tableState == static_cast<uint8_t>(table::TrangThaiBanChoi::DangChoi);
+    if (!p.TryGetInt(5) || !p.TryGetInt(6) || !p.TryGetLong(7) || !ids)
+        return unusable("key 5 (game), 6 (seats), 7 (stake) or 8 (players) is missing or wrong");
+    // A round whose state cannot be read is not restored, but its players are still seated (as the other
+    // tables do with a round they cannot read).
+    const auto tableState = p.TryGet<uint8_t>(4);
+    bool playing = tableState == static_cast<uint8_t>(table::TrangThaiBanChoi::DangChoi);
     const auto seconds = p.TryGetInt(23);
     const auto own1 = Ints(p, 24), own2 = Ints(p, 25), own3 = Ints(p, 26);
     const auto arranging = ByteInts(p, 35);
     const auto arranges = p.TryGet<bool>(36);
     const auto instantWin = p.TryGet<uint8_t>(37);
-    if (playing && (!seconds || !own1 || !own2 || !own3 || !arranging || !arranges || !instantWin))
-        return unusable("a round is on but key 23, 24 to 26, 35, 36 or 37 is missing or wrong");
-    if (playing && *seconds < 1 &&
-        (!Ints(p, 27) || !Hands(p, 28) || !Hands(p, 29) || !Hands(p, 30) || !ByteInts(p, 31) ||
-         !Ints(p, 32) || !p.TryGet<std::vector<int64_t>>(33) || !p.TryGet<std::vector<int64_t>>(11)))
-        return unusable("the results are known but key 11 or 27 to 33 is missing or wrong");
+    if (!tableState) {
+        Dropped(kName, "key 4 (the table's state) is missing or wrong; the round is not restored");
+    } else if (playing && (!seconds || !own1 || !own2 || !own3 || !arranging || !arranges || !instantWin)) {
+        Dropped(kName,
+                "a round is on but key 23, 24 to 26, 35, 36 or 37 is wrong; the round is not restored");
+        playing = false;
+    } else if (playing && *seconds < 1 &&
+               (!Ints(p, 27) || !Hands(p, 28) || !Hands(p, 29) || !Hands(p, 30) || !ByteInts(p, 31) ||
+                !Ints(p, 32) || !p.TryGet<std::vector<int64_t>>(33) || !p.TryGet<std::vector<int64_t>>(11))) {
+        Dropped(kName, "the results are known but key 11 or 27 to 33 is wrong; the round is not restored");
+        playing = false;
+    }
 
     // 1. nothing of an earlier round goes on
     DungHieuUngKetQua();

@@ -128,12 +128,25 @@ TEST_F(MauBinhTableTest, AJoinAfterTheComparisonShowsTheFinalResultsWithRowsNumb
 }
 
 TEST_F(MauBinhTableTest, AJoinThatCannotBeUsedChangesNothingButOpensTheTableToItsEvents) {
+    for (uint8_t drop : {uint8_t{8}, uint8_t{6}}) {
+        SCOPED_TRACE(int{drop});
+        core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+        Params p = RoundOn(25);
+        p.Erase(drop);
+        Join(p);
+        EXPECT_TRUE(Entered());
+        EXPECT_FALSE(PanelShown());
+        EXPECT_TRUE(board->Seats().empty()) << "nobody was seated";
+    }
+}
+
+TEST_F(MauBinhTableTest, ARoundThatCannotBeReadSeatsThePlayersAndRestoresNothing) {
     const struct {
         const char* what;
         uint8_t drop;
         bool results;
-    } cases[] = {{"no seconds", 23, false}, {"no own rows", 25, false}, {"no arranging states", 35, false},
-                 {"no hands", 29, true},    {"no gold", 11, true},      {"no player ids", 8, false}};
+    } cases[] = {{"no table state", 4, false},       {"no seconds", 23, false}, {"no own rows", 25, false},
+                 {"no arranging states", 35, false}, {"no hands", 29, true},    {"no gold", 11, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         core::SaveData::GetInstance().ChuaDuocVaoBan = true;
@@ -142,8 +155,13 @@ TEST_F(MauBinhTableTest, AJoinThatCannotBeUsedChangesNothingButOpensTheTableToIt
         p.Erase(c.drop);
         Join(p);
         EXPECT_TRUE(Entered());
+        ASSERT_NE(board->SeatOf(7), nullptr);
+        EXPECT_EQ(SeatOf(kMe).ViTriClient, 0);
         EXPECT_FALSE(PanelShown());
-        EXPECT_TRUE(board->Seats().empty() || !board->SeatOf(kMe)) << "nobody was seated";
+        EXPECT_FALSE(Shown(board->btnBinhLai));
+        EXPECT_FALSE(Shown(board->goTinhKQ));
+        EXPECT_EQ(CardsShown(SeatOf(kMe)), 0u);
+        EXPECT_EQ(CardsShown(SeatOf(7)), 0u);
     }
     // A hand text that does not read is as unusable as a missing one.
     core::SaveData::GetInstance().ChuaDuocVaoBan = true;
@@ -153,6 +171,7 @@ TEST_F(MauBinhTableTest, AJoinThatCannotBeUsedChangesNothingButOpensTheTableToIt
     Join(p);
     EXPECT_TRUE(Entered());
     EXPECT_FALSE(Shown(board->goTinhKQ));
+    EXPECT_EQ(CardsShown(SeatOf(7)), 0u);
 }
 
 TEST_F(MauBinhTableTest, ADealOpensTheOwnPanelAfterTheOwnThirteenthCardAndThenCountsDown) {
