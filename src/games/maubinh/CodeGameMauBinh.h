@@ -50,6 +50,7 @@ class CodeGameMauBinh : public table::BaseTable {
     static constexpr float kCardShowDelay = 0.11f;
     // The card every other player is dealt: a back in all thirteen places.
     static constexpr int32_t kPlaceholderCard = 1;
+    static constexpr int kPanelAboveTable = 10;  // draw depth of the arranging panel over the table's
 
     CodeGameMauBinh() = default;
     ~CodeGameMauBinh() override;

@@ -137,6 +137,7 @@ void MauBinhPlayer::SetDataPlayer(int32_t uid, const std::string& name, int64_t 
     }
     ShowPart(lblKieuBai, false);
     ShowPart(nendiem, false);
+    if (at && CardsArea) CardsArea->localPosition = at->cardsArea;
     if (nendiem && CardsArea) nendiem->node().localPosition = CardsArea->localPosition + kNenDiemFromCards;
     Show(slchi, false);
     table::BasePlayer::SetDataPlayer(uid, name, gold, bet, state, avatar, giftId);

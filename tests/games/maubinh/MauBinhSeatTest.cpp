@@ -32,6 +32,10 @@ TEST_F(MauBinhSeatTest, TheTemplateGivesThirteenCardsInRowsOfThreeFiveAndFive) {
     EXPECT_EQ(mine.ListCardChi3.size(), 5u);
     EXPECT_EQ(mine.ListCardChi3.front(), mine.ListCardItems[0]);
     EXPECT_EQ(mine.ListCardChi1.front(), mine.ListCardItems[10]);
+    // The rows stand right of the bottom seat and left of the top one, under their labels.
+    EXPECT_EQ(mine.CardsArea->localPosition, (engine::Vec3{90, 20, 0}));
+    EXPECT_EQ(SeatOf(7).CardsArea->localPosition, (engine::Vec3{-310, -40, 0}));
+    EXPECT_EQ(SeatOf(7).lblKieuBai->node().localPosition, (engine::Vec3{-195, -125, 0}));
 
     mine.SetCards3Chi(front, middle, back, false);
     EXPECT_EQ(CardsShown(mine), 13u);
