@@ -77,8 +77,9 @@ TEST_F(MauBinhTableShotTest, EverySeatsRowsStayOnTheScreen) {
     auto* layer = board->_arrangeObj->node().GetComponent<ui::Panel>();
     ASSERT_TRUE(table && layer);
     EXPECT_GT(layer->Depth(), table->Depth());
-    if (const char* dir = std::getenv("HALL_SHOT_DIR"))
+    if (const char* dir = std::getenv("HALL_SHOT_DIR")) {
         EXPECT_TRUE(shot->SavePng(std::string(dir) + "/maubinh-panel.png"));
+    }
 }
 
 }  // namespace
