@@ -277,6 +277,18 @@ TEST_F(MauBinhTableTest, ThePanelClockShowsTheSecondsRoundedThenCutAndTicksOnlyB
     EXPECT_FALSE(board->demxepbai);
 }
 
+TEST_F(MauBinhTableTest, RegainingFocusPutsThePanelsCardsBackOnTheirPlaces) {
+    Join(RoundOn(25));
+    ASSERT_TRUE(PanelShown());
+    table::CardScript* card = board->_arrangeObj->_cardGroupItems[1][2].Get();
+    ASSERT_NE(card, nullptr);
+    const engine::Vec3 slot = card->node().localPosition;
+    engine.SetPaused(true);
+    card->node().localPosition = slot + engine::Vec3{40, 30, 0};
+    engine.SetPaused(false);
+    EXPECT_EQ(card->node().localPosition, slot);
+}
+
 TEST_F(MauBinhTableTest, TheArrangingMessagesSwitchTheSeatsAndTheOwnPanel) {
     Join(RoundOn(25));
     // Another player goes back to arranging, then finishes.
