@@ -4,6 +4,8 @@
 
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
+#include "games/maubinh/CodeGameMauBinh.h"
+#include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
@@ -26,6 +28,7 @@ class MainGameControllerTest : public LobbyFixture {
     void SetUp() override {
         LobbyFixture::SetUp();
         shankoemee::InstallShanKoeMee();
+        maubinh::InstallMauBinh();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -96,7 +99,6 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                                                 {G::GXocDia, "XocDia_Board"},
                                                 {G::GBauCua, "Game_BauCua"},
                                                 {G::GLieng, "Lieng_Board"},
-                                                {G::GMauBinh, "MauBinh_Board"},
                                                 {G::GXiTo, "XiTo_Board"},
                                                 {G::GBaCay, "BaCayBaiCao_Board"},
                                                 {G::GBaiCao, "BaCayBaiCao_Board"},
@@ -131,6 +133,13 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
     EXPECT_EQ(shan->node().Name(), "ShanKoeMe_Board");
     EXPECT_NE(dynamic_cast<shankoemee::ShanKoeMee_Board*>(shan), nullptr);
     EXPECT_EQ(shan->GameId, G::GShanKoeMee);
+    // So has Mau Binh.
+    MoveInto(G::GMauBinh);
+    table::BaseTable* mauBinh = screen.BanHienTai();
+    ASSERT_NE(mauBinh, nullptr);
+    EXPECT_EQ(mauBinh->node().Name(), "MauBinh_Board");
+    EXPECT_NE(dynamic_cast<maubinh::CodeGameMauBinh*>(mauBinh), nullptr);
+    EXPECT_EQ(mauBinh->GameId, G::GMauBinh);
 }
 
 TEST_F(MainGameControllerTest, ThePokerBoardLeavesTheMapWhenHiddenAndTheNextVisitMakesANewOne) {

@@ -44,7 +44,7 @@
 #include "services/shop/InstallShop.h"
 #endif
 #ifdef HALL_HAVE_MAUBINH_COMPONENTS
-#include "games/maubinh/RegisterMauBinh.h"
+#include "games/maubinh/InstallMauBinh.h"
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
 #include "slots/machine/InstallSlotMachine.h"
@@ -109,7 +109,7 @@ class AssetFilesTest : public testing_support::EngineFixture {
         shop::InstallShop();
 #endif
 #ifdef HALL_HAVE_MAUBINH_COMPONENTS
-        maubinh::RegisterMauBinhComponents();
+        maubinh::InstallMauBinh();
 #endif
 #ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
         shankoemee::InstallShanKoeMee();
