@@ -151,7 +151,11 @@ TEST_F(MiniBauCuaTest, TheOpeningShowsThePhaseTheServerIsIn) {
     EXPECT_EQ(panel->Xx[1]->SpriteName(), "xxga");
     EXPECT_EQ(panel->Xx[2]->SpriteName(), "") << "a door above 5 has no sprite";
     EXPECT_TRUE(Shown(panel->Sang[0]) && Shown(panel->NhapNhay[4]));
-    EXPECT_FALSE(Shown(panel->Sang[1]));
+    for (int door : {1, 2, 3, 5}) {
+        EXPECT_FALSE(Shown(panel->Sang[door])) << "a die above 5 lights nothing: " << door;
+        EXPECT_FALSE(Shown(panel->NhapNhay[door])) << door;
+    }
+    EXPECT_FALSE(Shown(panel->MuiTenXacNhan));
     EXPECT_EQ(Text(panel->Lblls1[3]), "12") << "the statistics by door";
     EXPECT_EQ(Text(panel->Lblls2[0]), "7");
     EXPECT_EQ(panel->SpriteLichsu[1]->SpriteName(), "gabc");
