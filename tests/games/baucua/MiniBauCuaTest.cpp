@@ -119,9 +119,51 @@ TEST_F(MiniBauCuaTest, TheLobbyAsksTheServerOpensAndEveryHideSaysGoodbye) {
     EXPECT_EQ(game.WithCode(kClose)[0].parameters, goodbye);
 
     Open();
+    panel->GridTop->CreateChild("ranking item");
+    panel->ListLichSuKq->CreateChild("round item");
+    panel->DanhSachLichSu->SetActive(true);
     Press("Main/BtnDong");
     EXPECT_FALSE(panel->Shown()) << "nothing pending: closed at once";
     EXPECT_EQ(Sent(kClose, 2).size(), 2u);
+    Step();
+    EXPECT_EQ(panel->GridTop->ChildCount(), 0u) << "the lists are kept only while shown";
+    EXPECT_EQ(panel->ListLichSuKq->ChildCount(), 0u);
+    EXPECT_FALSE(Shown(panel->DanhSachLichSu));
+}
+
+TEST_F(MiniBauCuaTest, ShortArraysFromTheServerAreReadOnlyAsFarAsTheyGo) {
+    Params p = OpenParams(2, 8, Bytes{5});
+    p.Set(4, std::vector<int64_t>{700});
+    p.Set(5, std::vector<int64_t>{});
+    p.Set(3, std::vector<int32_t>{1});  // two doors, one count
+    net::ReciveFromServer::parse(Response(kOpen, 0, std::move(p)));
+    Step();
+    EXPECT_EQ(Text(panel->LblTongGold[0]), "700");
+    EXPECT_EQ(panel->Xx[0]->SpriteName(), "xxhuou");
+    EXPECT_TRUE(Shown(panel->Sang[5]));
+    EXPECT_EQ(Text(panel->Lblls1[0]), "1");
+    EXPECT_FALSE(Shown(panel->SpriteLichsu[0])) << "the last-result icons want three dice";
+
+    Open();
+    Dispatch(kEndBet, Params{{1, Bytes{4}}, {2, int32_t{20}}, {3, std::vector<int32_t>{}}});
+    EXPECT_EQ(panel->Xx[0]->SpriteName(), "xxga");
+    Run(5.1);
+    EXPECT_TRUE(Shown(panel->Sang[4]));
+    EXPECT_FALSE(Shown(panel->SpriteLichsu[0])) << "no counts for the dice: no statistics";
+}
+
+TEST_F(MiniBauCuaTest, AClockStartedBelowFourSecondsRunsOutWithoutTheLastSeconds) {
+    Open(0, 3);
+    EXPECT_EQ(Text(panel->LblDemNguoc), "3");
+    Run(1.4);
+    EXPECT_EQ(Text(panel->LblDemNguoc), "2");
+    Run(1.2);
+    EXPECT_EQ(Text(panel->LblDemNguoc), "0");
+    Run(0.5);
+    EXPECT_FALSE(panel->_demdongho);
+    EXPECT_FALSE(Shown(panel->LblDemNguoc));
+    EXPECT_FALSE(Shown(panel->DemNguocCuoi));
+    EXPECT_FALSE(panel->IsInvoking("ChayNhacDongHo"));
 }
 
 TEST_F(MiniBauCuaTest, TheOpeningShowsThePhaseTheServerIsIn) {
