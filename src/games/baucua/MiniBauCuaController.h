@@ -51,7 +51,6 @@ class MiniBauCuaController : public engine::Component,
     static constexpr float kGoldChangeDelay = 7;
     static constexpr engine::Vec3 kGoldFrom{0, -300, 0};
     static constexpr engine::Vec3 kGoldTo{0, -60, 0};
-    static constexpr int kLastSeconds = 4;
     static constexpr int kFastWheelFrom = 10;
     static constexpr float kFastWheelScale = 7;
 

@@ -1,7 +1,5 @@
 // The round as the server announces it: the opening answer in any phase, the new round, the bets of
 // every player, the end of betting with the dice and its result routine, and the clock.
-#include <cmath>
-
 #include "core/app/GlobalController.h"
 #include "core/app/SoundController.h"
 #include "core/format/ToolFormat.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
+#include "table/betting/MiniClock.h"
 
 namespace baucua {
 
@@ -286,27 +285,24 @@ void MiniBauCuaController::StartCountdown(int32_t seconds) {
 }
 
 void MiniBauCuaController::Update() {
-    if (_demdongho) {
-        _timeDh -= static_cast<float>(engine()->clock().DeltaTime());
-        const int shown = static_cast<int>(std::round(_timeDh));
-        SetText(LblDemNguoc, std::to_string(shown));
-        if (VongXoayCham) VongXoayCham->timeScale = shown <= kFastWheelFrom ? kFastWheelScale : 1;
-        if (shown == kLastSeconds) {
-            _demdongho = false;
-            SetShown(LblThongbao, false);
-            if (DemNguocCuoi) {
-                DemNguocCuoi->node().SetActive(true);
-                DemNguocCuoi->Play(kLastSecondsAnimation, false);
-            }
-            CancelInvoke(kClockTick);
-            InvokeRepeating(kClockTick, 1, 1, [] { core::SoundController::PlaySound("dongho"); });
-            CancelInvoke(kEndCountdown);
-            Invoke(kEndCountdown, kLastSeconds, [this] { EndCountdownAnimation(); });
-        }
-    } else {
+    const table::betting::ClockFrame frame =
+        table::betting::ClockStep(_timeDh, _demdongho, engine()->clock().DeltaTime());
+    if (!frame.ran) {
         SetShown(LblDemNguoc, false);
+        return;
     }
-    if (_timeDh <= 0) _demdongho = false;
+    SetText(LblDemNguoc, std::to_string(frame.shown));
+    if (VongXoayCham) VongXoayCham->timeScale = frame.shown <= kFastWheelFrom ? kFastWheelScale : 1;
+    if (!frame.lastSeconds) return;
+    SetShown(LblThongbao, false);
+    if (DemNguocCuoi) {
+        DemNguocCuoi->node().SetActive(true);
+        DemNguocCuoi->Play(kLastSecondsAnimation, false);
+    }
+    CancelInvoke(kClockTick);
+    InvokeRepeating(kClockTick, 1, 1, [] { core::SoundController::PlaySound("dongho"); });
+    CancelInvoke(kEndCountdown);
+    Invoke(kEndCountdown, table::betting::kClockLastSeconds, [this] { EndCountdownAnimation(); });
 }
 
 void MiniBauCuaController::EndCountdownAnimation() {

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "table/betting/MiniClock.h"
 #include "table/betting/MiniStake.h"
 
 namespace {
@@ -47,6 +48,31 @@ TEST(MiniStakeTest, ASumOrDoubleTheGoldCannotCoverOrSixtyFourBitsCannotHoldIsRef
                    {kMax / 2 + 1, kMax, std::nullopt},
                    {0, 0, 0}};
     for (const auto& c : doubles) EXPECT_EQ(DoubleStake(c.pending, c.gold), c.doubled) << c.pending;
+}
+
+TEST(MiniStakeTest, TheClockShowsTheNearestSecondAndStopsAtTheLastSecondsOrZero) {
+    float left = 5;
+    bool running = true;
+    const struct {
+        double delta;
+        bool ran;
+        int shown;
+        bool lastSeconds;
+        bool runningAfter;
+    } frames[] = {{0.5, true, 5, false, true},     // 4.5: halves away from zero
+                  {0.1, true, 4, true, false},     // 4.4: the last seconds take over
+                  {0.1, false, 0, false, false}};  // stopped: nothing to show
+    for (const auto& f : frames) {
+        const table::betting::ClockFrame frame = table::betting::ClockStep(left, running, f.delta);
+        EXPECT_EQ(frame.ran, f.ran);
+        if (f.ran) EXPECT_EQ(frame.shown, f.shown);
+        EXPECT_EQ(frame.lastSeconds, f.lastSeconds);
+        EXPECT_EQ(running, f.runningAfter);
+    }
+    left = 1;
+    running = true;
+    EXPECT_EQ(table::betting::ClockStep(left, running, 1.2).shown, 0);
+    EXPECT_FALSE(running) << "run out";
 }
 
 }  // namespace
