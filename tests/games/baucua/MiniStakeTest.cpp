@@ -65,7 +65,9 @@ TEST(MiniStakeTest, TheClockShowsTheNearestSecondAndStopsAtTheLastSecondsOrZero)
     for (const auto& f : frames) {
         const table::betting::ClockFrame frame = table::betting::ClockStep(left, running, f.delta);
         EXPECT_EQ(frame.ran, f.ran);
-        if (f.ran) EXPECT_EQ(frame.shown, f.shown);
+        if (f.ran) {
+            EXPECT_EQ(frame.shown, f.shown);
+        }
         EXPECT_EQ(frame.lastSeconds, f.lastSeconds);
         EXPECT_EQ(running, f.runningAfter);
     }
