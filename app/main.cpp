@@ -8,6 +8,7 @@
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
 #include "games/maubinh/InstallMauBinh.h"
+#include "games/baucua/RegisterBauCua.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/login/Register.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     lobby::InstallLobby();
     shankoemee::InstallShanKoeMee();
     maubinh::InstallMauBinh();
+    baucua::RegisterBauCuaComponents();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();

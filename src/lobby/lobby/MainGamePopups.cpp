@@ -191,6 +191,9 @@ core::BigSmallResponsesPort* MainGameController::BigSmallPanel() {
 core::MiniBauCuaResponsesPort* MainGameController::MiniBauCuaPanel() {
     return PortOn<core::MiniBauCuaResponsesPort>(PanelBauCuaMini_);
 }
+table::MiniBauCuaControllerPort* MainGameController::PanelBauCuaMini() {
+    return PortOn<table::MiniBauCuaControllerPort>(PanelBauCuaMini_);
+}
 
 void MainGameController::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) {
     if (auto* grid = panelMenuGame ? panelMenuGame->GetComponent<ListIconGame>() : nullptr)

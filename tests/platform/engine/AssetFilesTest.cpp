@@ -61,6 +61,9 @@
 #ifdef HALL_HAVE_BOOGYI_COMPONENTS
 #include "games/boogyi/RegisterBoogyi.h"
 #endif
+#ifdef HALL_HAVE_BAUCUA_COMPONENTS
+#include "games/baucua/RegisterBauCua.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -128,6 +131,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_BOOGYI_COMPONENTS
         boogyi::RegisterBoogyiComponents();
+#endif
+#ifdef HALL_HAVE_BAUCUA_COMPONENTS
+        baucua::RegisterBauCuaComponents();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
