@@ -7,6 +7,7 @@
 #include "DemoClicker.h"
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
+#include "games/boogyi/InstallBoogyi.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/login/Register.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     net::startup::PanelConnection::Register();
     lobby::InstallLobby();
     shankoemee::InstallShanKoeMee();
+    boogyi::InstallBoogyi();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();

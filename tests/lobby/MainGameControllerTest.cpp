@@ -4,6 +4,8 @@
 
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
+#include "games/boogyi/GameBoogyi.h"
+#include "games/boogyi/InstallBoogyi.h"
 #include "games/poker/GamePokerController.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
@@ -26,6 +28,7 @@ class MainGameControllerTest : public LobbyFixture {
     void SetUp() override {
         LobbyFixture::SetUp();
         shankoemee::InstallShanKoeMee();
+        boogyi::InstallBoogyi();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -92,23 +95,15 @@ TEST_F(MainGameControllerTest, TheCurrentTableFollowsTheCurrentGameAndOnlyTheEig
 
 TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndShowsItsName) {
     auto& screen = Enter();
-    const std::pair<G, const char*> boards[] = {{G::GPoker, "Poker_Board"},
-                                                {G::GXocDia, "XocDia_Board"},
-                                                {G::GBauCua, "Game_BauCua"},
-                                                {G::GLieng, "Lieng_Board"},
-                                                {G::GMauBinh, "MauBinh_Board"},
-                                                {G::GXiTo, "XiTo_Board"},
-                                                {G::GBaCay, "BaCayBaiCao_Board"},
-                                                {G::GBaiCao, "BaCayBaiCao_Board"},
-                                                {G::GKenXocDia, "XocDiaKen_Board"},
-                                                {G::GMauBinhChiAt, "MauBinhChiAt_Board"},
-                                                {G::GBaccarat, "Game_Baccarat"},
-                                                {G::GABCD, "ABCD_Board"},
-                                                {G::GCaoThap, "PanelGameCaoThap"},
-                                                {G::GLongHo, "LongHo_Board"},
-                                                {G::GDoDen, "PanelGameDoDen"},
-                                                {G::GBoogyi, "PanelGameBoogyi"},
-                                                {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
+    const std::pair<G, const char*> boards[] = {
+        {G::GPoker, "Poker_Board"},         {G::GXocDia, "XocDia_Board"},
+        {G::GBauCua, "Game_BauCua"},        {G::GLieng, "Lieng_Board"},
+        {G::GMauBinh, "MauBinh_Board"},     {G::GXiTo, "XiTo_Board"},
+        {G::GBaCay, "BaCayBaiCao_Board"},   {G::GBaiCao, "BaCayBaiCao_Board"},
+        {G::GKenXocDia, "XocDiaKen_Board"}, {G::GMauBinhChiAt, "MauBinhChiAt_Board"},
+        {G::GBaccarat, "Game_Baccarat"},    {G::GABCD, "ABCD_Board"},
+        {G::GCaoThap, "PanelGameCaoThap"},  {G::GLongHo, "LongHo_Board"},
+        {G::GDoDen, "PanelGameDoDen"},      {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
     for (const auto& [game, resource] : boards) {
         SCOPED_TRACE(resource);
         MoveInto(game);
@@ -124,6 +119,13 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                       core::GlobalController::EnumToStringGame(game));
         }
     }
+    // Boogyi has its own table, made from its template.
+    MoveInto(G::GBoogyi);
+    table::BaseTable* boogyiBoard = screen.BanHienTai();
+    ASSERT_NE(boogyiBoard, nullptr);
+    EXPECT_EQ(boogyiBoard->node().Name(), "PanelGameBoogyi");
+    EXPECT_NE(dynamic_cast<boogyi::GameBoogyi*>(boogyiBoard), nullptr);
+    EXPECT_EQ(boogyiBoard->GameId, G::GBoogyi);
     // Shan Koe Mee has its own table, made from the same template.
     MoveInto(G::GShanKoeMee);
     table::BaseTable* shan = screen.BanHienTai();
