@@ -611,18 +611,25 @@ void GameBoogyi::EventEnd(const linklib::EventData& event) {
     const auto winner = p.TryGetInt(2);
     const auto before = p.TryGetLong(8);
     const auto after = p.TryGetLong(9);
-    if (!ids || !winner || !before || !after)
-        return Dropped("EventEnd", "key 1 (players), 2 (winner), 8 or 9 (pots) is wrong");
+    const auto hands1 = p.TryGetString(3);
+    const auto hands2 = p.TryGetString(4);
+    const auto kinds = SmallInts(p, 5);
+    const auto multipliers = p.TryGet<std::vector<int32_t>>(6);
+    const auto changes = p.TryGet<std::vector<int64_t>>(7);
+    const auto golds = p.TryGet<std::vector<int64_t>>(10);
+    if (!ids || !winner || !before || !after || !hands1 || !hands2 || !kinds || !multipliers || !changes ||
+        !golds)
+        return Dropped("EventEnd", "a key of 1 to 10 is missing or of another type");
     end.ids = *ids;
     end.winner = *winner;
     end.potBefore = *before;
     end.potAfter = *after;
-    end.hands1 = BoogyiHandsOf(p.GetString(3));
-    end.hands2 = BoogyiHandsOf(p.GetString(4));
-    end.kinds = IntsOrEmpty(p, 5);
-    end.multipliers = IntsOrEmpty(p, 6);
-    end.changes = p.GetArray<int64_t>(7);
-    end.golds = p.GetArray<int64_t>(10);
+    end.hands1 = BoogyiHandsOf(*hands1);
+    end.hands2 = BoogyiHandsOf(*hands2);
+    end.kinds = *kinds;
+    end.multipliers = *multipliers;
+    end.changes = *changes;
+    end.golds = *golds;
 
     StopRoutine(_hieuungchiabai);
     StopRoutine(_hieuungketthucvandau);

@@ -344,9 +344,11 @@ TEST_F(BoogyiTableTest, TheEndShowsHandsThenPaysTheWinnerOrLeavesTheChipsWithout
         Run(2.05, 0.05);  // 4.1 s
         if (c.winner == -1) {
             EXPECT_EQ(PotText(), "0000400 ");
-            EXPECT_GT(Chips(), 0u);  // the thrown chips stay for the next round
+            EXPECT_EQ(Played("Thang"), 1u);  // only the round with a winner played it
+            EXPECT_GT(Chips(), 0u);          // the thrown chips stay for the next round
         } else {
             EXPECT_EQ(SeatOf(kOther).nendiem->SpriteName(), "nen-diem-x235");
+            EXPECT_EQ(Played("Thang"), 1u);
             Run(1.1, 0.05);  // the chips have landed on the winner and gone; the digits reset at 5 s
             EXPECT_EQ(Chips(), 0u);
             EXPECT_EQ(PotText(), "0000000 ");
@@ -360,6 +362,22 @@ TEST_F(BoogyiTableTest, TheEndShowsHandsThenPaysTheWinnerOrLeavesTheChipsWithout
         board->ListChipCuoc->DestroyChildren();
         Step();
     }
+    // An end without the golds after the round is dropped whole: nothing is shown, nothing is reset.
+    DispatchResponse(26, DealOf({kMe, kOther}));
+    Run(2, 0.05);
+    ASSERT_TRUE(PanelOpen());
+    Dispatch(46, Params{{1, std::vector<int32_t>{kMe, kOther}},
+                        {2, kOther},
+                        {3, std::string("{}")},
+                        {4, std::string("{}")},
+                        {5, linklib::Bytes{1, 9}},
+                        {6, std::vector<int32_t>{-2, 2}},
+                        {7, std::vector<int64_t>{-200, 180}},
+                        {8, int64_t{400}},
+                        {9, int64_t{0}}});
+    Run(8, 0.1);
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(CardsShown(SeatOf(kMe)), 5u);
 }
 
 TEST_F(BoogyiTableTest, AnEarlyWinPaysTheWinnerAtOneSecondAndSeatsTheOwnPlayerWaiting) {
