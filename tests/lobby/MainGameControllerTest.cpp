@@ -6,6 +6,8 @@
 #include "core/popups/PopupController.h"
 #include "games/maubinh/CodeGameMauBinh.h"
 #include "games/maubinh/InstallMauBinh.h"
+#include "games/boogyi/GameBoogyi.h"
+#include "games/boogyi/InstallBoogyi.h"
 #include "games/poker/GamePokerController.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
@@ -29,6 +31,7 @@ class MainGameControllerTest : public LobbyFixture {
         LobbyFixture::SetUp();
         shankoemee::InstallShanKoeMee();
         maubinh::InstallMauBinh();
+        boogyi::InstallBoogyi();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -109,7 +112,6 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                                                 {G::GCaoThap, "PanelGameCaoThap"},
                                                 {G::GLongHo, "LongHo_Board"},
                                                 {G::GDoDen, "PanelGameDoDen"},
-                                                {G::GBoogyi, "PanelGameBoogyi"},
                                                 {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
     for (const auto& [game, resource] : boards) {
         SCOPED_TRACE(resource);
@@ -126,6 +128,13 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                       core::GlobalController::EnumToStringGame(game));
         }
     }
+    // Boogyi has its own table, made from its template.
+    MoveInto(G::GBoogyi);
+    table::BaseTable* boogyiBoard = screen.BanHienTai();
+    ASSERT_NE(boogyiBoard, nullptr);
+    EXPECT_EQ(boogyiBoard->node().Name(), "PanelGameBoogyi");
+    EXPECT_NE(dynamic_cast<boogyi::GameBoogyi*>(boogyiBoard), nullptr);
+    EXPECT_EQ(boogyiBoard->GameId, G::GBoogyi);
     // Shan Koe Mee has its own table, made from the same template.
     MoveInto(G::GShanKoeMee);
     table::BaseTable* shan = screen.BanHienTai();
