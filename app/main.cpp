@@ -8,6 +8,7 @@
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
+#include "games/xocdia/InstallXocDia.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/login/Register.h"
 #include "net/InstallLinks.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     net::startup::PanelConnection::Register();
     lobby::InstallLobby();
     shankoemee::InstallShanKoeMee();
+    xocdia::InstallXocDia();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();
