@@ -69,11 +69,12 @@ class XocDiaTableTest : public TableFixture {
         screen.board = board;
         Step();
     }
-    // The join: bet 1000, Chan's odds, three results, 12 people, the house banks, betting, 20 s.
+    // A join of bet 1000, Chan's odds, three results, 12 people, the house banking, bets taken for 20 s,
+    // with the own player (gold 2000) and another player seated.
     static Params JoinOf(EnumGameId g, int32_t banker = -1, uint8_t phase = 2, int32_t people = 12,
-                         int64_t myGold = 2000) {
-        Params p = JoinAnswer(
-            g, 9, {{kMe, "Me", 0, State::NgoiCho, myGold}, {kOther, "B", 1, State::NgoiCho, 5000}});
+                         int32_t seats = 9) {
+        Params p = JoinAnswer(g, seats,
+                              {{kMe, "Me", 0, State::NgoiCho, 2000}, {kOther, "B", 1, State::NgoiCho, 5000}});
         p.Set(7, int64_t{1000});
         p.Set(49, std::vector<float>{0.95f});
         p.Set(51, Bytes{4});
@@ -84,9 +85,10 @@ class XocDiaTableTest : public TableFixture {
         p.Set(29, int32_t{20});
         return p;
     }
-    void Joined(const Variant& v, int32_t banker = -1, uint8_t phase = 2, int32_t people = 12) {
+    void Joined(const Variant& v, int32_t banker = -1, uint8_t phase = 2, int32_t people = 12,
+                int32_t seats = 9) {
         Make(v);
-        Join(JoinOf(v.game, banker, phase, people));
+        Join(JoinOf(v.game, banker, phase, people, seats));
         core::InfoMain::SoTien = 10000;
     }
     table::betting::BetFlows::Door& Door(core::Cua d) {
@@ -128,6 +130,8 @@ TEST_F(XocDiaTableTest, EitherTableSaysItEnteredOnceAndDropsTheTablesEventsBefor
         core::SaveData::GetInstance().ChuaDuocVaoBan = true;
         Make(v);
         EXPECT_EQ(board->GameId, v.game);
+        // The plain table counts nobody yet; the variant leaves its label as laid out.
+        EXPECT_EQ(board->lblTongSoNguoiChoi->Text(), v.game == EnumGameId::GXocDia ? "0" : "");
         EXPECT_EQ(Sent(16, enteredBefore + 1).size(), enteredBefore + 1);
         BetEvent(kOther, core::Cua::Chan, 1000, 7000, 100);
         EXPECT_EQ(Parts(0).pot->Text(), "0");
@@ -158,6 +162,11 @@ TEST_F(XocDiaTableTest, TheJoinOfASeatedPlayerWhileBetsAreTakenOpensTheBetting) 
         EXPECT_FLOAT_EQ(Clock(), 20);
         EXPECT_EQ(board->lblTongSoNguoiChoi->Text(), "3");
         EXPECT_TRUE(Shown(board->btnDKLamCai));
+        // Empty seats are plain (no invitation on any), the invite button shows instead of sit-down.
+        for (table::BasePlayer* seat : board->Seats())
+            EXPECT_FALSE(seat->Uid == -1 && Shown(seat->goMoiChoi)) << "seat " << seat->ViTriClient;
+        EXPECT_TRUE(Shown(board->btnMoiChoi));
+        EXPECT_FALSE(Shown(board->btnNgoiXuong));
         EXPECT_EQ(board->XocBat->ClipName(), "ResetBat");
         EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
         if (board->panelCuaVi) {
@@ -190,10 +199,33 @@ TEST_F(XocDiaTableTest, TheBankerWaitsACountdownToastsAndAFullTableOffersNoSeat)
     EXPECT_FALSE(Shown(board->btnNgoiXuong));
     EXPECT_FALSE(Shown(board->btnMoiChoi));
 
-    // The variant's small doors are dimmed while the house banks, full while a player banks.
-    Joined(kKen, kOther);
+    // A player banks and the own player bought a door: both seats carry the owner mark, no empty seat does.
+    Make(kPlain);
+    Params bought = JoinOf(kPlain.game, kOther);
+    bought.Set(33, kMe);
+    Join(bought);
+    EXPECT_TRUE(Shown(Seat(0).iconOwner));
+    EXPECT_TRUE(Shown(Seat(1).iconOwner));
+    Make(kPlain);
+    // Nobody bought: to a watcher (whose empty seats are left as they are) no empty seat is marked.
+    Params nobody = JoinAnswer(kPlain.game, 9, {{kOther, "B", 1}});
+    nobody.Set(30, kOther);
+    nobody.Set(33, int32_t{-1});
+    Join(nobody);
+    for (table::BasePlayer* seat : board->Seats())
+        EXPECT_FALSE(seat->Uid == -1 && Shown(seat->iconOwner)) << "seat " << seat->ViTriClient;
+
+    // Alone at the table: no register button. On six seats the head count is 12 less the seats.
+    Joined(kPlain, -1, 2, 1);
+    EXPECT_FALSE(Shown(board->btnDKLamCai));
+    Joined(kPlain, -1, 2, 12, 6);
+    EXPECT_EQ(board->lblTongSoNguoiChoi->Text(), "6");
+
+    // The variant's small doors are dimmed while the house banks, full while a player banks; its head
+    // count is the people less nine whatever the seats.
+    Joined(kKen, kOther, 2, 12, 6);
     EXPECT_FLOAT_EQ(board->panelCuaVi->Alpha(), 1.f);
-    EXPECT_EQ(board->lblTongSoNguoiChoi->Text(), "3");  // 12 people less nine
+    EXPECT_EQ(board->lblTongSoNguoiChoi->Text(), "3");
 }
 
 TEST_F(XocDiaTableTest, ADoorClickStakesTheChosenLevelOnlyWhenTheSeatsGoldCoversIt) {
@@ -250,6 +282,9 @@ TEST_F(XocDiaTableTest, TheOwnAcceptedBetDrawsItsStakeAndARefusalOnlyTellsWhy) {
                       Localization::Get(v.game == EnumGameId::GXocDia ? c.plain : c.ken));
             EXPECT_EQ(Door(core::Cua::Chan).chips.Shown(), 0);
             EXPECT_EQ(core::InfoMain::SoTien, 10000);
+            if (board->panelCuaVi) {
+                EXPECT_FLOAT_EQ(board->panelCuaVi->Alpha(), c.result == 5 ? 0.5f : 1.f);
+            }
         }
         if (board->panelCuaVi) {
             EXPECT_FLOAT_EQ(board->panelCuaVi->Alpha(), 0.5f);
@@ -283,6 +318,18 @@ TEST_F(XocDiaTableTest, ABetAtTheTableFliesFromTheBettorAndADoorShowsAtMostItsCa
         Run(0.35);
         EXPECT_TRUE(Inside(chip->localPosition, Door(core::Cua::BonTrang).spec.area));
         if (v.game == EnumGameId::GKenXocDia) {
+            struct Area {
+                core::Cua door;
+                int xFrom, xTo, yFrom, yTo;
+            };
+            for (const Area& a :
+                 {Area{core::Cua::BonTrang, -360, -250, -75, -30},
+                  Area{core::Cua::BonTham, -165, -45, -75, -30}, Area{core::Cua::BaTrang, 45, 165, -75, -30},
+                  Area{core::Cua::BaTham, 250, 360, -75, -30}}) {
+                const auto& area = Door(a.door).spec.area;
+                EXPECT_EQ((std::array{area.xFrom, area.xTo, area.yFrom, area.yTo}),
+                          (std::array{a.xFrom, a.xTo, a.yFrom, a.yTo}));
+            }
             EXPECT_GE(chip->localPosition.x, -360);
             EXPECT_LE(chip->localPosition.x, -251);
             EXPECT_GE(chip->localPosition.y, -75);
@@ -416,11 +463,29 @@ TEST_F(XocDiaTableTest, TheJoinsRulesLinkOpensFromTheRulesButtonOnThePlainTableO
     watcher.Set(59, std::string("https://example.org/xocdia"));
     Join(watcher);
     EXPECT_FALSE(Shown(board->btnLuatChoi));
+    EXPECT_TRUE(Shown(board->btnNgoiXuong));
+    EXPECT_FALSE(Shown(board->btnMoiChoi));
     Make(kKen);
     board->btnLuatChoi->SetActive(true);
     Join(p);
     EXPECT_TRUE(Shown(board->btnLuatChoi));
     EXPECT_TRUE(board->GetRulesUrl().empty());
+}
+
+TEST_F(XocDiaTableTest, TheVariantKeepsTheOwnTotalThroughTheRoundReset) {
+    for (const Variant& v : {kPlain, kKen}) {
+        SCOPED_TRACE(v.resource);
+        Joined(v);
+        Answer({{39, uint8_t{0}},
+                {24, uint8_t{5}},
+                {35, int64_t{2000}},
+                {38, int64_t{2000}},
+                {40, int64_t{8000}}});
+        ASSERT_EQ(board->flows->TongTienNCDatCua, 2000);
+        Dispatch(48, {{28, int32_t{15}}, {8, uint8_t{0}}});
+        EXPECT_EQ(board->flows->TongTienNCDatCua, v.game == EnumGameId::GKenXocDia ? 2000 : 0);
+        EXPECT_FALSE(Shown(Parts(1).own));
+    }
 }
 
 }  // namespace
