@@ -276,6 +276,9 @@ void GameXocDiaController::ThongBaoNhanh(const std::string& text, float seconds)
 void GameXocDiaController::SetLichSu(std::span<const int32_t> values) {
     Show(GridLichSu, true);
     if (history) history->Rebuild(values);
+    if (engine::Node* newest = history && history->Size() > 0 ? history->Item(history->Size() - 1) : nullptr)
+        if (auto* clip = game_.newestClip.empty() ? nullptr : newest->GetComponent<ui::ClipPlayer>())
+            clip->Play(game_.newestClip);
     DemChan = history ? history->Count(static_cast<int32_t>(Cua::Chan)) : 0;
     DemLe = history ? history->Count(static_cast<int32_t>(Cua::Le)) : 0;
     SetText(LblSoVanChan, std::to_string(DemChan));

@@ -40,6 +40,7 @@ const XocDiaGame& VariantXocDia() {
         g.zeroHeadCountAtCreation = false;
         g.chanPicture = "icon_Xiu";
         g.lePicture = "icon_Tai";
+        g.newestClip = "LSPingPongAni";
         g.seatRules = table::betting::KenXocDiaSeatRules;
         g.joinHeadCount = PeopleLabel::OverNine;
         return g;

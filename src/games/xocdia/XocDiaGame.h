@@ -34,6 +34,8 @@ struct XocDiaGame {
     bool zeroHeadCountAtCreation = true;
     // Pictures of the history items of Chan and Le.
     std::string chanPicture, lePicture;
+    // The newest history item plays this clip (none: the newest item only shows its mark).
+    std::string newestClip;
     table::betting::BetSeatRules (*seatRules)() = nullptr;
     // How the join writes the people without a seat.
     table::betting::PeopleLabel joinHeadCount = table::betting::PeopleLabel::OverMaxPlayer;

@@ -155,6 +155,17 @@ TEST_F(XocDiaTableTest, TheJoinOfASeatedPlayerWhileBetsAreTakenOpensTheBetting) 
         EXPECT_EQ(board->LblSoVanChan->Text(), "2");
         EXPECT_EQ(board->LblSoVanLe->Text(), "1");
         ASSERT_EQ(board->history->Size(), 3u);
+        const bool plain = v.game == EnumGameId::GXocDia;
+        EXPECT_EQ(board->history->Item(0)->Children()[0]->GetComponent<ui::Sprite>()->SpriteName(),
+                  plain ? "icon_xu1" : "icon_Xiu");
+        EXPECT_EQ(board->history->Item(1)->Children()[0]->GetComponent<ui::Sprite>()->SpriteName(),
+                  plain ? "icon_xu2" : "icon_Tai");
+        // The variant's newest item pulses.
+        for (size_t i = 0; i < 3; ++i) {
+            auto* clip = board->history->Item(i)->GetComponent<ui::ClipPlayer>();
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->IsPlaying(), v.game == EnumGameId::GKenXocDia && i == 2) << "item " << i;
+        }
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(board->history->Item(i)->Children()[1]->ActiveSelf(), i == 2) << "item " << i;
         EXPECT_EQ(screen.banners.back(), Localization::Get("moidatcuoc"));
