@@ -11,6 +11,7 @@
 #include "games/baucua/RegisterBauCua.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
+#include "games/xocdia/InstallXocDia.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/login/Register.h"
 #include "net/InstallLinks.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     maubinh::InstallMauBinh();
     baucua::RegisterBauCuaComponents();
     boogyi::InstallBoogyi();
+    xocdia::InstallXocDia();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();

@@ -12,6 +12,8 @@
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/threecard/ThreeCardController.h"
+#include "games/xocdia/GameXocDiaController.h"
+#include "games/xocdia/InstallXocDia.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/ui/Button.h"
@@ -32,6 +34,7 @@ class MainGameControllerTest : public LobbyFixture {
         shankoemee::InstallShanKoeMee();
         maubinh::InstallMauBinh();
         boogyi::InstallBoogyi();
+        xocdia::InstallXocDia();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -120,8 +123,9 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        // A game with a board of its own (poker, the three-card games) has no stand-in name to show.
-        const bool ownBoard = game == G::GPoker || game == G::GBaCay || game == G::GBaiCao;
+        // A game with a board of its own (poker, the three-card games, Xoc Dia) has no stand-in name to show.
+        const bool ownBoard = game == G::GPoker || game == G::GBaCay || game == G::GBaiCao ||
+                              game == G::GXocDia || game == G::GKenXocDia;
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),

@@ -34,6 +34,9 @@
 #ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
 #include "games/shankoemee/InstallShanKoeMee.h"
 #endif
+#ifdef HALL_HAVE_XOCDIA_COMPONENTS
+#include "games/xocdia/InstallXocDia.h"
+#endif
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
 #include "lobby/login/Register.h"
 #endif
@@ -116,6 +119,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
         shankoemee::InstallShanKoeMee();
+#endif
+#ifdef HALL_HAVE_XOCDIA_COMPONENTS
+        xocdia::InstallXocDia();
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
         slots::InstallSlotMachine();
