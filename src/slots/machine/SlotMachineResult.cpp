@@ -465,7 +465,7 @@ void SlotMachine::PlayMegaWinCount(int64_t amount) {
 }
 
 engine::Routine SlotMachine::CountBigMega(int64_t amount, int64_t* counter) {
-    ui::Label* label = controller_ ? controller_->BigWinLabel() : nullptr;
+    const engine::Ref<ui::Label> label = controller_ ? controller_->BigWinLabel() : nullptr;
     *counter = 0;
     bigMoveTween_.Kill();
     bigCountTween_.Kill();
@@ -480,14 +480,15 @@ engine::Routine SlotMachine::CountBigMega(int64_t amount, int64_t* counter) {
     if (label)
         bigMoveTween_ =
             engine::Tween::MoveLocal(label->node(), kBigWinLabelEnd, 2).SetEase(engine::Ease::Linear);
+    // The counter is the machine's: the count dies with the machine, and skips a label already gone.
     bigCountTween_ = engine::Tween::Int64(0, amount, timeHienBigMegaWin,
                                           [label, counter](int64_t v) {
                                               *counter = v;
                                               if (label) label->SetText(core::ToolFormat::Format_Money(v));
                                           })
                          .SetEase(engine::Ease::Linear)
+                         .Bind(*this)
                          .OnComplete([] { core::SoundController::PlaySound("CountingEnd"); });
-    if (label) bigCountTween_.Bind(label->node());
 }
 
 void SlotMachine::ClickTatBigMegaWin() {
