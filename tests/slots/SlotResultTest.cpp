@@ -403,6 +403,13 @@ TEST_F(SlotResultTest, BonusBoxesAnimateTheirLinesThenOpenTheThemesBonusGame) {
     Run(3, kFrame);
     EXPECT_EQ(panels.calls, std::vector<std::string>{"ThietLapGame 3 4"});
     EXPECT_FALSE(bar->togAuto->Value());
+    // An answer without key 33 keeps the bonus lines the machine has.
+    Run(1, kFrame);
+    bar->btnSpin->Click();
+    ASSERT_TRUE(bar->isSpinning());
+    Answer(Played());
+    ASSERT_EQ(M().ListKQDongBonus.size(), 1u);
+    EXPECT_EQ(M().ListKQDongBonus[0].IndexDong, 0);
 }
 
 TEST_F(SlotResultTest, ATapOnTheBigWinEndsTheDisplayReplaysTheLinesAndFreesTheControls) {
