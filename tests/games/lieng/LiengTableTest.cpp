@@ -281,4 +281,11 @@ TEST_F(LiengTableTest, AnEarlyWinPaysTwoSecondsLaterAndShowingCardsMovesOnlyTheO
     EXPECT_EQ((std::array{still.x, still.y}), (std::array{third.x, third.y}));
 }
 
+TEST_F(LiengTableTest, ATableOfMoreThanNineSeatsLaysOutNineAndHidesTheRest) {
+    Join(JoinAnswer(EnumGameId::GLieng, 10, {{kMe, "Me", 0, State::NgoiCho, kGold}}));
+    ASSERT_EQ(Board().Seats().size(), 10u);
+    EXPECT_TRUE(LSeat(8).node().ActiveSelf());
+    EXPECT_FALSE(LSeat(9).node().ActiveSelf());
+}
+
 }  // namespace
