@@ -75,6 +75,8 @@ const poker::PokerFrame& LiengFrameData() {
         f.exitChipStep = 0.1;
         f.standUpChipStep = 0.1;
         f.foldChipStep = 0.1;
+        f.payChipStep = 0.1;
+        f.paySound = "cuoc";
         f.earlyWinSeconds = 2;
         f.sliderFloor = 0.05;
         f.ownShownCards = {{{-47, 155, 0}, {45, 155, 0}}};  // the third card stays where it is

@@ -28,7 +28,6 @@ using State = core::TrangThaiNguoiChoi;
 
 namespace {
 
-constexpr double kPayChipStep = 0.13;
 constexpr double kEarlyWinChipStep = 0.1;
 constexpr double kEndFoldChipStep = 0.15;
 constexpr float kShowOwnCardsSeconds = 0.4f;
@@ -151,7 +150,7 @@ void GamePokerController::PayPotToWinner(int32_t winner, int32_t pot, int32_t sh
     if (!seat) return;
     const auto client = static_cast<size_t>(seat->ViTriClient);
     const engine::Vec3 target = client < kAnchors ? localPos[client] : engine::Vec3{};
-    core::SoundController::PlaySound("TinhTien");
+    core::SoundController::PlaySound(frame_.paySound);
     if (pot < 0 || static_cast<size_t>(pot) >= listChipsPot.size()) {
         engine::log::Warn("poker: pot {} is not on a table of {}; nothing paid from it", pot,
                           listChipsPot.size());
@@ -169,7 +168,7 @@ void GamePokerController::PayPotToWinner(int32_t winner, int32_t pot, int32_t sh
     const size_t count = left == 1 ? chips.size() : chips.size() / static_cast<size_t>(left);
     table::ChipStack paid(chips.begin(), chips.begin() + static_cast<std::ptrdiff_t>(count));
     chips.erase(chips.begin(), chips.begin() + static_cast<std::ptrdiff_t>(count));
-    FlyChips(paid, target, kPayChipStep);
+    FlyChips(paid, target, frame_.payChipStep);
     if (chips.empty()) DestroyPotPlate(p);
 }
 

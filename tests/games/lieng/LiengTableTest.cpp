@@ -281,6 +281,32 @@ TEST_F(LiengTableTest, AnEarlyWinPaysTwoSecondsLaterAndShowingCardsMovesOnlyTheO
     EXPECT_EQ((std::array{still.x, still.y}), (std::array{third.x, third.y}));
 }
 
+TEST_F(LiengTableTest, TheEndTurnsTheHandsUpWithTheirKindsAndAResultPaysTheChipsAtATenthOfASecondEach) {
+    StartHand();
+    Dispatch(46, {{1, std::vector<int32_t>{kMe, kOther}},
+                  {2, std::string(R"({"LaBaiNguoiChoi":[[4,17,30],[1,2,3]]})")},
+                  {5, std::vector<int32_t>{10, 7}},
+                  {6, kOther},
+                  {7, int32_t{1}},
+                  {8, int64_t{9900}},
+                  {9, int64_t{0}},
+                  {10, std::vector<int64_t>{5300}}});
+    EXPECT_EQ(CardsShown(LSeat(0)), 3u);  // the own cards too, from the card record
+    EXPECT_EQ(CardsShown(LSeat(1)), 3u);
+    EXPECT_EQ(LSeat(1).lblDiem->Text(), Localization::FormatArgs(Localization::Get("Diem"), {"7"}));
+    EXPECT_EQ(LSeat(0).lblDiem->Text(), Localization::Get("Anh"));
+    Run(1);  // the seats' chips have reached the pot
+    const size_t chips = Board().listChipsPot.at(0).size();
+    ASSERT_GE(chips, 3u);
+    Dispatch(29, {{1, kMe},
+                  {2, int64_t{5300}},
+                  {3, int64_t{15200}},
+                  {6, std::vector<int32_t>{0}},
+                  {7, std::vector<int32_t>{1}}});
+    Run(0.1 * static_cast<double>(chips) + 0.02);
+    EXPECT_EQ(ChipsOnTable(), 0u);
+}
+
 TEST_F(LiengTableTest, ATableOfMoreThanNineSeatsLaysOutNineAndHidesTheRest) {
     Join(JoinAnswer(EnumGameId::GLieng, 10, {{kMe, "Me", 0, State::NgoiCho, kGold}}));
     ASSERT_EQ(Board().Seats().size(), 10u);
