@@ -4,10 +4,10 @@
 
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
-#include "games/maubinh/CodeGameMauBinh.h"
-#include "games/maubinh/InstallMauBinh.h"
 #include "games/boogyi/GameBoogyi.h"
 #include "games/boogyi/InstallBoogyi.h"
+#include "games/maubinh/CodeGameMauBinh.h"
+#include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
@@ -123,9 +123,10 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        // A game with a board of its own (poker, the three-card games, Xoc Dia) has no stand-in name to show.
-        const bool ownBoard = game == G::GPoker || game == G::GBaCay || game == G::GBaiCao ||
-                              game == G::GXocDia || game == G::GKenXocDia;
+        // A game with a board of its own (poker, Lieng, the three-card games, Xoc Dia) has no stand-in name
+        // to show.
+        const bool ownBoard = game == G::GPoker || game == G::GLieng || game == G::GBaCay ||
+                              game == G::GBaiCao || game == G::GXocDia || game == G::GKenXocDia;
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
@@ -188,7 +189,7 @@ TEST_F(MainGameControllerTest, AStandInBoardListsTheJoinedPlayersAndItsLeaveButt
 
 TEST_F(MainGameControllerTest, LeavingWithTheExitFlagShowsTheStakeListAndAsksForItAgain) {
     auto& screen = Enter();
-    MoveInto(G::GLieng);
+    MoveInto(G::GMauBinh);
     net::ReciveFromServer::parse(Response(9, 0));
     table::BaseTable* board = screen.BanHienTai();
     ASSERT_NE(board, nullptr);
@@ -204,10 +205,10 @@ TEST_F(MainGameControllerTest, LeavingWithTheExitFlagShowsTheStakeListAndAsksFor
     EXPECT_EQ(core::SaveData::GetInstance().getCurScreen(), 2);
     const auto asked = Sent(6);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{7});
+    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), static_cast<uint8_t>(G::GMauBinh));
 
     // Another player's exit leaves the table as it is.
-    MoveInto(G::GLieng);
+    MoveInto(G::GMauBinh);
     net::ReciveFromServer::parse(Response(9, 0));
     net::ReciveFromServer::parse(Event(28, Params{{1, int64_t{43}}}));
     EXPECT_TRUE(Shown(screen.banChoi_TongQuan));

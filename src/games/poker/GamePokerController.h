@@ -109,7 +109,7 @@ class GamePokerController : public table::BaseTable {
     PokerPlayer* PokerSeatOf(int32_t uid) const;
 
     // ---- the frame's operations
-    void ResetGame();
+    virtual void ResetGame();
     void ClearTable();
     void HideBoardCards();
     void InitPositions();
@@ -182,6 +182,8 @@ class GamePokerController : public table::BaseTable {
     void ShowWinnerHand(int32_t winner, int32_t type, const std::vector<int32_t>& best);
     void PayPotToWinner(int32_t winner, int32_t pot, int32_t share);
     void MoveChipsToWinner(int32_t winner, int32_t pot, int32_t seat);
+    // The end of the betting: every playing seat's chips go to the pots and every seated player waits.
+    void GatherBetsAtEnd();
     engine::Routine EarlyWinEffect(int32_t winner, int64_t won, int64_t balance);
 
     // ---- the hand's messages (PokerBetting.cpp, the end in PokerShowdown.cpp)
@@ -196,6 +198,8 @@ class GamePokerController : public table::BaseTable {
     void ResponseHandRank(const linklib::OperationResponse& response) override;
     engine::Routine DealCards(int effect, std::vector<int32_t> ids, std::vector<int32_t> allowed,
                               int32_t turnTime);
+    // A small face-down card from `from` to the seat's small cards, destroyed on arrival.
+    void FlyDealtCard(PokerPlayer& seat, float scale, engine::Vec3 from);
     engine::Routine NextTurnAfter(double delay, int32_t uid, std::vector<int32_t> allowed, int32_t turnTime);
 
     // ---- the table events of the frame
@@ -214,6 +218,8 @@ class GamePokerController : public table::BaseTable {
   private:
     void FindPokerParts();
     void BindPokerButtons();
+
+  protected:  // shared with the tables that derive from the frame
     // A seat's action as its name in yellow with the action's label and sound; `checkSound` names the
     // check's sound. `answer`: the betting answer, whose bets show the round's bet and its chips; else
     // the last action of a street, where a call or all in adds `roundBet` in chips.
@@ -233,6 +239,7 @@ class GamePokerController : public table::BaseTable {
     double Now() const;
     void DestroyOwnObjects();
 
+  private:
     PokerFrame frame_;
     bool partsFound_ = false;
     bool destroying_ = false;

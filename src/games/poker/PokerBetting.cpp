@@ -38,13 +38,6 @@ constexpr int32_t A(Action a) {
     return static_cast<int32_t>(a);
 }
 
-// The action of a betting message: a 32-bit number or a byte, as the server may send it.
-std::optional<int32_t> ActionOf(const Params& p, uint8_t key) {
-    if (auto v = p.TryGetInt(key)) return v;
-    if (auto b = p.TryGet<uint8_t>(key)) return int32_t{*b};
-    return std::nullopt;
-}
-
 }  // namespace
 
 // ---- a seat's action as the server tells it
@@ -147,7 +140,7 @@ void GamePokerController::ResponseBetting(const linklib::OperationResponse& resp
     if (PokerPlayer* previous = PokerSeatOf(nextId)) previous->EndTurn();
     BaseTable::ResponseBetting(response);
     StopRoutine(hieuungchuyenturn);
-    const auto action = ActionOf(p, k.action);
+    const auto action = params::ActionOf(p, k.action);
     if (!action) return params::Dropped("ResponseBetting", "key 1 is not an action");
     constexpr const char* kHandler = "ResponseBetting";
     if (*action == A(Action::TinhKQ) || *action < A(Action::Fold) || *action > A(Action::PhatBai)) return;
@@ -208,6 +201,16 @@ void GamePokerController::ResponseBetting(const linklib::OperationResponse& resp
     }
 }
 
+void GamePokerController::FlyDealtCard(PokerPlayer& seat, float scale, engine::Vec3 from) {
+    if (!bainhogo || !ListCardChia) return;
+    engine::Node* card = core::Tool::Clone(*bainhogo, *ListCardChia, {scale, scale, 1}, from);
+    core::SoundController::PlaySound("ChiaBai");
+    if (!card) return;
+    card->SetActive(true);
+    const engine::Vec3 to = seat.labai ? seat.labai->WorldPosition() : seat.node().WorldPosition();
+    core::ToolTranform::TweenPosSceneThenDestroy(*card, to, static_cast<float>(frame_.dealCardSeconds));
+}
+
 engine::Routine GamePokerController::DealCards(int effect, std::vector<int32_t> ids,
                                                std::vector<int32_t> allowed, int32_t turnTime) {
     if (effect == 0) co_return;
@@ -222,15 +225,7 @@ engine::Routine GamePokerController::DealCards(int effect, std::vector<int32_t> 
         for (size_t i = 0; i < ids.size(); ++i) {
             PokerPlayer* seat = PokerSeatOf(ids[i]);
             if (seat && bainhogo && ListCardChia) {
-                engine::Node* card =
-                    core::Tool::Clone(*bainhogo, *ListCardChia, {kDealScale, kDealScale, 1}, kDealFrom);
-                core::SoundController::PlaySound("ChiaBai");
-                if (card) {
-                    card->SetActive(true);
-                    const engine::Vec3 to =
-                        seat->labai ? seat->labai->WorldPosition() : seat->node().WorldPosition();
-                    core::ToolTranform::TweenPosSceneThenDestroy(*card, to, static_cast<float>(step));
-                }
+                FlyDealtCard(*seat, kDealScale, kDealFrom);
                 co_await engine::Wait(step);
                 if (PokerPlayer* dealt = PokerSeatOf(ids[i])) {
                     const bool mine = dealt->Uid == InfoMain::Uid;

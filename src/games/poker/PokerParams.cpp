@@ -33,6 +33,12 @@ int64_t OptionalLong(const Params& p, uint8_t key, int64_t fallback, std::string
     return fallback;
 }
 
+std::optional<int32_t> ActionOf(const linklib::Params& p, uint8_t key) {
+    if (auto v = p.TryGetInt(key)) return v;
+    if (auto b = p.TryGet<uint8_t>(key)) return int32_t{*b};
+    return std::nullopt;
+}
+
 void Dropped(std::string_view handler, std::string_view why) {
     engine::log::Warn("poker: {} not handled: {}", handler, why);
 }

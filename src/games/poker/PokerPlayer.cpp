@@ -144,7 +144,7 @@ void PokerPlayer::CloneCardItems() {
     }
     clonedcard = true;
     ListCardItems.clear();
-    for (int depth : {14, 15}) {
+    for (int depth = 14; depth < 14 + style_.cardViews; ++depth) {
         engine::Node* copy = core::Tool::Clone(*templ, node(), engine::Vec3::One(), kZero);
         auto* card = copy ? copy->GetComponent<table::CardScript>() : nullptr;
         if (!card) {
