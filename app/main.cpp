@@ -9,6 +9,7 @@
 #include "core/shell/InstallShell.h"
 #include "games/maubinh/InstallMauBinh.h"
 #include "games/baucua/RegisterBauCua.h"
+#include "games/quick/RegisterQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/login/Register.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     shankoemee::InstallShanKoeMee();
     maubinh::InstallMauBinh();
     baucua::RegisterBauCuaComponents();
+    quick::RegisterQuickComponents();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();

@@ -49,8 +49,6 @@ class MiniBauCuaController : public engine::Component,
     static constexpr float kOpenSeconds = 2.5f;
     static constexpr float kResultSeconds = 5;
     static constexpr float kGoldChangeDelay = 7;
-    static constexpr int kFastWheelFrom = 10;
-    static constexpr float kFastWheelScale = 7;
 
     // The layout's objects.
     Labels LblTongGold{};

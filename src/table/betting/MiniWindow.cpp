@@ -1,16 +1,19 @@
 #include "table/betting/MiniWindow.h"
 
 #include "core/app/SaveData.h"
+#include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/popups/PopupController.h"
 #include "core/ports/HallPanels.h"
 #include "core/setup/EnumGameId.h"
 #include "core/widgets/NumberFonts.h"
+#include "core/widgets/SkeletonAnimation.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "table/betting/MiniClock.h"
 #include "table/betting/MiniStake.h"
 
 namespace table::betting {
@@ -77,6 +80,43 @@ void ShowRefusal(bool windowShown, const std::function<void(const std::string&)>
         windowToast(text);
     else
         core::Tool::SetMessage(text, seconds);
+}
+
+namespace {
+constexpr const char* kClockTick = "ChayNhacDongHo";
+constexpr const char* kEndLastSeconds = "EndLastSeconds";
+constexpr int kFastWheelFrom = 10;
+constexpr float kFastWheelScale = 7;
+}  // namespace
+
+void RunWindowClock(engine::Component& window, float& left, bool& running, double delta,
+                    const WindowClock& parts, std::function<void()> endLastSeconds) {
+    const ClockFrame frame = ClockStep(left, running, delta);
+    if (!frame.ran) {
+        if (parts.number) parts.number->node().SetActive(false);
+        return;
+    }
+    if (parts.number) parts.number->SetText(std::to_string(frame.shown));
+    if (parts.wheel) parts.wheel->timeScale = frame.shown <= kFastWheelFrom ? kFastWheelScale : 1;
+    if (!frame.lastSeconds) return;
+    if (parts.status) parts.status->node().SetActive(false);
+    if (parts.lastSeconds) {
+        parts.lastSeconds->node().SetActive(true);
+        parts.lastSeconds->Play("animation", false);
+    }
+    window.CancelInvoke(kClockTick);
+    window.InvokeRepeating(kClockTick, 1, 1, [] { core::SoundController::PlaySound("dongho"); });
+    window.CancelInvoke(kEndLastSeconds);
+    window.Invoke(kEndLastSeconds, kClockLastSeconds, std::move(endLastSeconds));
+}
+
+void EndLastSeconds(engine::Component& window, core::SkeletonAnimation* lastSeconds) {
+    if (lastSeconds) lastSeconds->node().SetActive(false);
+    window.CancelInvoke(kClockTick);
+}
+
+void StopClockTick(engine::Component& window) {
+    window.CancelInvoke(kClockTick);
 }
 
 }  // namespace table::betting

@@ -18,6 +18,9 @@ class Node;
 namespace ui {
 class Label;
 }
+namespace core {
+class SkeletonAnimation;
+}
 
 namespace table::betting {
 
@@ -44,5 +47,21 @@ std::string RefusalText(const BetRefusal& refusal);
 // still heard: it goes to the global toast.
 void ShowRefusal(bool windowShown, const std::function<void(const std::string&)>& windowToast,
                  const std::string& text, float seconds);
+
+// The window's round clock, one frame: the number shown, the ring turning fast from ten, and on reaching
+// the last seconds the status hidden, their animation played, the tick every second and, 4 s later,
+// `endLastSeconds` (which calls EndLastSeconds).
+struct WindowClock {
+    ui::Label* number = nullptr;
+    core::SkeletonAnimation* wheel = nullptr;
+    core::SkeletonAnimation* lastSeconds = nullptr;
+    ui::Label* status = nullptr;
+};
+void RunWindowClock(engine::Component& window, float& left, bool& running, double delta,
+                    const WindowClock& parts, std::function<void()> endLastSeconds);
+// Hides the last-seconds animation and stops the tick.
+void EndLastSeconds(engine::Component& window, core::SkeletonAnimation* lastSeconds);
+// A new countdown stops the tick of the last one.
+void StopClockTick(engine::Component& window);
 
 }  // namespace table::betting
