@@ -159,6 +159,11 @@ void BigSmallController::ClearChips() {
 
 void BigSmallController::OpenBigSmallResponse(const core::Response& response) {
     const linklib::Params& p = response.parameters;
+    // Shown first: a window never shown before finds its objects only when it is first shown.
+    if (auto* lobby = lobby::MainGameController::instance)
+        lobby->ActivePanelTaiXiu(true);
+    else
+        node().SetActive(true);
     sotienncchinhdadat = 0;
     SetShown(lblGoldThayDoi, false);
     SetShown(moneyFlyAnimation, false);
@@ -244,10 +249,6 @@ void BigSmallController::OpenBigSmallResponse(const core::Response& response) {
     SetText(lblSoNgDatTai, Money(playersTai));
     SetText(lblSoNgDatXiu, Money(playersXiu));
 
-    if (auto* lobby = lobby::MainGameController::instance)
-        lobby->ActivePanelTaiXiu(true);
-    else
-        node().SetActive(true);
     if (ActiveAndEnabled()) BuildHistoryStrip(history);
     if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
 }

@@ -10,6 +10,7 @@
 #include "games/quick/BigSmallController.h"
 #include "games/quick/RegisterQuick.h"
 #include "lobby/LobbyFixture.h"
+#include "net/send/SendToServer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -88,6 +89,13 @@ class BigSmallTest : public lobby_test::LobbyFixture {
             bets.emplace_back(r.parameters.GetInt(1), r.parameters.GetLong(2));
         return bets;
     }
+    // The bets the server has heard once a later request has arrived (the link keeps the order).
+    size_t BetsHeard() {
+        const size_t before = game.WithCode(kHistory).size();
+        net::SendToServer::XemLichSuTaiXiu(core::EnumGameId::GTaiXiuMoi);
+        Sent(kHistory, before + 1);
+        return game.WithCode(kBet).size();
+    }
     // `seconds` of frames of a tenth of a second, as a running window sees them.
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-6; t += 0.1) Step(0.1);
@@ -102,6 +110,8 @@ class BigSmallTest : public lobby_test::LobbyFixture {
 TEST_F(BigSmallTest, RequestsCarryTheWindowsGameAndEveryHideSaysGoodbye) {
     Open();
     ASSERT_TRUE(window->node().ActiveInHierarchy());
+    EXPECT_EQ(window->lblIDVan->Text(), "#88") << "the first opening fills the window";
+    EXPECT_EQ(window->gridLichSu->ChildCount(), 2u);
     Press("Main/BtnXepHang");
     Press("Main/BtnLichSu");
     EXPECT_EQ(Sent(kRank)[0].parameters, (Params{{0, Value(kRank)}, {255, Value(kGame)}}));
@@ -124,7 +134,7 @@ TEST_F(BigSmallTest, TheMinimumTheGoldAndTheSideLockGuardTheStake) {
     Press("Main/listbtnDatCuoc/BtnMucCuoc1");  // 500
     Press("Main/listbtnDatCuoc/BtnXacNhan");
     EXPECT_TRUE(ToastShows(Localization::Format(Localization::Get("dattoithieu"), "1,000")));
-    EXPECT_TRUE(Sent(kBet, 0).empty()) << "below the minimum nothing leaves";
+    EXPECT_EQ(BetsHeard(), 0u) << "below the minimum nothing leaves";
     Press("Main/listbtnDatCuoc/BtnMucCuoc1");
     Press("Main/listbtnDatCuoc/BtnXacNhan");
     ASSERT_EQ(Bets(), (std::vector<std::pair<int32_t, int64_t>>{{1, 1'000}}))
@@ -150,7 +160,7 @@ TEST_F(BigSmallTest, NoSideChosenSendsNothing) {
     Open(0);
     window->sotiencuoc = 2'000;
     window->ClickXacNhan();
-    EXPECT_TRUE(Sent(kBet, 0).empty());
+    EXPECT_EQ(BetsHeard(), 0u);
 }
 
 TEST_F(BigSmallTest, EachRefusalSaysItsTextAndTreatsTheStakeItsWay) {
@@ -243,7 +253,7 @@ TEST_F(BigSmallTest, ClosingBelowTheMinimumStaysOpenAndALateRefusalIsTheGlobalTo
     popup->clickOk();
     EXPECT_TRUE(window->node().ActiveInHierarchy()) << "a stake below the minimum keeps the window";
     EXPECT_TRUE(ToastShows(Localization::Format(Localization::Get("dattoithieu"), "1,000")));
-    EXPECT_TRUE(Sent(kBet, 0).empty());
+    EXPECT_EQ(BetsHeard(), 0u);
 
     Press("Main/listbtnDatCuoc/BtnMucCuoc1");
     Press("Main/BtnDong");
