@@ -10,6 +10,7 @@
 #include "games/baucua/RegisterBauCua.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/InstallMauBinh.h"
+#include "games/quick/RegisterQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/xocdia/InstallXocDia.h"
 #include "lobby/InstallLobby.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     baucua::RegisterBauCuaComponents();
     boogyi::InstallBoogyi();
     xocdia::InstallXocDia();
+    quick::RegisterQuickComponents();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();

@@ -28,6 +28,8 @@ class BigSmallControllerPort {
     virtual void BetBigSmallEvent(const linklib::EventData& /*event*/) {}
     virtual void DemNguocDatCuocTaiXiuEvent(const linklib::EventData& /*event*/) {}
     virtual void EndBetBigSmallEvent(const linklib::EventData& /*event*/) {}
+    // The banker covers the bets for `seconds` (the shared countdown in state 1).
+    virtual void SetTimeCaiCanCua(int32_t /*seconds*/) {}
 };
 
 // The mini Bau Cua panel over the lobby.

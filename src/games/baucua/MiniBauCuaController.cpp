@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
+#include "table/betting/MiniWindow.h"
 #include "table/effects/EffectParts.h"
 
 namespace baucua {
@@ -178,16 +179,9 @@ void MiniBauCuaController::Close() {
         node().SetActive(false);
         return;
     }
-    core::PopupController::Ask({
-        .content =
-            ui::Localization::Format(L("xacnhandatcuaminibaucua"), ToolFormat::Format_Money(_sotiencuoc)),
-        .title = L("thongbao"),
-        .showClose = true,
-        .textOk = L("xacnhan"),
-        .textCancel = L("boqua"),
-        .onOk = [this] { ConfirmBetAndClose(); },
-        .onCancel = [this] { CancelBetAndClose(); },
-    });
+    table::betting::AskBeforeClosing(
+        ui::Localization::Format(L("xacnhandatcuaminibaucua"), ToolFormat::Format_Money(_sotiencuoc)),
+        L("thongbao"), [this] { ConfirmBetAndClose(); }, [this] { CancelBetAndClose(); });
 }
 
 void MiniBauCuaController::ConfirmBetAndClose() {
@@ -257,19 +251,9 @@ void MiniBauCuaController::BetMiniBauCuaResponse(const core::Response& response)
 
 void MiniBauCuaController::Refuse(int16_t returnCode) {
     const table::betting::BetRefusal refusal = table::betting::RefusalOf(returnCode);
-    std::string text = L(refusal.key);
-    if (refusal.maintenance) {
-        const core::EnumGameId current = core::SaveData::GameIDCurrent;
-        const auto* hall = core::HallScreenPort::Current();
-        if (current != core::EnumGameId::Lobby && hall && hall->TableOverviewShown())
-            text = ui::Localization::Format(
-                L("baotriminigame"), ui::Localization::Get(std::string(core::EnumGameIdName(current))));
-    }
-    // A bet confirmed while closing is answered after the panel went: the player still hears of a refusal.
-    if (Shown())
-        SetMessageMiniBauCua(text, kStakeToastSeconds);
-    else
-        core::Tool::SetMessage(text, kStakeToastSeconds);
+    table::betting::ShowRefusal(
+        Shown(), [this](const std::string& text) { SetMessageMiniBauCua(text, kStakeToastSeconds); },
+        table::betting::RefusalText(refusal), kStakeToastSeconds);
     if (!refusal.keepStake) {
         _sotiencuoc = 0;
         UpdateStakeLabel();
@@ -281,15 +265,7 @@ void MiniBauCuaController::Refuse(int16_t returnCode) {
 // ---- the toast and the notice ----
 
 void MiniBauCuaController::SetMessageMiniBauCua(const std::string& text, float seconds) {
-    StopRoutine(_tbnhanh);
-    _tbnhanh = StartRoutine(ToastRoutine(text, seconds));
-}
-
-engine::Routine MiniBauCuaController::ToastRoutine(std::string text, float seconds) {
-    SetShown(PopupToast, true);
-    SetText(LblContent, text);
-    co_await engine::Wait(seconds);
-    SetShown(PopupToast, false);
+    table::betting::ShowWindowToast(*this, _tbnhanh, PopupToast, LblContent, text, seconds);
 }
 
 void MiniBauCuaController::ShowNotice(const std::string& text) {
@@ -301,10 +277,9 @@ void MiniBauCuaController::ShowNotice(const std::string& text) {
 
 void MiniBauCuaController::ChangeGold(core::TrangThaiTaiXiu state, int64_t amount) {
     if (state != core::TrangThaiTaiXiu::TinhKetQua || amount == 0 || !LblGoldThayDoi) return;
-    LblGoldThayDoi->SetBitmapFont(core::kNumberFont);
     const bool win = amount > 0;
-    LblGoldThayDoi->SetText(win ? table::WinText(amount, table::MoneyColor::Yellow)
-                                : table::LossText(amount, table::MoneyColor::Black));
+    table::betting::WriteGoldChange(LblGoldThayDoi, amount,
+                                    win ? table::MoneyColor::Yellow : table::MoneyColor::Black);
     _time = kGoldChangeDelay;
     CancelInvoke(kGoldFloat);
     CancelInvoke(kWinEffect);
@@ -313,13 +288,7 @@ void MiniBauCuaController::ChangeGold(core::TrangThaiTaiXiu state, int64_t amoun
 }
 
 void MiniBauCuaController::FloatGoldChange() {
-    if (!Shown() || !LblGoldThayDoi) return;
-    engine::Node& label = LblGoldThayDoi->node();
-    label.SetActive(true);
-    label.localPosition = kGoldFrom;
-    engine::Tween::MoveLocal(label, kGoldTo, _time).Bind(*this).Exclusive().OnComplete([this] {
-        HideGoldChange();
-    });
+    if (Shown()) table::betting::FloatGoldChange(*this, LblGoldThayDoi, _time);
 }
 
 void MiniBauCuaController::PlayWinEffect() {

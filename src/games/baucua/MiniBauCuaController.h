@@ -49,10 +49,6 @@ class MiniBauCuaController : public engine::Component,
     static constexpr float kOpenSeconds = 2.5f;
     static constexpr float kResultSeconds = 5;
     static constexpr float kGoldChangeDelay = 7;
-    static constexpr engine::Vec3 kGoldFrom{0, -300, 0};
-    static constexpr engine::Vec3 kGoldTo{0, -60, 0};
-    static constexpr int kFastWheelFrom = 10;
-    static constexpr float kFastWheelScale = 7;
 
     // The layout's objects.
     Labels LblTongGold{};
@@ -156,7 +152,6 @@ class MiniBauCuaController : public engine::Component,
     void Refuse(int16_t returnCode);
     bool ActiveAndEnabled() const;
     engine::Routine ResultRoutine(std::vector<uint8_t> dice, std::vector<int32_t> counts, int32_t seconds);
-    engine::Routine ToastRoutine(std::string text, float seconds);
 };
 
 }  // namespace baucua

@@ -15,16 +15,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
-#include "table/betting/MiniClock.h"
+#include "table/betting/MiniWindow.h"
 
 namespace baucua {
 
 using core::ToolFormat;
 
 namespace {
-constexpr const char* kClockTick = "ChayNhacDongHo";
-constexpr const char* kEndCountdown = "EndCountdownAnimation";
-constexpr const char* kLastSecondsAnimation = "animation";
 constexpr const char* kWheelAnimation = "animation";
 
 enum class TrangThaiBanBauCuaMini : uint8_t { DatCua = 0, MoBat = 1, KetThuc = 2 };
@@ -281,33 +278,17 @@ void MiniBauCuaController::StartCountdown(int32_t seconds) {
     HideLastSeconds();
     SetShown(VongXoayCham, true);
     SetShown(LblDemNguoc, true);
-    CancelInvoke(kClockTick);
+    table::betting::StopClockTick(*this);
 }
 
 void MiniBauCuaController::Update() {
-    const table::betting::ClockFrame frame =
-        table::betting::ClockStep(_timeDh, _demdongho, engine()->clock().DeltaTime());
-    if (!frame.ran) {
-        SetShown(LblDemNguoc, false);
-        return;
-    }
-    SetText(LblDemNguoc, std::to_string(frame.shown));
-    if (VongXoayCham) VongXoayCham->timeScale = frame.shown <= kFastWheelFrom ? kFastWheelScale : 1;
-    if (!frame.lastSeconds) return;
-    SetShown(LblThongbao, false);
-    if (DemNguocCuoi) {
-        DemNguocCuoi->node().SetActive(true);
-        DemNguocCuoi->Play(kLastSecondsAnimation, false);
-    }
-    CancelInvoke(kClockTick);
-    InvokeRepeating(kClockTick, 1, 1, [] { core::SoundController::PlaySound("dongho"); });
-    CancelInvoke(kEndCountdown);
-    Invoke(kEndCountdown, table::betting::kClockLastSeconds, [this] { EndCountdownAnimation(); });
+    table::betting::RunWindowClock(*this, _timeDh, _demdongho, engine()->clock().DeltaTime(),
+                                   {LblDemNguoc, VongXoayCham, DemNguocCuoi, LblThongbao},
+                                   [this] { EndCountdownAnimation(); });
 }
 
 void MiniBauCuaController::EndCountdownAnimation() {
-    HideLastSeconds();
-    CancelInvoke(kClockTick);
+    table::betting::EndLastSeconds(*this, DemNguocCuoi);
 }
 
 }  // namespace baucua

@@ -150,6 +150,9 @@ core::BigSmallResponsesPort* MainGameController::BigSmallPanel() {
 core::MiniBauCuaResponsesPort* MainGameController::MiniBauCuaPanel() {
     return PortOn<core::MiniBauCuaResponsesPort>(PanelBauCuaMini_);
 }
+table::BigSmallControllerPort* MainGameController::panelTaiXiu() {
+    return PortOn<table::BigSmallControllerPort>(panelTaiXiu_);
+}
 table::MiniBauCuaControllerPort* MainGameController::PanelBauCuaMini() {
     return PortOn<table::MiniBauCuaControllerPort>(PanelBauCuaMini_);
 }

@@ -57,7 +57,7 @@ void MainGameController::CountDownTaiXiu(int phase, int seconds, int result) {
         Show(lblDemNguocTaiXiu, false);
         Show(sprKetQuaTaiXiu, false);
         Show(nenketquaTaiXiu, false);
-        // The big/small panel learns the balancing time once its own controller is built.
+        if (auto* window = panelTaiXiu()) window->SetTimeCaiCanCua(seconds);
     } else if (phase == 2) {
         Show(caican, false);
         if (result == 1 || result == 2) {

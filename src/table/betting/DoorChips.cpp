@@ -51,7 +51,7 @@ engine::Node* DoorChips::At(int index) const {
 
 void DoorChips::Reset() {
     counter_ = 0;
-    depth_ = kFirstDepth;
+    depth_ = firstDepth_;
     for (auto* chip : chips_) chip->SetActive(false);
 }
 

@@ -37,7 +37,8 @@ class DoorChips {
   public:
     static constexpr int kFirstDepth = 5;
 
-    explicit DoorChips(int cap) : cap_(cap < 0 ? 0 : cap) {}
+    explicit DoorChips(int cap, int firstDepth = kFirstDepth)
+        : cap_(cap < 0 ? 0 : cap), firstDepth_(firstDepth), depth_(firstDepth) {}
 
     // The chip of the next bet on the door: the counter's chip when the pool already has it, a new one
     // while the pool is below its cap, else the pool's chips in turn (the cap+1-th bet reuses the first).
@@ -47,7 +48,7 @@ class DoorChips {
     int Shown() const { return counter_ < cap_ ? counter_ : cap_; }
     // The pool's chip at `index`, or null outside it.
     engine::Node* At(int index) const;
-    // A new betting phase: counter 0, depth from kFirstDepth, every chip hidden and kept.
+    // A new betting phase: counter 0, depth from the first depth, every chip hidden and kept.
     void Reset();
 
     int Counter() const { return counter_; }
@@ -59,8 +60,9 @@ class DoorChips {
 
   private:
     int cap_;
-    int counter_ = 0;
+    int firstDepth_ = kFirstDepth;
     int depth_ = kFirstDepth;
+    int counter_ = 0;
     std::vector<engine::Node*> chips_;
 };
 

@@ -67,6 +67,9 @@
 #ifdef HALL_HAVE_BAUCUA_COMPONENTS
 #include "games/baucua/RegisterBauCua.h"
 #endif
+#ifdef HALL_HAVE_QUICK_COMPONENTS
+#include "games/quick/RegisterQuick.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -140,6 +143,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_BAUCUA_COMPONENTS
         baucua::RegisterBauCuaComponents();
+#endif
+#ifdef HALL_HAVE_QUICK_COMPONENTS
+        quick::RegisterQuickComponents();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
