@@ -272,10 +272,12 @@ TEST_F(MauBinhResultsTest, TheReceiversGainShowsOnceAndItsGoldFollowsTheRoundSea
         SCOPED_TRACE(c.what);
         JoinThree();
         board->QLHieuUngBan->node().SetActive(false);
+        board->lblHeSoSapLangThua->SetText("x3");  // an earlier scoop's factor
         const size_t voices = Voices(c.voice);
         DispatchResponse(46, End({kMe, 7, 8}, {c.gain, -c.gain, 0}, -1, 1, {}));
         EXPECT_EQ(Voices(c.voice), voices + 1);
         EXPECT_EQ(Shown(board->QLHieuUngBan), c.central);
+        EXPECT_EQ(board->lblHeSoSapLangThua->Text().empty(), c.central) << "the central amount has no factor";
         EXPECT_FALSE(MoneyShown(kMe)) << "the seat shows no second amount";
         EXPECT_EQ(core::InfoMain::SoTien, 2000);
         Run(3, kFrame);
