@@ -227,6 +227,27 @@ TEST_F(MauBinhResultsTest, AReceiversScoopShowsTheCentralScoopThenTheResultsAndT
     EXPECT_EQ(SeatOf(8).Gold, 2002);
 }
 
+TEST_F(MauBinhResultsTest, AReceiverScoopedByAnotherSeesTheLostScoopAndHearsItsVoice) {
+    JoinThree();
+    auto& sound = board->node().CreateChild("Sound").AddComponent<core::SoundController>();
+    for (int i = 0; i < 13; ++i) sound.Nhac.push_back("Voice" + std::to_string(i));
+    Step();
+    ASSERT_EQ(core::SoundController::instance, &sound);
+    DispatchResponse(46, End({kMe, 7, 8}, {-600, 1200, -600}, 7, 3, {}));
+    EXPECT_TRUE(Shown(board->QLHieuUngBan));
+    EXPECT_EQ(Text(Central().lblSoTienThua.Get()), table::LossText(-600, table::MoneyColor::Black));
+    EXPECT_EQ(Text(board->lblHeSoSapLangThua),
+              core::ToolFormat::SetTextFontBitmap("x3", MauBinhPlayer::kBlack));
+    EXPECT_EQ(Played("Voice12"), 1u);
+    EXPECT_EQ(Played("nhanqua"), 0u);
+    EXPECT_EQ(Text(SeatOf(7).lblHeSoSapLangThang),
+              core::ToolFormat::SetTextFontBitmap("x3", MauBinhPlayer::kYellow));
+    EXPECT_EQ(Text(SeatOf(8).lblHeSoSapLangThua),
+              core::ToolFormat::SetTextFontBitmap("x3", MauBinhPlayer::kBlack));
+    EXPECT_EQ(Text(SeatOf(kMe).lblHeSoSapLangThua), "") << "the own seat's loss is the central effect's";
+    core::SoundController::instance = nullptr;
+}
+
 TEST_F(MauBinhResultsTest, ThreeRowScoopsAreShotOnlyForASeatedReceiver) {
     JoinThree();
     engine::Node& mark = board->QLHieuUngBan->node().CreateChild("VetDan");
