@@ -314,7 +314,7 @@ TEST_F(MauBinhResultsTest, AnEarlyWinShowsHandsAndResultsAtOnceAndEndsTheRoundAf
     JoinThree();
     DispatchResponse(26, DealOf({kMe, 7, 8}));
     Run(0.5, kFrame);
-    engine::Node& dealt = board->ListCardsArea->CreateChild("dealt");
+    const engine::Ref<engine::Node> dealt(board->ListCardsArea->CreateChild("dealt"));
     Dispatch(47, Params{{1, Ids{kMe, 7, 8}},
                         {2, Hands({front, front, front})},
                         {3, Hands({middle, middle, middle})},
@@ -340,10 +340,10 @@ TEST_F(MauBinhResultsTest, AnEarlyWinShowsHandsAndResultsAtOnceAndEndsTheRoundAf
     EXPECT_EQ(Voices("Thua"), 1u);
     Run(2.9, kFrame);
     EXPECT_FALSE(board->showwin);
-    EXPECT_FALSE(dealt.PendingDestroy());
+    EXPECT_NE(dealt.Get(), nullptr);
     Run(0.2, kFrame);  // 3.1
     EXPECT_TRUE(board->showwin);
-    EXPECT_TRUE(dealt.PendingDestroy());
+    EXPECT_EQ(dealt.Get(), nullptr) << "the card area is emptied";
     EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::NgoiCho);
     EXPECT_EQ(SeatOf(8).Gold, 1900);
 }
