@@ -39,10 +39,6 @@ using State = core::TrangThaiNguoiChoi;
 
 namespace {
 
-bool Listed(const std::vector<int32_t>& ids, int32_t uid) {
-    return std::find(ids.begin(), ids.end(), uid) != ids.end();
-}
-
 std::optional<std::vector<int32_t>> Ints(const Params& p, uint8_t key) {
     return p.TryGet<std::vector<int32_t>>(key);
 }
@@ -54,7 +50,7 @@ std::optional<std::vector<int32_t>> ByteInts(const Params& p, uint8_t key) {
     return std::vector<int32_t>(bytes->begin(), bytes->end());
 }
 
-std::optional<std::vector<std::vector<int32_t>>> Hands(const Params& p, uint8_t key) {
+std::optional<std::vector<std::vector<int32_t>>> HandTexts(const Params& p, uint8_t key) {
     auto text = p.TryGetString(key);
     if (!text) return std::nullopt;
     auto hands = core::ParseRecord<core::MauBinhHandData>(*text);
@@ -75,6 +71,10 @@ std::string RowPoints(int32_t points) {
 }  // namespace
 
 CodeGameMauBinh::~CodeGameMauBinh() = default;
+
+bool CodeGameMauBinh::Listed(const std::vector<int32_t>& ids, int32_t uid) {
+    return std::find(ids.begin(), ids.end(), uid) != ids.end();
+}
 
 void CodeGameMauBinh::Dropped(std::string_view handler, std::string_view why) {
     engine::log::Warn("maubinh: {} not handled: {}", handler, why);
@@ -103,6 +103,16 @@ void CodeGameMauBinh::FindMyParts() {
     lblSoChi = Find<ui::Label>(n, "lblSoChi");
     lblDangTinhKQ = n.FindDeep("lblDangTinhKQ");
     QLHieuUngBan = Find<table::EffectResultTable>(n, "QLHieuUngBan");
+    // The template's central effect carries no component of its own (it is no factory type): the table
+    // gives it one over its banner and amount labels.
+    if (engine::Node* central = n.FindDeep("QLHieuUngBan"); central && !QLHieuUngBan) {
+        auto& effect = central->AddComponent<table::EffectResultTable>();
+        effect.LblThang = Find<ui::Label>(*central, "LblThang");
+        effect.LblThua = Find<ui::Label>(*central, "LblThua");
+        effect.lblSoTienThang = Find<ui::Label>(*central, "lblSoTienThang");
+        effect.lblSoTienThua = Find<ui::Label>(*central, "lblSoTienThua");
+        QLHieuUngBan = &effect;
+    }
     lblHeSoSapLangThang = Find<ui::Label>(n, "lblHeSoSapLangThang");
     lblHeSoSapLangThua = Find<ui::Label>(n, "lblHeSoSapLangThua");
     aniDongHoXepBai = Find<ui::SpriteAnimation>(n, "aniDongHoXepBai");
@@ -278,8 +288,9 @@ void CodeGameMauBinh::OnJoinTableResponse(const linklib::OperationResponse& resp
                 "a round is on but key 23, 24 to 26, 35, 36 or 37 is wrong; the round is not restored");
         playing = false;
     } else if (playing && *seconds < 1 &&
-               (!Ints(p, 27) || !Hands(p, 28) || !Hands(p, 29) || !Hands(p, 30) || !ByteInts(p, 31) ||
-                !Ints(p, 32) || !p.TryGet<std::vector<int64_t>>(33) || !p.TryGet<std::vector<int64_t>>(11))) {
+               (!Ints(p, 27) || !HandTexts(p, 28) || !HandTexts(p, 29) || !HandTexts(p, 30) ||
+                !ByteInts(p, 31) || !Ints(p, 32) || !p.TryGet<std::vector<int64_t>>(33) ||
+                !p.TryGet<std::vector<int64_t>>(11))) {
         Dropped(kName, "the results are known but key 11 or 27 to 33 is wrong; the round is not restored");
         playing = false;
     }
@@ -331,7 +342,7 @@ void CodeGameMauBinh::OnJoinTableResponse(const linklib::OperationResponse& resp
 void CodeGameMauBinh::RestoreResults(const Params& p, const std::vector<int32_t>& ids,
                                      const std::vector<int32_t>& ownFront) {
     const auto points = *Ints(p, 27);
-    const auto fronts = *Hands(p, 28), middles = *Hands(p, 29), backs = *Hands(p, 30);
+    const auto fronts = *HandTexts(p, 28), middles = *HandTexts(p, 29), backs = *HandTexts(p, 30);
     const auto kinds = *ByteInts(p, 31);
     const auto totals = *Ints(p, 32);
     const auto won = *p.TryGet<std::vector<int64_t>>(33);
@@ -446,12 +457,7 @@ void CodeGameMauBinh::EventStartGame(const linklib::EventData& event) {
     Show(lblDangTinhKQ, false);
     table::BaseTable::EventStartGame(event);
     // After the base has shown every seat for its state, which hides the seats' money effects.
-    for (auto [seat, gain] : raised) {
-        if (!seat->hieuUngTraTien) continue;
-        seat->hieuUngTraTien->SetActive(true);
-        if (auto* effect = seat->hieuUngTraTien->GetComponent<table::TweenMoney>())
-            effect->RunEffect(gain, seat->node().WorldPosition(), false);
-    }
+    for (auto [seat, gain] : raised) RunSeatMoney(*seat, gain);
     showwin = false;
     startTime = Now();
 }

@@ -15,12 +15,15 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "games/maubinh/MauBinhResultRecords.h"
 #include "platform/engine/Routine.h"
 #include "table/BaseTable.h"
+#include "table/effects/HieuUng.h"
 
 namespace core {
 class ClockController;
@@ -113,6 +116,42 @@ class CodeGameMauBinh : public table::BaseTable {
     };
     engine::Routine HieuUngChiaBai(bool effect, Deal deal);
 
+    using Hands = std::vector<std::vector<int32_t>>;
+    static constexpr double kRowOpenSeconds = 0.4;
+    static constexpr double kRowShownSeconds = 3.5;
+    static constexpr double kScoopSeconds = 1.5;
+    static constexpr double kResultSeconds = 2;
+    static constexpr double kEarlyWinSeconds = 3;
+    // The row-by-row comparison: `dsidnc` the compared ids (the receiver first when it takes part), their
+    // rows, and the receiver's points per row index.
+    engine::Routine HieuUngTinhKQ(std::vector<TinhKQMauBinh> dskqmaubinh, std::vector<int32_t> dsidnc,
+                                  Hands baichi1, Hands baichi2, Hands baichi3,
+                                  std::vector<int32_t> DSSoChiKQ);
+    struct RoundEnd {
+        std::vector<int32_t> dsid;
+        std::vector<int32_t> dsTongSoChiThangThua;
+        std::vector<int32_t> dsKieuThangMauBinh;
+        std::vector<int64_t> dsSoGoldThangThua;
+        std::vector<int64_t> dsSoGoldTongNC;
+        int32_t IDSapLang = -1;
+        int32_t hesosap = 0;
+        std::vector<int32_t> DSIDBiDanhSap3Chi;
+    };
+    engine::Routine HieuUngKetThucVanDau(RoundEnd end);
+    struct EarlyWin {
+        std::vector<int32_t> dsidwin;
+        Hands baichi1, baichi2, baichi3;
+        std::vector<int32_t> kieutoitrang;
+        std::vector<int32_t> tongchithangthua;
+        std::vector<int64_t> dslua;
+        std::vector<int64_t> luathang;
+        int32_t hesosap = 0;
+        int32_t IDSapLang = -1;
+    };
+    engine::Routine CoroutineEarlyWin(EarlyWin win);
+    // The win and loss voices are picked from this source; a test seeds it.
+    void SeedVoices(uint32_t seed) { voices_.seed(seed); }
+
     // ---- handlers
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
     void EventStartGame(const linklib::EventData& event) override;
@@ -122,6 +161,9 @@ class CodeGameMauBinh : public table::BaseTable {
     void EventCountDownStartRound(const linklib::EventData& event) override;
     void EventXepBaiMauBinh(const linklib::EventData& event) override;
     void ResponseXepBaiMauBinh(const linklib::OperationResponse& response) override;
+    void ResponseShowResult(const linklib::OperationResponse& response) override;
+    void ResponseEnd(const linklib::OperationResponse& response) override;
+    void EventEarlyWin(const linklib::EventData& event) override;
 
   protected:
     void Awake() override;
@@ -133,6 +175,7 @@ class CodeGameMauBinh : public table::BaseTable {
     void Keep(engine::RoutineHandle& handle, engine::Routine routine);
     void StopRoutineIfRunning(engine::RoutineHandle& handle);
     static void Dropped(std::string_view handler, std::string_view why);
+    static bool Listed(const std::vector<int32_t>& ids, int32_t uid);
     // Stops the deal when it runs; a stopped deal takes its flying and pending cards with it.
     void StopDeal();
 
@@ -149,6 +192,21 @@ class CodeGameMauBinh : public table::BaseTable {
     void RestoreResults(const linklib::Params& p, const std::vector<int32_t>& ids,
                         const std::vector<int32_t>& ownFront);
     void ForgetPlayer(int32_t uid);
+    // The seat's money effect run with `amount` at the seat.
+    static void RunSeatMoney(MauBinhPlayer& seat, int64_t amount);
+    void CentralEffect(table::HieuUng kind, int64_t amount, engine::Vec3 from = {}, engine::Vec3 to = {});
+    // A voice "Thang1".."Thang8" or "Thua1".."Thua3".
+    void PlayVoice(bool win);
+    // The scoop shown by the end of a round and the early win; `gold` is the receiver's.
+    void ShowScoop(const std::vector<int32_t>& ids, int32_t scooper, int32_t factor, int64_t gold);
+    // The receiver's own gain: its voice and, without a scoop, the central effect. True when the central
+    // effect showed the amount (the seat then shows none).
+    bool ShowOwnGain(int64_t gold, bool scoop);
+    // The final result of entry j of a round's end.
+    void FinalResult(const RoundEnd& end, size_t j);
+
+    std::mt19937 voices_{std::random_device{}()};
+    bool dealStarted_ = false;
 
     std::vector<int32_t> dealt_;  // the ids of the deal last started
     bool myPartsFound_ = false;

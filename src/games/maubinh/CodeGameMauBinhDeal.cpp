@@ -149,6 +149,7 @@ engine::Routine CodeGameMauBinh::HieuUngChiaBai(bool effect, Deal deal) {
 void CodeGameMauBinh::StartDeal(Deal deal) {
     StopDeal();
     dealt_ = deal.dsidnc;
+    dealStarted_ = true;
     Keep(hieuungchiabai, HieuUngChiaBai(true, std::move(deal)));
 }
 
