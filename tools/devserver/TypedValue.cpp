@@ -73,6 +73,8 @@ linklib::Value Scalar(const std::string& type, const nlohmann::json& j, const Pl
     if (type == "bin") {
         if (!j.is_string()) Fail(path, "expected base64 text");
         const auto& text = j.get_ref<const std::string&>();
+        // An empty text is an empty array: the decoder must not be handed an empty (null) buffer.
+        if (text.empty()) return linklib::Value(linklib::Bytes{});
         linklib::Bytes bytes(text.size());
         size_t length = 0;
         if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, nullptr,
