@@ -112,7 +112,7 @@ class GamePokerController : public table::BaseTable {
     void ResetGame();
     void ClearTable();
     void HideBoardCards();
-    void InitPositions();
+    virtual void InitPositions();
     void CreateBoardCardItems();
     void MoveSprD(engine::Vec3 from, engine::Vec3 to);
     void ActiveSprD(bool on);
@@ -211,9 +211,8 @@ class GamePokerController : public table::BaseTable {
     void OnDisable() override;
     void Update() override;
 
-  private:
+    // ---- shared with the tables derived from the frame
     void FindPokerParts();
-    void BindPokerButtons();
     // A seat's action as its name in yellow with the action's label and sound; `checkSound` names the
     // check's sound. `answer`: the betting answer, whose bets show the round's bet and its chips; else
     // the last action of a street, where a call or all in adds `roundBet` in chips.
@@ -222,6 +221,18 @@ class GamePokerController : public table::BaseTable {
     // A fold told by the server: the fold mark, the chips to the pot, the cards greyed or cleared.
     void FoldSeat(PokerPlayer& seat, double chipStep);
     void BeginTurnOf(int32_t uid, const std::vector<int32_t>& allowed, int32_t turnTime);
+    // The betting answer's next turn: its allowed actions and time, the next player and the amount to call.
+    struct BetTurn {
+        std::vector<int32_t> allowed;
+        int32_t turnTime = 0;
+    };
+    BetTurn ReadBetTurn(const linklib::Params& p);
+    // A fold (the seat folded, then the next turn) or an action 1 to 4 (the next turn, then the actor).
+    void ShowBetAction(const linklib::Params& p, int32_t action, const BetTurn& turn);
+    double Now() const;
+
+  private:
+    void BindPokerButtons();
     // The win sound for the own win, else a loss sound for a seated player and a win sound for a
     // watcher.
     void PlayResultSound(bool mine);
@@ -230,7 +241,6 @@ class GamePokerController : public table::BaseTable {
     // look; the seat is then free.
     void FreeSeat(PokerPlayer& seat, double chipStep, bool fold);
     void HideNewHandLabelWhenAlone();
-    double Now() const;
     void DestroyOwnObjects();
 
     PokerFrame frame_;

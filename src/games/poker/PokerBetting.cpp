@@ -38,13 +38,6 @@ constexpr int32_t A(Action a) {
     return static_cast<int32_t>(a);
 }
 
-// The action of a betting message: a 32-bit number or a byte, as the server may send it.
-std::optional<int32_t> ActionOf(const Params& p, uint8_t key) {
-    if (auto v = p.TryGetInt(key)) return v;
-    if (auto b = p.TryGet<uint8_t>(key)) return int32_t{*b};
-    return std::nullopt;
-}
-
 }  // namespace
 
 // ---- a seat's action as the server tells it
@@ -59,7 +52,7 @@ void GamePokerController::ShowSeatAction(PokerPlayer& seat, int32_t action, int6
     seat.SetNameYellow(text);
     if (action == A(Action::Check)) {
         core::SoundController::PlaySound(checkSound);
-        if (chips) {
+        if (chips && (!frame_.checkKeepsRoundBet || seat.GetBetRound() <= 0)) {
             seat.SetBetRound(0);
             seat.ActivePanelBet(false);
         }
@@ -147,16 +140,14 @@ void GamePokerController::ResponseBetting(const linklib::OperationResponse& resp
     if (PokerPlayer* previous = PokerSeatOf(nextId)) previous->EndTurn();
     BaseTable::ResponseBetting(response);
     StopRoutine(hieuungchuyenturn);
-    const auto action = ActionOf(p, k.action);
+    const auto action = params::ActionOf(p, k.action);
     if (!action) return params::Dropped("ResponseBetting", "key 1 is not an action");
     constexpr const char* kHandler = "ResponseBetting";
     if (*action == A(Action::TinhKQ) || *action < A(Action::Fold) || *action > A(Action::PhatBai)) return;
 
-    const std::vector<int32_t> allowed = params::IntArray(p, k.allowed).value_or(std::vector<int32_t>{});
-    const int64_t toCall = params::OptionalLong(p, k.toCall, 0, kHandler);
-    const int32_t turnTime = params::OptionalInt(p, k.turnTime, 0, kHandler);
-    nextId = params::OptionalInt(p, k.next, -1, kHandler);
-    SetTienTheoCuoc(core::ToolFormat::Format_MoneyKMB(toCall), toCall);
+    const BetTurn turn = ReadBetTurn(p);
+    const std::vector<int32_t>& allowed = turn.allowed;
+    const int32_t turnTime = turn.turnTime;
 
     if (*action == A(Action::PhatBai)) {
         HideBoardCards();
@@ -193,17 +184,34 @@ void GamePokerController::ResponseBetting(const linklib::OperationResponse& resp
         return;
     }
 
-    if (*action == A(Action::Fold)) {
+    ShowBetAction(p, *action, turn);
+}
+
+GamePokerController::BetTurn GamePokerController::ReadBetTurn(const Params& p) {
+    const PokerBetKeys& k = frame_.betKeys;
+    constexpr const char* kHandler = "ResponseBetting";
+    BetTurn turn{params::IntArray(p, k.allowed).value_or(std::vector<int32_t>{}),
+                 params::OptionalInt(p, k.turnTime, 0, kHandler)};
+    const int64_t toCall = params::OptionalLong(p, k.toCall, 0, kHandler);
+    nextId = params::OptionalInt(p, k.next, -1, kHandler);
+    // A call keeps the amount to call it was told: the slider's floor then matches what its label shows.
+    SetTienTheoCuoc(core::ToolFormat::Format_MoneyKMB(toCall), toCall);
+    return turn;
+}
+
+void GamePokerController::ShowBetAction(const Params& p, int32_t action, const BetTurn& turn) {
+    const PokerBetKeys& k = frame_.betKeys;
+    constexpr const char* kHandler = "ResponseBetting";
+    if (action == A(Action::Fold)) {
         if (PokerPlayer* folder = PokerSeatOf(params::OptionalInt(p, k.folder, -1, kHandler)))
             FoldSeat(*folder, frame_.foldChipStep);
-        BeginTurnOf(nextId, allowed, turnTime);
+        BeginTurnOf(nextId, turn.allowed, turn.turnTime);
         return;
     }
-
-    BeginTurnOf(nextId, allowed, turnTime);
+    BeginTurnOf(nextId, turn.allowed, turn.turnTime);
     if (PokerPlayer* actor = PokerSeatOf(params::OptionalInt(p, k.actor, -1, kHandler))) {
         actor->EndTurn();
-        ShowSeatAction(*actor, *action, params::OptionalLong(p, k.roundBet, 0, kHandler), "ChonBai", true);
+        ShowSeatAction(*actor, action, params::OptionalLong(p, k.roundBet, 0, kHandler), "ChonBai", true);
         if (p.Has(k.balance)) actor->SetBalance(params::OptionalLong(p, k.balance, actor->Gold, kHandler));
     }
 }

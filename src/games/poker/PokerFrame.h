@@ -69,6 +69,8 @@ struct PokerFrame {
     double standUpChipStep = 0.15;
     double foldChipStep = 0.1;  // a folder's i-th chip reaches the pot after i x this
     double dealCardSeconds = 0.1;
+    // A check keeps a positive round bet on its panel (else the check always clears it).
+    bool checkKeepsRoundBet = false;
 };
 
 // The poker table's frame.

@@ -13,6 +13,12 @@ std::optional<std::vector<int32_t>> IntArray(const Params& p, uint8_t key) {
     return std::nullopt;
 }
 
+std::optional<int32_t> ActionOf(const Params& p, uint8_t key) {
+    if (auto v = p.TryGetInt(key)) return v;
+    if (auto b = p.TryGet<uint8_t>(key)) return int32_t{*b};
+    return std::nullopt;
+}
+
 std::optional<std::vector<int64_t>> LongArray(const Params& p, uint8_t key) {
     if (auto longs = p.TryGet<std::vector<int64_t>>(key)) return longs;
     if (p.Has(key)) engine::log::Warn("poker: key {} is not an array of amounts; ignored", key);

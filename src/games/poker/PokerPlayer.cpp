@@ -135,6 +135,10 @@ void PokerPlayer::ApplyScale(engine::Vec3 ownBetPanel) {
 }
 
 void PokerPlayer::CloneCardItems() {
+    CloneCardViews(node(), {14, 15});
+}
+
+void PokerPlayer::CloneCardViews(engine::Node& parent, const std::vector<int>& depths) {
     if (clonedcard) return;
     if (!core::ResourceLoad::CardItem) core::ResourceLoad::ThietLapResources();
     const engine::Node* templ = core::ResourceLoad::CardItem.get();
@@ -144,8 +148,8 @@ void PokerPlayer::CloneCardItems() {
     }
     clonedcard = true;
     ListCardItems.clear();
-    for (int depth : {14, 15}) {
-        engine::Node* copy = core::Tool::Clone(*templ, node(), engine::Vec3::One(), kZero);
+    for (int depth : depths) {
+        engine::Node* copy = core::Tool::Clone(*templ, parent, engine::Vec3::One(), kZero);
         auto* card = copy ? copy->GetComponent<table::CardScript>() : nullptr;
         if (!card) {
             engine::log::Error("poker: the card template carries no card");

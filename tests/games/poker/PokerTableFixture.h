@@ -3,6 +3,7 @@
 // code with every part they know (a card template, chip and pot-plate templates, the buy-and-sit popup).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,11 +28,8 @@ using namespace table_test;
 using poker::GamePokerController;
 using poker::PokerPlayer;
 
-// A poker seat: every part of a base seat, and the poker seat's own; `style` gives it another game's look.
-inline std::unique_ptr<engine::Node> MakePokerSeatTemplate(const std::string& name,
-                                                           const poker::PokerSeatStyle& style = {}) {
-    auto seat = std::make_unique<engine::Node>(name);
-    seat->AddComponent<PokerPlayer>(style);
+// Every part of a base seat and the poker seat's own, under a seat that already has its seat view.
+inline void AddPokerSeatParts(std::unique_ptr<engine::Node>& seat) {
     AddBaseSeatParts(*seat);
     seat->CreateChild("ScaleAva");
     seat->CreateChild("ScaleTT");
@@ -43,6 +41,14 @@ inline std::unique_ptr<engine::Node> MakePokerSeatTemplate(const std::string& na
     cards.CreateChild("Bainho1").AddComponent<ui::Sprite>();
     cards.CreateChild("Bainho2").AddComponent<ui::Sprite>();
     seat->CreateChild("lblWinMoney").AddComponent<ui::Label>();
+}
+
+// A poker seat: every part of a base seat, and the poker seat's own; `style` gives it another game's look.
+inline std::unique_ptr<engine::Node> MakePokerSeatTemplate(const std::string& name,
+                                                           const poker::PokerSeatStyle& style = {}) {
+    auto seat = std::make_unique<engine::Node>(name);
+    seat->AddComponent<PokerPlayer>(style);
+    AddPokerSeatParts(seat);
     return seat;
 }
 
@@ -100,8 +106,10 @@ class PokerTableFixture : public TableFixture {
     }
 
     // The poker board with every part, shown (which tells the server it is ready); `frame` makes it another
-    // table of the frame.
-    engine::Node& MakeBoard(engine::Node& parent, const poker::PokerFrame* frame = nullptr) {
+    // table of the frame, `make` (when given) adds the table's controller to the board.
+    using BoardMaker = std::function<GamePokerController&(engine::Node&)>;
+    engine::Node& MakeBoard(engine::Node& parent, const poker::PokerFrame* frame = nullptr,
+                            const BoardMaker& make = {}) {
         engine::Node& n = parent.CreateChild("Poker_Board");
         n.SetActive(false);
         for (const char* part : {"ListPlayerArea", "ListCardChia", "ListCardsArea", "ListChipCuoc",
@@ -127,7 +135,11 @@ class PokerTableFixture : public TableFixture {
         plate.CreateChild("lbl").AddComponent<ui::Label>();
         templates.CreateChild("ChipTemplate").AddComponent<ui::Sprite>();
         templates.CreateChild("BaiNhoTemplate").AddComponent<ui::Sprite>();
-        board = frame ? &n.AddComponent<GamePokerController>(*frame) : &n.AddComponent<GamePokerController>();
+        if (make)
+            board = &make(n);
+        else
+            board =
+                frame ? &n.AddComponent<GamePokerController>(*frame) : &n.AddComponent<GamePokerController>();
         poker.current = engine::Ref<table::BaseTable>(board.Get());
         n.SetActive(true);
         return n;

@@ -1,0 +1,222 @@
+#include "games/poker/HongKongPokerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app/InfoMain.h"
+#include "core/format/ToolFormat.h"
+#include "games/poker/HongKongPlayer.h"
+#include "games/poker/PokerParams.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/link/PeerListener.h"
+#include "platform/ui/Slider.h"
+#include "table/BackGroundBoard.h"
+#include "table/TableParts.h"
+
+namespace poker {
+
+using core::InfoMain;
+using linklib::Params;
+using State = core::TrangThaiNguoiChoi;
+using Action = LoaiHanhDongCuocXiTo;
+
+namespace {
+
+using V = engine::Vec3;
+
+const engine::Color kGreen{0, 1, 0, 1};
+// A key no message of this table carries: the poker table's dealer, blinds and board cards.
+constexpr uint8_t kNoKey = 255;
+
+struct SeatRow {
+    V anchor, betPanel;
+    bool left;
+    V chip, fly, plate;
+};
+constexpr SeatRow kRows[HongKongPokerController::kSeats] = {
+    {{0, -175, 0}, {150, 47, 0}, false, {100, -135, 0}, {50, -100, 0}, {0, 145, 0}},
+    {{-480, -140, 0}, {155, 30, 0}, false, {-382, -111, 0}, {-345, -32, 0}, {0, 100, 0}},
+    {{-400, 210, 0}, {20, -102, 0}, false, {-429, 104, 0}, {-115, 152, 0}, {190, -115, 0}},
+    {{400, 210, 0}, {-27, -97, 0}, true, {427, 110, 0}, {285, 152, 0}, {-190, -115, 0}},
+    {{480, -140, 0}, {-155, 30, 0}, true, {380, -110, 0}, {340, -35, 0}, {0, 100, 0}},
+};
+constexpr V kPots[HongKongPokerController::kSeats] = {
+    {0, 125, 0}, {-60, 150, 0}, {60, 150, 0}, {-120, 130, 0}, {120, 130, 0}};
+
+// The layout the frame reads (seat anchors, bet panels, chips, pots), for any table size: a table that is
+// not of five seats still lays out its first five.
+const PokerLayout* HongKongLayout(int /*seats*/) {
+    static const PokerLayout layout = [] {
+        PokerLayout l;
+        for (const SeatRow& r : kRows) {
+            l.localPos.push_back(r.anchor);
+            l.betPanelPos.push_back(r.betPanel);
+            l.canlebet.push_back(r.left);
+            l.chipPos.push_back(r.chip);
+        }
+        l.localPos.push_back(kRows[4].anchor);  // a sixth anchor, the fifth's
+        l.potPos.assign(std::begin(kPots), std::end(kPots));
+        return l;
+    }();
+    return &layout;
+}
+
+constexpr int32_t A(Action a) {
+    return static_cast<int32_t>(a);
+}
+
+}  // namespace
+
+const PokerFrame& HongKongFrameData() {
+    static const PokerFrame frame = [] {
+        PokerFrame f;
+        f.game = core::EnumGameId::GXiTo;
+        f.layoutFor = &HongKongLayout;
+        f.holeCards = 2;
+        f.actionLabels = {{1, {"NHUONGTO"}}, {2, {"THEOTO"}}, {3, {"TOTHEM"}}, {4, {"TOTATTAY"}}};
+        f.standUpChipStep = 0.1;
+        f.checkKeepsRoundBet = true;
+        // The betting answer and the join answer carry no dealer, blinds or board cards here.
+        f.betKeys = {.action = 1,
+                     .ownCards = 2,
+                     .dealer = kNoKey,
+                     .bigBlind = kNoKey,
+                     .smallBlind = kNoKey,
+                     .next = 3,
+                     .turnTime = 4,
+                     .toCall = 5,
+                     .actor = 7,
+                     .balance = 8,
+                     .roundBet = 10,
+                     .folder = 11,
+                     .allowed = 12,
+                     .order = 14};
+        f.keys = {.status = 4,
+                  .ids = 8,
+                  .turnLength = 16,
+                  .timeLeft = 17,
+                  .turnId = 19,
+                  .ownCards = 20,
+                  .boardCards = kNoKey,
+                  .tableBet = kNoKey,
+                  .dealer = kNoKey,
+                  .bigBlind = kNoKey,
+                  .smallBlind = kNoKey,
+                  .pots = 23,
+                  .roundBets = 24,
+                  .actions = 25,
+                  .allowed = 26,
+                  .allCards = kNoKey,
+                  .toCall = 30};
+        return f;
+    }();
+    return frame;
+}
+
+HongKongPokerController::HongKongPokerController() : GamePokerController(HongKongFrameData()) {}
+
+HongKongPlayer* HongKongPokerController::HongKongSeat(size_t client) const {
+    return dynamic_cast<HongKongPlayer*>(Seat(client));
+}
+
+HongKongPlayer* HongKongPokerController::HongKongSeatOf(int32_t uid) const {
+    return dynamic_cast<HongKongPlayer*>(PokerSeatOf(uid));
+}
+
+void HongKongPokerController::InitPositions() {
+    const PokerLayout& l = *HongKongLayout(MaxPlayer);
+    localPos.fill({0, 0, 0});
+    std::copy(l.localPos.begin(), l.localPos.end(), localPos.begin());
+    betPanelPos = l.betPanelPos;
+    canlebet.assign(9, false);
+    std::copy(l.canlebet.begin(), l.canlebet.end(), canlebet.begin());
+    chipPos = l.chipPos;
+    potPos = l.potPos;
+    posbaybai.clear();
+    posNenKieuBai.clear();
+    for (const SeatRow& r : kRows) {
+        posbaybai.push_back(r.fly);
+        posNenKieuBai.push_back(r.plate);
+    }
+    if (MaxPlayer != static_cast<int>(kSeats))
+        engine::log::Warn(
+            "hong kong poker: a table of {} seats; the first {} are laid out, the others hidden", MaxPlayer,
+            kSeats);
+    const auto seats = Seats();
+    for (size_t i = 0; i < seats.size(); ++i) {
+        auto* seat = dynamic_cast<HongKongPlayer*>(seats[i]);
+        if (!seat) continue;
+        if (i >= kSeats) {
+            seat->node().SetActive(false);
+            continue;
+        }
+        // Side 1 opens the bet panel's label to the right of the seat, anything else to the left.
+        seat->SetPos(localPos[i], betPanelPos[i], canlebet[i] ? 0 : 1, posNenKieuBai[i]);
+    }
+    const auto slots = static_cast<size_t>(std::max(MaxPlayer, 0));
+    listChipsNC.assign(slots, {});
+    listChipsPot.assign(slots, {});
+    listpot.clear();
+    ClearTable();
+}
+
+void HongKongPokerController::EventStartGame(const linklib::EventData& event) {
+    const Params& p = event.parameters;
+    const auto ids = params::IntArray(p, 1);
+    if (!ids) return BaseTable::EventStartGame(event);  // logs and drops it
+    const std::vector<int64_t> golds = params::LongArray(p, 2).value_or(std::vector<int64_t>{});
+    const int64_t ante = params::OptionalLong(p, 3, 0, "EventStartGame");
+    if (InfoMain::Chedorung) engine::log::Debug("hong kong poker: vibrate");
+    table::parts::Show(dongHoDemNguoc, false);
+    if (table::BackGroundBoard* board = Background()) board->SetActiveThongBaoVanMoi(false);
+    ListPotLuu.clear();
+    ResetGame();
+    ResetAuto();
+    for (size_t i = 0; i < ids->size(); ++i) {
+        HongKongPlayer* seat = HongKongSeatOf((*ids)[i]);
+        if (!seat) continue;
+        seat->SetStatusPlayer(State::DangChoi);
+        const int64_t gold = params::At(golds, i, seat->Gold);
+        if (seat->Gold < gold) {
+            seat->SetLabelWinMoney(gold - seat->Gold, kGreen);
+            seat->EffectWin();
+        }
+        seat->SetGold(gold);
+        seat->SetBetRound(ante);
+        seat->UpdateBet(ante);
+        seat->ActiveBetPanel(true);
+        seat->ActiveEffect(false);
+        table::parts::Show(seat->sprBoBai, false);
+        SetSeatChips(static_cast<size_t>(seat->ViTriClient), ante);
+        seat->SetGold(gold - ante);
+    }
+    BaseTable::EventStartGame(event);
+    showwin = false;
+    startTime = Now();
+}
+
+void HongKongPokerController::ResponseBetting(const linklib::OperationResponse& response) {
+    const Params& p = response.parameters;
+    const PokerBetKeys& k = Frame().betKeys;
+    constexpr const char* kHandler = "ResponseBetting";
+    if (PokerPlayer* previous = PokerSeatOf(nextId)) previous->EndTurn();
+    const auto action = params::ActionOf(p, k.action);
+    if (!action) return params::Dropped(kHandler, "key 1 is not an action");
+    if (*action < A(Action::BoBai) || *action > A(Action::ToTatTay)) {
+        if (*action == A(Action::PhatBai))
+            engine::log::Warn("hong kong poker: the deal of two cards is not shown yet");
+        return;
+    }
+    ShowBetAction(p, *action, ReadBetTurn(p));
+}
+
+void HongKongPokerController::Update() {
+    GamePokerController::Update();
+    // The open slider never rests below its smallest position.
+    if (InfoMain::trangThaiNguoiChoi == State::DangChoi && clicked && BetSlider &&
+        std::abs(BetSlider->Value()) < kSliderFloor)
+        BetSlider->SetValue(kSliderFloor);
+}
+
+}  // namespace poker

@@ -1,0 +1,53 @@
+// The Hong Kong poker table (five-card stud, one card kept face down): the poker table's frame with five
+// seats, an ante at the start of a hand in place of the blinds, and the betting answer's own keys. Seats
+// are HongKongPlayer views.
+//
+// A table of another size lays out its first five seats and hides the others.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "games/poker/GamePokerController.h"
+
+namespace poker {
+
+class HongKongPlayer;
+
+// Bet actions of the Hong Kong poker table (the betting request's key 1); 0 to 4 are the poker table's.
+enum class LoaiHanhDongCuocXiTo : uint8_t {
+    BoBai = 0,
+    NhuongTo = 1,
+    TheoTo = 2,
+    TangTo = 3,
+    ToTatTay = 4,
+    PhatBai = 5,
+    TinhKQ = 6,
+    PhatThemBai = 7
+};
+
+class HongKongPokerController : public GamePokerController {
+  public:
+    static constexpr size_t kSeats = 5;
+    static constexpr float kSliderFloor = 0.05f;
+
+    HongKongPokerController();
+
+    std::vector<engine::Vec3> posbaybai, posNenKieuBai;
+    std::vector<int32_t> cardsMainPlayer;
+
+    HongKongPlayer* HongKongSeat(size_t client) const;
+    HongKongPlayer* HongKongSeatOf(int32_t uid) const;
+
+    void InitPositions() override;
+    void EventStartGame(const linklib::EventData& event) override;
+    void ResponseBetting(const linklib::OperationResponse& response) override;
+
+  protected:
+    void Update() override;
+};
+
+// The Hong Kong poker table's frame: game 11, five seats, its keys and labels.
+const PokerFrame& HongKongFrameData();
+
+}  // namespace poker
