@@ -4,14 +4,23 @@
 #include <cmath>
 
 #include "core/app/InfoMain.h"
+#include "core/app/SoundController.h"
+#include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
+#include "core/records/Class_LaBai.h"
+#include "core/widgets/ClockController.h"
+#include "core/widgets/ToolTranform.h"
 #include "games/poker/HongKongPlayer.h"
 #include "games/poker/PokerParams.h"
+#include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/link/PeerListener.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "table/BackGroundBoard.h"
+#include "table/CardScript.h"
 #include "table/TableParts.h"
 
 namespace poker {
@@ -61,6 +70,10 @@ const PokerLayout* HongKongLayout(int /*seats*/) {
     }();
     return &layout;
 }
+
+constexpr uint8_t kChoiceSeconds = 16;  // the deal's seconds to choose the face-down card
+constexpr engine::Vec3 kDealFrom{0, 200, 0};
+constexpr float kDealFlight = 0.1f;
 
 constexpr int32_t A(Action a) {
     return static_cast<int32_t>(a);
@@ -203,12 +216,166 @@ void HongKongPokerController::ResponseBetting(const linklib::OperationResponse& 
     if (PokerPlayer* previous = PokerSeatOf(nextId)) previous->EndTurn();
     const auto action = params::ActionOf(p, k.action);
     if (!action) return params::Dropped(kHandler, "key 1 is not an action");
-    if (*action < A(Action::BoBai) || *action > A(Action::ToTatTay)) {
-        if (*action == A(Action::PhatBai))
-            engine::log::Warn("hong kong poker: the deal of two cards is not shown yet");
+    if (*action == A(Action::PhatBai)) {
+        FindHongKongParts();
+        startedgame = true;
+        if (HongKongSeatOf(InfoMain::Uid))
+            cardsMainPlayer = params::IntArray(p, k.ownCards).value_or(std::vector<int32_t>{});
+        hieuungchiabai =
+            StartRoutine(DealHongKongCards(params::IntArray(p, k.order).value_or(std::vector<int32_t>{}),
+                                           params::OptionalInt(p, kChoiceSeconds, 0, kHandler)));
         return;
     }
+    if (*action < A(Action::BoBai) || *action > A(Action::ToTatTay)) return;
     ShowBetAction(p, *action, ReadBetTurn(p));
+}
+
+// ---- the deal and the face-down card
+
+void HongKongPokerController::FindHongKongParts() {
+    if (hongKongPartsFound_) return;
+    hongKongPartsFound_ = true;
+    const engine::Node& n = node();
+    panelTayBai = n.FindDeep("panelTayBai");
+    viensangbai1 = n.FindDeep("viensangbai1");
+    viensangbai2 = n.FindDeep("viensangbai2");
+    sprBai1 = table::parts::Find<ui::Sprite>(n, "sprBai1");
+    sprBai2 = table::parts::Find<ui::Sprite>(n, "sprBai2");
+    donghoDemNgcTayBai = n.FindDeep("donghoDemNgcTayBai");
+    const std::pair<ui::Sprite*, void (HongKongPokerController::*)()> clicks[] = {
+        {sprBai1, &HongKongPokerController::ClickChonBai1},
+        {sprBai2, &HongKongPokerController::ClickChonBai2}};
+    for (const auto& [card, click] : clicks) {
+        auto* button = card ? card->node().GetComponent<ui::Button>() : nullptr;
+        if (!button) continue;
+        button->onClick.Clear();
+        button->onClick.Add([this, click = click] { (this->*click)(); });
+    }
+}
+
+namespace {
+std::string CardSprite(int32_t code) {
+    return core::Class_LaBai(core::EnumGameId::GXiTo, code, 0).SpriteName();
+}
+}  // namespace
+
+engine::Routine HongKongPokerController::DealHongKongCards(std::vector<int32_t> ids, int32_t choiceSeconds) {
+    const bool own = cardsMainPlayer.size() >= 2;
+    for (size_t r = 0; r < 2; ++r) {
+        for (size_t i = 0; i < ids.size(); ++i) {
+            engine::Node* card = bainhogo && ListCardChia ? core::Tool::Clone(*bainhogo, *ListCardChia,
+                                                                              engine::Vec3::One(), kDealFrom)
+                                                          : nullptr;
+            if (card) card->SetActive(true);
+            if (HongKongPlayer* seat = HongKongSeatOf(ids[i])) {
+                core::SoundController::PlaySound("ChiaBai");
+                if (card) {
+                    const engine::Vec3 to = r < seat->ListCardItems.size()
+                                                ? seat->ListCardItems[r]->node().WorldPosition()
+                                                : seat->node().WorldPosition();
+                    core::ToolTranform::TweenPosSceneThenDestroy(*card, to, kDealFlight);
+                }
+                co_await engine::Wait(kDealFlight);
+                if (HongKongPlayer* dealt = HongKongSeatOf(ids[i])) {
+                    const bool mine = dealt->Uid == InfoMain::Uid && own;
+                    if (!mine)
+                        dealt->SetBackCards(r + 1);
+                    else if (r == 0) {
+                        table::parts::Show(sprBai2 ? &sprBai2->node() : nullptr, false);
+                        if (sprBai1) {
+                            sprBai1->SetSpriteName(CardSprite(cardsMainPlayer[0]));
+                            sprBai1->node().SetActive(true);
+                        }
+                        table::parts::Show(viensangbai1, true);
+                        dealt->SetCards({cardsMainPlayer[0]});
+                    } else {
+                        dealt->SetCards(cardsMainPlayer);
+                        if (sprBai2) {
+                            sprBai2->SetSpriteName(CardSprite(cardsMainPlayer[1]));
+                            sprBai2->node().SetActive(true);
+                        }
+                        table::parts::Show(viensangbai2, false);
+                    }
+                }
+            }
+            if (r == 1 && i + 1 == ids.size()) {
+                DealerNgoiIm();
+                if (ListCardChia) core::Tool::DestroyAllChild(*ListCardChia);
+                StartHideCardCountdown(choiceSeconds);
+                if (InfoMain::trangThaiNguoiChoi == State::DangChoi) table::parts::Show(panelTayBai, true);
+            }
+            co_await engine::Wait(kDealFlight);
+        }
+    }
+}
+
+void HongKongPokerController::StartHideCardCountdown(int32_t seconds) {
+    ShowCountdown(seconds);
+    if (auto* clock =
+            donghoDemNgcTayBai ? donghoDemNgcTayBai->GetComponent<core::ClockController>() : nullptr)
+        clock->SetTime(static_cast<float>(seconds), false);
+}
+
+void HongKongPokerController::ChooseCard(size_t i) {
+    FindHongKongParts();
+    table::parts::Show(viensangbai1, i == 0);
+    table::parts::Show(viensangbai2, i == 1);
+    if (i < cardsMainPlayer.size()) net::SendToServer::TayBaiXiTo(cardsMainPlayer[i]);
+}
+
+void HongKongPokerController::ClickChonBai1() {
+    ChooseCard(0);
+}
+
+void HongKongPokerController::ClickChonBai2() {
+    ChooseCard(1);
+}
+
+void HongKongPokerController::ResponseHideCard(const linklib::OperationResponse& response) {
+    const Params& p = response.parameters;
+    const auto hidden = p.TryGetInt(1), uid = p.TryGetInt(2), shown = p.TryGetInt(3);
+    if (!hidden || !uid || !shown) return params::Dropped("ResponseHideCard", "keys 1 to 3 are not numbers");
+    // Only the answer for the player's own id is about the own cards.
+    if (*uid != InfoMain::Uid) return;
+    FindHongKongParts();
+    cardsMainPlayer = {*hidden, *shown};
+    if (HongKongPlayer* mine = HongKongSeatOf(InfoMain::Uid)) {
+        mine->SetCards(cardsMainPlayer);
+        mine->ShowCard(*shown);
+    }
+    table::parts::Show(panelTayBai, false);
+}
+
+void HongKongPokerController::EventHideCard(const linklib::EventData& event) {
+    const Params& p = event.parameters;
+    constexpr const char* kHandler = "EventHideCard";
+    FindHongKongParts();
+    if (auto* clock = dongHoDemNguoc ? dongHoDemNguoc->GetComponent<core::ClockController>() : nullptr)
+        clock->Stop();
+    const std::vector<int32_t> ids = params::IntArray(p, 2).value_or(std::vector<int32_t>{});
+    const std::vector<int32_t> shown = params::IntArray(p, 3).value_or(std::vector<int32_t>{});
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const int32_t card = params::At(shown, i, -1);
+        HongKongPlayer* seat = HongKongSeatOf(ids[i]);
+        if (ids[i] != InfoMain::Uid) {
+            if (seat) seat->ShowFirstCard(card);
+            continue;
+        }
+        if (seat) {
+            seat->SetCards(cardsMainPlayer);
+            seat->ShowCard(card);
+        }
+        table::parts::Show(panelTayBai, false);
+    }
+    for (table::BasePlayer* base : Seats())
+        if (auto* seat = dynamic_cast<HongKongPlayer*>(base);
+            seat && seat->trangThaiNguoiChoi == State::DangChoi)
+            seat->ChangeColorAvatar(false);
+    const int64_t toCall = params::OptionalLong(p, 5, 0, kHandler);
+    SetTienTheoCuoc(core::ToolFormat::Format_MoneyKMB(toCall), toCall);
+    nextId = params::OptionalInt(p, 7, -1, kHandler);
+    BeginTurnOf(nextId, params::IntArray(p, 4).value_or(std::vector<int32_t>{}),
+                params::OptionalInt(p, 6, 0, kHandler));
 }
 
 void HongKongPokerController::Update() {

@@ -8,7 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/Routine.h"
+
 #include "games/poker/GamePokerController.h"
+
+namespace ui {
+class Sprite;
+}
 
 namespace poker {
 
@@ -35,6 +41,11 @@ class HongKongPokerController : public GamePokerController {
 
     std::vector<engine::Vec3> posbaybai, posNenKieuBai;
     std::vector<int32_t> cardsMainPlayer;
+    bool startedgame = false;  // a hand has been dealt
+    // The choice of the face-down card (found by name under the table; any may be missing).
+    engine::Node *panelTayBai = nullptr, *viensangbai1 = nullptr, *viensangbai2 = nullptr;
+    ui::Sprite *sprBai1 = nullptr, *sprBai2 = nullptr;
+    engine::Node* donghoDemNgcTayBai = nullptr;
 
     HongKongPlayer* HongKongSeat(size_t client) const;
     HongKongPlayer* HongKongSeatOf(int32_t uid) const;
@@ -42,9 +53,23 @@ class HongKongPokerController : public GamePokerController {
     void InitPositions() override;
     void EventStartGame(const linklib::EventData& event) override;
     void ResponseBetting(const linklib::OperationResponse& response) override;
+    void ResponseHideCard(const linklib::OperationResponse& response) override;
+    void EventHideCard(const linklib::EventData& event) override;
+
+    // ---- the deal and the face-down card
+    engine::Routine DealHongKongCards(std::vector<int32_t> ids, int32_t choiceSeconds);
+    void StartHideCardCountdown(int32_t seconds);
+    void ClickChonBai1();
+    void ClickChonBai2();
+    void ClickTayBai() {}
 
   protected:
     void Update() override;
+
+  private:
+    void FindHongKongParts();
+    void ChooseCard(size_t i);
+    bool hongKongPartsFound_ = false;
 };
 
 // The Hong Kong poker table's frame: game 11, five seats, its keys and labels.

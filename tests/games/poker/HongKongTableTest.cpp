@@ -41,6 +41,16 @@ class HongKongTableTest : public PokerTableFixture {
         boardNode = &MakeBoard(screenNode, nullptr, [](engine::Node& n) -> GamePokerController& {
             return n.AddComponent<HongKongPokerController>();
         });
+        // The choice panel of the face-down card.
+        engine::Node& panel = boardNode->CreateChild("panelTayBai");
+        panel.SetActive(false);
+        for (const char* card : {"sprBai1", "sprBai2"}) {
+            engine::Node& c = panel.CreateChild(card);
+            c.AddComponent<ui::Sprite>();
+            c.AddComponent<ui::Button>();
+        }
+        panel.CreateChild("viensangbai1").SetActive(false);
+        panel.CreateChild("viensangbai2").SetActive(false);
         Step();
     }
 
@@ -63,6 +73,20 @@ class HongKongTableTest : public PokerTableFixture {
                       {3, ante}});
     }
     void Answer(Params p) { net::ReciveFromServer::parse(Response(48, 0, std::move(p))); }
+    // The deal of two cards to `order`; the player's own are 12 and 30.
+    void Deal(std::vector<int32_t> order) {
+        Answer(
+            {{1, int32_t{5}}, {2, std::vector<int32_t>{12, 30}}, {14, std::move(order)}, {16, int32_t{10}}});
+    }
+    void StartHandOf(std::vector<int32_t> ids) {
+        JoinTable();
+        Dispatch(18, {{1, ids}, {2, std::vector<int64_t>(ids.size(), kGold)}, {3, kBet}});
+    }
+    std::vector<int64_t> ChosenCards(size_t atLeast) {
+        std::vector<int64_t> out;
+        for (const auto& r : Sent(71, atLeast)) out.push_back(r.parameters.TryGetInt(1).value_or(-1));
+        return out;
+    }
 
     static std::vector<float> Xs(const HongKongPlayer& seat, size_t n) {
         std::vector<float> xs;
@@ -262,6 +286,74 @@ TEST_F(HongKongTableTest, AFoldMarksTheSeatSendsItsChipsToThePotAndClearsAnother
     EXPECT_TRUE(HK().listChipsNC[1].empty());
     for (table::CardScript* view : HSeat(1).ListCardItems) EXPECT_FALSE(Shown(view));
     EXPECT_TRUE(Shown(HK().btnFold));  // the player's turn
+}
+
+TEST_F(HongKongTableTest, TheDealGivesTwoCardsAFifthOfASecondApartThenTheClocksAndTheChoice) {
+    StartHandOf({kMe, 7, 8});
+    Deal({kMe, 7, 8});
+    HongKongPlayer& binh = HSeat(1);
+    Run(0.35);  // the player's and Binh's first cards
+    EXPECT_EQ(Face(HSeat(0), 0), core::Class_LaBai(EnumGameId::GXiTo, 12, 0).SpriteName());
+    EXPECT_TRUE(Shown(binh.ListCardItems[0]));
+    EXPECT_FALSE(Shown(binh.ListCardItems[1]));
+    EXPECT_FALSE(Shown(HSeat(2).ListCardItems[0]));
+    Run(0.7);  // 1.05 s: the sixth card is still flying
+    EXPECT_EQ(Face(binh, 1), "Back");
+    EXPECT_FALSE(Shown(HK().dongHoDemNguoc));
+    EXPECT_FALSE(Shown(HK().panelTayBai));
+    Run(0.1);
+    EXPECT_TRUE(Shown(HK().dongHoDemNguoc));
+    EXPECT_TRUE(Shown(HK().panelTayBai));
+    EXPECT_TRUE(Shown(HK().viensangbai1));
+    EXPECT_EQ(HK().sprBai2->SpriteName(), core::Class_LaBai(EnumGameId::GXiTo, 30, 0).SpriteName());
+    EXPECT_EQ(Face(HSeat(2), 1), "Back");
+    EXPECT_EQ(Face(HSeat(0), 1), core::Class_LaBai(EnumGameId::GXiTo, 30, 1).SpriteName());
+    EXPECT_EQ(HK().ListCardChia->ChildCount(), 0u);
+
+    // Card 2, then card 1: two requests, the highlight on card 1.
+    HK().sprBai2->node().GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_FALSE(Shown(HK().viensangbai1));
+    EXPECT_TRUE(Shown(HK().viensangbai2));
+    HK().sprBai1->node().GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(ChosenCards(2), (std::vector<int64_t>{30, 12}));
+    EXPECT_TRUE(Shown(HK().viensangbai1));
+    EXPECT_FALSE(Shown(HK().viensangbai2));
+
+    // An answer for another player changes nothing of the own cards; the own answer greys the hidden one.
+    const auto grey = [](const HongKongPlayer& s, size_t i) {
+        return s.ListCardItems[i]->Background->GetColor().r < 1;
+    };
+    net::ReciveFromServer::parse(Response(71, 0, {{1, int32_t{30}}, {2, int32_t{7}}, {3, int32_t{12}}}));
+    EXPECT_FALSE(grey(HSeat(0), 0));
+    EXPECT_FALSE(grey(HSeat(0), 1));
+    EXPECT_TRUE(Shown(HK().panelTayBai));
+    net::ReciveFromServer::parse(Response(71, 0, {{1, int32_t{12}}, {2, kMe}, {3, int32_t{30}}}));
+    EXPECT_TRUE(grey(HSeat(0), 0));
+    EXPECT_FALSE(grey(HSeat(0), 1));
+    EXPECT_FALSE(Shown(HK().panelTayBai));
+
+    // The choices are over: every other seat shows its back and face-up card, the first turn begins.
+    Dispatch(71, {{2, std::vector<int32_t>{kMe, 7, 8}},
+                  {3, std::vector<int32_t>{30, 44, 45}},
+                  {4, std::vector<int32_t>{0, 1, 3}},
+                  {5, int64_t{0}},
+                  {7, kMe}});
+    EXPECT_EQ(Xs(binh, 2), (std::vector<float>{-17, 18}));
+    EXPECT_EQ(Face(binh, 0), "Back");
+    EXPECT_EQ(Face(binh, 1), core::Class_LaBai(EnumGameId::GXiTo, 44, 1).SpriteName());
+    EXPECT_TRUE(grey(HSeat(0), 0));
+    EXPECT_EQ(HK().nextId, kMe);
+    EXPECT_TRUE(Shown(HK().btnCheck));
+}
+
+TEST_F(HongKongTableTest, AWatcherSeesTheDealButNeverTheChoicePanel) {
+    StartHandOf({7, 8});
+    Deal({7, 8});
+    Run(1.0);
+    EXPECT_TRUE(Shown(HK().dongHoDemNguoc));
+    EXPECT_EQ(Face(HSeat(1), 1), "Back");
+    EXPECT_FALSE(Shown(HK().panelTayBai));
+    EXPECT_FALSE(Shown(HSeat(0).ListCardItems[0]));
 }
 
 }  // namespace
