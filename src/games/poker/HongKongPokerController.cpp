@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
@@ -74,6 +75,9 @@ const PokerLayout* HongKongLayout(int /*seats*/) {
 constexpr uint8_t kChoiceSeconds = 16;  // the deal's seconds to choose the face-down card
 constexpr engine::Vec3 kDealFrom{0, 200, 0};
 constexpr float kDealFlight = 0.1f;
+constexpr double kExtraCardWait = 0.12;
+// Join answer keys of this table only: the rules link, the own cards and the own face-down card.
+constexpr uint8_t kRulesLink = 31, kOwnCards = 20, kOwnHidden = 28;
 
 constexpr int32_t A(Action a) {
     return static_cast<int32_t>(a);
@@ -110,7 +114,7 @@ const PokerFrame& HongKongFrameData() {
                   .turnLength = 16,
                   .timeLeft = 17,
                   .turnId = 19,
-                  .ownCards = 20,
+                  .ownCards = kNoKey,
                   .boardCards = kNoKey,
                   .tableBet = kNoKey,
                   .dealer = kNoKey,
@@ -376,6 +380,93 @@ void HongKongPokerController::EventHideCard(const linklib::EventData& event) {
     nextId = params::OptionalInt(p, 7, -1, kHandler);
     BeginTurnOf(nextId, params::IntArray(p, 4).value_or(std::vector<int32_t>{}),
                 params::OptionalInt(p, 6, 0, kHandler));
+}
+
+void HongKongPokerController::EventStartNewRound(const linklib::EventData& event) {
+    const Params& p = event.parameters;
+    constexpr const char* kHandler = "EventStartNewRound";
+    core::SoundController::PlaySound("DanhBai");
+    nextId = params::OptionalInt(p, 3, -1, kHandler);
+    tientheocuoc = 0;
+    if (PokerPlayer* last = PokerSeatOf(params::OptionalInt(p, 7, -1, kHandler))) {
+        last->EndTurn();
+        const int32_t action = params::OptionalInt(p, 1, -1, kHandler);
+        if (action == A(Action::BoBai))
+            FoldSeat(*last, Frame().foldChipStep);
+        else
+            ShowSeatAction(*last, action, params::OptionalLong(p, 10, 0, kHandler), "xem", false);
+        if (p.Has(8)) last->SetBalance(params::OptionalLong(p, 8, last->Gold, kHandler));
+        last->ActiveBetPanel(false);
+    }
+    const std::vector<int32_t> ids = params::IntArray(p, 14).value_or(std::vector<int32_t>{});
+    for (int32_t uid : ids) {
+        PokerPlayer* seat = PokerSeatOf(uid);
+        if (!seat) continue;
+        seat->ActiveBetPanel(false);
+        if (const auto client = static_cast<size_t>(seat->ViTriClient);
+            seat->trangThaiNguoiChoi == State::DangChoi && client < listChipsNC.size())
+            CollectSeatChips(listChipsNC[client], Frame().foldChipStep);
+    }
+    if (auto pots = params::LongArray(p, 13)) UpdatePots(*pots);
+    BeginTurnOf(nextId, params::IntArray(p, 12).value_or(std::vector<int32_t>{}),
+                params::OptionalInt(p, 4, 0, kHandler));
+    ResetAuto();
+    StartRoutine(DealExtraCards(ids, params::IntArray(p, 15).value_or(std::vector<int32_t>{})));
+}
+
+engine::Routine HongKongPokerController::DealExtraCards(std::vector<int32_t> ids,
+                                                        std::vector<int32_t> cards) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+        HongKongPlayer* seat = HongKongSeatOf(ids[i]);
+        if (!seat) {
+            co_await engine::Wait(kExtraCardWait);
+            continue;
+        }
+        core::SoundController::PlaySound("ChiaBai");
+        const auto client = static_cast<size_t>(seat->ViTriClient);
+        if (engine::Node* card = bainhogo && ListCardChia ? core::Tool::Clone(*bainhogo, *ListCardChia,
+                                                                              engine::Vec3::One(), kDealFrom)
+                                                          : nullptr) {
+            card->SetActive(true);
+            if (client < posbaybai.size())
+                core::ToolTranform::TweenThenDestroy(*card, posbaybai[client], kDealFlight);
+            else
+                card->Destroy();
+        }
+        co_await engine::Wait(kExtraCardWait);
+        if (HongKongPlayer* dealt = HongKongSeatOf(ids[i])) dealt->AddCard(params::At(cards, i, -1));
+        if (i + 1 == ids.size()) DealerNgoiIm();
+        co_await engine::Wait(kExtraCardWait);
+    }
+}
+
+void HongKongPokerController::OnJoinTableResponse(const linklib::OperationResponse& response) {
+    const Params& p = response.parameters;
+    constexpr const char* kHandler = "OnJoinTableResponse";
+    // The rules link is only stored here; opening it goes through the link opener, which takes web
+    // addresses only.
+    std::string rules;
+    if (p.Has(kRulesLink)) {
+        if (auto link = p.TryGet<std::string>(kRulesLink))
+            rules = *link;
+        else
+            engine::log::Warn("hong kong poker: key {} is not a link; no rules button", kRulesLink);
+    }
+    SetRulesUrl(rules);
+    FindHongKongParts();
+    table::parts::Show(panelTayBai, false);
+    GamePokerController::OnJoinTableResponse(response);
+    ShowRulesButton(!rules.empty());
+    if (Status != table::TrangThaiBanChoi::DangChoi) return;
+    const std::vector<int32_t> ids = params::IntArray(p, Frame().keys.ids).value_or(std::vector<int32_t>{});
+    auto own = params::IntArray(p, kOwnCards);
+    if (own && std::find(ids.begin(), ids.end(), InfoMain::Uid) != ids.end()) {
+        cardsMainPlayer = *own;
+        if (HongKongPlayer* mine = HongKongSeatOf(InfoMain::Uid)) {
+            mine->SetCards(*own);
+            if (p.Has(kOwnHidden)) mine->HideCard(params::OptionalInt(p, kOwnHidden, -1, kHandler));
+        }
+    }
 }
 
 void HongKongPokerController::Update() {

@@ -54,6 +54,9 @@ class HongKongPokerController : public GamePokerController {
     void EventStartGame(const linklib::EventData& event) override;
     void ResponseBetting(const linklib::OperationResponse& response) override;
     void ResponseHideCard(const linklib::OperationResponse& response) override;
+    void EventStartNewRound(const linklib::EventData& event) override;
+    void OnJoinTableResponse(const linklib::OperationResponse& response) override;
+    engine::Routine DealExtraCards(std::vector<int32_t> ids, std::vector<int32_t> cards);
     void EventHideCard(const linklib::EventData& event) override;
 
     // ---- the deal and the face-down card

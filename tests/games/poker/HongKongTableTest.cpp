@@ -5,8 +5,8 @@
 #include "core/format/ToolFormat.h"
 #include "games/poker/HongKongPlayer.h"
 #include "games/poker/HongKongPokerController.h"
+#include "platform/services/Doubles.h"
 #include "platform/ui/Localization.h"
-#include "table/TableRegistry.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ class HongKongTableTest : public PokerTableFixture {
         }
         panel.CreateChild("viensangbai1").SetActive(false);
         panel.CreateChild("viensangbai2").SetActive(false);
+        HK().btnLuatChoi = &boardNode->CreateChild("btnLuatChoi");
         Step();
     }
 
@@ -354,6 +355,66 @@ TEST_F(HongKongTableTest, AWatcherSeesTheDealButNeverTheChoicePanel) {
     EXPECT_EQ(Face(HSeat(1), 1), "Back");
     EXPECT_FALSE(Shown(HK().panelTayBai));
     EXPECT_FALSE(Shown(HSeat(0).ListCardItems[0]));
+}
+
+TEST_F(HongKongTableTest, ANewRoundGathersTheBetsAndDealsOneFaceUpCardEachAQuarterSecondApart) {
+    StartHandOf({kMe, 7, 8});
+    HSeat(0).SetCards({12, 30});
+    HSeat(1).ShowFirstCard(44);
+    Dispatch(20, {{1, int32_t{2}},
+                  {3, int32_t{7}},
+                  {7, int32_t{8}},
+                  {8, int64_t{18000}},
+                  {10, int64_t{1000}},
+                  {12, std::vector<int32_t>{1, 3}},
+                  {13, std::vector<int64_t>{3000}},
+                  {14, std::vector<int32_t>{kMe, 7}},
+                  {15, std::vector<int32_t>{5, 9}}});
+    EXPECT_EQ(HSeat(2).Gold, 18000);
+    EXPECT_EQ(HK().tientheocuoc, 0);
+    EXPECT_TRUE(HK().listChipsNC[0].empty());
+    EXPECT_EQ(HK().nextId, 7);
+    Run(0.15);
+    EXPECT_EQ(HSeat(0).ListCards.size(), 3u);
+    EXPECT_EQ(HSeat(1).ListCards.size(), 2u);
+    Run(0.2);  // 0.35 s: the second card landed at 0.36 s
+    EXPECT_EQ(HSeat(1).ListCards.size(), 2u);
+    Run(0.05);
+    ASSERT_EQ(HSeat(1).ListCards.size(), 3u);
+    EXPECT_EQ(Xs(HSeat(1), 3), (std::vector<float>{-35, 0, 35}));
+    EXPECT_EQ(Face(HSeat(1), 2), core::Class_LaBai(EnumGameId::GXiTo, 9, 2).SpriteName());
+    EXPECT_EQ(Xs(HSeat(0), 3), (std::vector<float>{-80, 0, 80}));
+}
+
+TEST_F(HongKongTableTest, TheRulesLinkOfTheJoinAnswerOpensOnlyAWebAddress) {
+    auto* links = dynamic_cast<services::RecordingLinkOpener*>(&services::Registry::Get().links());
+    ASSERT_NE(links, nullptr);
+    for (const char* link : {"javascript:alert(1)", "https://example.org/xito"}) {
+        Params p = JoinAnswer(EnumGameId::GXiTo, 5, {{kMe, "Me", 0, State::NgoiCho, kGold}});
+        p.Set(31, std::string(link));
+        Join(p);
+        EXPECT_TRUE(Shown(HK().btnLuatChoi)) << link;
+        HK().OpenRulesUrl();
+    }
+    EXPECT_EQ(links->opened, std::vector<std::string>{"https://example.org/xito"});
+    Join(JoinAnswer(EnumGameId::GXiTo, 5, {{kMe, "Me", 0, State::NgoiCho, kGold}}));
+    EXPECT_FALSE(Shown(HK().btnLuatChoi));
+}
+
+TEST_F(HongKongTableTest, JoiningAHandInPlayShowsTheOwnCardsWithTheFaceDownOneGreyed) {
+    Params p = JoinAnswer(EnumGameId::GXiTo, 5,
+                          {{kMe, "Me", 0, State::DangChoi, kGold}, {7, "Binh", 1, State::DangChoi, kGold}});
+    p.Set(4, uint8_t{0});
+    p.Set(8, std::vector<int32_t>{kMe, 7});
+    p.Set(20, std::vector<int32_t>{12, 30, 5});
+    p.Set(28, int32_t{12});
+    p.Set(24, std::vector<int64_t>{0, 0});
+    p.Set(25, std::vector<int32_t>{1, 1});
+    Join(p);
+    EXPECT_EQ(HK().cardsMainPlayer, (std::vector<int32_t>{12, 30, 5}));
+    EXPECT_EQ(Xs(HSeat(0), 3), (std::vector<float>{-80, 0, 80}));
+    EXPECT_LT(HSeat(0).ListCardItems[0]->Background->GetColor().r, 1);
+    EXPECT_EQ(HSeat(0).ListCardItems[1]->Background->GetColor().r, 1);
 }
 
 }  // namespace
