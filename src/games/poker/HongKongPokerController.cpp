@@ -469,6 +469,12 @@ void HongKongPokerController::OnJoinTableResponse(const linklib::OperationRespon
     }
 }
 
+void HongKongPokerController::ResponseHandRank(const linklib::OperationResponse& response) {
+    const auto type = response.parameters.TryGetInt(1);
+    if (!type) return params::Dropped("ResponseHandRank", "key 1 is not a hand type");
+    ShowKQ(HongKongPlayer::StringHandTypes(*type));
+}
+
 void HongKongPokerController::Update() {
     GamePokerController::Update();
     // The open slider never rests below its smallest position.

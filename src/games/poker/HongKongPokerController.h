@@ -55,6 +55,8 @@ class HongKongPokerController : public GamePokerController {
     void ResponseBetting(const linklib::OperationResponse& response) override;
     void ResponseHideCard(const linklib::OperationResponse& response) override;
     void EventStartNewRound(const linklib::EventData& event) override;
+    // The own hand's name, by this table's hand names.
+    void ResponseHandRank(const linklib::OperationResponse& response) override;
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
     engine::Routine DealExtraCards(std::vector<int32_t> ids, std::vector<int32_t> cards);
     void EventHideCard(const linklib::EventData& event) override;

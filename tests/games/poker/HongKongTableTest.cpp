@@ -196,6 +196,10 @@ TEST_F(HongKongTableTest, TheHandPlateNamesEveryHandAndAnyOtherNumberIsAStraight
         HSeat(1).SetCardType(hand);
         EXPECT_EQ(HSeat(1).lblKieuBai->Text(), ui::Localization::Get(key)) << hand;
     }
+    for (const auto& [hand, key] : names) {  // the own hand's name as the server ranks it
+        net::ReciveFromServer::parse(Response(64, 0, {{1, hand}}));
+        EXPECT_EQ(HK().lblKQ->Text(), ui::Localization::Get(key)) << hand;
+    }
     EXPECT_TRUE(Shown(HSeat(1).sprNenKieuBai));
     EXPECT_EQ(HSeat(1).sprNenKieuBai->size.x, 265);
     HSeat(0).SetCardType(2);
