@@ -94,6 +94,7 @@ const PokerFrame& HongKongFrameData() {
         f.actionLabels = {{1, {"NHUONGTO"}}, {2, {"THEOTO"}}, {3, {"TOTHEM"}}, {4, {"TOTATTAY"}}};
         f.standUpChipStep = 0.1;
         f.checkKeepsRoundBet = true;
+        f.earlyWinSeconds = 2;
         // The betting answer and the join answer carry no dealer, blinds or board cards here.
         f.betKeys = {.action = 1,
                      .ownCards = 2,
@@ -473,6 +474,12 @@ void HongKongPokerController::ResponseHandRank(const linklib::OperationResponse&
     const auto type = response.parameters.TryGetInt(1);
     if (!type) return params::Dropped("ResponseHandRank", "key 1 is not a hand type");
     ShowKQ(HongKongPlayer::StringHandTypes(*type));
+}
+
+void HongKongPokerController::EventEarlyWin(const linklib::EventData& event) {
+    FindHongKongParts();
+    table::parts::Show(panelTayBai, false);
+    GamePokerController::EventEarlyWin(event);
 }
 
 void HongKongPokerController::Update() {

@@ -57,6 +57,8 @@ class HongKongPokerController : public GamePokerController {
     void EventStartNewRound(const linklib::EventData& event) override;
     // The own hand's name, by this table's hand names.
     void ResponseHandRank(const linklib::OperationResponse& response) override;
+    // The poker table's early win, with the choice panel closed.
+    void EventEarlyWin(const linklib::EventData& event) override;
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
     engine::Routine DealExtraCards(std::vector<int32_t> ids, std::vector<int32_t> cards);
     void EventHideCard(const linklib::EventData& event) override;

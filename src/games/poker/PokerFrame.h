@@ -71,6 +71,7 @@ struct PokerFrame {
     double dealCardSeconds = 0.1;
     // A check keeps a positive round bet on its panel (else the check always clears it).
     bool checkKeepsRoundBet = false;
+    double earlyWinSeconds = 3;  // an early win pays the winner this long after the event
 };
 
 // The poker table's frame.

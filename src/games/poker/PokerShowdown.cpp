@@ -30,7 +30,6 @@ namespace {
 
 constexpr double kPayChipStep = 0.13;
 constexpr double kEarlyWinChipStep = 0.1;
-constexpr double kEarlyWinWait = 3;
 constexpr double kEndFoldChipStep = 0.15;
 constexpr float kShowOwnCardsSeconds = 0.4f;
 constexpr engine::Vec3 kOwnShownCards[] = {{50, 160, 0}, {85, 160, 0}};
@@ -317,7 +316,7 @@ void GamePokerController::EventEarlyWin(const linklib::EventData& event) {
 }
 
 engine::Routine GamePokerController::EarlyWinEffect(int32_t winner, int64_t won, int64_t balance) {
-    co_await engine::Wait(kEarlyWinWait);
+    co_await engine::Wait(frame_.earlyWinSeconds);
     core::SoundController::PlaySound("TinhTien");
     if (PokerPlayer* seat = PokerSeatOf(winner)) {
         Show(seat->sprBoBai, false);

@@ -421,4 +421,22 @@ TEST_F(HongKongTableTest, JoiningAHandInPlayShowsTheOwnCardsWithTheFaceDownOneGr
     EXPECT_EQ(HSeat(0).ListCardItems[1]->Background->GetColor().r, 1);
 }
 
+TEST_F(HongKongTableTest, AnEarlyWinPaysEveryPotAndStackToTheWinnerTwoSecondsLaterAndShowsNoCards) {
+    StartHandOf({kMe, 7, 8});
+    HSeat(1).SetBackCards(2);
+    ASSERT_FALSE(HK().listChipsNC[2].empty());
+    Dispatch(47, {{5, int32_t{8}}, {6, int32_t{7}}, {7, int64_t{3000}}, {8, int64_t{22000}}});
+    EXPECT_TRUE(Shown(HSeat(2).sprBoBai));
+    EXPECT_FALSE(Shown(HK().panelTayBai));
+    Run(1.9);
+    EXPECT_NE(HSeat(1).Gold, 22000);
+    Run(0.2);
+    EXPECT_EQ(HSeat(1).Gold, 22000);
+    Run(1.5);
+    EXPECT_EQ(ChipsOnTable(), 0u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(HK().listChipsNC[i].empty()) << i;
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Face(HSeat(1), i), "Back") << i;  // nothing turned up
+    EXPECT_TRUE(HK().showwin);
+}
+
 }  // namespace
