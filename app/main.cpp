@@ -7,7 +7,11 @@
 #include "DemoClicker.h"
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
+#include "games/baucua/RegisterBauCua.h"
+#include "games/boogyi/InstallBoogyi.h"
+#include "games/maubinh/InstallMauBinh.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
+#include "games/xocdia/InstallXocDia.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/login/Register.h"
 #include "net/InstallLinks.h"
@@ -75,6 +79,10 @@ int main(int argc, char** argv) {
     net::startup::PanelConnection::Register();
     lobby::InstallLobby();
     shankoemee::InstallShanKoeMee();
+    maubinh::InstallMauBinh();
+    baucua::RegisterBauCuaComponents();
+    boogyi::InstallBoogyi();
+    xocdia::InstallXocDia();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();

@@ -7,6 +7,7 @@
 #include "core/records/DataJackPotSlot.h"
 #include "core/shell/InstallShell.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Clone.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
@@ -17,7 +18,9 @@
 #include "platform/ui/Widgets.h"
 #include "slots/features/InstallSlotFeatures.h"
 #include "slots/machine/InstallSlotMachine.h"
+#include "slots/machine/SlotControllerOps.h"
 #include "slots/machine/SlotMachine.h"
+#include "table/Tile.h"
 
 namespace {
 
@@ -27,46 +30,100 @@ size_t CountNodes(const engine::Node& n) {
     return c;
 }
 
-void BM_SlotFrameFiveReelsRolling(benchmark::State& state) {
+// The monkey-king scene loaded and past its first frame, drawn headless at 1280 x 720.
+struct SlotScene {
     engine::ManualTimeSource time;
     engine::Engine engine{time};
-    auto screen = render::Screen::Headless(1280, 720);
-    auto fonts = std::make_shared<render::FontSet>();
-    ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
-    render::RendererOptions options;
-    options.drawEveryFrame = false;
-    auto renderer = std::make_unique<render::Renderer>(engine, *screen, fonts, options);
-    ui::RegisterWidgets();
-    core::RegisterShellComponents();
-    slots::InstallSlotMachine();
-    slots::InstallSlotFeatures();
-    core::DataJackPotSlot::CurrentGameID = core::EnumGameId::GSlotTayDuKy;
-    if (!engine::SceneLoader::Load(engine, "GameTayDuKy")) {
+    std::unique_ptr<render::Screen> screen = render::Screen::Headless(1280, 720);
+    std::shared_ptr<render::FontSet> fonts = std::make_shared<render::FontSet>();
+    std::unique_ptr<render::Renderer> renderer;
+
+    bool Load() {
+        ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
+        render::RendererOptions options;
+        options.drawEveryFrame = false;
+        renderer = std::make_unique<render::Renderer>(engine, *screen, fonts, options);
+        ui::RegisterWidgets();
+        core::RegisterShellComponents();
+        slots::InstallSlotMachine();
+        slots::InstallSlotFeatures();
+        core::DataJackPotSlot::CurrentGameID = core::EnumGameId::GSlotTayDuKy;
+        if (!engine::SceneLoader::Load(engine, "GameTayDuKy")) return false;
+        Frame(false);
+        return true;
+    }
+    void Frame(bool draw = true) {
+        time.Advance(1.0 / 60);
+        engine.Frame();
+        if (draw) renderer->Draw();
+    }
+    ~SlotScene() {
+        renderer.reset();
+        ui::SetTextMetrics(nullptr);
+    }
+};
+
+void BM_SlotFrameFiveReelsRolling(benchmark::State& state) {
+    SlotScene scene;
+    if (!scene.Load()) {
         state.SkipWithError("GameTayDuKy did not load");
         return;
     }
-    time.Advance(1.0 / 60);
-    engine.Frame();
     slots::SlotMachine* machine = slots::SlotMachine::Instant;
     machine->ResetAll();
     machine->QuayGia();
     for (int i = 0; i < 30; ++i) {
-        time.Advance(1.0 / 60);
-        engine.Frame();
-        renderer->Draw();
+        scene.Frame();
     }
-    const size_t nodes = CountNodes(engine.SceneRoot());
+    const size_t nodes = CountNodes(scene.engine.SceneRoot());
     for (auto _ : state) {
-        time.Advance(1.0 / 60);
-        engine.Frame();
-        renderer->Draw();
+        scene.Frame();
     }
-    state.counters["widgets"] = renderer->LastStats().widgetsDrawn;
+    state.counters["widgets"] = scene.renderer->LastStats().widgetsDrawn;
     state.counters["nodesMadeOrFreed"] =
-        static_cast<double>(CountNodes(engine.SceneRoot())) - static_cast<double>(nodes);
-    renderer.reset();
-    ui::SetTextMetrics(nullptr);
+        static_cast<double>(CountNodes(scene.engine.SceneRoot())) - static_cast<double>(nodes);
 }
 BENCHMARK(BM_SlotFrameFiveReelsRolling)->Unit(benchmark::kMillisecond);
+
+// The result display at its heaviest: every visible cell marked and animated, the big-win effect up and
+// counting.
+void BM_SlotFrameEveryCellAnimatedAndBigWin(benchmark::State& state) {
+    SlotScene scene;
+    if (!scene.Load()) {
+        state.SkipWithError("GameTayDuKy did not load");
+        return;
+    }
+    slots::SlotMachine* machine = slots::SlotMachine::Instant;
+    size_t animated = 0;
+    for (slots::Line* reel : machine->lineList)
+        for (int k = 0; k < slots::Line::kVisibleRows; ++k) {
+            table::Tile& cell = *reel->items[static_cast<size_t>(slots::Line::kFirstVisible + k)];
+            cell.ShowChoice(1000);
+            cell.SetShape(false);
+            // The theme's animation of the cell's symbol, or of the first symbol that has one.
+            engine::Node* ani = nullptr;
+            const auto symbol = static_cast<size_t>(cell.GetTileType());
+            if (symbol < machine->AnimationCellItems.size()) ani = machine->AnimationCellItems[symbol];
+            for (size_t i = 0; !ani && i < machine->AnimationCellItems.size(); ++i)
+                ani = machine->AnimationCellItems[i];
+            if (!ani) continue;
+            engine::Node* copy = engine::Clone(*ani, cell.node());
+            copy->SetActive(true);
+            machine->listAni.push_back(copy);
+            ++animated;
+        }
+    machine->Controller()->ShowWinEffect("bigwin");
+    machine->timeHienBigMegaWin = 1000;
+    machine->PlayBigWinCount(1'000'000'000);
+    for (int i = 0; i < 90; ++i) {
+        scene.Frame();
+    }
+    for (auto _ : state) {
+        scene.Frame();
+    }
+    state.counters["widgets"] = scene.renderer->LastStats().widgetsDrawn;
+    state.counters["cellsAnimated"] = static_cast<double>(animated);
+}
+BENCHMARK(BM_SlotFrameEveryCellAnimatedAndBigWin)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "lobby/InstallLobby.h"
 
+#include "games/lieng/InstallLieng.h"
 #include "games/poker/InstallPoker.h"
 #include "games/threecard/InstallThreeCard.h"
 #include "lobby/banners/ItemBanner.h"
@@ -38,6 +39,7 @@ void InstallLobby() {
     table::RegisterStandInTables();
     poker::InstallPoker();          // after the stand-ins: the poker table replaces its own
     threecard::InstallThreeCard();  // and the three-card table its own
+    lieng::InstallLieng();          // and the Lieng table its own
     table::RegisterTableComponents();
     table::betting::XocDiaPlayer::Register();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");

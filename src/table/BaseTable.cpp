@@ -441,6 +441,18 @@ void BaseTable::OnJoinTableResponse(const linklib::OperationResponse& response) 
 
 // ---- the shared events
 
+void BaseTable::KeepOneInvitingSeat() {
+    BasePlayer* inviting = nullptr;
+    for (BasePlayer* s : Seats())
+        if (s->Uid == -1 && s->goMoiChoi && s->goMoiChoi->ActiveSelf()) inviting = s;
+    if (!inviting) {
+        if (BasePlayer* first = FindPlayerById(-1)) first->SetStatusPlayer(State::MoiChoi);
+        return;
+    }
+    for (BasePlayer* s : Seats())
+        if (s->Uid == -1 && s != inviting) s->SetStatusPlayer(State::TrongKhong);
+}
+
 void BaseTable::EventJoinTable(const linklib::EventData& event) {
     Unhandled("EventJoinTable", event.parameters);
     const Params& p = event.parameters;

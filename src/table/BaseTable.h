@@ -127,6 +127,9 @@ class BaseTable : public engine::Component {
     // What a seat freed now shows: nothing to a watcher, plain when another empty seat already invites,
     // else the invitation.
     core::TrangThaiNguoiChoi GetFreeSeatStatus() const;
+    // After a player joined, while the own player sits: the last empty seat already inviting keeps it and
+    // the other empty seats go plain; with none inviting, the first empty seat invites.
+    void KeepOneInvitingSeat();
 
     // ---- seats and the shared operations
     // Makes (first time) or reuses `count` seats, places each as an empty seat, hides the extra ones.

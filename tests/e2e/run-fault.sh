@@ -107,6 +107,7 @@ for key in "${kept[@]}"; do
   have=$(jq -c --arg k "$key" '.[$k]' "$data/client/settings.json")
   [[ "$want" == "$have" ]] || fail "the stored setting $key is $have, not $want"
 done
-stored=$("$credtool" "$data/client" get PendingPurchase) || fail "the pending purchase is gone"
-[[ $(jq -c . <<<"$stored") == $(jq -c . <<<"$purchase") ]] || fail "the pending purchase is now $stored"
+# The record of the earlier version has joined the queue of purchases, whole.
+stored=$("$credtool" "$data/client" get PurchaseQueue) || fail "the pending purchase is gone"
+[[ $(jq -cS '.[0]' <<<"$stored") == $(jq -cS . <<<"$purchase") ]] || fail "the pending purchase is now $stored"
 echo "run-fault: $case_name passed"

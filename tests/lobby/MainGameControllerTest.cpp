@@ -4,10 +4,16 @@
 
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
+#include "games/boogyi/GameBoogyi.h"
+#include "games/boogyi/InstallBoogyi.h"
+#include "games/maubinh/CodeGameMauBinh.h"
+#include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/threecard/ThreeCardController.h"
+#include "games/xocdia/GameXocDiaController.h"
+#include "games/xocdia/InstallXocDia.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/ui/Button.h"
@@ -26,6 +32,9 @@ class MainGameControllerTest : public LobbyFixture {
     void SetUp() override {
         LobbyFixture::SetUp();
         shankoemee::InstallShanKoeMee();
+        maubinh::InstallMauBinh();
+        boogyi::InstallBoogyi();
+        xocdia::InstallXocDia();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -96,7 +105,6 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                                                 {G::GXocDia, "XocDia_Board"},
                                                 {G::GBauCua, "Game_BauCua"},
                                                 {G::GLieng, "Lieng_Board"},
-                                                {G::GMauBinh, "MauBinh_Board"},
                                                 {G::GXiTo, "XiTo_Board"},
                                                 {G::GBaCay, "BaCayBaiCao_Board"},
                                                 {G::GBaiCao, "BaCayBaiCao_Board"},
@@ -107,7 +115,6 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                                                 {G::GCaoThap, "PanelGameCaoThap"},
                                                 {G::GLongHo, "LongHo_Board"},
                                                 {G::GDoDen, "PanelGameDoDen"},
-                                                {G::GBoogyi, "PanelGameBoogyi"},
                                                 {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
     for (const auto& [game, resource] : boards) {
         SCOPED_TRACE(resource);
@@ -116,14 +123,23 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        // A game with a board of its own (poker, the three-card games) has no stand-in name to show.
-        const bool ownBoard = game == G::GPoker || game == G::GBaCay || game == G::GBaiCao;
+        // A game with a board of its own (poker, Lieng, the three-card games, Xoc Dia) has no stand-in name
+        // to show.
+        const bool ownBoard = game == G::GPoker || game == G::GLieng || game == G::GBaCay ||
+                              game == G::GBaiCao || game == G::GXocDia || game == G::GKenXocDia;
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
                       core::GlobalController::EnumToStringGame(game));
         }
     }
+    // Boogyi has its own table, made from its template.
+    MoveInto(G::GBoogyi);
+    table::BaseTable* boogyiBoard = screen.BanHienTai();
+    ASSERT_NE(boogyiBoard, nullptr);
+    EXPECT_EQ(boogyiBoard->node().Name(), "PanelGameBoogyi");
+    EXPECT_NE(dynamic_cast<boogyi::GameBoogyi*>(boogyiBoard), nullptr);
+    EXPECT_EQ(boogyiBoard->GameId, G::GBoogyi);
     // Shan Koe Mee has its own table, made from the same template.
     MoveInto(G::GShanKoeMee);
     table::BaseTable* shan = screen.BanHienTai();
@@ -131,6 +147,13 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
     EXPECT_EQ(shan->node().Name(), "ShanKoeMe_Board");
     EXPECT_NE(dynamic_cast<shankoemee::ShanKoeMee_Board*>(shan), nullptr);
     EXPECT_EQ(shan->GameId, G::GShanKoeMee);
+    // So has Mau Binh.
+    MoveInto(G::GMauBinh);
+    table::BaseTable* mauBinh = screen.BanHienTai();
+    ASSERT_NE(mauBinh, nullptr);
+    EXPECT_EQ(mauBinh->node().Name(), "MauBinh_Board");
+    EXPECT_NE(dynamic_cast<maubinh::CodeGameMauBinh*>(mauBinh), nullptr);
+    EXPECT_EQ(mauBinh->GameId, G::GMauBinh);
 }
 
 TEST_F(MainGameControllerTest, ThePokerBoardLeavesTheMapWhenHiddenAndTheNextVisitMakesANewOne) {
@@ -166,7 +189,7 @@ TEST_F(MainGameControllerTest, AStandInBoardListsTheJoinedPlayersAndItsLeaveButt
 
 TEST_F(MainGameControllerTest, LeavingWithTheExitFlagShowsTheStakeListAndAsksForItAgain) {
     auto& screen = Enter();
-    MoveInto(G::GLieng);
+    MoveInto(G::GMauBinh);
     net::ReciveFromServer::parse(Response(9, 0));
     table::BaseTable* board = screen.BanHienTai();
     ASSERT_NE(board, nullptr);
@@ -182,10 +205,10 @@ TEST_F(MainGameControllerTest, LeavingWithTheExitFlagShowsTheStakeListAndAsksFor
     EXPECT_EQ(core::SaveData::GetInstance().getCurScreen(), 2);
     const auto asked = Sent(6);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), uint8_t{7});
+    EXPECT_EQ(asked[0].parameters.TryGet<uint8_t>(1), static_cast<uint8_t>(G::GMauBinh));
 
     // Another player's exit leaves the table as it is.
-    MoveInto(G::GLieng);
+    MoveInto(G::GMauBinh);
     net::ReciveFromServer::parse(Response(9, 0));
     net::ReciveFromServer::parse(Event(28, Params{{1, int64_t{43}}}));
     EXPECT_TRUE(Shown(screen.banChoi_TongQuan));

@@ -2,7 +2,10 @@
 // its question, what a reconnect re-sends, and the background pause.
 #include <gtest/gtest.h>
 
+#include "core/app/InfoMain.h"
+#include "core/app/SaveData.h"
 #include "net/LinkTestFixture.h"
+#include "net/send/PurchaseDelivery.h"
 #include "net/send/SendToServer.h"
 
 namespace {
@@ -162,22 +165,33 @@ TEST_F(GameLinkTest, TheConnectCallbackRunsOnceAtTheFirstEncryptedConnectionAfte
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(GameLinkTest, APendingPurchaseIsSentAgainAtEachConnectionWhileItWaits) {
+TEST_F(GameLinkTest, AQueuedPurchaseGoesOnceEachSessionStandsUntilTheServerCreditsIt) {
     auto& save = core::SaveData::GetInstance();
-    save.GhiThanhToanIAP("receipt-1", "gold.pack.1", 42, core::ProductType::Consumable);
+    core::InfoMain::Uid = 42;
+    save.Purchases().Add({true, "receipt-1", "gold.pack.1", 42, core::ProductType::Consumable});
     ConnectGame();
+    PumpFor(0.5);
+    EXPECT_TRUE(game.WithCode(kThanhToanIAP).empty()) << "a bare connection is no logged-in session";
+    net::purchases::SessionStarted();
     PumpFor(0.5);
     ASSERT_EQ(game.WithCode(kThanhToanIAP).size(), 1u);
     const auto first = game.WithCode(kThanhToanIAP)[0].parameters;
     EXPECT_EQ(first.GetString(2), "gold.pack.1");
     EXPECT_EQ(first.GetString(3), "receipt-1");
     EXPECT_EQ(first.GetInt(4), 42);
+
+    // The answer was lost with the connection: the next session asks again.
     DropAndReconnect();
+    EXPECT_EQ(game.WithCode(kThanhToanIAP).size(), 1u);
+    net::purchases::SessionStarted();
+    PumpFor(0.5);
     EXPECT_EQ(game.WithCode(kThanhToanIAP).size(), 2u);
 
-    save.XacNhanThanhToanIAP();
+    net::purchases::Answered(0);
     DropAndReconnect();
-    EXPECT_EQ(game.WithCode(kThanhToanIAP).size(), 2u);
+    net::purchases::SessionStarted();
+    PumpFor(0.5);
+    EXPECT_EQ(game.WithCode(kThanhToanIAP).size(), 2u) << "credited: never sent again";
 }
 
 // 2^31 ms is about 24.8 days of uptime, 2^32 ms about 49.7: a 32-bit tick count wraps at one of them.

@@ -14,6 +14,7 @@
 #include "net/link/ConnectMasterServer.h"
 #include "net/link/LinkSettings.h"
 #include "net/link/NetworkConnection.h"
+#include "net/send/PurchaseDelivery.h"
 #include "platform/link/Server.h"
 
 namespace link_test {
@@ -67,7 +68,8 @@ class LinkTestFixture : public shell_test::ShellFixture {
         save.GameServerAddress = Address();
         save.GameServerAppId = kGameApp;
         save.LoginToken.clear();
-        if (save.ThanhToanIAP()) save.XacNhanThanhToanIAP();
+        save.Purchases() = {};
+        net::purchases::ConnectionStarted();
         core::InfoMain::GUID = "guid-7";
         engine::Node& node = Top("Links");
         gameLink = &node.AddComponent<net::NetworkConnection>();

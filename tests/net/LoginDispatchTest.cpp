@@ -63,7 +63,7 @@ TEST_F(LoginDispatchTest, LoggedInFillsTheProfileResendsWhatWaitsAndRegistersPus
     auto& save = core::SaveData::GetInstance();
     save.ThayAvar = true;
     save.AnhUpload = {9, 8, 7};
-    save.GhiThanhToanIAP("receipt-1", "gold_pack", 4242, core::ProductType::Consumable);
+    save.Purchases().Add({true, "receipt-1", "gold_pack", 4242, core::ProductType::Consumable});
     save.ChuaDuocVaoBan = false;
     save.ThoatBan = true;
     Answer(2, 0,
@@ -107,7 +107,8 @@ TEST_F(LoginDispatchTest, LoggedInFillsTheProfileResendsWhatWaitsAndRegistersPus
     Answer(2, 0, Login(Value("0")));  // the result as a numeric text
     EXPECT_EQ(game.WithCode(171).size(), 1u);
     EXPECT_EQ(core::InfoMain::SoTien, 200);  // a byte-sized gold widened
-    save.XacNhanThanhToanIAP();
+    EXPECT_EQ(game.WithCode(5).size(), 1u) << "the purchase with the server is not sent twice";
+    save.Purchases() = {};
 }
 
 TEST_F(LoginDispatchTest, ARefusedPushRegistrationIsTriedAgainAtTheNextLogin) {

@@ -526,10 +526,12 @@ TEST_F(RequestCatalogueTest, MiniGameSlotAndJackpotRequests) {
 TEST_F(RequestCatalogueTest, ShopTopUpAndExchangeRequests) {
     auto& save = core::SaveData::GetInstance();
     save.StoreTT = core::Store::SamsungApps;
-    save.GhiThanhToanIAP("receipt-pending", "gold.pack.1", 70001, core::ProductType::NonConsumable);
     Run({
         {"ThanhToanIAP",
-         [] { SendToServer::ThanhToanIAP("gold.pack.9", "receipt-secret-1"); },
+         [] {
+             SendToServer::ThanhToanIAP(
+                 {true, "receipt-secret-1", "gold.pack.9", 70001, core::ProductType::NonConsumable});
+         },
          5,
          {{1, W::Byte, 6},
           {2, W::String, "gold.pack.9"},
@@ -628,7 +630,6 @@ TEST_F(RequestCatalogueTest, ShopTopUpAndExchangeRequests) {
          {},
          {"1990-02-03", "0987654321", "me@x.org"}},
     });
-    save.XacNhanThanhToanIAP();
     save.StoreTT = core::Store::GooglePlay;
 }
 

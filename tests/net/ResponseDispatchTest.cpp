@@ -2,9 +2,13 @@
 // table answers, the seat answer's outcomes, and malformed answers.
 #include <gtest/gtest.h>
 
+#include "core/app/InfoMain.h"
 #include "core/records/ClassLuuDSGame.h"
 #include "net/DispatchFixture.h"
+#include "net/send/PurchaseDelivery.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/Doubles.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -249,16 +253,24 @@ TEST_F(ResponseDispatchTest, AnswersForTheGameScreensPanelsReachThem) {
     EXPECT_TRUE(board->received.empty());
 }
 
-TEST_F(ResponseDispatchTest, ThePurchaseAcknowledgementClearsThePendingPurchase) {
+TEST_F(ResponseDispatchTest, ThePurchaseAcknowledgementSettlesThePurchaseSentAndOnlyThenConsumesIt) {
     auto& save = core::SaveData::GetInstance();
-    save.GhiThanhToanIAP("receipt", "gold_1", 42, core::ProductType::Consumable);
+    save.Purchases() = {};
+    net::purchases::ConnectionStarted();
+    auto& store = dynamic_cast<services::RecordingStore&>(services::Registry::Get().store());
+    store.consumed.clear();
+    save.Purchases().Add({true, "receipt", "gold_1", 42, core::ProductType::Consumable});
     core::InfoMain::HienInterstitialAd = true;
     Feed(5);
-    EXPECT_FALSE(save.ThanhToanIAP());
-    EXPECT_EQ(save.Purchase().TenItemIAP, "");
-    EXPECT_EQ(save.Purchase().StringIAP, "");
-    EXPECT_EQ(save.Purchase().IDThanhToan, -1);
+    EXPECT_EQ(save.Purchases().Entries().size(), 1u) << "an answer with nothing sent settles nothing";
+    EXPECT_TRUE(store.consumed.empty());
+
+    net::purchases::SessionStarted();  // sends it
+    Feed(5);
+    EXPECT_TRUE(save.Purchases().Entries().empty());
+    EXPECT_EQ(store.consumed, (std::vector<std::string>{"receipt"}));
     EXPECT_FALSE(core::InfoMain::HienInterstitialAd);
+    net::purchases::ConnectionStarted();
 }
 
 TEST_F(ResponseDispatchTest, ASlotGameEntryGoesToTheGlobalController) {

@@ -241,6 +241,7 @@ TEST_F(SlotMachineTest, ASymbolBeyondTheThemesSpritesShowsNoneAndTheStopStillLan
     EXPECT_FALSE(Reel(2).items[2]->shapeRenderer->Enabled());
     EXPECT_FALSE(Reel(4).items[4]->shapeRenderer->Enabled());
     EXPECT_TRUE(Reel(4).items[3]->shapeRenderer->Enabled());
+    Run(1.5, 0.01);  // the result display, which gives the controls back after its win step
     EXPECT_EQ(bar->Calls("SetOnButtonSpin").back(), "SetOnButtonSpin(true)");
 }
 

@@ -170,6 +170,16 @@ class TableFixture : public link_test::LinkTestFixture {
                       {16, int32_t{20}},
                       {22, outcome}};
     }
+    // The players' hands as the card games' messages carry them (a MauBinhHandData text).
+    static std::string Hands(const std::vector<std::vector<int32_t>>& hands) {
+        std::string json = "{\"LaBaiNguoiChoi\":[";
+        for (size_t i = 0; i < hands.size(); ++i) {
+            json += i ? ",[" : "[";
+            for (size_t j = 0; j < hands[i].size(); ++j) json += (j ? "," : "") + std::to_string(hands[i][j]);
+            json += "]";
+        }
+        return json + "]}";
+    }
     void Join(const Params& answer) { net::ReciveFromServer::parse(Response(9, 0, answer)); }
     void Join(EnumGameId game, int32_t seats, const std::vector<Listed>& players, uint8_t outcome = 0,
               int32_t owner = -1) {

@@ -24,6 +24,12 @@ constexpr const char* kDefaultClientConfig = R"({
  "pokerConfig": {"HeSoMuaVaoToiThieu": 10, "HeSoMuaVaoToiDa": 100},
  "ListConfigLinkLoadAsset": [{"GameID": 34, "Link": "{http}/packages/"},
                              {"GameID": 32, "Link": "{http}/packages/"}],
+ "ListNapIapConfigs": [{"KenhThanhToan": 0,
+                        "SoGold": [10000, 20000, 50000, 100000, 200000, 500000, 1000000],
+                        "SoGoldFake": [0, 0, 60000, 0, 0, 0, 0],
+                        "Bonus": [0, 0, 20, 0, 0, 0, 0],
+                        "KieuMenhGia": [0, 0, 2, 1, 0, 0, 0],
+                        "IsLucky": [false, false, false, true, false, false, false]}],
  "SdtHoTro": "",
  "Slogan": "Local development server"
 }

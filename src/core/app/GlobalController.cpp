@@ -225,19 +225,6 @@ std::string GlobalController::EnumToStringGame(EnumGameId gameId) {
 // --- slot entry
 
 namespace {
-std::vector<std::vector<int32_t>> IntRows(const linklib::Value* v) {
-    std::vector<std::vector<int32_t>> rows;
-    if (!v) return rows;
-    v->ForEachItem([&rows](const linklib::Value& row) {
-        if (auto ints = row.As<std::vector<int32_t>>())
-            rows.push_back(std::move(*ints));
-        else
-            rows.emplace_back();
-        return true;
-    });
-    return rows;
-}
-
 // The win display walks a line reel by reel and row by row: a line that is not one row of 0 to 2 for
 // each of the five reels would light what is not there, so it is dropped.
 std::vector<std::vector<int32_t>> PayLines(const linklib::Value* v) {

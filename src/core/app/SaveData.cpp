@@ -21,7 +21,6 @@
 namespace core {
 
 namespace {
-constexpr const char* kPurchaseSecret = "PendingPurchase";
 
 std::array<std::string, 24> MakeEmoticons() {
     std::array<std::string, 24> codes;
@@ -69,58 +68,6 @@ void SaveData::ConfigGameClient(const std::string& version, const std::string& t
 SaveData& SaveData::GetInstance() {
     static SaveData instance;
     return instance;
-}
-
-void SaveData::GhiThanhToanIAP(const std::string& receipt, const std::string& productId, int buyerUid,
-                               ProductType type) {
-    purchase_ = PendingPurchase{true, receipt, productId, buyerUid, type};
-    StorePurchase();
-}
-
-void SaveData::XacNhanThanhToanIAP() {
-    purchase_.ThanhToanIAP = false;
-    purchase_.TenItemIAP.clear();
-    purchase_.StringIAP.clear();
-    purchase_.IDThanhToan = -1;
-    InfoMain::HienInterstitialAd = false;
-    if (!services::Registry::Get().credentials().Delete(kPurchaseSecret))
-        engine::log::Warn(
-            "session: the acknowledged purchase could not be removed from the credential store");
-}
-
-void to_json(nlohmann::json& j, const PendingPurchase& p) {
-    j = {{"ThanhToanIAP", p.ThanhToanIAP},
-         {"StringIAP", p.StringIAP},
-         {"TenItemIAP", p.TenItemIAP},
-         {"IDThanhToan", p.IDThanhToan},
-         {"Purchared_Type", static_cast<int>(p.Purchared_Type)}};
-}
-
-void from_json(const nlohmann::json& j, PendingPurchase& p) {
-    CORE_READ_FIELDS(j, p, ThanhToanIAP, StringIAP, TenItemIAP, IDThanhToan, Purchared_Type);
-}
-
-void SaveData::StorePurchase() {
-    // Failing here only loses the copy that a crash would need; the record in memory still re-sends.
-    if (!services::Registry::Get().credentials().Set(kPurchaseSecret, nlohmann::json(purchase_).dump()))
-        engine::log::Error("session: the pending purchase could not be written to the credential store");
-}
-
-bool SaveData::RestorePendingPurchase() {
-    auto text = services::Registry::Get().credentials().Get(kPurchaseSecret);
-    if (!text) return false;
-    auto record = jsonread::ParseText<PendingPurchase>(*text, "stored pending purchase");
-    if (!record || !record->ThanhToanIAP || record->StringIAP.empty()) {
-        // Kept in the store: a charged purchase must not vanish because its copy is unreadable.
-        engine::log::Error("session: the stored pending purchase is unreadable; left in place");
-        return false;
-    }
-    const int type = static_cast<int>(record->Purchared_Type);
-    if (type < 0 || type > 2) record->Purchared_Type = ProductType::Consumable;
-    purchase_ = std::move(*record);
-    engine::log::Info("session: a purchase of '{}' waits for the server's acknowledgement",
-                      purchase_.TenItemIAP);
-    return true;
 }
 
 std::shared_ptr<void> SaveData::GetAssetBundle(EnumGameId gameId) const {

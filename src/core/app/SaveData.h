@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/ExtraIntentString.h"
+#include "core/app/PurchaseQueue.h"
 #include "core/setup/EnumGameId.h"
 #include "core/setup/MessageEnums.h"
 #include "platform/engine/Ref.h"
@@ -78,15 +79,6 @@ enum class ManHinh : int {
 // The operating system's name as the push topic spells it.
 const char* HeDieuHanhName(HeDieuHanh os);
 
-// A store purchase whose confirmation the server has not acknowledged yet.
-struct PendingPurchase {
-    bool ThanhToanIAP = false;
-    std::string StringIAP;   // the store receipt
-    std::string TenItemIAP;  // the store's product id
-    int IDThanhToan = 0;     // the buyer's uid; -1 once acknowledged
-    ProductType Purchared_Type = ProductType::Consumable;
-};
-
 class SaveData {
   public:
     static SaveData& GetInstance();
@@ -105,18 +97,9 @@ class SaveData {
     inline static std::string pushToken;
     int DoManhMang = 0;
 
-    // The pending in-app purchase. It lives in the protected credential store as well, so that a
-    // purchase the store charged survives a crash or a kill until the server acknowledges it.
-    const PendingPurchase& Purchase() const { return purchase_; }
-    bool ThanhToanIAP() const { return purchase_.ThanhToanIAP; }
-    // The purchase flow's success: fills the record and stores it.
-    void GhiThanhToanIAP(const std::string& receipt, const std::string& productId, int buyerUid,
-                         ProductType type);
-    // The server's acknowledgement (message 5): clears the record here and in the store.
-    void XacNhanThanhToanIAP();
+    // The store purchases the server has not credited yet (sealed in the credential store as well).
+    PurchaseQueue& Purchases() { return purchases_; }
     std::string KeyIAP, GiaoDichIAP;
-    // Reads a record left by an earlier run; true when one was restored.
-    bool RestorePendingPurchase();
 
     // Pending avatar upload
     bool ThayAvar = false;
@@ -247,9 +230,8 @@ class SaveData {
 
   private:
     SaveData();
-    void StorePurchase();
 
-    PendingPurchase purchase_;
+    PurchaseQueue purchases_;
     ManHinh curScreen_ = ManHinh::DangNhap;
     std::shared_ptr<void> AssetBundleTayDuKy;
     std::shared_ptr<void> AssetBundleHoaQua;

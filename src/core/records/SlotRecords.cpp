@@ -3,6 +3,7 @@
 
 #include "core/records/JsonRead.h"
 #include "core/records/SharedRecords.h"
+#include "platform/link/Value.h"
 
 namespace core {
 
@@ -71,5 +72,18 @@ template std::optional<ArrayResponseData> ParseSlotRecord<ArrayResponseData>(std
                                                                              std::string_view);
 
 #undef CORE_SLOT_RECORD
+
+std::vector<std::vector<int32_t>> IntRows(const linklib::Value* v) {
+    std::vector<std::vector<int32_t>> rows;
+    if (!v) return rows;
+    v->ForEachItem([&rows](const linklib::Value& row) {
+        if (auto ints = row.As<std::vector<int32_t>>())
+            rows.push_back(std::move(*ints));
+        else
+            rows.emplace_back();
+        return true;
+    });
+    return rows;
+}
 
 }  // namespace core

@@ -10,6 +10,10 @@
 
 #include "core/setup/EnumGameId.h"
 
+namespace linklib {
+class Value;
+}
+
 namespace core {
 
 enum class SlotSymbol : uint8_t {
@@ -118,5 +122,9 @@ std::vector<T> ParseSlotList(std::string_view text, std::string_view what);
 // text is not one.
 template <class T>
 std::optional<T> ParseSlotRecord(std::string_view text, std::string_view what);
+
+// The rows of a server value that is an array of integer arrays; an item that is no integer array gives an
+// empty row, so the rows keep their places. No value gives no rows.
+std::vector<std::vector<int32_t>> IntRows(const linklib::Value* v);
 
 }  // namespace core

@@ -11,6 +11,36 @@
 
 namespace core {
 
+void from_json(const nlohmann::json& j, SlotResultStyle& r) {
+    if (!j.is_object()) throw jsonread::ReadError("resultDisplay is not an object");
+    // Every member is optional: a theme states only where it differs from the family.
+    const auto take = [&j](const char* name, auto& field) {
+        if (auto it = j.find(name); it != j.end()) it->get_to(field);
+    };
+    take("piggyMarks", r.piggyMarks);
+    take("characterBonus", r.characterBonus);
+    take("piggyBarBeforeLines", r.piggyBarBeforeLines);
+    take("clearBeforeLines", r.clearBeforeLines);
+    take("waitBeforeLines", r.waitBeforeLines);
+    take("freeSpinSkipsFirstReel", r.freeSpinSkipsFirstReel);
+    take("hideGambleHint", r.hideGambleHint);
+    take("waitBeforeWin", r.waitBeforeWin);
+    take("lineMarkSeconds", r.lineMarkSeconds);
+    take("animateAlways", r.animateAlways);
+    take("linesRepeat", r.linesRepeat);
+    take("autoSpinDelay", r.autoSpinDelay);
+    std::string bonus = "none";
+    take("bonus", bonus);
+    if (bonus == "boxes")
+        r.bonus = SlotResultStyle::Bonus::Boxes;
+    else if (bonus == "marks")
+        r.bonus = SlotResultStyle::Bonus::Marks;
+    else if (bonus == "none")
+        r.bonus = SlotResultStyle::Bonus::None;
+    else
+        throw jsonread::ReadError("resultDisplay.bonus is not none, boxes or marks");
+}
+
 void from_json(const nlohmann::json& j, SlotTheme& r) {
     const jsonread::Noted in{j, "SlotTheme"};
     jsonread::Field(in, "id", r.id);
@@ -39,6 +69,7 @@ void from_json(const nlohmann::json& j, SlotTheme& r) {
             r.jackpotLabelColors.push_back(std::move(c));
         }
     }
+    if (auto it = j.find("resultDisplay"); it != j.end()) from_json(*it, r.resultDisplay);
 }
 
 namespace {

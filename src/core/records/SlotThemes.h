@@ -21,6 +21,24 @@ struct JackpotLabelColor {
     engine::Color normal;
 };
 
+// How a theme plays the result of a spin; the family is one routine, these are where the themes differ.
+struct SlotResultStyle {
+    enum class Bonus { None, Boxes, Marks };
+    bool piggyMarks = false;              // the piggy symbols are marked and fill the piggy bar first
+    bool characterBonus = false;          // the free-spin characters win on the centre cell first
+    bool piggyBarBeforeLines = false;     // the piggy bar takes its value before the lines are marked
+    bool clearBeforeLines = false;        // the cell animations go before the lines are marked
+    float waitBeforeLines = 0;            // when there are lines
+    bool freeSpinSkipsFirstReel = false;  // a spin paid with free spins leaves reel 0 unmarked
+    bool hideGambleHint = false;
+    float waitBeforeWin = 0;
+    Bonus bonus = Bonus::None;
+    float lineMarkSeconds = 2;   // a line's cells in the one-by-one display
+    bool animateAlways = false;  // also symbols without an animation of their own
+    bool linesRepeat = true;     // the one-by-one display starts again until the next spin
+    float autoSpinDelay = 2;
+};
+
 // One theme's row. Columns are added as the slot screens need them, so that one machine serves every theme.
 struct SlotTheme {
     EnumGameId id{};
@@ -29,6 +47,7 @@ struct SlotTheme {
     // The win animation's offset on a tile, by symbol value; becomes DataJackPotSlot.GetPositionAni.
     std::vector<engine::Vec3> GetPositionAni;
     std::vector<JackpotLabelColor> jackpotLabelColors;
+    SlotResultStyle resultDisplay;
 };
 
 void from_json(const nlohmann::json& j, SlotTheme& r);

@@ -67,7 +67,7 @@ bool ShellWanted() {
 void StartShell(engine::Engine& engine) {
     static bool started = false;
     if (started) {
-        SaveData::GetInstance().RestorePendingPurchase();
+        SaveData::GetInstance().Purchases().Restore();
         return;
     }
     started = true;
@@ -84,7 +84,7 @@ void StartShell(engine::Engine& engine) {
         engine::Audio::Install(engine::OpenDeviceAudio(engine::Resources::AssetDir() / "sounds"));
     // Until the start-up screen has the service's table, the built-in one serves.
     if (!ui::Localization::HasLanguages()) ToolReplaceFont::ReplaceFontLocalization();
-    SaveData::GetInstance().RestorePendingPurchase();
+    SaveData::GetInstance().Purchases().Restore();
     for (auto& step : StartSteps()) step(engine);
 }
 

@@ -1,6 +1,7 @@
 #include "games/boogyi/RegisterBoogyi.h"
 
 #include "games/boogyi/BoogyiPlayer.h"
+#include "games/boogyi/GameBoogyi.h"
 #include "games/boogyi/PanelArrangeBoogyi.h"
 #include "platform/engine/ComponentFactory.h"
 #include "table/CardDragDrop.h"
@@ -12,6 +13,7 @@ void RegisterBoogyiComponents() {
     table::RegisterTableComponents();
     engine::ComponentFactory::Register<BoogyiPlayer>("BoogyiPlayer");
     engine::ComponentFactory::Register<PanelArrangeBoogyi>("PanelArrangeBoogyi");
+    engine::ComponentFactory::Register<GameBoogyi>("GameBoogyi");
     if (!engine::ComponentFactory::Known("CardDragDrop"))
         engine::ComponentFactory::Register<table::CardDragDrop>("CardDragDrop");
 }

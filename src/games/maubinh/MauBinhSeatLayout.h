@@ -17,6 +17,9 @@ namespace maubinh {
 
 struct SeatLabelPlaces {
     engine::Vec3 kieuBai, toiTrang, trangThaiXep, nenDiem;
+    // Where the card area stands on the seat: right of the seats at the left edge and the bottom, left of
+    // the others, under the labels' places.
+    engine::Vec3 cardsArea;
 };
 
 struct CardPlace {

@@ -109,7 +109,7 @@ class GamePokerController : public table::BaseTable {
     PokerPlayer* PokerSeatOf(int32_t uid) const;
 
     // ---- the frame's operations
-    void ResetGame();
+    virtual void ResetGame();
     void ClearTable();
     void HideBoardCards();
     virtual void InitPositions();
@@ -182,6 +182,8 @@ class GamePokerController : public table::BaseTable {
     void ShowWinnerHand(int32_t winner, int32_t type, const std::vector<int32_t>& best);
     void PayPotToWinner(int32_t winner, int32_t pot, int32_t share);
     void MoveChipsToWinner(int32_t winner, int32_t pot, int32_t seat);
+    // The end of the betting: every playing seat's chips go to the pots and every seated player waits.
+    void GatherBetsAtEnd();
     engine::Routine EarlyWinEffect(int32_t winner, int64_t won, int64_t balance);
 
     // ---- the hand's messages (PokerBetting.cpp, the end in PokerShowdown.cpp)
@@ -196,6 +198,8 @@ class GamePokerController : public table::BaseTable {
     void ResponseHandRank(const linklib::OperationResponse& response) override;
     engine::Routine DealCards(int effect, std::vector<int32_t> ids, std::vector<int32_t> allowed,
                               int32_t turnTime);
+    // A small face-down card from `from` to the seat's small cards, destroyed on arrival.
+    void FlyDealtCard(PokerPlayer& seat, float scale, engine::Vec3 from);
     engine::Routine NextTurnAfter(double delay, int32_t uid, std::vector<int32_t> allowed, int32_t turnTime);
 
     // ---- the table events of the frame
@@ -229,10 +233,6 @@ class GamePokerController : public table::BaseTable {
     BetTurn ReadBetTurn(const linklib::Params& p);
     // A fold (the seat folded, then the next turn) or an action 1 to 4 (the next turn, then the actor).
     void ShowBetAction(const linklib::Params& p, int32_t action, const BetTurn& turn);
-    double Now() const;
-
-  private:
-    void BindPokerButtons();
     // The win sound for the own win, else a loss sound for a seated player and a win sound for a
     // watcher.
     void PlayResultSound(bool mine);
@@ -241,7 +241,11 @@ class GamePokerController : public table::BaseTable {
     // look; the seat is then free.
     void FreeSeat(PokerPlayer& seat, double chipStep, bool fold);
     void HideNewHandLabelWhenAlone();
+    double Now() const;
     void DestroyOwnObjects();
+
+  private:
+    void BindPokerButtons();
 
     PokerFrame frame_;
     bool partsFound_ = false;

@@ -216,6 +216,16 @@ void GamePokerController::ShowBetAction(const Params& p, int32_t action, const B
     }
 }
 
+void GamePokerController::FlyDealtCard(PokerPlayer& seat, float scale, engine::Vec3 from) {
+    if (!bainhogo || !ListCardChia) return;
+    engine::Node* card = core::Tool::Clone(*bainhogo, *ListCardChia, {scale, scale, 1}, from);
+    core::SoundController::PlaySound("ChiaBai");
+    if (!card) return;
+    card->SetActive(true);
+    const engine::Vec3 to = seat.labai ? seat.labai->WorldPosition() : seat.node().WorldPosition();
+    core::ToolTranform::TweenPosSceneThenDestroy(*card, to, static_cast<float>(frame_.dealCardSeconds));
+}
+
 engine::Routine GamePokerController::DealCards(int effect, std::vector<int32_t> ids,
                                                std::vector<int32_t> allowed, int32_t turnTime) {
     if (effect == 0) co_return;
@@ -230,15 +240,7 @@ engine::Routine GamePokerController::DealCards(int effect, std::vector<int32_t> 
         for (size_t i = 0; i < ids.size(); ++i) {
             PokerPlayer* seat = PokerSeatOf(ids[i]);
             if (seat && bainhogo && ListCardChia) {
-                engine::Node* card =
-                    core::Tool::Clone(*bainhogo, *ListCardChia, {kDealScale, kDealScale, 1}, kDealFrom);
-                core::SoundController::PlaySound("ChiaBai");
-                if (card) {
-                    card->SetActive(true);
-                    const engine::Vec3 to =
-                        seat->labai ? seat->labai->WorldPosition() : seat->node().WorldPosition();
-                    core::ToolTranform::TweenPosSceneThenDestroy(*card, to, static_cast<float>(step));
-                }
+                FlyDealtCard(*seat, kDealScale, kDealFrom);
                 co_await engine::Wait(step);
                 if (PokerPlayer* dealt = PokerSeatOf(ids[i])) {
                     const bool mine = dealt->Uid == InfoMain::Uid;

@@ -268,9 +268,10 @@ void GamePokerController::UpdateSlider() {
         step = RaiseFromSlider(mine->Gold, Bet, BetSlider->Value(), tientheocuoc);
     }
     // Never below a call and one bet: the first position at or above it.
-    if (static_cast<double>(BetSlider->Value()) < step.floor) {
+    const double floor = std::max(step.floor, frame_.sliderFloor);
+    if (static_cast<double>(BetSlider->Value()) < floor) {
         const double n = static_cast<double>(positions - 1);
-        BetSlider->SetValue(static_cast<float>(n > 0 ? std::ceil(step.floor * n) / n : step.floor));
+        BetSlider->SetValue(static_cast<float>(n > 0 ? std::ceil(floor * n) / n : floor));
         step = RaiseFromSlider(mine->Gold, Bet, BetSlider->Value(), tientheocuoc);
     }
     updateValue = step.amount;

@@ -13,12 +13,6 @@ std::optional<std::vector<int32_t>> IntArray(const Params& p, uint8_t key) {
     return std::nullopt;
 }
 
-std::optional<int32_t> ActionOf(const Params& p, uint8_t key) {
-    if (auto v = p.TryGetInt(key)) return v;
-    if (auto b = p.TryGet<uint8_t>(key)) return int32_t{*b};
-    return std::nullopt;
-}
-
 std::optional<std::vector<int64_t>> LongArray(const Params& p, uint8_t key) {
     if (auto longs = p.TryGet<std::vector<int64_t>>(key)) return longs;
     if (p.Has(key)) engine::log::Warn("poker: key {} is not an array of amounts; ignored", key);
@@ -37,6 +31,12 @@ int64_t OptionalLong(const Params& p, uint8_t key, int64_t fallback, std::string
     if (auto v = p.TryGetLong(key)) return *v;
     engine::log::Warn("poker: {}: key {} is not an amount; {} is used", handler, key, fallback);
     return fallback;
+}
+
+std::optional<int32_t> ActionOf(const linklib::Params& p, uint8_t key) {
+    if (auto v = p.TryGetInt(key)) return v;
+    if (auto b = p.TryGet<uint8_t>(key)) return int32_t{*b};
+    return std::nullopt;
 }
 
 void Dropped(std::string_view handler, std::string_view why) {

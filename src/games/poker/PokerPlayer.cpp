@@ -135,7 +135,10 @@ void PokerPlayer::ApplyScale(engine::Vec3 ownBetPanel) {
 }
 
 void PokerPlayer::CloneCardItems() {
-    CloneCardViews(node(), {14, 15});
+    // The seat's full-size cards hang under the seat, drawn from depth 14 up.
+    std::vector<int> depths;
+    for (int i = 0; i < style_.cardViews; ++i) depths.push_back(14 + i);
+    CloneCardViews(node(), depths);
 }
 
 void PokerPlayer::CloneCardViews(engine::Node& parent, const std::vector<int>& depths) {

@@ -47,6 +47,7 @@ struct PokerSeatStyle {
     engine::Vec3 otherScaleAva{0.8f, 0.8f, 0};
     engine::Vec3 otherScaleTT{0.9f, 0.9f, 0};
     std::optional<core::PokerConfig> core::ClientConfig::*buyInFactors = &core::ClientConfig::pokerConfig;
+    int cardViews = 2;  // full-size card views cloned for the seat
 };
 
 class PokerPlayer : public table::BasePlayer {

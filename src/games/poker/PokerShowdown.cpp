@@ -28,11 +28,9 @@ using State = core::TrangThaiNguoiChoi;
 
 namespace {
 
-constexpr double kPayChipStep = 0.13;
 constexpr double kEarlyWinChipStep = 0.1;
 constexpr double kEndFoldChipStep = 0.15;
 constexpr float kShowOwnCardsSeconds = 0.4f;
-constexpr engine::Vec3 kOwnShownCards[] = {{50, 160, 0}, {85, 160, 0}};
 
 constexpr std::array<const char*, 9> kHandNames = {"BAICAO",   "MOTDOI", "HAIDOI", "BaLa",        "SANH",
                                                    "DONGCHAT", "CULU",   "TUQUY",  "SANHDONGCHAT"};
@@ -152,7 +150,7 @@ void GamePokerController::PayPotToWinner(int32_t winner, int32_t pot, int32_t sh
     if (!seat) return;
     const auto client = static_cast<size_t>(seat->ViTriClient);
     const engine::Vec3 target = client < kAnchors ? localPos[client] : engine::Vec3{};
-    core::SoundController::PlaySound("TinhTien");
+    core::SoundController::PlaySound(frame_.paySound);
     if (pot < 0 || static_cast<size_t>(pot) >= listChipsPot.size()) {
         engine::log::Warn("poker: pot {} is not on a table of {}; nothing paid from it", pot,
                           listChipsPot.size());
@@ -170,7 +168,7 @@ void GamePokerController::PayPotToWinner(int32_t winner, int32_t pot, int32_t sh
     const size_t count = left == 1 ? chips.size() : chips.size() / static_cast<size_t>(left);
     table::ChipStack paid(chips.begin(), chips.begin() + static_cast<std::ptrdiff_t>(count));
     chips.erase(chips.begin(), chips.begin() + static_cast<std::ptrdiff_t>(count));
-    FlyChips(paid, target, kPayChipStep);
+    FlyChips(paid, target, frame_.payChipStep);
     if (chips.empty()) DestroyPotPlate(p);
 }
 
@@ -227,6 +225,12 @@ void GamePokerController::EventEnd(const linklib::EventData& event) {
         seat->EndTurn();
         seat->OnEnd();
     }
+    GatherBetsAtEnd();
+    if (auto pots = params::LongArray(p, 10)) UpdatePots(*pots);
+    InfoMain::trangThaiNguoiChoi = MyIdPlays() ? State::NgoiCho : State::DungXem;
+}
+
+void GamePokerController::GatherBetsAtEnd() {
     for (table::BasePlayer* base : Seats()) {
         auto* seat = dynamic_cast<PokerPlayer*>(base);
         if (!seat || seat->Uid == -1) continue;
@@ -239,8 +243,6 @@ void GamePokerController::EventEnd(const linklib::EventData& event) {
         seat->ActivePanelBet(false);
         seat->SetStatusPlayer(State::NgoiCho);
     }
-    if (auto pots = params::LongArray(p, 10)) UpdatePots(*pots);
-    InfoMain::trangThaiNguoiChoi = MyIdPlays() ? State::NgoiCho : State::DungXem;
 }
 
 void GamePokerController::EventShowResult(const linklib::EventData& event) {
@@ -362,12 +364,12 @@ void GamePokerController::ShowCardsEarlyWin(const linklib::EventData& event) {
         seat->Set2Cards(*cards);
         return;
     }
-    for (size_t i = 0; i < seat->ListCardItems.size() && i < std::size(kOwnShownCards); ++i) {
+    for (size_t i = 0; i < seat->ListCardItems.size() && i < frame_.ownShownCards.size(); ++i) {
         engine::Node& view = seat->ListCardItems[i]->node();
         if (engine())
-            engine::Tween::MoveLocal(view, kOwnShownCards[i], kShowOwnCardsSeconds);
+            engine::Tween::MoveLocal(view, frame_.ownShownCards[i], kShowOwnCardsSeconds);
         else
-            view.localPosition = kOwnShownCards[i];
+            view.localPosition = frame_.ownShownCards[i];
     }
 }
 

@@ -407,16 +407,7 @@ void ShanKoeMeeFrame::EventJoinTable(const linklib::EventData& event) {
         seat->SetDataPlayer(*uid, p.GetString(2), p.GetLong(3), Bet, static_cast<State>(p.GetByte(5)),
                             p.GetString(6), p.GetInt(7));
 
-    if (!Seated(InfoMain::trangThaiNguoiChoi)) return;
-    table::BasePlayer* inviting = nullptr;  // the last empty seat that already invites
-    for (table::BasePlayer* s : Seats())
-        if (s->Uid == -1 && s->goMoiChoi && s->goMoiChoi->ActiveSelf()) inviting = s;
-    if (!inviting) {
-        if (table::BasePlayer* first = FindPlayerById(-1)) first->SetStatusPlayer(State::MoiChoi);
-        return;
-    }
-    for (table::BasePlayer* s : Seats())
-        if (s->Uid == -1 && s != inviting) s->SetStatusPlayer(State::TrongKhong);
+    if (Seated(InfoMain::trangThaiNguoiChoi)) KeepOneInvitingSeat();
 }
 
 void ShanKoeMeeFrame::ForgetPlayer(int32_t uid) {

@@ -178,6 +178,8 @@ class MainGameController : public engine::Component,
     // The panels on this screen that carry their port.
     core::BigSmallResponsesPort* BigSmallPanel() override;
     core::MiniBauCuaResponsesPort* MiniBauCuaPanel() override;
+    // The mini Bau Cua panel's events reach it shown or hidden.
+    table::MiniBauCuaControllerPort* PanelBauCuaMini() override;
     // The chests, the chest popups and the menu counters stay the default: this screen holds none of them.
 
     // The table's popups: the invite list, the invitation, the players of the table and a player's card.

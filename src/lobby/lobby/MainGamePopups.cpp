@@ -5,6 +5,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/Popup_TBTucThoi.h"
+#include "core/popups/TopUpResult.h"
 #include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
@@ -17,12 +18,6 @@
 #include "platform/ui/Localization.h"
 
 namespace lobby {
-
-namespace {
-std::string L(const char* key) {
-    return ui::Localization::Get(key);
-}
-}  // namespace
 
 bool MainGameController::MakeOnce(engine::Ref<engine::Node>& field, const char* resource, bool show) {
     if (engine::Node* made = field.Get(); made && !made->PendingDestroy()) return false;
@@ -125,44 +120,8 @@ void MainGameController::VinhDanh(const linklib::OperationResponse& /*response*/
 
 void MainGameController::ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,
                                         bool pending) {
-    using core::PopupController;
-    using core::ToolFormat;
-    if (code != 999) {
-        PopupController::SetTextOk(L("thulai"));
-        const char* key = nullptr;
-        if (code == 0 && pending) {
-            key = "thongbaochonapthe";
-        } else if (code == 0) {
-            std::string text =
-                ui::Localization::Format(L("GDTHANHCONG"), ToolFormat::Format_MoneyKMB(amount));
-            if (wheelBonus > 0)
-                text +=
-                    ui::Localization::Format(L("GDTHANHCONGvqmm"), ToolFormat::Format_MoneyKMB(wheelBonus));
-            if (wrongValue > 0) text += ui::Localization::Format(L("GDSAIMENHGIA"), wrongValue);
-            PopupController::SetTextOk(L("xacnhan"));
-            PopupController::SetContent(text, L("thongbao"), true, ui::Pivot::Center);
-            PopupController::ActiveMessenger(false);
-            core::Tool::LogEvent("PURCHASE-S5");
-        } else {
-            static constexpr std::pair<int32_t, const char*> kKeys[] = {
-                {7, "THESAI"},      {8, "THEKHOA"},          {9, "THEHETHAN"},      {10, "THEKTONTAI"},
-                {11, "MATHESAI"},   {12, "SAISOSERI"},       {13, "MATHESAIKKHOP"}, {14, "THEKHONGTONTAI"},
-                {15, "THEKSDDUOC"}, {16, "SOLANTHUVUOTQUA"}, {17, "TELCOLOI"},      {21, "KHOTROLOAICARD"}};
-            key = "CHUARONGUYENNHAN";
-            for (const auto& [c, k] : kKeys)
-                if (c == code) key = k;
-        }
-        if (key) {
-            PopupController::SetContent(L(key), L("thongbao"), true, ui::Pivot::Center);
-            PopupController::ActiveMessenger(true);
-        }
-        PopupController::OnClickOk(nullptr);
-        PopupController::OnClickCancel(nullptr);
-        if (auto* g = core::GlobalController::instance; g && g->panelPopup)
-            g->panelPopup->node().SetActive(true);
-        PopupController::SetTextCancel(L("dong"));
-    }
-    if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
+    // No shop is open here: nothing closes.
+    core::ShowTopUpResult(code, amount, wheelBonus, wrongValue, pending);
 }
 
 engine::Node* MainGameController::FieldNode(Field field) const {
@@ -190,6 +149,9 @@ core::BigSmallResponsesPort* MainGameController::BigSmallPanel() {
 }
 core::MiniBauCuaResponsesPort* MainGameController::MiniBauCuaPanel() {
     return PortOn<core::MiniBauCuaResponsesPort>(PanelBauCuaMini_);
+}
+table::MiniBauCuaControllerPort* MainGameController::PanelBauCuaMini() {
+    return PortOn<table::MiniBauCuaControllerPort>(PanelBauCuaMini_);
 }
 
 void MainGameController::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) {

@@ -101,7 +101,7 @@ void ConnectMasterServer::Connected() {
         landauketnoi = false;
     }
     if (onReconnect && engine() && engine()->SceneName() == "Scene_MainGame") SendToServer::MKetNoiLai();
-    RunConnectCallbackAndResendPurchase();
+    RunConnectCallback();
 }
 
 void ConnectMasterServer::Lost(int status) {

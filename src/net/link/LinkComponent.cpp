@@ -240,15 +240,12 @@ void LinkComponent::SetReconnectLabel(const char* key) {
     }
 }
 
-void LinkComponent::RunConnectCallbackAndResendPurchase() {
+void LinkComponent::RunConnectCallback() {
     if (onConnectCallBack) {
         OnConnectDelegate run = std::move(onConnectCallBack);
         onConnectCallBack = nullptr;
         run();
     }
-    const auto& save = core::SaveData::GetInstance();
-    if (save.ThanhToanIAP())
-        SendToServer::ThanhToanIAP(save.Purchase().TenItemIAP, save.Purchase().StringIAP);
 }
 
 }  // namespace net

@@ -77,7 +77,7 @@ class LinkComponent : public engine::Component, public linklib::PeerListener {
 
     // The last steps of both links once connected: the connect callback runs once, and a store purchase that
     // waits for its confirmation is sent again.
-    void RunConnectCallbackAndResendPurchase();
+    void RunConnectCallback();
 
     // Replaces the peer with a new one reporting here: traffic statistics on, the trusted keys set.
     std::shared_ptr<Peer> NewPeer(int disconnectTimeoutMs);

@@ -1,4 +1,5 @@
 #include "net/link/NetworkConnection.h"
+#include "net/send/PurchaseDelivery.h"
 
 #include <algorithm>
 #include <array>
@@ -152,6 +153,8 @@ void NetworkConnection::Connected() {
     ShowLoading(false);
     HidePopup();
     landauketnoi = false;
+    // Store purchases wait for the session of this connection (a login or a resumed session).
+    purchases::ConnectionStarted();
     if (onReconnect && engine()) {
         const std::string& scene = engine()->SceneName();
         if (scene == "Scene_MainGame") {
@@ -163,7 +166,7 @@ void NetworkConnection::Connected() {
             SendToServer::MKetNoiLai();
         }
     }
-    RunConnectCallbackAndResendPurchase();
+    RunConnectCallback();
 }
 
 void NetworkConnection::Lost(int) {

@@ -10,6 +10,7 @@
 #include "net/HanhDong.h"
 #include "net/receive/DispatchTools.h"
 #include "net/receive/ReciveFromServer.h"
+#include "net/send/PurchaseDelivery.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Services.h"
@@ -96,8 +97,6 @@ void ReadAccountAndResend(const linklib::Params& p) {
     core::InfoMain::HienInterstitialAd = p.GetBool(39);
     core::InfoMain::SoTienDaNap = p.GetLong(40);
     if (save.ThayAvar) SendToServer::MAvatar(save.AnhUpload);
-    if (save.ThanhToanIAP())
-        SendToServer::ThanhToanIAP(save.Purchase().TenItemIAP, save.Purchase().StringIAP);
 }
 
 void SocialLogout() {
@@ -114,6 +113,8 @@ void LoggedIn(const linklib::Params& p) {
     core::InfoMain::IsActive = true;
     save.Logged = true;
     SetMyInfo(profile);
+    // The player is known now: his store purchases go to the server, one at a time.
+    purchases::SessionStarted();
     save.ThoatBan = false;
     save.BatBuocDoiTen = p.GetBool(28);
     if (auto* g = core::GlobalController::instance) g->ChangeScene("Scene_MainGame");
@@ -130,6 +131,7 @@ void BackIntoTable(const linklib::Params& p) {
     save.BatBuocDoiTen = false;
     save.Logged = true;
     SetMyInfo(profile);
+    purchases::SessionStarted();
     save.ThoatBan = true;
     save.NoiDungChat = p.GetArray<std::string>(29);
     if (!SceneIsLobby()) {

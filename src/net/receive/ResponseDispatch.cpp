@@ -13,6 +13,7 @@
 #include "net/receive/DispatchTools.h"
 #include "net/receive/MoreResponses.h"
 #include "net/receive/ReciveFromServer.h"
+#include "net/send/PurchaseDelivery.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Localization.h"
@@ -187,7 +188,7 @@ bool LobbyResponse(int32_t code, const linklib::OperationResponse& response, uin
     table::GameScreenPort* screen = Screen();
     switch (static_cast<H>(code)) {
         case H::ThanhToanIAP:
-            save.XacNhanThanhToanIAP();
+            purchases::Answered(status);
             return true;
         case H::LayDSMucCuoc:
             if (screen) screen->CloneItemBoardResponse(response);
@@ -221,7 +222,11 @@ bool LobbyResponse(int32_t code, const linklib::OperationResponse& response, uin
             ChoiNgay(response);
             return true;
         case H::KetNoiLai:
-            if (status == 0) save.KetNoiLaiThatBai();
+            // A return code of 0 is the failed resume; any other resumes the session.
+            if (status == 0)
+                save.KetNoiLaiThatBai();
+            else
+                purchases::SessionStarted();
             return true;
         case H::XemThongTinNguoiChoiCungBan:
             if (screen) screen->XemThongTinNguoiChoiCungBan(response);

@@ -3,6 +3,7 @@
 
 #include "core/app/InfoMain.h"
 #include "core/app/Tool.h"
+#include "net/send/PurchaseDelivery.h"
 #include "net/send/Request.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
@@ -126,7 +127,7 @@ void SendToServer::Quay(bool free, int32_t lines, int64_t amount, int64_t totalB
 }
 
 void SendToServer::XemPiggy() {
-    Send<kXemPiggy>(ui::Localization::Get("PackageName"));
+    Send<kXemPiggy>(std::string(PackageName()));
 }
 
 void SendToServer::MoHomBonusThanTai(int32_t box) {

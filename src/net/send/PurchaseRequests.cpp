@@ -1,8 +1,17 @@
 // The store purchase's confirmation. The receipt is what the server redeems for gold: sealed, never logged.
+#include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
+#include "core/popups/TopUpResult.h"
+#include "net/send/PurchaseDelivery.h"
 #include "net/send/Request.h"
 #include "net/send/SendToServer.h"
+#include "platform/engine/Log.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Localization.h"
+
+#ifndef HALL_PACKAGE_NAME
+#define HALL_PACKAGE_NAME "org.hall.client"
+#endif
 
 namespace net {
 
@@ -14,12 +23,63 @@ constexpr Request kThanhToanIAP{
     HanhDong::ThanhToanIAP,
     {Arg(1, Byte), Arg(2, String), Arg(3, String), Arg(7, String), Arg(4, Int32), Arg(8, Int32)},
     Seal::Sealed};
+
+bool sessionStands = false;
+
+core::PurchaseQueue& Queue() {
+    return core::SaveData::GetInstance().Purchases();
+}
 }  // namespace
 
-void SendToServer::ThanhToanIAP(const std::string& productName, const std::string& receipt) {
-    const auto& save = core::SaveData::GetInstance();
-    Send<kThanhToanIAP>(save.StoreTT, productName, receipt, ui::Localization::Get("PackageName"),
-                        static_cast<int32_t>(save.Purchase().IDThanhToan), save.Purchase().Purchared_Type);
+const char* PackageName() {
+    return HALL_PACKAGE_NAME;
 }
+
+void SendToServer::ThanhToanIAP(const core::PendingPurchase& purchase) {
+    const auto& save = core::SaveData::GetInstance();
+    Send<kThanhToanIAP>(save.StoreTT, purchase.TenItemIAP, purchase.StringIAP, std::string(PackageName()),
+                        static_cast<int32_t>(purchase.IDThanhToan), purchase.Purchared_Type);
+}
+
+namespace purchases {
+
+void Purchased(core::PendingPurchase entry) {
+    if (!Queue().Add(std::move(entry))) engine::log::Warn("purchases: a purchase already queued or unusable");
+    SendNext();
+}
+
+void SessionStarted() {
+    sessionStands = true;
+    SendNext();
+}
+
+void ConnectionStarted() {
+    sessionStands = false;
+    Queue().ForgetSent();
+}
+
+void SendNext() {
+    if (!sessionStands) return;
+    const core::PendingPurchase* next = Queue().Next(core::InfoMain::Uid);
+    if (!next) return;
+    Queue().MarkSent(*next);
+    SendToServer::ThanhToanIAP(*next);
+}
+
+void Answered(int returnCode) {
+    const bool wasSent = Queue().Sent() != nullptr;
+    core::InfoMain::HienInterstitialAd = false;
+    if (auto settled = Queue().Settle(returnCode)) {
+        // Credited: only now may the store forget the purchase.
+        if (!services::Registry::Get().store().Consume(settled->StringIAP))
+            engine::log::Warn("purchases: the store knew no purchase to consume for '{}'",
+                              settled->TenItemIAP);
+    } else if (wasSent && returnCode != 0) {
+        core::ShowPaymentNotice(ui::Localization::Get("thanhtoaniaploi"));
+    }
+    SendNext();
+}
+
+}  // namespace purchases
 
 }  // namespace net

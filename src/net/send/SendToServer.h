@@ -12,8 +12,9 @@
 #include "platform/link/Params.h"
 
 namespace core {
+struct PendingPurchase;
 enum class Store : uint8_t;
-}
+}  // namespace core
 
 namespace net {
 
@@ -54,7 +55,7 @@ class SendToServer {
                           bool autoReady, bool autoBuyIn, bool showBigSmall);
 
     // The store purchase's confirmation, re-sent by both links while it waits.
-    static void ThanhToanIAP(const std::string& productName, const std::string& receipt);
+    static void ThanhToanIAP(const core::PendingPurchase& purchase);
 
     // The login requests' shared device fields (keys 5, 7, 8, 10 to 16, 21).
     static void PutLoginDeviceFields(linklib::Params& table, core::NgonNgu language,

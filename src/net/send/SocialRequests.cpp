@@ -1,4 +1,5 @@
 // The social, mail, event and reward requests.
+#include "net/send/PurchaseDelivery.h"
 #include "net/send/Request.h"
 #include "net/send/SendToServer.h"
 #include "platform/ui/Localization.h"
@@ -77,7 +78,7 @@ void SendToServer::XemGiftCode() {
 }
 
 void SendToServer::XemSuKien(KieuXemThongBaoSK kind) {
-    Send<kXemSuKien>(ui::Localization::Get("PackageName"), kind);
+    Send<kXemSuKien>(std::string(PackageName()), kind);
 }
 
 void SendToServer::TatBatThongBao(bool off) {

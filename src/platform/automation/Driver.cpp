@@ -87,6 +87,8 @@ const char* NameOf(Command::Kind kind) {
             return "quit";
         case Command::Kind::PickImage:
             return "pick-image";
+        case Command::Kind::StoreOutcome:
+            return "store-outcome";
     }
     return "?";
 }
@@ -262,6 +264,16 @@ Driver::Progress Driver::Run(const Command& cmd) {
             auto* picker = dynamic_cast<services::LocalPicturePicker*>(&services::Registry::Get().picker());
             if (!picker) return Fail(cmd, "the picture picker of this run takes no file");
             picker->Choose(cmd.text);
+            return Progress::Next;
+        }
+        case Kind::StoreOutcome: {
+            // How the stand-in store answers the next purchases: complete, fail, cancel or pending.
+            auto* store = dynamic_cast<services::LocalStore*>(&services::Registry::Get().store());
+            if (!store) return Fail(cmd, "the store of this run is not the local stand-in");
+            services::StoreOutcome outcome;
+            if (!services::ParseStoreOutcome(cmd.text, outcome))
+                return Fail(cmd, "expected complete, fail, cancel or pending");
+            store->SetOutcome(outcome);
             return Progress::Next;
         }
     }

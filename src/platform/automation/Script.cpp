@@ -91,6 +91,7 @@ constexpr Grammar kGrammar[] = {
     {"where", Command::Kind::Where, Grammar::Path},
     {"quit", Command::Kind::Quit, Grammar::None},
     {"pick-image", Command::Kind::PickImage, Grammar::OptionalText},
+    {"store-outcome", Command::Kind::StoreOutcome, Grammar::Name},
 };
 
 // Fills `cmd` from the words after the command name; the error text on failure.

@@ -24,7 +24,8 @@ struct Command {
         Dump,
         Where,
         Quit,
-        PickImage
+        PickImage,
+        StoreOutcome
     };
     Kind kind = Kind::Dump;
     int line = 0;        // 1-based, for messages

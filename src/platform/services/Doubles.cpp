@@ -126,4 +126,44 @@ void RecordingPicturePicker::Cancel() {
     if (auto cb = std::exchange(onPicked_, nullptr)) cb(PickedPicture{});
 }
 
+void RecordingStore::Initialize(InitDone done) {
+    ++initializations;
+    onInit_ = std::move(done);
+}
+
+void RecordingStore::FinishInit(StoreStatus status) {
+    InitDone done = std::move(onInit_);
+    onInit_ = nullptr;
+    initialized = status == StoreStatus::Success;
+    if (done) done(status, status == StoreStatus::Success ? "" : "store unavailable", products);
+}
+
+void RecordingStore::Buy(const std::string& productName, BuyDone done) {
+    bought.push_back(productName);
+    onBuy_.emplace_back(productName, std::move(done));
+}
+
+void RecordingStore::FinishBuy(StoreStatus status, const std::string& receipt, int type) {
+    if (onBuy_.empty()) return;
+    auto [name, done] = std::move(onBuy_.front());
+    onBuy_.erase(onBuy_.begin());
+    StoreProduct product;
+    for (const StoreProduct& p : products)
+        if (p.name == name) product = p;
+    product.name = name;
+    product.type = type;
+    if (status == StoreStatus::Success) {
+        product.receipt = receipt;
+        unconsumed.push_back(product);
+    }
+    if (done) done(status, status == StoreStatus::Success ? "" : "purchase failed", product);
+}
+
+bool RecordingStore::Consume(const std::string& receipt) {
+    consumed.push_back(receipt);
+    const auto before = unconsumed.size();
+    std::erase_if(unconsumed, [&](const StoreProduct& p) { return p.receipt == receipt; });
+    return unconsumed.size() != before;
+}
+
 }  // namespace services

@@ -16,6 +16,7 @@
 #include "platform/services/Reachability.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/SocialLogin.h"
+#include "platform/services/Store.h"
 
 namespace services {
 
@@ -168,6 +169,33 @@ class RecordingPicturePicker final : public PicturePicker {
 
   private:
     std::function<void(const PickedPicture&)> onPicked_;
+};
+
+// A store the test drives: initialisations and purchases wait until the test answers them.
+class RecordingStore final : public Store {
+  public:
+    std::vector<StoreProduct> products;    // what a successful initialisation reports
+    std::vector<StoreProduct> unconsumed;  // purchases the store still holds
+    std::vector<std::string> bought;       // every Buy, by product name
+    std::vector<std::string> consumed;     // every Consume, by receipt
+    int initializations = 0;
+    bool initialized = false;
+
+    void Initialize(InitDone done) override;
+    bool Initialized() const override { return initialized; }
+    void Buy(const std::string& productName, BuyDone done) override;
+    std::vector<StoreProduct> Unconsumed() const override { return unconsumed; }
+    bool Consume(const std::string& receipt) override;
+
+    bool InitPending() const { return static_cast<bool>(onInit_); }
+    void FinishInit(StoreStatus status);
+    size_t BuysPending() const { return onBuy_.size(); }
+    // Answers the oldest waiting purchase; a success fills the receipt and keeps it as unconsumed.
+    void FinishBuy(StoreStatus status, const std::string& receipt = "receipt", int type = 0);
+
+  private:
+    InitDone onInit_;
+    std::vector<std::pair<std::string, BuyDone>> onBuy_;
 };
 
 }  // namespace services

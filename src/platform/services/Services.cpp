@@ -72,6 +72,10 @@ PicturePicker& Registry::picker() {
     return *set_.picker;
 }
 
+Store& Registry::store() {
+    return Ensure<Store, RecordingStore>(set_.store, "store");
+}
+
 void Registry::Poll() {
     if (set_.calls) set_.calls->Drain();
 }
@@ -101,6 +105,7 @@ ServiceSet MakeLocalServices(const LocalServiceOptions& options) {
     set.device = std::make_shared<LocalDeviceBridge>(options.settings, dataDir);
     set.links = std::make_shared<SystemLinkOpener>(options.settings, options.headless);
     set.picker = std::make_shared<LocalPicturePicker>(*set.calls, options.pickImage);
+    set.store = std::make_shared<LocalStore>(*set.calls, dataDir, options.settings);
     return set;
 }
 
@@ -117,6 +122,7 @@ ServiceSet MakeRecordingServices() {
     set.credentials = std::make_shared<MemoryCredentialStore>();
     set.links = std::make_shared<RecordingLinkOpener>();
     set.picker = std::make_shared<RecordingPicturePicker>();
+    set.store = std::make_shared<RecordingStore>();
     return set;
 }
 

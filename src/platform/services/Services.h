@@ -15,6 +15,7 @@
 #include "platform/services/Reachability.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/SocialLogin.h"
+#include "platform/services/Store.h"
 
 namespace engine {
 class Settings;
@@ -35,6 +36,7 @@ struct ServiceSet {
     std::shared_ptr<CredentialStore> credentials;
     std::shared_ptr<LinkOpener> links;
     std::shared_ptr<PicturePicker> picker;
+    std::shared_ptr<Store> store;
 };
 
 // Set once at start (the app) or per test (ScopedServices). A service left unset answers through an
@@ -57,6 +59,7 @@ class Registry {
     CredentialStore& credentials();
     LinkOpener& links();
     PicturePicker& picker();
+    Store& store();
 
     // Runs the services' queued callbacks; register it as a service hook of the frame loop.
     void Poll();

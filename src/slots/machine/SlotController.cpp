@@ -94,6 +94,7 @@ void SlotController::FindParts() {
     gonotiGambling = self.FindDeep("gonotiGambling");
     Panel_HieuUngWin = self.FindDeep("Panel_HieuUngWin");
     aniHieuUng = Part<core::SkeletonAnimation>(self, "aniHieuUng");
+    lblTienMegaBigwin = Part<ui::Label>(self, "lblTienMegaBigwin");
     hieuUngNhayTien = Part<core::SkeletonAnimation>(self, "hieuUngNhayTien");
     for (size_t i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -142,6 +143,11 @@ void SlotController::BindButtons() {
     on(btnSpin, &SlotController::DoSpin, this);
     on(btnStop, &SlotController::ClickStop, this);
     on(btnX2, &SlotController::ClickX2Gambling, this);
+    // A tap on the big/mega effect closes it (the machine ends its display and replays the lines).
+    if (auto* effect = Panel_HieuUngWin ? Panel_HieuUngWin->GetComponent<ui::Button>() : nullptr)
+        effect->onClick.Add([this] {
+            if (SlotMachine* machine = Machine()) machine->ClickTatBigMegaWin();
+        });
     on(btnHuongDanJackPot, &SlotController::ClickHuongDanJackPot, this);
     on(btnTangTongCuoc, &SlotController::ClickTangCuoc, this);
     on(btnGiamTongCuoc, &SlotController::ClickGiamCuoc, this);

@@ -64,6 +64,7 @@ class SlotController : public engine::Component, public SlotControllerOps, publi
     ui::Button* btnX2 = nullptr;
     engine::Node *gonotiGambling = nullptr, *Panel_HieuUngWin = nullptr;
     core::SkeletonAnimation* aniHieuUng = nullptr;
+    ui::Label* lblTienMegaBigwin = nullptr;  // the big/mega count, on the effect panel
     // The coin effect of the gold label, shown by the gamble, bonus and jackpot panels as they pay.
     core::SkeletonAnimation* hieuUngNhayTien = nullptr;
     // Jackpots
@@ -127,27 +128,33 @@ class SlotController : public engine::Component, public SlotControllerOps, publi
     void CapNhatJackPot(const std::vector<core::ClassCapNhatJackPot>& list) override;
     void TrungJackpot(const core::SuKienTrungJackpot& win) override;
 
-    void SetIDVan(int64_t id);
+    void SetIDVan(int64_t id) override;
     void SetInfo();
     void EnableChoiThu(bool on);
     void DisplayFxTitle(bool) {}
     void SetChoiThu(bool) {}
     void ClickCuocLonNhat() {}
-    void SetBtnX2();
-    void EnableBtnX2();
-    void CheckTangGiamTheoAuto();
-    void SetProgressBonusTangDan();
+    void SetBtnX2() override;
+    void EnableBtnX2() override;
+    void CheckTangGiamTheoAuto() override;
+    void SetProgressBonusTangDan() override;
     void ResetAll();
     int64_t GetBet() const { return totalBet; }
-    int64_t TotalBet() const { return totalBet; }
+    int64_t TotalBet() const override { return totalBet; }
     void SetBetWithJackPot(int64_t bet);
     void CheckHu(int64_t bet);
     void ResetTog();
     void SetTienHu(int64_t minor, int64_t major, int64_t grand);
-    void ResetBonusFreeSpin();
-    void ActiveFreeSpinBonus();
+    void ResetBonusFreeSpin() override;
+    void ActiveFreeSpinBonus() override;
     void SetTienBonusFreeSpinSauKhiQuay();
-    void SetWinFreeSpinBonus(core::SlotSymbol symbol);
+    void SetWinFreeSpinBonus(core::SlotSymbol symbol) override;
+    bool FreeSpinBannerShown() const override;
+    void ShowWinEffect(const std::string& animation) override;
+    ui::Label* BigWinLabel() const override { return lblTienMegaBigwin; }
+    engine::Node* FreeSpinCountTarget() const override;
+    engine::Node* BonusProgressTarget() const override;
+    void SettleStake(bool giveBack) override;
     void HienThiThuMoi(int count);
     // Shows or hides the gold label's coin effect, restarting it when shown.
     void ShowHieuUngNhayTien(bool show);
@@ -201,6 +208,7 @@ class SlotController : public engine::Component, public SlotControllerOps, publi
     engine::RoutineHandle freeSpinBonusRoutine_;
     bool bound_ = false;
     bool settingToggle_ = false;
+    int64_t stakeTaken_ = 0;  // by DoSpin, for the spin under way
 };
 
 }  // namespace slots

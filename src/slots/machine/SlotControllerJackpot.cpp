@@ -155,6 +155,18 @@ bool FreeSpinTopShown(const engine::Node* top) {
 }
 }  // namespace
 
+bool SlotController::FreeSpinBannerShown() const {
+    return FreeSpinTopShown(goFreeSpinTop);
+}
+
+engine::Node* SlotController::FreeSpinCountTarget() const {
+    return lblSoLuotFreeSpinTop ? &lblSoLuotFreeSpinTop->node() : nullptr;
+}
+
+engine::Node* SlotController::BonusProgressTarget() const {
+    return lblProBonus ? &lblProBonus->node() : nullptr;
+}
+
 void SlotController::ActiveFreeSpinBonus() {
     if (Data::CurrentGameID != core::EnumGameId::GSlotTayDuKy || !FreeSpinTopShown(goFreeSpinTop)) return;
     if (!aniKhungFreeSpin) return;

@@ -8,6 +8,13 @@
 
 #include "core/ports/SlotPorts.h"
 
+namespace engine {
+class Node;
+}
+namespace ui {
+class Label;
+}
+
 namespace slots {
 
 class SlotControllerOps : public core::SlotMenuPort {
@@ -46,6 +53,26 @@ class SlotControllerOps : public core::SlotMenuPort {
     virtual void ShowBtnX2(bool show) = 0;
     virtual void ShowGamblingNotice(bool show) = 0;
     virtual void HideWinEffectPanel() = 0;
+
+    // What the result display asks besides; the recording double keeps these defaults.
+    virtual void CheckTangGiamTheoAuto() {}
+    virtual void SetBtnX2() {}
+    virtual void EnableBtnX2() {}
+    virtual void SetIDVan(int64_t /*id*/) {}
+    virtual int64_t TotalBet() const { return 0; }
+    virtual void ActiveFreeSpinBonus() {}
+    virtual void ResetBonusFreeSpin() {}
+    virtual void SetWinFreeSpinBonus(core::SlotSymbol /*symbol*/) {}
+    virtual void SetProgressBonusTangDan() {}
+    virtual bool FreeSpinBannerShown() const { return false; }
+    // The big/mega effect: its panel shown with the skeletal animation restarted on that animation.
+    virtual void ShowWinEffect(const std::string& /*animation*/) {}
+    virtual ui::Label* BigWinLabel() const { return nullptr; }
+    // Where the flights go: the free-spin count of the banner, the bonus bar's label; the piggy template.
+    virtual engine::Node* FreeSpinCountTarget() const { return nullptr; }
+    virtual engine::Node* BonusProgressTarget() const { return nullptr; }
+    // The stake DoSpin took for the spin under way: given back when the server did not play the spin.
+    virtual void SettleStake(bool /*giveBack*/) {}
 };
 
 }  // namespace slots

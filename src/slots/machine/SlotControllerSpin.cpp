@@ -1,6 +1,7 @@
 // The slot controller's spin: the spin and stop controls, the money check and the stake, auto spin, the
 // bet and its buttons, the gifted-spin mode, the gold and win labels and the double-up entry.
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -160,11 +161,13 @@ void SlotController::DoSpin() {
     if (machine) machine->ResetAll();
     ResetAll();
     if (machine) machine->QuayGia();
+    stakeTaken_ = 0;
     if (Data::TotalFreeSpins >= 1) {
         SetFreeSpins(Data::TotalFreeSpins - 1);
     } else if (!GiftedSpinMode()) {
         // The stake leaves the shown gold at once; the answer sets the gold the server reports.
         core::InfoMain::SoTien -= totalBet;
+        stakeTaken_ = totalBet;
         TweenMoney(core::InfoMain::SoTien);
     }
     DisplayFreeSpins(Data::TotalFreeSpins > 0);
@@ -333,6 +336,20 @@ void SlotController::ShowGamblingNotice(bool show) {
 
 void SlotController::HideWinEffectPanel() {
     ShowIfThere(Panel_HieuUngWin, false);
+}
+
+void SlotController::ShowWinEffect(const std::string& animation) {
+    ShowIfThere(Panel_HieuUngWin, true);
+    if (!aniHieuUng) return;
+    aniHieuUng->node().SetActive(true);
+    aniHieuUng->Play(animation, false);
+}
+
+void SlotController::SettleStake(bool giveBack) {
+    const int64_t stake = std::exchange(stakeTaken_, 0);
+    if (!giveBack || stake <= 0) return;
+    core::InfoMain::SoTien += stake;
+    TweenMoney(core::InfoMain::SoTien);
 }
 
 void SlotController::SetBtnX2() {

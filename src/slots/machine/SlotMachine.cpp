@@ -41,6 +41,7 @@ void SlotMachine::ReadProperties(const nlohmann::json& properties) {
     ui::props::Read(properties, "ListLineParent", listLineParentPath_);
     ui::props::Read(properties, "lineWin", lineWinPath_);
     ui::props::Read(properties, "sounds", soundsPath_);
+    ui::props::Read(properties, "piggyTemplate", piggyTemplatePath_);
     ui::props::Read(properties, "cellScale", cellScale);
     ui::props::Read(properties, "baseX", baseX);
     if (auto it = properties.find("NhacCell"); it != properties.end() && it->is_array()) {

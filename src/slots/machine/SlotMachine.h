@@ -23,8 +23,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Tween.h"
 #include "slots/machine/Line.h"
 #include "slots/machine/ReelStopPlan.h"
+#include "slots/machine/SpinAnswer.h"
 
 namespace engine {
 class AudioSource;
@@ -35,6 +37,9 @@ class Sprite;
 }  // namespace ui
 namespace table {
 class Tile;
+}
+namespace core {
+struct SlotResultStyle;
 }
 
 namespace slots {
@@ -94,9 +99,34 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     // This spin's first reel stands still under the expanding wild (three kingdoms, free spins).
     bool reelHeldForWild = false;
 
+    // The answer of the spin and what the result display plays of it.
+    KieuHienThiKQ kieuHienThiKQ = KieuHienThiKQ::LanLuotTungDong;
+    int32_t soluotfreethem = 0;
+    int64_t tongtienthang = 0;
+    int64_t SoTienSauQuay = 0;
+    int64_t soTienQuayFree = 0;
+    bool hienThiSoLuotFree = false;
+    std::string noidungTongKetFree;
+    bool choithu = false;
+    float phantramPiggySauQuay = 0;
+    int64_t soTienPiggyTangThem = 0;
+    std::vector<std::vector<int32_t>> DSViTriPiggy;
+    core::KieuWin kieuwin = core::KieuWin::None;
+    int32_t soHomBonus = 0;
+    int32_t heSoNhan = 0;
+    bool LapHieuUngDong = false;
+    std::vector<std::vector<int32_t>> DSViTriScatter;
+    std::vector<core::KetQuaDong> ListKQDong;
+    std::vector<core::KetQuaDong> ListKQDongBonus;
+    int64_t tweenbigwin = 0;
+    int64_t tweenmegawin = 0;
+    float timeHienBigMegaWin = 3;
+    engine::RoutineHandle hieuUngAnBigMegaWin;
+
     // core::SlotMachinePort
     core::SlotMenuPort* panelMenuSlot() override;
     void Dungcmndi() override;
+    void QuayResponse(const Response& response) override;
 
     SlotControllerOps* Controller() const { return controller_; }
 
@@ -119,6 +149,15 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     void HideCellAnimations();
     void PlayStopSound();
 
+    // The result display's conditions and the big/mega effect.
+    bool CheckDieuKienHienDong() const;
+    bool CheckDieuKienHienBig_MegaWin() const;
+    void PlayBigWinCount(int64_t amount);
+    void PlayMegaWinCount(int64_t amount);
+    void ClickTatBigMegaWin();
+    // Free spins left after the answer: the gifted-spin series or the paid one.
+    static int FreeSpinsLeft();
+
   protected:
     void Awake() override;
     void Start() override;
@@ -138,6 +177,31 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     engine::Routine RunReelSteps(double interval, int count, Line* line, float stepSeconds,
                                  std::vector<int32_t> landing);
     engine::Routine ShowResult(core::EnumGameId theme);
+    // The answer of a spin the server did not play, or whose reels cannot be shown: the reels land on
+    // what they showed before it and the controls go idle.
+    void LandOnShownSymbols();
+    void IdleControls();
+    void ApplyAnswer(const KetQuaQuay& a);
+    bool SeriesEnds() const;
+    bool BonusMarksReachCondition() const;
+    table::Tile* CellAt(int reel, int row) const;
+    void MarkCell(table::Tile& cell, float seconds);
+    void AnimateCell(table::Tile& cell);
+    void MarkRows(const std::vector<std::vector<int32_t>>& rows, core::SlotSymbol animated, float seconds);
+    void ShowLineHighlight(int index);
+    engine::Routine ShowLinesOneByOne(core::SlotResultStyle style, bool freeSpinSkipsFirstReel);
+    engine::Routine ShowBigMegaEffect();
+    engine::Routine CountBigMega(int64_t amount, int64_t* counter);
+    engine::Routine ReplayLinesAfterBigWin(core::SlotResultStyle style);
+    engine::Routine CharacterBonus();
+    engine::Routine BonusBoxes(core::EnumGameId theme);
+    engine::Routine BonusMarks();
+    void FlyScattersToFreeSpinCounter();
+    void FlyBonusToProgress(engine::Vec3 position);
+    std::vector<std::vector<int32_t>> shownBeforeSpin_;
+    std::string piggyTemplatePath_ = "Templates/PiggyTemplate";
+    engine::RoutineHandle bigCount_;
+    engine::Tween bigMoveTween_, bigCountTween_;
 
     std::string layout_;
     std::string cellTemplatePath_ = "Templates/CellTemplate";

@@ -38,6 +38,15 @@ void SlotMachine::QuayGia() {
     SlotControllerOps* c = controller_;
     if (!c || c->isSpinning()) return;
     CancelInvoke(kSlotDoSpin);
+    // What the reels show now, so that an answer the server did not play lands them back on it.
+    shownBeforeSpin_.clear();
+    for (Line* reel : lineList) {
+        std::vector<int32_t> rows;
+        if (reel->items.size() == Line::kCells)
+            for (int k = 0; k < Line::kVisibleRows; ++k)
+                rows.push_back(reel->items[static_cast<size_t>(Line::kFirstVisible + k)]->GetTileType());
+        shownBeforeSpin_.push_back(std::move(rows));
+    }
     ResetCells();
     DestroyCellAnimations();
     SetVolume(SoundBackground, kMusicWhileSpinning);
@@ -178,12 +187,6 @@ void SlotMachine::EndSpin() {
     _hieuUngQuay = StartRoutine(ShowResult(Data::CurrentGameID));
 }
 
-engine::Routine SlotMachine::ShowResult(EnumGameId /*theme*/) {
-    // Stands in for the theme's result display until it is built: the screen is ready for the next spin.
-    if (controller_) controller_->SetOnButtonSpin(true);
-    co_return;
-}
-
 void SlotMachine::StopSpin() {
     wantStop = true;
     if (controller_) controller_->SetBtnSpinTappable(false);
@@ -192,6 +195,9 @@ void SlotMachine::StopSpin() {
 
 void SlotMachine::ResetAll() {
     StopRoutine(_hieuUngQuay);
+    StopRoutine(bigCount_);
+    bigCountTween_.Kill();
+    LapHieuUngDong = false;
     if (Data::CurrentGameID == EnumGameId::GSlotTamQuoc && aniWildExpand) aniWildExpand->SetActive(false);
     ResetCells();
     DestroyCellAnimations();

@@ -1,4 +1,4 @@
-// The session store: a pending purchase outlives a kill of the process; bundles and emoticon codes.
+// The session store: queued purchases outlive a kill of the process; bundles and emoticon codes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,44 +33,97 @@ class SaveDataTest : public ::testing::Test {
     }
 };
 
-TEST_F(SaveDataTest, PendingPurchaseWrittenBeforeAKillIsThereAfterARestart) {
-    // The purchase is recorded in a child process that is then killed before it can tidy up.
+core::PendingPurchase Purchase(const std::string& receipt, int uid = 42) {
+    return {true, receipt, "gold_pack_1", uid, core::ProductType::Consumable};
+}
+
+TEST_F(SaveDataTest, QueuedPurchasesWrittenBeforeAKillAreThereAfterARestartInTheirOrder) {
+    // The purchases are queued in a child process that is then killed before it can tidy up.
     EXPECT_EXIT(
         {
             services::ScopedServices scoped(StoreOnDisk());
-            core::SaveData::GetInstance().GhiThanhToanIAP("receipt-abc", "gold_pack_1", 42,
-                                                          core::ProductType::Consumable);
+            auto& queue = core::SaveData::GetInstance().Purchases();
+            queue.Add(Purchase("receipt-abc"));
+            queue.Add(Purchase("receipt-def"));
             std::_Exit(9);
         },
         ::testing::ExitedWithCode(9), "");
 
     services::ScopedServices scoped(StoreOnDisk());
-    auto& save = core::SaveData::GetInstance();
-    ASSERT_TRUE(save.RestorePendingPurchase());
-    EXPECT_TRUE(save.ThanhToanIAP());
-    EXPECT_EQ(save.Purchase().StringIAP, "receipt-abc");
-    EXPECT_EQ(save.Purchase().TenItemIAP, "gold_pack_1");
-    EXPECT_EQ(save.Purchase().IDThanhToan, 42);
+    auto& queue = core::SaveData::GetInstance().Purchases();
+    queue.Restore();
+    ASSERT_EQ(queue.Entries().size(), 2u);
+    EXPECT_EQ(queue.Entries()[0].StringIAP, "receipt-abc");
+    EXPECT_EQ(queue.Entries()[1].StringIAP, "receipt-def");
+    EXPECT_EQ(queue.Entries()[0].TenItemIAP, "gold_pack_1");
+    EXPECT_EQ(queue.Entries()[0].IDThanhToan, 42);
 
     // Sealed: the receipt is not readable in the file.
     std::ifstream sealed(dir / "credentials.sealed", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(sealed)), {});
     EXPECT_EQ(bytes.find("receipt-abc"), std::string::npos);
 
-    // The acknowledgement ends it here and in the store.
-    core::InfoMain::HienInterstitialAd = true;
-    save.XacNhanThanhToanIAP();
-    EXPECT_FALSE(save.ThanhToanIAP());
-    EXPECT_EQ(save.Purchase().IDThanhToan, -1);
-    EXPECT_FALSE(core::InfoMain::HienInterstitialAd);
+    // One at a time, oldest first: the answer settles the one sent, then the next may go.
+    const core::PendingPurchase* first = queue.Next(42);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->StringIAP, "receipt-abc");
+    queue.MarkSent(*first);
+    EXPECT_EQ(queue.Next(42), nullptr) << "one purchase with the server at a time";
+    auto settled = queue.Settle(0);
+    ASSERT_TRUE(settled.has_value());
+    EXPECT_EQ(settled->StringIAP, "receipt-abc");
+    ASSERT_NE(queue.Next(42), nullptr);
+    EXPECT_EQ(queue.Next(42)->StringIAP, "receipt-def");
+    EXPECT_FALSE(queue.Settle(0).has_value()) << "an answer with nothing sent settles nothing";
+
     services::ScopedServices next(StoreOnDisk());
-    EXPECT_FALSE(save.RestorePendingPurchase()) << "nothing is re-sent after the acknowledgement";
+    queue.Restore();
+    ASSERT_EQ(queue.Entries().size(), 1u) << "the credited purchase is gone from the store too";
+    EXPECT_EQ(queue.Entries()[0].StringIAP, "receipt-def");
 }
 
-TEST_F(SaveDataTest, UnreadableStoredPurchaseIsLeftInPlace) {
+TEST_F(SaveDataTest, ARefusedPurchaseMovesToTheSupportRecordAndIsNeverSentAgain) {
+    services::ScopedServices scoped(StoreOnDisk());
+    auto& queue = core::SaveData::GetInstance().Purchases();
+    queue.Restore();
+    queue.Add(Purchase("receipt-1"));
+    queue.Add(Purchase("receipt-other", 7));
+    EXPECT_FALSE(queue.Add(Purchase("receipt-1"))) << "a receipt is queued once";
+    queue.MarkSent(*queue.Next(42));
+    EXPECT_FALSE(queue.Settle(1).has_value());
+    EXPECT_EQ(queue.Next(42), nullptr) << "the other buyer's purchase is not this player's to send";
+    ASSERT_EQ(queue.Support().size(), 1u);
+    EXPECT_FALSE(queue.Add(Purchase("receipt-1"))) << "a refused receipt does not come back";
+
+    services::ScopedServices next(StoreOnDisk());
+    queue.Restore();
+    ASSERT_EQ(queue.Support().size(), 1u);
+    EXPECT_EQ(queue.Support()[0].StringIAP, "receipt-1");
+    ASSERT_EQ(queue.Entries().size(), 1u);
+    EXPECT_EQ(queue.Entries()[0].IDThanhToan, 7);
+}
+
+TEST_F(SaveDataTest, TheSingleRecordOfAnEarlierVersionReadsAsAQueueOfOne) {
+    services::ScopedServices scoped(StoreOnDisk());
+    auto& store = services::Registry::Get().credentials();
+    ASSERT_TRUE(
+        store.Set("PendingPurchase",
+                  R"({"ThanhToanIAP":true,"StringIAP":"old-receipt","TenItemIAP":"gold_1","IDThanhToan":7,)"
+                  R"("Purchared_Type":0})"));
+    auto& queue = core::SaveData::GetInstance().Purchases();
+    queue.Restore();
+    ASSERT_EQ(queue.Entries().size(), 1u);
+    EXPECT_EQ(queue.Entries()[0].StringIAP, "old-receipt");
+    EXPECT_EQ(queue.Entries()[0].IDThanhToan, 7);
+    EXPECT_FALSE(store.Get("PendingPurchase").has_value()) << "moved into the queue";
+    EXPECT_TRUE(store.Get("PurchaseQueue").has_value());
+}
+
+TEST_F(SaveDataTest, UnreadableStoredPurchasesAreLeftInPlace) {
     auto set = services::MakeRecordingServices();
     services::ScopedServices scoped(set);
     auto& store = services::Registry::Get().credentials();
+    auto& queue = core::SaveData::GetInstance().Purchases();
     for (const char* unreadable : {
              "{not json",
              R"({"ThanhToanIAP":true,"StringIAP":42,"TenItemIAP":"gold_1"})",  // a receipt that is no text
@@ -80,9 +133,18 @@ TEST_F(SaveDataTest, UnreadableStoredPurchaseIsLeftInPlace) {
              R"([1,2,3])",
          }) {
         ASSERT_TRUE(store.Set("PendingPurchase", unreadable));
-        EXPECT_FALSE(core::SaveData::GetInstance().RestorePendingPurchase()) << unreadable;
+        queue.Restore();
+        EXPECT_TRUE(queue.Entries().empty()) << unreadable;
         EXPECT_EQ(store.Get("PendingPurchase"), std::optional<std::string>(unreadable)) << unreadable;
     }
+    store.Delete("PendingPurchase");
+    ASSERT_TRUE(store.Set("PurchaseQueue", "{not json"));
+    queue.Restore();
+    queue.Add(Purchase("receipt-new"));
+    EXPECT_EQ(store.Get("PurchaseQueue.damaged"), std::optional<std::string>("{not json"))
+        << "a damaged queue is kept aside before anything is written";
+    ASSERT_EQ(queue.Entries().size(), 1u);
+    EXPECT_NE(store.Get("PurchaseQueue")->find("receipt-new"), std::string::npos);
 }
 
 TEST_F(SaveDataTest, OnlyTheTwoBundledSlotGamesKeepPictureBundles) {

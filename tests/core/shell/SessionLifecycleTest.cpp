@@ -17,7 +17,7 @@ TEST_F(SessionLifecycleTest, ReturnToLoginClearsOnlyLoggedAndKeepsWhatWaits) {
     while (engine.SceneName() != "Scene_MainGame") Step();
 
     save.Logged = true;
-    save.GhiThanhToanIAP("receipt-1", "gold_pack_2", 77, core::ProductType::Consumable);
+    save.Purchases().Add({true, "receipt-1", "gold_pack_2", 77, core::ProductType::Consumable});
     save.ThayAvar = true;
     save.AnhUpload = {0x89, 'P', 'N', 'G'};
     auto notice = std::make_shared<linklib::OperationResponse>();
@@ -36,9 +36,10 @@ TEST_F(SessionLifecycleTest, ReturnToLoginClearsOnlyLoggedAndKeepsWhatWaits) {
     Run(1.2);
 
     EXPECT_EQ(&core::SaveData::GetInstance(), &save) << "the session object is never replaced";
-    EXPECT_TRUE(save.ThanhToanIAP()) << "a charged purchase must still be confirmed after the next login";
-    EXPECT_EQ(save.Purchase().TenItemIAP, "gold_pack_2");
-    EXPECT_EQ(save.Purchase().IDThanhToan, 77);
+    ASSERT_EQ(save.Purchases().Entries().size(), 1u)
+        << "a charged purchase must still be confirmed after the next login";
+    EXPECT_EQ(save.Purchases().Entries()[0].TenItemIAP, "gold_pack_2");
+    EXPECT_EQ(save.Purchases().Entries()[0].IDThanhToan, 77);
     EXPECT_TRUE(save.ThayAvar);
     EXPECT_EQ(save.AnhUpload.size(), 4u);
     EXPECT_EQ(save.reponseSuKien, notice);
@@ -49,7 +50,7 @@ TEST_F(SessionLifecycleTest, ReturnToLoginClearsOnlyLoggedAndKeepsWhatWaits) {
     EXPECT_EQ(save.NoiDungChat, std::vector<std::string>{"hello"});
     EXPECT_EQ(core::SaveData::GameIDCurrent, core::EnumGameId::GPoker);
 
-    save.XacNhanThanhToanIAP();
+    save.Purchases() = {};
     save.reponseSuKien.reset();
     save.responseVinhDanh.reset();
     save.DSGameData.reset();

@@ -20,7 +20,7 @@ constexpr int64_t kGold = 20000;
 std::unique_ptr<engine::Node> MakeHongKongSeatTemplate(const std::string& name) {
     auto seat = std::make_unique<engine::Node>(name);
     seat->AddComponent<HongKongPlayer>();
-    AddPokerSeatParts(seat);
+    AddPokerSeatParts(*seat);
     engine::Node& plate = seat->CreateChild("sprNenKieuBai");
     plate.AddComponent<ui::Sprite>();
     plate.CreateChild("lblKieuBai").AddComponent<ui::Label>();
@@ -29,20 +29,9 @@ std::unique_ptr<engine::Node> MakeHongKongSeatTemplate(const std::string& name) 
 
 class HongKongTableTest : public PokerTableFixture {
   protected:
-    void SetUp() override {
-        PokerTableFixture::SetUp();
-        core::SetupByGameId::SetTemplateLoader([this](const std::string& name) {
-            templatesAsked.push_back(name);
-            return MakeHongKongSeatTemplate(name);
-        });
-        engine::Node& screenNode = *boardNode->Parent();
-        boardNode->Destroy();
-        Step();
-        boardNode = &MakeBoard(screenNode, nullptr, [](engine::Node& n) -> GamePokerController& {
-            return n.AddComponent<HongKongPokerController>();
-        });
+    GamePokerController& AddController(engine::Node& n, const poker::PokerFrame*) override {
         // The choice panel of the face-down card.
-        engine::Node& panel = boardNode->CreateChild("panelTayBai");
+        engine::Node& panel = n.CreateChild("panelTayBai");
         panel.SetActive(false);
         for (const char* card : {"sprBai1", "sprBai2"}) {
             engine::Node& c = panel.CreateChild(card);
@@ -51,8 +40,12 @@ class HongKongTableTest : public PokerTableFixture {
         }
         panel.CreateChild("viensangbai1").SetActive(false);
         panel.CreateChild("viensangbai2").SetActive(false);
-        HK().btnLuatChoi = &boardNode->CreateChild("btnLuatChoi");
-        Step();
+        auto& table = n.AddComponent<HongKongPokerController>();
+        table.btnLuatChoi = &n.CreateChild("btnLuatChoi");
+        return table;
+    }
+    std::unique_ptr<engine::Node> MakeGameSeat(const std::string& name) override {
+        return MakeHongKongSeatTemplate(name);
     }
 
     HongKongPokerController& HK() { return *dynamic_cast<HongKongPokerController*>(board.Get()); }

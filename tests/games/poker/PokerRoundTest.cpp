@@ -64,17 +64,6 @@ class PokerRoundTest : public PokerTableFixture {
                 {13, bet},
                 {16, std::move(allowed)}});
     }
-    // The betting requests the server has received, each as its keys and numbers.
-    std::vector<std::map<int, int64_t>> Bets(size_t atLeast) {
-        std::vector<std::map<int, int64_t>> out;
-        for (const auto& r : Sent(48, atLeast)) {
-            std::map<int, int64_t> fields;
-            for (const auto& [key, value] : r.parameters.Entries())
-                fields[key] = value.As<int64_t>().value_or(-1);
-            out.push_back(fields);
-        }
-        return out;
-    }
     size_t BetsNow() {
         PumpFor(0.3);
         return game.WithCode(48).size();

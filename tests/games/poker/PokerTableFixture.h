@@ -3,7 +3,7 @@
 // code with every part they know (a card template, chip and pot-plate templates, the buy-and-sit popup).
 #pragma once
 
-#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,8 +28,9 @@ using namespace table_test;
 using poker::GamePokerController;
 using poker::PokerPlayer;
 
-// Every part of a base seat and the poker seat's own, under a seat that already has its seat view.
-inline void AddPokerSeatParts(std::unique_ptr<engine::Node>& seat) {
+// Every part of a base seat and of the poker seat, under a seat that already has its seat component.
+inline void AddPokerSeatParts(engine::Node& seatNode) {
+    engine::Node* seat = &seatNode;
     AddBaseSeatParts(*seat);
     seat->CreateChild("ScaleAva");
     seat->CreateChild("ScaleTT");
@@ -48,7 +49,7 @@ inline std::unique_ptr<engine::Node> MakePokerSeatTemplate(const std::string& na
                                                            const poker::PokerSeatStyle& style = {}) {
     auto seat = std::make_unique<engine::Node>(name);
     seat->AddComponent<PokerPlayer>(style);
-    AddPokerSeatParts(seat);
+    AddPokerSeatParts(*seat);
     return seat;
 }
 
@@ -90,7 +91,7 @@ class PokerTableFixture : public TableFixture {
         poker::InstallPoker();
         core::SetupByGameId::SetTemplateLoader([this](const std::string& name) {
             templatesAsked.push_back(name);
-            return MakePokerSeatTemplate(name);
+            return MakeGameSeat(name);
         });
         engine::Node& screenNode = *background->node().Parent();
         poker.background = background;
@@ -106,10 +107,8 @@ class PokerTableFixture : public TableFixture {
     }
 
     // The poker board with every part, shown (which tells the server it is ready); `frame` makes it another
-    // table of the frame, `make` (when given) adds the table's controller to the board.
-    using BoardMaker = std::function<GamePokerController&(engine::Node&)>;
-    engine::Node& MakeBoard(engine::Node& parent, const poker::PokerFrame* frame = nullptr,
-                            const BoardMaker& make = {}) {
+    // table of the frame.
+    engine::Node& MakeBoard(engine::Node& parent, const poker::PokerFrame* frame = nullptr) {
         engine::Node& n = parent.CreateChild("Poker_Board");
         n.SetActive(false);
         for (const char* part : {"ListPlayerArea", "ListCardChia", "ListCardsArea", "ListChipCuoc",
@@ -135,17 +134,32 @@ class PokerTableFixture : public TableFixture {
         plate.CreateChild("lbl").AddComponent<ui::Label>();
         templates.CreateChild("ChipTemplate").AddComponent<ui::Sprite>();
         templates.CreateChild("BaiNhoTemplate").AddComponent<ui::Sprite>();
-        if (make)
-            board = &make(n);
-        else
-            board =
-                frame ? &n.AddComponent<GamePokerController>(*frame) : &n.AddComponent<GamePokerController>();
+        board = &AddController(n, frame);
         poker.current = engine::Ref<table::BaseTable>(board.Get());
         n.SetActive(true);
         return n;
     }
 
+    // The table and seat components a fixture of another table of the frame puts in their place.
+    virtual GamePokerController& AddController(engine::Node& n, const poker::PokerFrame* frame) {
+        return frame ? n.AddComponent<GamePokerController>(*frame) : n.AddComponent<GamePokerController>();
+    }
+    virtual std::unique_ptr<engine::Node> MakeGameSeat(const std::string& name) {
+        return MakePokerSeatTemplate(name);
+    }
+
     GamePokerController& Board() { return *board.Get(); }
+    // The betting requests the server has received, each as its keys and numbers.
+    std::vector<std::map<int, int64_t>> Bets(size_t atLeast) {
+        std::vector<std::map<int, int64_t>> out;
+        for (const auto& r : Sent(48, atLeast)) {
+            std::map<int, int64_t> fields;
+            for (const auto& [key, value] : r.parameters.Entries())
+                fields[key] = value.As<int64_t>().value_or(-1);
+            out.push_back(fields);
+        }
+        return out;
+    }
     PokerPlayer& PSeat(size_t client) { return *Board().Seat(client); }
     // Every node under the chip layer that is not on its way out.
     size_t ChipsOnTable() {

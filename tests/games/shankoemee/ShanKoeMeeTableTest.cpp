@@ -17,15 +17,6 @@ using shankoemee::PlainShanKoeMeeLayout;
 
 class ShanKoeMeeTableTest : public ShanKoeMeeFixture {
   protected:
-    static std::string Hands(const std::vector<std::vector<int32_t>>& hands) {
-        std::string json = "{\"LaBaiNguoiChoi\":[";
-        for (size_t i = 0; i < hands.size(); ++i) {
-            json += i ? ",[" : "[";
-            for (size_t j = 0; j < hands[i].size(); ++j) json += (j ? "," : "") + std::to_string(hands[i][j]);
-            json += "]";
-        }
-        return json + "]}";
-    }
     // Me (server seat 0), the banker 7 (server seat 3) and player 8 (server seat 5), all playing.
     Params Playing(uint8_t phase) {
         Params p = JoinAnswerOf({{kMe, "Me", 0, State::DangChoi},

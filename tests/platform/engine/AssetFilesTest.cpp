@@ -34,6 +34,9 @@
 #ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
 #include "games/shankoemee/InstallShanKoeMee.h"
 #endif
+#ifdef HALL_HAVE_XOCDIA_COMPONENTS
+#include "games/xocdia/InstallXocDia.h"
+#endif
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
 #include "lobby/login/Register.h"
 #endif
@@ -44,7 +47,7 @@
 #include "services/shop/InstallShop.h"
 #endif
 #ifdef HALL_HAVE_MAUBINH_COMPONENTS
-#include "games/maubinh/RegisterMauBinh.h"
+#include "games/maubinh/InstallMauBinh.h"
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
 #include "slots/machine/InstallSlotMachine.h"
@@ -60,6 +63,9 @@
 #endif
 #ifdef HALL_HAVE_BOOGYI_COMPONENTS
 #include "games/boogyi/RegisterBoogyi.h"
+#endif
+#ifdef HALL_HAVE_BAUCUA_COMPONENTS
+#include "games/baucua/RegisterBauCua.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -109,10 +115,13 @@ class AssetFilesTest : public testing_support::EngineFixture {
         shop::InstallShop();
 #endif
 #ifdef HALL_HAVE_MAUBINH_COMPONENTS
-        maubinh::RegisterMauBinhComponents();
+        maubinh::InstallMauBinh();
 #endif
 #ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
         shankoemee::InstallShanKoeMee();
+#endif
+#ifdef HALL_HAVE_XOCDIA_COMPONENTS
+        xocdia::InstallXocDia();
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
         slots::InstallSlotMachine();
@@ -128,6 +137,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_BOOGYI_COMPONENTS
         boogyi::RegisterBoogyiComponents();
+#endif
+#ifdef HALL_HAVE_BAUCUA_COMPONENTS
+        baucua::RegisterBauCuaComponents();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.

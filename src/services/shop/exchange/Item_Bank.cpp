@@ -10,6 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
+#include "services/shop/ShopIcon.h"
 #include "services/shop/exchange/ExchangeMoneyController.h"
 
 namespace shop {
@@ -48,27 +49,7 @@ void Item_Bank::Init(const std::string& id, const std::string& name, const std::
 }
 
 void Item_Bank::LoadIcon(const std::string& link) {
-    anhLoading.reset();
-    // The link is the server's text: only a web address is fetched, never a file or another scheme.
-    if (link.empty()) return;
-    if (!net::NormalizeWebUrl(link)) {
-        engine::log::Warn("exchange: the icon of channel '{}' is not an http or https address; left as it is",
-                          Id);
-        return;
-    }
-    auto* pictures = net::RemotePictures::Current();
-    if (!pictures || !Texture) return;
-    anhLoading = std::make_shared<net::PictureHandle>(
-        pictures->Load(link, kIconLifeSeconds, [this](const net::PictureResult& result) { OnIcon(result); }));
-}
-
-void Item_Bank::OnIcon(const net::PictureResult& result) {
-    anhLoading.reset();
-    if (!result.Ok() || result.picture.Empty()) {
-        engine::log::Debug("exchange: the icon of channel '{}' did not load ({})", Id, result.message);
-        return;
-    }
-    if (Texture) Texture->SetPicture(std::make_shared<const engine::Picture>(result.picture));
+    LoadShopIcon(Texture, link, anhLoading, "channel '" + Id + "'");
 }
 
 void Item_Bank::SetId() {

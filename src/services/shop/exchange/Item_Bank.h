@@ -27,7 +27,6 @@ class Item_Bank : public engine::Component {
   public:
     static constexpr const char* kChosenSprite = "bg-iten-vang";
     static constexpr const char* kNormalSprite = "bg-item-xephang";
-    static constexpr double kIconLifeSeconds = 3600;
 
     ui::Texture* Texture = nullptr;
     ui::Label* Label = nullptr;
@@ -51,7 +50,6 @@ class Item_Bank : public engine::Component {
   private:
     void Bind();
     void LoadIcon(const std::string& link);
-    void OnIcon(const net::PictureResult& result);
     bool bound_ = false;
 };
 

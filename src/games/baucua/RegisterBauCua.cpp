@@ -1,0 +1,11 @@
+#include "games/baucua/RegisterBauCua.h"
+
+#include "games/baucua/MiniBauCuaController.h"
+
+namespace baucua {
+
+void RegisterBauCuaComponents() {
+    MiniBauCuaController::Register();
+}
+
+}  // namespace baucua

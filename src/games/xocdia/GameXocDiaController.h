@@ -1,0 +1,176 @@
+// The Xoc Dia table, played at two tables of one design: game 3 (GameXocDiaController) and the variant
+// game 27 (Game_XocDiaKen), which differ only by their XocDiaGame record. The table is made from its
+// template, sends "entered" at once, is filled by the join answer, and keeps the doors, the chip levels,
+// the clock, the bowl and the result strip; bets run on the shared bet flows, seats on the shared seat
+// handling.
+//
+// Parts, found by name under the table (each may be missing): per door (Chan, Le, 4Trang, 4Tham, 3Trang,
+// 3Tham) "btn<door>" (a Button: its collider is the door's touch area), "lblTienDat<door>" (own stake),
+// "lblTiLe<door>" (odds), "Hl<door>", "win<door>", and the pots "lblSoGoldPotChan", "lblSoGoldPotLe",
+// "lblSoGold4Trang" ... "lblSoGold3Tham"; "btnCuocx1".."btnCuocx4" (Toggles) with "lblTiencuoc1".."4";
+// "btnDKLamCai", "btnGapDoi", "btnDatlai", "btnCanTat", "btnBanChan", "btnBanLe", "btnMuaCua",
+// "lblMuacua", "btnMoiChoi", "btnNgoiXuong", "btnXemDsNcTrongBan", "goTongSoNguoi", "lblTongSoNguoiChoi",
+// "ListChipCuoc", "XocBat" (ClipPlayer), "GridLichSu", "LblSoVanChan", "LblSoVanLe", "donghoDemNgc"
+// (ClockController), "panelCuaVi" (Panel, the variant's small doors). Templates: "Chip_prefab",
+// "prefabLichSuTaiXiu".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/setup/MessageEnums.h"
+#include "games/xocdia/XocDiaGame.h"
+#include "table/BaseTable.h"
+#include "table/betting/BetFlows.h"
+#include "table/betting/BetRandom.h"
+#include "table/betting/BetSeats.h"
+#include "table/betting/HistoryStrip.h"
+
+namespace core {
+class ClockController;
+}
+namespace ui {
+class ClipPlayer;
+class Label;
+class Panel;
+class Toggle;
+}  // namespace ui
+
+namespace xocdia {
+
+// One door's record: the door, its own-stake label, its button and its odds label.
+class BetPlaceXocDia {
+  public:
+    BetPlaceXocDia(core::Cua door, ui::Label* own, engine::Node* button, ui::Label* odds)
+        : GameObCua(button), tenCua_(door), lblTheHien_(own), lblTiLe_(odds) {}
+    core::Cua TenCua() const { return tenCua_; }
+    void SetTenCua(core::Cua door) { tenCua_ = door; }
+    ui::Label* LblTheHien() const { return lblTheHien_; }
+    void SetLblTheHien(ui::Label* label) { lblTheHien_ = label; }
+    ui::Label* lblTiLe() const { return lblTiLe_; }
+    void SetlblTiLe(ui::Label* label) { lblTiLe_ = label; }
+    engine::Node* GameObCua;
+
+  private:
+    core::Cua tenCua_;
+    ui::Label* lblTheHien_;
+    ui::Label* lblTiLe_;
+};
+
+class GameXocDiaController : public table::BaseTable {
+  public:
+    static constexpr int kDoors = 6;
+    static constexpr float kToastSeconds = 3;
+    static constexpr float kSmallDoorsDimmed = 0.5f;
+    // The history strip keeps every result the server sends, up to this many.
+    static constexpr size_t kHistoryCap = 200;
+
+    GameXocDiaController() : GameXocDiaController(PlainXocDia()) {}
+    ~GameXocDiaController() override;
+
+    const XocDiaGame& Game() const { return game_; }
+
+    // ---- the door parts, in door order Chan, Le, BonTrang, BonTham, BaTrang, BaTham
+    struct DoorParts {
+        core::Cua door;
+        engine::Node* button = nullptr;
+        ui::Label* pot = nullptr;
+        ui::Label* own = nullptr;
+        ui::Label* odds = nullptr;
+        engine::Node* highlight = nullptr;
+        engine::Node* win = nullptr;
+    };
+    std::array<DoorParts, kDoors> doors{};
+    std::array<ui::Toggle*, 4> btnCuocx{};
+    std::array<ui::Label*, 4> lblTiencuoc{};
+    engine::Node* btnDKLamCai = nullptr;
+    engine::Node* btnGapDoi = nullptr;
+    engine::Node* btnDatlai = nullptr;
+    engine::Node* btnCanTat = nullptr;
+    engine::Node* btnBanChan = nullptr;
+    engine::Node* btnBanLe = nullptr;
+    engine::Node* btnMuaCua = nullptr;
+    ui::Label* lblMuacua = nullptr;
+    engine::Node* btnMoiChoi = nullptr;
+    engine::Node* btnNgoiXuong = nullptr;
+    engine::Node* btnXemDsNcTrongBan = nullptr;
+    engine::Node* goTongSoNguoi = nullptr;
+    ui::Label* lblTongSoNguoiChoi = nullptr;
+    engine::Node* ListChipCuoc = nullptr;
+    ui::ClipPlayer* XocBat = nullptr;
+    engine::Node* GridLichSu = nullptr;
+    ui::Label* LblSoVanChan = nullptr;
+    ui::Label* LblSoVanLe = nullptr;
+    core::ClockController* donghoDemNgc = nullptr;
+    ui::Panel* panelCuaVi = nullptr;
+
+    // ---- state
+    int32_t IdCai = -1;
+    int32_t SoNguoiChoiTrongBan = 0;
+    int DemChan = 0, DemLe = 0;
+    std::vector<BetPlaceXocDia> DanhSachCuaXocDia;
+    std::unique_ptr<engine::Node> prefabChip;
+    std::unique_ptr<engine::Node> prefabLichSuTaiXiu;
+    table::betting::BetRandom random;
+    std::unique_ptr<table::betting::BetFlows> flows;
+    table::betting::BetSeats seats;
+    std::unique_ptr<table::betting::HistoryStrip> history;
+
+    // ---- the screen
+    void InitBetPlaces();
+    void ResetBatDauCuoc();
+    void ResetDoorChips();
+    void SelectChipLevel(int level);
+    void ShowChipLevel(int level);
+    void ClickCuoc(int level);
+    void setDemNguoc(int32_t seconds, int32_t ignored = 0);
+    void StopDemNguoc();
+    void ThongBaoNhanh(const std::string& text, float seconds);
+    void SetLichSu(std::span<const int32_t> history);
+    void clickOpenLuatchoi() { OpenRulesUrl(); }
+    // Shows or hides the chip levels, withdraw and double, and opens or closes the six doors.
+    void ActiveBetControls(bool on, bool chipLevels = true);
+    void SetDoorsOpen(bool open);
+    // The variant's small doors: dimmed while the house banks.
+    void DimSmallDoors(bool dimmed);
+
+    // ---- the door buttons
+    void ClickDoor(core::Cua door);
+
+    // ---- the server's messages
+    void OnJoinTableResponse(const linklib::OperationResponse& response) override;
+    void EventStartBet(const linklib::EventData& event) override;
+    void EventBet(const linklib::EventData& event) override;
+    void ResponseBet(const linklib::OperationResponse& response) override;
+    void EventReBet(const linklib::EventData& event) override;
+    void EventDoubleBet(const linklib::EventData& event) override;
+    void ResponseDoubleBet(const linklib::OperationResponse& response) override;
+    void EventJoinTable(const linklib::EventData& event) override;
+    void EventExitTable(const linklib::EventData& event) override;
+    void EventStandUp(const linklib::EventData& event) override;
+
+  protected:
+    explicit GameXocDiaController(const XocDiaGame& game);
+    void Awake() override;
+    void OnDisable() override;
+
+  private:
+    void FindXocDiaParts();
+    void HideFrameButtons();
+    BetPlaceXocDia* FindPlace(int32_t door);
+
+    const XocDiaGame& game_;
+    bool partsFound_ = false;
+};
+
+// The variant table (game 27): the same table with the variant's record.
+class Game_XocDiaKen : public GameXocDiaController {
+  public:
+    Game_XocDiaKen() : GameXocDiaController(VariantXocDia()) {}
+};
+
+}  // namespace xocdia

@@ -1,0 +1,50 @@
+// What sets the two Xoc Dia tables apart, as one record per game: the plain table (game 3) and the
+// variant table (game 27) share every handler and differ only in these values.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/setup/EnumGameId.h"
+#include "platform/engine/Math.h"
+#include "table/betting/BetSeats.h"
+#include "table/betting/BetTableDescription.h"
+
+namespace xocdia {
+
+struct XocDiaGame {
+    core::EnumGameId game = core::EnumGameId::GXocDia;
+    std::string className;
+    // Chip faces of levels 1 to 4.
+    std::array<std::string, 4> chipSprites;
+    // Landing areas of the four small doors (BonTrang, BonTham, BaTrang, BaTham); Chan and Le are shared.
+    std::array<table::betting::LandingArea, 4> smallDoors;
+    // Where the chips of a player without a seat start: a fixed point, else the head-count icon.
+    std::optional<engine::Vec3> noSeatPoint;
+    // The refusal shown for result 5 (the house banks, the small doors are closed).
+    std::string houseBanksRefusal;
+    // The small-door panel is dimmed while the house banks (and on refusal 5).
+    bool hasSmallDoorPanel = false;
+    // The round reset also clears the own staked total.
+    bool resetOwnTotalEachRound = true;
+    // The join carries the rules link (key 59); a watcher loses the rules button.
+    bool rulesLinkAtJoin = true;
+    // The head count starts at "0" when the table is made.
+    bool zeroHeadCountAtCreation = true;
+    // Pictures of the history items of Chan and Le.
+    std::string chanPicture, lePicture;
+    // The newest history item plays this clip (none: the newest item only shows its mark).
+    std::string newestClip;
+    table::betting::BetSeatRules (*seatRules)() = nullptr;
+    // How the join writes the people without a seat.
+    table::betting::PeopleLabel joinHeadCount = table::betting::PeopleLabel::OverMaxPlayer;
+};
+
+const XocDiaGame& PlainXocDia();    // game 3
+const XocDiaGame& VariantXocDia();  // game 27
+
+// The shared bet flows' description of a table of `game`.
+table::betting::BetTableDescription DescribeBets(const XocDiaGame& game);
+
+}  // namespace xocdia
