@@ -112,7 +112,7 @@ class GamePokerController : public table::BaseTable {
     virtual void ResetGame();
     void ClearTable();
     void HideBoardCards();
-    void InitPositions();
+    virtual void InitPositions();
     void CreateBoardCardItems();
     void MoveSprD(engine::Vec3 from, engine::Vec3 to);
     void ActiveSprD(bool on);
@@ -215,11 +215,8 @@ class GamePokerController : public table::BaseTable {
     void OnDisable() override;
     void Update() override;
 
-  private:
+    // ---- shared with the tables derived from the frame
     void FindPokerParts();
-    void BindPokerButtons();
-
-  protected:  // shared with the tables that derive from the frame
     // A seat's action as its name in yellow with the action's label and sound; `checkSound` names the
     // check's sound. `answer`: the betting answer, whose bets show the round's bet and its chips; else
     // the last action of a street, where a call or all in adds `roundBet` in chips.
@@ -228,6 +225,14 @@ class GamePokerController : public table::BaseTable {
     // A fold told by the server: the fold mark, the chips to the pot, the cards greyed or cleared.
     void FoldSeat(PokerPlayer& seat, double chipStep);
     void BeginTurnOf(int32_t uid, const std::vector<int32_t>& allowed, int32_t turnTime);
+    // The betting answer's next turn: its allowed actions and time, the next player and the amount to call.
+    struct BetTurn {
+        std::vector<int32_t> allowed;
+        int32_t turnTime = 0;
+    };
+    BetTurn ReadBetTurn(const linklib::Params& p);
+    // A fold (the seat folded, then the next turn) or an action 1 to 4 (the next turn, then the actor).
+    void ShowBetAction(const linklib::Params& p, int32_t action, const BetTurn& turn);
     // The win sound for the own win, else a loss sound for a seated player and a win sound for a
     // watcher.
     void PlayResultSound(bool mine);
@@ -240,6 +245,8 @@ class GamePokerController : public table::BaseTable {
     void DestroyOwnObjects();
 
   private:
+    void BindPokerButtons();
+
     PokerFrame frame_;
     bool partsFound_ = false;
     bool destroying_ = false;

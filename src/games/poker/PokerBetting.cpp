@@ -52,7 +52,7 @@ void GamePokerController::ShowSeatAction(PokerPlayer& seat, int32_t action, int6
     seat.SetNameYellow(text);
     if (action == A(Action::Check)) {
         core::SoundController::PlaySound(checkSound);
-        if (chips) {
+        if (chips && (!frame_.checkKeepsRoundBet || seat.GetBetRound() <= 0)) {
             seat.SetBetRound(0);
             seat.ActivePanelBet(false);
         }
@@ -145,11 +145,9 @@ void GamePokerController::ResponseBetting(const linklib::OperationResponse& resp
     constexpr const char* kHandler = "ResponseBetting";
     if (*action == A(Action::TinhKQ) || *action < A(Action::Fold) || *action > A(Action::PhatBai)) return;
 
-    const std::vector<int32_t> allowed = params::IntArray(p, k.allowed).value_or(std::vector<int32_t>{});
-    const int64_t toCall = params::OptionalLong(p, k.toCall, 0, kHandler);
-    const int32_t turnTime = params::OptionalInt(p, k.turnTime, 0, kHandler);
-    nextId = params::OptionalInt(p, k.next, -1, kHandler);
-    SetTienTheoCuoc(core::ToolFormat::Format_MoneyKMB(toCall), toCall);
+    const BetTurn turn = ReadBetTurn(p);
+    const std::vector<int32_t>& allowed = turn.allowed;
+    const int32_t turnTime = turn.turnTime;
 
     if (*action == A(Action::PhatBai)) {
         HideBoardCards();
@@ -186,17 +184,34 @@ void GamePokerController::ResponseBetting(const linklib::OperationResponse& resp
         return;
     }
 
-    if (*action == A(Action::Fold)) {
+    ShowBetAction(p, *action, turn);
+}
+
+GamePokerController::BetTurn GamePokerController::ReadBetTurn(const Params& p) {
+    const PokerBetKeys& k = frame_.betKeys;
+    constexpr const char* kHandler = "ResponseBetting";
+    BetTurn turn{params::IntArray(p, k.allowed).value_or(std::vector<int32_t>{}),
+                 params::OptionalInt(p, k.turnTime, 0, kHandler)};
+    const int64_t toCall = params::OptionalLong(p, k.toCall, 0, kHandler);
+    nextId = params::OptionalInt(p, k.next, -1, kHandler);
+    // A call keeps the amount to call it was told: the slider's floor then matches what its label shows.
+    SetTienTheoCuoc(core::ToolFormat::Format_MoneyKMB(toCall), toCall);
+    return turn;
+}
+
+void GamePokerController::ShowBetAction(const Params& p, int32_t action, const BetTurn& turn) {
+    const PokerBetKeys& k = frame_.betKeys;
+    constexpr const char* kHandler = "ResponseBetting";
+    if (action == A(Action::Fold)) {
         if (PokerPlayer* folder = PokerSeatOf(params::OptionalInt(p, k.folder, -1, kHandler)))
             FoldSeat(*folder, frame_.foldChipStep);
-        BeginTurnOf(nextId, allowed, turnTime);
+        BeginTurnOf(nextId, turn.allowed, turn.turnTime);
         return;
     }
-
-    BeginTurnOf(nextId, allowed, turnTime);
+    BeginTurnOf(nextId, turn.allowed, turn.turnTime);
     if (PokerPlayer* actor = PokerSeatOf(params::OptionalInt(p, k.actor, -1, kHandler))) {
         actor->EndTurn();
-        ShowSeatAction(*actor, *action, params::OptionalLong(p, k.roundBet, 0, kHandler), "ChonBai", true);
+        ShowSeatAction(*actor, action, params::OptionalLong(p, k.roundBet, 0, kHandler), "ChonBai", true);
         if (p.Has(k.balance)) actor->SetBalance(params::OptionalLong(p, k.balance, actor->Gold, kHandler));
     }
 }

@@ -70,10 +70,14 @@ struct PokerFrame {
     double standUpChipStep = 0.15;
     double foldChipStep = 0.1;  // a folder's i-th chip reaches the pot after i x this
     double dealCardSeconds = 0.1;
+    // A check keeps a positive round bet on its panel (else the check always clears it).
+    bool checkKeepsRoundBet = false;
     double payChipStep = 0.13;          // a result's i-th chip reaches the winner after i x this
     std::string paySound = "TinhTien";  // the sound of a pot paid to a result's winner
-    double earlyWinSeconds = 3;         // the early win pays its pots this long after the event
-    double sliderFloor = 0;             // the raise slider never rests below this value
+    // The early win pays its pots (and, at a table that pays them too, the seats' stacks) to the winner
+    // this long after the event.
+    double earlyWinSeconds = 3;
+    double sliderFloor = 0;  // the raise slider never rests below this value
     // Where the own first two cards slide when the player shows the cards of an early win.
     std::array<engine::Vec3, 2> ownShownCards{{{50, 160, 0}, {85, 160, 0}}};
 };

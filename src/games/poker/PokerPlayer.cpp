@@ -135,6 +135,13 @@ void PokerPlayer::ApplyScale(engine::Vec3 ownBetPanel) {
 }
 
 void PokerPlayer::CloneCardItems() {
+    // The seat's full-size cards hang under the seat, drawn from depth 14 up.
+    std::vector<int> depths;
+    for (int i = 0; i < style_.cardViews; ++i) depths.push_back(14 + i);
+    CloneCardViews(node(), depths);
+}
+
+void PokerPlayer::CloneCardViews(engine::Node& parent, const std::vector<int>& depths) {
     if (clonedcard) return;
     if (!core::ResourceLoad::CardItem) core::ResourceLoad::ThietLapResources();
     const engine::Node* templ = core::ResourceLoad::CardItem.get();
@@ -144,8 +151,8 @@ void PokerPlayer::CloneCardItems() {
     }
     clonedcard = true;
     ListCardItems.clear();
-    for (int depth = 14; depth < 14 + style_.cardViews; ++depth) {
-        engine::Node* copy = core::Tool::Clone(*templ, node(), engine::Vec3::One(), kZero);
+    for (int depth : depths) {
+        engine::Node* copy = core::Tool::Clone(*templ, parent, engine::Vec3::One(), kZero);
         auto* card = copy ? copy->GetComponent<table::CardScript>() : nullptr;
         if (!card) {
             engine::log::Error("poker: the card template carries no card");

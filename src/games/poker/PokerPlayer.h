@@ -155,12 +155,15 @@ class PokerPlayer : public table::BasePlayer {
   protected:
     PokerPlayer(const PokerPlayer& other) : table::BasePlayer(other), style_(other.style_) {}
     void Awake() override;
-
-  private:
     void FindPokerParts();
-    void CloneCardItems();
+    // The seat's full-size card views, made once; a seat of another game makes its own number of them.
+    virtual void CloneCardItems();
+    // Once per seat: one card view under `parent` for each depth, reset and hidden.
+    void CloneCardViews(engine::Node& parent, const std::vector<int>& depths);
     // Step 5 of the layout: own seat at full size, the others smaller; `ownBetPanel` for the own seat.
     void ApplyScale(engine::Vec3 ownBetPanel);
+
+  private:
     PokerSeatStyle style_;
     bool pokerPartsFound_ = false;
     engine::Tween foldTween_;
