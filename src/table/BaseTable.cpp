@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/app/GlobalController.h"
+#include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
@@ -440,6 +441,17 @@ void BaseTable::OnJoinTableResponse(const linklib::OperationResponse& response) 
 }
 
 // ---- the shared events
+
+void BaseTable::BecomeWatcher() {
+    for (BasePlayer* s : Seats())
+        if (s->Uid == -1) s->SetStatusPlayer(core::TrangThaiNguoiChoi::DungXem);
+    core::InfoMain::trangThaiNguoiChoi = core::TrangThaiNguoiChoi::DungXem;
+    core::InfoMain::DaTungNgoi = true;
+    if (BackGroundBoard* board = Background()) {
+        board->ShowDangXem(true);
+        if (board->btnHuyDKThoat && board->btnHuyDKThoat->ActiveSelf()) board->ShowLeaveButtons(false);
+    }
+}
 
 void BaseTable::KeepOneInvitingSeat() {
     BasePlayer* inviting = nullptr;

@@ -130,6 +130,9 @@ class BaseTable : public engine::Component {
     // After a player joined, while the own player sits: the last empty seat already inviting keeps it and
     // the other empty seats go plain; with none inviting, the first empty seat invites.
     void KeepOneInvitingSeat();
+    // The own player stood up and now watches: the empty seats show as watched, the session knows he has
+    // sat before, and a registered leave is taken back.
+    void BecomeWatcher();
 
     // ---- seats and the shared operations
     // Makes (first time) or reuses `count` seats, places each as an empty seat, hides the extra ones.

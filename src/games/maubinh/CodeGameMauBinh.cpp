@@ -400,16 +400,7 @@ void CodeGameMauBinh::EventExitTable(const linklib::EventData& event) {
 void CodeGameMauBinh::EventStandUp(const linklib::EventData& event) {
     const auto uid = event.parameters.TryGetInt(1);
     if (!uid) return Dropped("EventStandUp", "key 1 is not a player id");
-    if (*uid == InfoMain::Uid) {
-        for (table::BasePlayer* s : Seats())
-            if (s->Uid == -1) s->SetStatusPlayer(State::DungXem);
-        InfoMain::trangThaiNguoiChoi = State::DungXem;
-        InfoMain::DaTungNgoi = true;
-        if (table::BackGroundBoard* board = Background()) {
-            board->ShowDangXem(true);
-            if (board->btnHuyDKThoat && board->btnHuyDKThoat->ActiveSelf()) board->ShowLeaveButtons(false);
-        }
-    }
+    if (*uid == InfoMain::Uid) BecomeWatcher();
     if (MauBinhPlayer* seat = SeatOf(*uid)) {
         seat->ClearCards();
         seat->EndTurn();

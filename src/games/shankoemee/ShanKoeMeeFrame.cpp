@@ -461,15 +461,8 @@ void ShanKoeMeeFrame::EventStandUp(const linklib::EventData& event) {
         ForgetPlayer(*uid);
     }
     if (*uid != InfoMain::Uid) return;
-    for (table::BasePlayer* s : Seats())
-        if (s->Uid == -1) s->SetStatusPlayer(State::DungXem);
     AnNutDatCuoc();
-    InfoMain::trangThaiNguoiChoi = State::DungXem;
-    InfoMain::DaTungNgoi = true;
-    if (table::BackGroundBoard* board = Background()) {
-        board->ShowDangXem(true);
-        if (board->btnHuyDKThoat && board->btnHuyDKThoat->ActiveSelf()) board->ShowLeaveButtons(false);
-    }
+    BecomeWatcher();
 }
 
 // ---- phases and the clock
