@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessFrame.h"
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/setup/SetupComponents.h"
@@ -87,14 +88,10 @@ linklib::Params Comparison() {
 }
 
 void BM_MauBinhFrameFourSeatsInTheComparison(benchmark::State& state) {
-    engine::ManualTimeSource time;
-    engine::Engine engine{time};
-    auto screen = render::Screen::Headless(1280, 720);
-    auto fonts = std::make_shared<render::FontSet>();
-    ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
-    render::RendererOptions options;
-    options.drawEveryFrame = false;
-    auto renderer = std::make_unique<render::Renderer>(engine, *screen, fonts, options);
+    bench::HeadlessFrame frame;
+    engine::ManualTimeSource& time = frame.time;
+    engine::Engine& engine = frame.engine;
+    std::unique_ptr<render::Renderer>& renderer = frame.renderer;
     ui::RegisterWidgets();
     core::RegisterSetupComponents();
     table::RegisterTableComponents();
@@ -126,8 +123,6 @@ void BM_MauBinhFrameFourSeatsInTheComparison(benchmark::State& state) {
         renderer->Draw();
     }
     state.counters["widgets"] = renderer->LastStats().widgetsDrawn;
-    renderer.reset();
-    ui::SetTextMetrics(nullptr);
 }
 BENCHMARK(BM_MauBinhFrameFourSeatsInTheComparison)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "HeadlessFrame.h"
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/shell/InstallShell.h"
@@ -78,14 +79,10 @@ linklib::Params NineSeatHand() {
 }
 
 void BM_PokerFrameNineSeatsInAHand(benchmark::State& state) {
-    engine::ManualTimeSource time;
-    engine::Engine engine{time};
-    auto screen = render::Screen::Headless(1280, 720);
-    auto fonts = std::make_shared<render::FontSet>();
-    ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
-    render::RendererOptions options;
-    options.drawEveryFrame = false;
-    auto renderer = std::make_unique<render::Renderer>(engine, *screen, fonts, options);
+    bench::HeadlessFrame frame;
+    engine::ManualTimeSource& time = frame.time;
+    engine::Engine& engine = frame.engine;
+    std::unique_ptr<render::Renderer>& renderer = frame.renderer;
     ui::RegisterWidgets();
     core::RegisterShellComponents();
     table::RegisterTableComponents();
@@ -123,8 +120,6 @@ void BM_PokerFrameNineSeatsInAHand(benchmark::State& state) {
     state.counters["widgets"] = renderer->LastStats().widgetsDrawn;
     state.counters["seatChips"] = static_cast<double>(chips);
     state.counters["plates"] = static_cast<double>(board->listpot.size());
-    renderer.reset();
-    ui::SetTextMetrics(nullptr);
 }
 BENCHMARK(BM_PokerFrameNineSeatsInAHand)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessFrame.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
@@ -27,19 +28,10 @@ const char* const kTexts[] = {"Xin chào, người chơi",
                               "Player 7"};
 
 // A busy table: 150 sprites and 150 labels over 10 panels, as a 1280 x 720 headless frame.
-struct Screen300 {
-    engine::ManualTimeSource time;
-    engine::Engine engine{time};
-    std::unique_ptr<render::Screen> screen = render::Screen::Headless(1280, 720);
-    std::shared_ptr<render::FontSet> fonts = std::make_shared<render::FontSet>();
-    std::unique_ptr<render::Renderer> renderer;
+struct Screen300 : bench::HeadlessFrame {
     std::vector<ui::Label*> labels;
 
     explicit Screen300(bool widgets = true) {
-        ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
-        render::RendererOptions options;
-        options.drawEveryFrame = false;
-        renderer = std::make_unique<render::Renderer>(engine, *screen, fonts, options);
         for (int p = 0; widgets && p < 10; ++p) {
             engine::Node& panel = engine.SceneRoot().CreateChild("Seat" + std::to_string(p));
             panel.AddComponent<ui::Panel>().SetDepth(p);
@@ -61,10 +53,6 @@ struct Screen300 {
         }
         time.Advance(1.0 / 60);
         engine.Frame();
-    }
-    ~Screen300() {
-        renderer.reset();
-        ui::SetTextMetrics(nullptr);
     }
 };
 

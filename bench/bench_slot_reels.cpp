@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "HeadlessFrame.h"
 #include "core/records/DataJackPotSlot.h"
 #include "core/shell/InstallShell.h"
 #include "platform/engine/Clock.h"
@@ -31,18 +32,8 @@ size_t CountNodes(const engine::Node& n) {
 }
 
 // The monkey-king scene loaded and past its first frame, drawn headless at 1280 x 720.
-struct SlotScene {
-    engine::ManualTimeSource time;
-    engine::Engine engine{time};
-    std::unique_ptr<render::Screen> screen = render::Screen::Headless(1280, 720);
-    std::shared_ptr<render::FontSet> fonts = std::make_shared<render::FontSet>();
-    std::unique_ptr<render::Renderer> renderer;
-
+struct SlotScene : bench::HeadlessFrame {
     bool Load() {
-        ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
-        render::RendererOptions options;
-        options.drawEveryFrame = false;
-        renderer = std::make_unique<render::Renderer>(engine, *screen, fonts, options);
         ui::RegisterWidgets();
         core::RegisterShellComponents();
         slots::InstallSlotMachine();
@@ -56,10 +47,6 @@ struct SlotScene {
         time.Advance(1.0 / 60);
         engine.Frame();
         if (draw) renderer->Draw();
-    }
-    ~SlotScene() {
-        renderer.reset();
-        ui::SetTextMetrics(nullptr);
     }
 };
 
