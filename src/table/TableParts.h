@@ -2,6 +2,7 @@
 // under a node, shown or hidden only when present.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Node.h"
@@ -19,6 +20,10 @@ T* Find(const engine::Node& root, std::string_view name) {
 
 inline void Show(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
+}
+
+inline void SetText(ui::Label* label, const std::string& text) {
+    if (label) label->SetText(text);
 }
 
 // The same for a part found as a component: its node is shown or hidden.

@@ -83,7 +83,8 @@ class BetFlows {
 
   private:
     void Notice(const std::string& key) const;
-    engine::Node* DrawChip(Door& door, const std::string& name);
+    void Refusal(const RefusalText& text) const;
+    engine::Node* DrawChip(Door& door, const std::string& name, bool unitScale = false);
 
     BaseTable& table_;
     BetTableDescription description_;
