@@ -6,7 +6,6 @@
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
-#include "core/records/SharedRecords.h"
 #include "games/lieng/LiengPlayer.h"
 #include "games/poker/PokerParams.h"
 #include "platform/engine/Log.h"
@@ -30,13 +29,6 @@ namespace params = poker::params;
 namespace {
 constexpr int32_t A(LoaiHanhDongCuocLieng a) {
     return static_cast<int32_t>(a);
-}
-// The card arrays of a card record's JSON text; none when it is missing or unreadable (logged).
-std::vector<std::vector<int32_t>> HandsOf(const Params& p, uint8_t key) {
-    const auto text = p.TryGetString(key);
-    if (!text) return {};
-    auto hand = core::ParseRecord<core::MauBinhHandData>(*text);
-    return hand ? std::move(hand->LaBaiNguoiChoi) : std::vector<std::vector<int32_t>>{};
 }
 }  // namespace
 
@@ -118,7 +110,7 @@ void GameLiengController::OnJoinTableResponse(const linklib::OperationResponse& 
     }
     if (Status != table::TrangThaiBanChoi::DangChoi) return;
     const auto ids = params::IntArray(p, 8).value_or(std::vector<int32_t>{});
-    const auto hands = HandsOf(p, 27);
+    const auto hands = params::HandsOf(p, 27);
     const auto kinds = params::IntArray(p, 28);
     if (!hands.empty() && !hands.front().empty() && hands.front().front() != -1)
         ShowLiengCards(ids, hands, kinds ? &*kinds : nullptr);
@@ -329,18 +321,14 @@ void GameLiengController::ShowWinnerHand(int32_t winner, int32_t, const std::vec
 void GameLiengController::EventEnd(const linklib::EventData& event) {
     const Params& p = event.parameters;
     constexpr const char* kHandler = "EventEnd";
-    const auto ids = params::IntArray(p, 1);
-    if (!ids) return params::Dropped(kHandler, "key 1 is not the players' ids");
-    ListPotLuu.clear();
-    Status = table::TrangThaiBanChoi::ChuaChoi;
-    HideActionButtons();
+    const auto ids = CloseBetting(p);
+    if (!ids) return;
     ShowQuickBets(false);
-    ActiveAutoToggles(false);
     ShowLastAction(params::OptionalInt(p, 6, -1, kHandler), params::OptionalInt(p, 7, -1, kHandler),
                    params::OptionalLong(p, 9, 0, kHandler), params::OptionalLong(p, 8, 0, kHandler),
                    p.Has(8));
     const auto kinds = params::IntArray(p, 5);
-    ShowLiengCards(*ids, HandsOf(p, 2), kinds ? &*kinds : nullptr);
+    ShowLiengCards(*ids, params::HandsOf(p, 2), kinds ? &*kinds : nullptr);
     for (int32_t uid : *ids) {
         LiengPlayer* seat = LiengSeatOf(uid);
         if (!seat) continue;
@@ -352,9 +340,7 @@ void GameLiengController::EventEnd(const linklib::EventData& event) {
         seat->EndTurn();
         seat->DisableBet();
     }
-    GatherBetsAtEnd();
-    if (auto pots = params::LongArray(p, 10)) UpdatePots(*pots);
-    InfoMain::trangThaiNguoiChoi = MyIdPlays() ? State::NgoiCho : State::DungXem;
+    SettleEnd(p);
 }
 
 }  // namespace lieng

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,13 +180,19 @@ class GamePokerController : public table::BaseTable {
     void ShowKQ(const std::string& handName);
     void ActiveKQ(bool on);
     void ActiveWin(bool show, int big, const std::string& text);
-    // The winner lit among the greyed seats, with the hand name and the best cards of `best`; a table that
-    // shows no hand name lights the winner its own way.
+    // The winner lit, every other seat dark; `best` the winning cards where the table lights them.
     virtual void ShowWinnerHand(int32_t winner, int32_t type, const std::vector<int32_t>& best);
     void PayPotToWinner(int32_t winner, int32_t pot, int32_t share);
     void MoveChipsToWinner(int32_t winner, int32_t pot, int32_t seat);
-    // The end of the betting: every playing seat's chips go to the pots and every seated player waits.
-    void GatherBetsAtEnd();
+    // The end of the betting: every playing seat's chips go to the pots and every seated player waits;
+    // `showState` false changes the state without redrawing the seat.
+    void GatherBetsAtEnd(bool showState = true);
+    // The end's last action (keys 6 to 9): a fold, or the action's label, chips and the actor's gold.
+    void ShowEndAction(const linklib::Params& p);
+    // The end's first steps: the players' ids of key 1 (none drops the message), the betting closed.
+    std::optional<std::vector<int32_t>> CloseBetting(const linklib::Params& p);
+    // The end's last steps: the bets gathered, the pots of key 10, the player waiting or watching.
+    void SettleEnd(const linklib::Params& p, bool showState = true);
     engine::Routine EarlyWinEffect(int32_t winner, int64_t won, int64_t balance);
 
     // ---- the hand's messages (PokerBetting.cpp, the end in PokerShowdown.cpp)

@@ -76,8 +76,9 @@ constexpr uint8_t kChoiceSeconds = 16;  // the deal's seconds to choose the face
 constexpr engine::Vec3 kDealFrom{0, 200, 0};
 constexpr float kDealFlight = 0.1f;
 constexpr double kExtraCardWait = 0.12;
-// Join answer keys of this table only: the rules link, the own cards and the own face-down card.
-constexpr uint8_t kRulesLink = 31, kOwnCards = 20, kOwnHidden = 28;
+// Join answer keys of this table only: the rules link, the own cards, the own face-down card and every
+// player's cards as a JSON card record.
+constexpr uint8_t kRulesLink = 31, kOwnCards = 20, kOwnHidden = 28, kAllCards = 27;
 
 constexpr int32_t A(Action a) {
     return static_cast<int32_t>(a);
@@ -93,6 +94,10 @@ const PokerFrame& HongKongFrameData() {
         f.holeCards = 2;
         f.actionLabels = {{1, {"NHUONGTO"}}, {2, {"THEOTO"}}, {3, {"TOTHEM"}}, {4, {"TOTATTAY"}}};
         f.standUpChipStep = 0.1;
+        f.endFoldChipStep = 0.1;
+        f.payChipStep = 0.1;
+        f.paySound = "cuoc";
+        f.paidSound = "TinhTien";
         f.checkKeepsRoundBet = true;
         f.earlyWinSeconds = 2;
         // The betting answer and the join answer carry no dealer, blinds or board cards here.
@@ -256,6 +261,8 @@ void HongKongPokerController::FindHongKongParts() {
         button->onClick.Clear();
         button->onClick.Add([this, click = click] { (this->*click)(); });
     }
+    if (auto* rules = btnLuatChoi ? btnLuatChoi->GetComponent<ui::Button>() : nullptr)
+        rules->onClick.Add([this] { clickOpenLuatchoi(); });
 }
 
 namespace {
@@ -460,26 +467,45 @@ void HongKongPokerController::OnJoinTableResponse(const linklib::OperationRespon
     ShowRulesButton(!rules.empty());
     if (Status != table::TrangThaiBanChoi::DangChoi) return;
     const std::vector<int32_t> ids = params::IntArray(p, Frame().keys.ids).value_or(std::vector<int32_t>{});
+    // The frame has already folded the seats whose last action is a fold: they take no cards here.
+    if (const auto hands = params::HandsOf(p, kAllCards); !hands.empty())
+        ShowHongKongCards(ids, hands, nullptr);
+    const auto me = std::find(ids.begin(), ids.end(), InfoMain::Uid);
     auto own = params::IntArray(p, kOwnCards);
-    if (own && std::find(ids.begin(), ids.end(), InfoMain::Uid) != ids.end()) {
-        cardsMainPlayer = *own;
-        if (HongKongPlayer* mine = HongKongSeatOf(InfoMain::Uid)) {
-            mine->SetCards(*own);
-            if (p.Has(kOwnHidden)) mine->HideCard(params::OptionalInt(p, kOwnHidden, -1, kHandler));
-        }
+    if (!own || me == ids.end()) return;
+    cardsMainPlayer = *own;
+    HongKongPlayer* mine = HongKongSeatOf(InfoMain::Uid);
+    if (!mine) return;
+    mine->SetCards(*own);
+    if (p.Has(kOwnHidden)) mine->HideCard(params::OptionalInt(p, kOwnHidden, -1, kHandler));
+    // A player who folded before leaving keeps the cards, all greyed, and has no action left.
+    const auto actions = params::IntArray(p, Frame().keys.actions).value_or(std::vector<int32_t>{});
+    if (params::At(actions, static_cast<size_t>(me - ids.begin()), -1) == A(Action::BoBai)) {
+        for (table::CardScript* card : mine->ListCardItems) card->ColorWhite(false);
+        ActiveActionButtons(false);
     }
 }
 
-void HongKongPokerController::ResponseHandRank(const linklib::OperationResponse& response) {
-    const auto type = response.parameters.TryGetInt(1);
-    if (!type) return params::Dropped("ResponseHandRank", "key 1 is not a hand type");
-    ShowKQ(HongKongPlayer::StringHandTypes(*type));
-}
-
-void HongKongPokerController::EventEarlyWin(const linklib::EventData& event) {
+void HongKongPokerController::HideChoicePanel() {
     FindHongKongParts();
     table::parts::Show(panelTayBai, false);
-    GamePokerController::EventEarlyWin(event);
+}
+
+void HongKongPokerController::EventStandUp(const linklib::EventData& event) {
+    GamePokerController::EventStandUp(event);
+    if (event.parameters.TryGetInt(1) == InfoMain::Uid) HideChoicePanel();
+}
+
+void HongKongPokerController::ResetGame() {
+    GamePokerController::ResetGame();
+    for (table::BasePlayer* base : Seats()) {
+        auto* seat = dynamic_cast<HongKongPlayer*>(base);
+        if (!seat) continue;
+        seat->ResetAll();
+        seat->ActiveEffectHandRank(0);
+    }
+    ActiveKQ(false);
+    HideChoicePanel();
 }
 
 void HongKongPokerController::Update() {

@@ -3,6 +3,10 @@
 // are HongKongPlayer views.
 //
 // A table of another size lays out its first five seats and hides the others.
+//
+// The end of a hand (HongKongResults.cpp): every remaining hand turned up from the JSON card record with
+// its hand plate, each winner's cards lit and the others dark, the pots paid (a shared pot split between
+// its winners), and the early win that pays every pot and stack without turning up a card.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +63,20 @@ class HongKongPokerController : public GamePokerController {
     void ResponseHandRank(const linklib::OperationResponse& response) override;
     // The poker table's early win, with the choice panel closed.
     void EventEarlyWin(const linklib::EventData& event) override;
+    void EventEnd(const linklib::EventData& event) override;
+    // The poker table's result, with the choice panel closed and this table's winner display.
+    void EventShowResult(const linklib::EventData& event) override;
+    // Every seat's plate dark and cards grey; the winner's plate lit with the hand's name and its cards
+    // bright. `best` is not used: every card of the winner is lit.
+    void ShowWinnerHand(int32_t winner, int32_t type, const std::vector<int32_t>& best) override;
+    // Array i of `hands` belongs to ids[i]; a playing seat shows it (the own seat too) and, when `types`
+    // are given, its hand plate and the own hand's name.
+    void ShowHongKongCards(const std::vector<int32_t>& ids, const std::vector<std::vector<int32_t>>& hands,
+                           const std::vector<int32_t>* types);
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
+    // The poker table's, and the own stand-up closes the choice panel.
+    void EventStandUp(const linklib::EventData& event) override;
+    void ResetGame() override;
     engine::Routine DealExtraCards(std::vector<int32_t> ids, std::vector<int32_t> cards);
     void EventHideCard(const linklib::EventData& event) override;
 
@@ -69,12 +86,14 @@ class HongKongPokerController : public GamePokerController {
     void ClickChonBai1();
     void ClickChonBai2();
     void ClickTayBai() {}
+    void clickOpenLuatchoi() { OpenRulesUrl(); }
 
   protected:
     void Update() override;
 
   private:
     void FindHongKongParts();
+    void HideChoicePanel();
     void ChooseCard(size_t i);
     bool hongKongPartsFound_ = false;
 };

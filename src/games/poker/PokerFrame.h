@@ -68,12 +68,14 @@ struct PokerFrame {
     std::string smallBlindLabel = "Small Blind";
     double exitChipStep = 0.1;  // a leaver's i-th chip reaches the pot after i x this
     double standUpChipStep = 0.15;
-    double foldChipStep = 0.1;  // a folder's i-th chip reaches the pot after i x this
+    double foldChipStep = 0.1;      // a folder's i-th chip reaches the pot after i x this
+    double endFoldChipStep = 0.15;  // the same for the fold that ends the betting
     double dealCardSeconds = 0.1;
     // A check keeps a positive round bet on its panel (else the check always clears it).
     bool checkKeepsRoundBet = false;
     double payChipStep = 0.13;          // a result's i-th chip reaches the winner after i x this
     std::string paySound = "TinhTien";  // the sound of a pot paid to a result's winner
+    std::string paidSound;              // a sound once the pot's chips are on their way (none if empty)
     // The early win pays its pots (and, at a table that pays them too, the seats' stacks) to the winner
     // this long after the event.
     double earlyWinSeconds = 3;

@@ -1,5 +1,6 @@
 #include "games/poker/PokerParams.h"
 
+#include "core/records/SharedRecords.h"
 #include "platform/engine/Log.h"
 
 namespace poker::params {
@@ -37,6 +38,16 @@ std::optional<int32_t> ActionOf(const linklib::Params& p, uint8_t key) {
     if (auto v = p.TryGetInt(key)) return v;
     if (auto b = p.TryGet<uint8_t>(key)) return int32_t{*b};
     return std::nullopt;
+}
+
+std::vector<std::vector<int32_t>> HandsOf(const Params& p, uint8_t key) {
+    const auto text = p.TryGetString(key);
+    if (!text) {
+        if (p.Has(key)) engine::log::Warn("poker: key {} is not a card record's text; no cards", key);
+        return {};
+    }
+    auto hand = core::ParseRecord<core::MauBinhHandData>(*text);
+    return hand ? std::move(hand->LaBaiNguoiChoi) : std::vector<std::vector<int32_t>>{};
 }
 
 void Dropped(std::string_view handler, std::string_view why) {

@@ -19,6 +19,9 @@ int32_t OptionalInt(const linklib::Params& p, uint8_t key, int32_t fallback, std
 int64_t OptionalLong(const linklib::Params& p, uint8_t key, int64_t fallback, std::string_view handler);
 // The action of a betting message: a 32-bit number or a byte, as the server may send it.
 std::optional<int32_t> ActionOf(const linklib::Params& p, uint8_t key);
+// The card arrays of a card record's JSON text (field LaBaiNguoiChoi), array i for the i-th player of the
+// message; none when the key is missing, not a text or unreadable (logged).
+std::vector<std::vector<int32_t>> HandsOf(const linklib::Params& p, uint8_t key);
 // One warning naming the handler: the message is not used.
 void Dropped(std::string_view handler, std::string_view why);
 

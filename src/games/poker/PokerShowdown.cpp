@@ -29,7 +29,6 @@ using State = core::TrangThaiNguoiChoi;
 namespace {
 
 constexpr double kEarlyWinChipStep = 0.1;
-constexpr double kEndFoldChipStep = 0.15;
 constexpr float kShowOwnCardsSeconds = 0.4f;
 
 constexpr std::array<const char*, 9> kHandNames = {"BAICAO",   "MOTDOI", "HAIDOI", "BaLa",        "SANH",
@@ -170,6 +169,7 @@ void GamePokerController::PayPotToWinner(int32_t winner, int32_t pot, int32_t sh
     chips.erase(chips.begin(), chips.begin() + static_cast<std::ptrdiff_t>(count));
     FlyChips(paid, target, frame_.payChipStep);
     if (chips.empty()) DestroyPotPlate(p);
+    if (!frame_.paidSound.empty()) core::SoundController::PlaySound(frame_.paidSound);
 }
 
 void GamePokerController::MoveChipsToWinner(int32_t winner, int32_t pot, int32_t seatIndex) {
@@ -189,25 +189,30 @@ void GamePokerController::MoveChipsToWinner(int32_t winner, int32_t pot, int32_t
 
 // ---- the messages of the end
 
-void GamePokerController::EventEnd(const linklib::EventData& event) {
-    const Params& p = event.parameters;
-    constexpr const char* kHandler = "EventEnd";
-    const auto ids = params::IntArray(p, 1);
-    if (!ids) return params::Dropped(kHandler, "key 1 is not the players' ids");
+std::optional<std::vector<int32_t>> GamePokerController::CloseBetting(const Params& p) {
+    auto ids = params::IntArray(p, 1);
+    if (!ids) {
+        params::Dropped("EventEnd", "key 1 is not the players' ids");
+        return std::nullopt;
+    }
     ListPotLuu.clear();
     Status = table::TrangThaiBanChoi::ChuaChoi;
     HideActionButtons();
     ActiveAutoToggles(false);
-    if (PokerPlayer* last = PokerSeatOf(params::OptionalInt(p, 6, -1, kHandler))) {
-        last->EndTurn();
-        const int32_t action = params::OptionalInt(p, 7, -1, kHandler);
-        if (action == frame_.foldAction)
-            FoldSeat(*last, kEndFoldChipStep);
-        else
-            ShowSeatAction(*last, action, params::OptionalLong(p, 9, 0, kHandler), "xem", false);
-        if (p.Has(8)) last->SetBalance(params::OptionalLong(p, 8, last->Gold, kHandler));
-        last->ActivePanelBet(false);
-    }
+    return ids;
+}
+
+void GamePokerController::SettleEnd(const Params& p, bool showState) {
+    GatherBetsAtEnd(showState);
+    if (auto pots = params::LongArray(p, 10)) UpdatePots(*pots);
+    InfoMain::trangThaiNguoiChoi = MyIdPlays() ? State::NgoiCho : State::DungXem;
+}
+
+void GamePokerController::EventEnd(const linklib::EventData& event) {
+    const Params& p = event.parameters;
+    const auto ids = CloseBetting(p);
+    if (!ids) return;
+    ShowEndAction(p);
     const std::vector<int32_t> cards = params::IntArray(p, 2).value_or(std::vector<int32_t>{});
     const auto types = params::IntArray(p, 5);
     ShowPlayersCards(*ids, cards, types ? &*types : nullptr);
@@ -225,12 +230,24 @@ void GamePokerController::EventEnd(const linklib::EventData& event) {
         seat->EndTurn();
         seat->OnEnd();
     }
-    GatherBetsAtEnd();
-    if (auto pots = params::LongArray(p, 10)) UpdatePots(*pots);
-    InfoMain::trangThaiNguoiChoi = MyIdPlays() ? State::NgoiCho : State::DungXem;
+    SettleEnd(p);
 }
 
-void GamePokerController::GatherBetsAtEnd() {
+void GamePokerController::ShowEndAction(const Params& p) {
+    constexpr const char* kHandler = "EventEnd";
+    PokerPlayer* last = PokerSeatOf(params::OptionalInt(p, 6, -1, kHandler));
+    if (!last) return;
+    last->EndTurn();
+    const int32_t action = params::OptionalInt(p, 7, -1, kHandler);
+    if (action == frame_.foldAction)
+        FoldSeat(*last, frame_.endFoldChipStep);
+    else
+        ShowSeatAction(*last, action, params::OptionalLong(p, 9, 0, kHandler), "xem", false);
+    if (p.Has(8)) last->SetBalance(params::OptionalLong(p, 8, last->Gold, kHandler));
+    last->ActivePanelBet(false);
+}
+
+void GamePokerController::GatherBetsAtEnd(bool showState) {
     for (table::BasePlayer* base : Seats()) {
         auto* seat = dynamic_cast<PokerPlayer*>(base);
         if (!seat || seat->Uid == -1) continue;
@@ -241,7 +258,10 @@ void GamePokerController::GatherBetsAtEnd() {
             core::SoundController::PlaySound("cuoc");
         }
         seat->ActivePanelBet(false);
-        seat->SetStatusPlayer(State::NgoiCho);
+        if (showState)
+            seat->SetStatusPlayer(State::NgoiCho);
+        else
+            seat->trangThaiNguoiChoi = State::NgoiCho;
     }
 }
 

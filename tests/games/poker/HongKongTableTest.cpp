@@ -40,9 +40,8 @@ class HongKongTableTest : public PokerTableFixture {
         }
         panel.CreateChild("viensangbai1").SetActive(false);
         panel.CreateChild("viensangbai2").SetActive(false);
-        auto& table = n.AddComponent<HongKongPokerController>();
-        table.btnLuatChoi = &n.CreateChild("btnLuatChoi");
-        return table;
+        n.CreateChild("btnLuatChoi").AddComponent<ui::Button>();
+        return n.AddComponent<HongKongPokerController>();
     }
     std::unique_ptr<engine::Node> MakeGameSeat(const std::string& name) override {
         return MakeHongKongSeatTemplate(name);
@@ -89,6 +88,57 @@ class HongKongTableTest : public PokerTableFixture {
     }
     static std::string Face(const HongKongPlayer& seat, size_t i) {
         return seat.ListCardItems.at(i)->Background->SpriteName();
+    }
+    static std::string Sprite(int32_t code, size_t i) {
+        return core::Class_LaBai(EnumGameId::GXiTo, code, static_cast<int>(i)).SpriteName();
+    }
+    static bool Grey(const HongKongPlayer& seat, size_t i) {
+        return seat.ListCardItems.at(i)->Background->GetColor().r < 1;
+    }
+    static std::string PlateSprite(const HongKongPlayer& seat) {
+        return seat.sprNenKieuBai->GetComponent<ui::Sprite>()->SpriteName();
+    }
+    static std::string Json(const std::string& arrays) { return "{\"LaBaiNguoiChoi\":[" + arrays + "]}"; }
+    // The end of a hand of the player, Binh (folded before) and Chi, whose call was the last action; the
+    // player holds a straight flush, Chi an unknown hand with a hidden card; one pot of 9,800.
+    void EndHand() {
+        StartHandOf({kMe, 7, 8});
+        Answer({{1, int32_t{0}},
+                {3, int32_t{8}},
+                {5, int64_t{0}},
+                {11, int32_t{7}},
+                {12, std::vector<int32_t>{1}}});
+        Dispatch(46, {{1, std::vector<int32_t>{kMe, 7, 8}},
+                      {2, Json("[12,30,5,6,7],[1,2,3,4,9],[-1,44,45,46,47]")},
+                      {5, std::vector<int32_t>{8, 1, -1}},
+                      {6, int32_t{8}},
+                      {7, int32_t{2}},
+                      {8, int64_t{15000}},
+                      {9, int64_t{2000}},
+                      {10, std::vector<int64_t>{9800}}});
+    }
+    // Joining a hand in play of the player and Binh: the own cards 12, 30 and 5, the 12 face down.
+    void JoinInPlay(std::vector<int64_t> roundBets, std::vector<int32_t> actions,
+                    const std::string& allCards = "") {
+        Params p =
+            JoinAnswer(EnumGameId::GXiTo, 5,
+                       {{kMe, "Me", 0, State::DangChoi, kGold}, {7, "Binh", 1, State::DangChoi, kGold}});
+        p.Set(4, uint8_t{0});
+        p.Set(8, std::vector<int32_t>{kMe, 7});
+        p.Set(20, std::vector<int32_t>{12, 30, 5});
+        p.Set(28, int32_t{12});
+        p.Set(24, std::move(roundBets));
+        p.Set(25, std::move(actions));
+        if (!allCards.empty()) p.Set(27, allCards);
+        Join(p);
+    }
+    void Result(int32_t winner, int32_t type, int32_t share) {
+        Dispatch(29, {{1, winner},
+                      {2, int64_t{3000}},
+                      {3, int64_t{23000}},
+                      {5, type},
+                      {6, std::vector<int32_t>{0}},
+                      {7, std::vector<int32_t>{share}}});
     }
 };
 
@@ -391,7 +441,7 @@ TEST_F(HongKongTableTest, TheRulesLinkOfTheJoinAnswerOpensOnlyAWebAddress) {
         p.Set(31, std::string(link));
         Join(p);
         EXPECT_TRUE(Shown(HK().btnLuatChoi)) << link;
-        HK().OpenRulesUrl();
+        HK().btnLuatChoi->GetComponent<ui::Button>()->onClick.Invoke();
     }
     EXPECT_EQ(links->opened, std::vector<std::string>{"https://example.org/xito"});
     Join(JoinAnswer(EnumGameId::GXiTo, 5, {{kMe, "Me", 0, State::NgoiCho, kGold}}));
@@ -399,15 +449,7 @@ TEST_F(HongKongTableTest, TheRulesLinkOfTheJoinAnswerOpensOnlyAWebAddress) {
 }
 
 TEST_F(HongKongTableTest, JoiningAHandInPlayShowsTheOwnCardsWithTheFaceDownOneGreyed) {
-    Params p = JoinAnswer(EnumGameId::GXiTo, 5,
-                          {{kMe, "Me", 0, State::DangChoi, kGold}, {7, "Binh", 1, State::DangChoi, kGold}});
-    p.Set(4, uint8_t{0});
-    p.Set(8, std::vector<int32_t>{kMe, 7});
-    p.Set(20, std::vector<int32_t>{12, 30, 5});
-    p.Set(28, int32_t{12});
-    p.Set(24, std::vector<int64_t>{0, 0});
-    p.Set(25, std::vector<int32_t>{1, 1});
-    Join(p);
+    JoinInPlay({0, 0}, {1, 1});
     EXPECT_EQ(HK().cardsMainPlayer, (std::vector<int32_t>{12, 30, 5}));
     EXPECT_EQ(Xs(HSeat(0), 3), (std::vector<float>{-80, 0, 80}));
     EXPECT_LT(HSeat(0).ListCardItems[0]->Background->GetColor().r, 1);
@@ -430,6 +472,111 @@ TEST_F(HongKongTableTest, AnEarlyWinPaysEveryPotAndStackToTheWinnerTwoSecondsLat
     for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(HK().listChipsNC[i].empty()) << i;
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Face(HSeat(1), i), "Back") << i;  // nothing turned up
     EXPECT_TRUE(HK().showwin);
+}
+
+TEST_F(HongKongTableTest, TheEndTurnsUpEachPlayingHandFromItsOwnArrayWithItsPlate) {
+    EndHand();
+    HongKongPlayer &mine = HSeat(0), &binh = HSeat(1), &chi = HSeat(2);
+    // The own seat shows the record's cards too; Binh, out of the hand, takes none, and Chi still takes
+    // the third array (arrays go by index, not by the players that take them).
+    EXPECT_EQ(Face(mine, 4), Sprite(7, 4));
+    EXPECT_TRUE(binh.ListCards.empty());
+    EXPECT_EQ(Face(chi, 0), "Back");
+    EXPECT_EQ(Face(chi, 1), Sprite(44, 1));
+    EXPECT_EQ(Xs(chi, 5), (std::vector<float>{-70, -35, 0, 35, 70}));
+    // The plates and the own hand's name by this table's names.
+    EXPECT_EQ(mine.lblKieuBai->Text(), ui::Localization::Get("SANHDONGCHATMB"));
+    EXPECT_EQ(chi.lblKieuBai->Text(), ui::Localization::Get("ThungPhaSanh"));
+    EXPECT_FALSE(Shown(binh.sprNenKieuBai));
+    EXPECT_EQ(HK().lblKQ->Text(), ui::Localization::Get("SANHDONGCHATMB"));
+    // Chi's call is shown and paid in; every bet is gathered into the pot.
+    EXPECT_EQ(chi.Gold, 15000);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(HK().listChipsNC[i].empty()) << i;
+    EXPECT_FALSE(HK().listChipsPot[0].empty());
+    EXPECT_EQ(chi.trangThaiNguoiChoi, State::NgoiCho);
+    EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::NgoiCho);
+    EXPECT_FALSE(Shown(HK().panelTayBai));
+}
+
+TEST_F(HongKongTableTest, EachWinnerIsLitAndPaidItsHalfOfASharedPotAndTheTableResetsFiveSecondsLater) {
+    EndHand();
+    HongKongPlayer &mine = HSeat(0), &chi = HSeat(2);
+    const size_t chips = HK().listChipsPot[0].size();
+    ASSERT_GE(chips, 4u);
+    const engine::Ref<engine::Node> plate = HK().listpot.at(0);
+    Run(1);  // the gathered bets have reached the pot
+    const size_t onTable = ChipsOnTable();
+
+    Result(kMe, 8, 2);
+    EXPECT_EQ(PlateSprite(mine), "nendiemvangksao");
+    EXPECT_EQ(mine.lblKieuBai->Text(), ui::Localization::Get("SANHDONGCHATMB"));
+    EXPECT_EQ(mine.lblName->Text(), ui::Localization::Get("SANHDONGCHATMB"));
+    EXPECT_EQ(PlateSprite(chi), "nendiemdenksao");
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_FALSE(Grey(mine, i)) << i;
+        EXPECT_TRUE(Grey(chi, i)) << i;
+    }
+    EXPECT_EQ(mine.Gold, 23000);
+    // Half the pot's chips, one each tenth of a second; the plate stays for the other winner.
+    EXPECT_EQ(HK().listChipsPot[0].size(), chips - chips / 2);
+    Run(0.15);
+    EXPECT_EQ(ChipsOnTable(), onTable - 1);
+    Run(0.1);
+    EXPECT_EQ(ChipsOnTable(), onTable - 2);
+    EXPECT_FALSE(Gone(plate));
+
+    Run(1);
+    Result(8, 0, 2);  // the second winner takes the rest, and the plate goes
+    EXPECT_TRUE(HK().listChipsPot[0].empty());
+    EXPECT_TRUE(Gone(plate));
+    EXPECT_EQ(PlateSprite(chi), "nendiemvangksao");
+    EXPECT_EQ(chi.lblKieuBai->Text(), ui::Localization::Get("MauThau"));
+    EXPECT_EQ(PlateSprite(mine), "nendiemdenksao");
+    EXPECT_TRUE(Grey(mine, 0));
+
+    Run(4.9);
+    EXPECT_TRUE(Shown(chi.sprNenKieuBai));
+    Run(0.2);
+    EXPECT_EQ(ChipsOnTable(), 0u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Shown(HSeat(i).sprNenKieuBai)) << i;
+        EXPECT_FALSE(Shown(HSeat(i).ListCardItems[0])) << i;
+    }
+    EXPECT_FALSE(Shown(HK().sptKQ));
+}
+
+TEST_F(HongKongTableTest, JoiningAfterAFoldShowsTheOthersCardsFromTheRecordAndTheOwnCardsAllGreyed) {
+    JoinInPlay({0, 2000}, {0, 2}, Json("[-1,-1,-1],[-1,44,45]"));
+    HongKongPlayer &mine = HSeat(0), &binh = HSeat(1);
+    EXPECT_EQ(Face(binh, 0), "Back");
+    EXPECT_EQ(Face(binh, 2), Sprite(45, 2));
+    EXPECT_EQ(binh.lblName->Text(), ui::Localization::Get("THEOTO"));
+    // The own cards stay, every one greyed, with the fold mark and no action.
+    EXPECT_EQ(Face(mine, 1), Sprite(30, 1));
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Grey(mine, i)) << i;
+    EXPECT_TRUE(Shown(mine.sprBoBai));
+    EXPECT_EQ(mine.trangThaiNguoiChoi, State::NgoiCho);
+    for (engine::Node* button : {HK().btnFold, HK().btnCall, HK().btnCheck, HK().btnRaise})
+        EXPECT_FALSE(Shown(button));
+}
+
+TEST_F(HongKongTableTest, ALeaverShowsNoFoldMarkAndTheOwnStandUpClosesTheChoicePanel) {
+    StartHandOf({kMe, 7, 8});
+    HSeat(1).SetBackCards(2);
+    Dispatch(28, {{1, int32_t{7}}});
+    EXPECT_FALSE(Shown(HSeat(1).sprBoBai));
+    EXPECT_FALSE(Shown(HSeat(1).ListCardItems[0]));
+    EXPECT_TRUE(HK().listChipsNC[1].empty());
+    EXPECT_EQ(HSeat(1).Uid, -1);
+
+    Deal({kMe, 8});
+    Run(1);
+    ASSERT_TRUE(Shown(HK().panelTayBai));
+    Dispatch(37, {{1, int32_t{8}}});
+    EXPECT_TRUE(Shown(HK().panelTayBai));  // another player's stand-up leaves the own choice open
+    Dispatch(37, {{1, kMe}});
+    EXPECT_FALSE(Shown(HK().panelTayBai));
+    EXPECT_EQ(core::InfoMain::trangThaiNguoiChoi, State::DungXem);
 }
 
 }  // namespace

@@ -69,8 +69,6 @@ class PokerRoundTest : public PokerTableFixture {
         return game.WithCode(48).size();
     }
     static std::string Name(PokerPlayer& seat) { return seat.lblName->Text(); }
-    // Destroyed, or on its way out at the end of the frame.
-    static bool Gone(const engine::Ref<engine::Node>& node) { return !node.Get() || node->PendingDestroy(); }
     bool Played(const std::string& clip) const {
         for (const auto& v : audio->voices)
             if (v.clip == clip) return true;

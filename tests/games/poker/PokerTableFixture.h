@@ -161,6 +161,8 @@ class PokerTableFixture : public TableFixture {
         return out;
     }
     PokerPlayer& PSeat(size_t client) { return *Board().Seat(client); }
+    // Destroyed, or on its way out at the end of the frame.
+    static bool Gone(const engine::Ref<engine::Node>& node) { return !node.Get() || node->PendingDestroy(); }
     // Every node under the chip layer that is not on its way out.
     size_t ChipsOnTable() {
         size_t n = 0;
