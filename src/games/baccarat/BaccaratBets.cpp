@@ -32,7 +32,6 @@ BetTableDescription DescribeBaccaratBets() {
     d.chipSprites = {"icon_Datchip1", "icon_Datchip2", "icon_Datchip3", "icon_Datchip4"};
     d.refusals = {{1, {"tiendatkhongdu"}}, {3, {"hetthoigiandattien"}}};
     d.otherRefusal = {"kphaithoigiandatcuoc"};
-    d.noSeatPoint = engine::Vec3{290, 290, 0};
     d.blankLabels = true;
     d.doubleTotalsByDoor = true;
     d.sendBet = [](int64_t stake, int32_t door) {

@@ -168,6 +168,7 @@ void GameBaccaratController::Awake() {
         if (door == static_cast<int32_t>(CuaBaccarat::Player)) _dadatplayer = true;
     };
     bets.onOwnWithdrawal = [this] { _dadatplayer = _dadatbanker = false; };
+    bets.noSeatPoint = _possonguoichoicungban;
     flows = std::make_unique<table::betting::BetFlows>(*this, std::move(bets), *ListChipCuoc, *prefabChip,
                                                        random);
     for (const DoorParts& door : doors)
