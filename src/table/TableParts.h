@@ -24,14 +24,14 @@ inline void Show(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
+inline void SetText(ui::Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
 // The same for a part found as a component: its node is shown or hidden.
 template <class T>
 void ShowPart(T* part, bool shown) {
     if (part) part->node().SetActive(shown);
-}
-
-inline void SetText(ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 // Ties a tap on the part's button to `handler`; nothing when the part or its button is missing.

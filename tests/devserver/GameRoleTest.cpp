@@ -142,6 +142,7 @@ TEST_F(GameRole, JoiningByIdMovesIntoTheTableThenSeatsAndTellsTheOthers) {
     EXPECT_EQ(a.Responses(kMoveIntoTable)[0].parameters.GetArray<std::string>(2).size(), 4u);
     EXPECT_EQ(joinA.returnCode, 0);
     EXPECT_EQ(joinA.parameters.TryGetInt(3), 101);
+    EXPECT_EQ(joinA.parameters.TryGet<uint8_t>(4), 1);  // no round in progress
     EXPECT_EQ(joinA.parameters.TryGetInt(6), 5);
     EXPECT_EQ(joinA.parameters.TryGetLong(7), 1000);
     EXPECT_EQ(joinA.parameters.GetArray<int32_t>(8), std::vector<int32_t>{uidA});

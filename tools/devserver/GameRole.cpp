@@ -44,6 +44,9 @@ constexpr uint8_t kWatchingFull = 2;
 constexpr uint8_t kGameMaintenance = 1;
 constexpr uint8_t kGameSlotEntry = 3;
 constexpr uint8_t kStateNgoiCho = static_cast<uint8_t>(core::TrangThaiNguoiChoi::NgoiCho);
+// The table state of a join answer: the server runs no round of its own (scenarios start them), so a table
+// is always waiting (1; 0 would be a round in progress, with its cards and clock to restore).
+constexpr uint8_t kTableWaiting = 1;
 
 constexpr std::array<bool, 8> kDefaultSettings{true, true, true, true, true, false, false, true};
 
@@ -479,7 +482,7 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
         gifts.push_back(0);
     }
     Params join{{1, t->round},         {2, false},   {3, tableId},
-                {4, uint8_t{0}},       {5, t->game}, {6, static_cast<int32_t>(t->seats.size())},
+                {4, kTableWaiting},    {5, t->game}, {6, static_cast<int32_t>(t->seats.size())},
                 {7, t->def.stake},     {8, ids},     {9, names},
                 {10, avatars},         {11, golds},  {12, states},
                 {13, seatNumbers},     {14, gifts},  {15, t->owner},

@@ -18,6 +18,7 @@
 #include "table/CardScript.h"
 #include "table/RoundToMultiple.h"
 #include "table/TableParts.h"
+#include "table/effects/EffectWinLose.h"
 
 namespace lieng {
 
@@ -297,6 +298,31 @@ void GameLiengController::ShowLiengCards(const std::vector<int32_t>& ids,
         seat->HienThiBai(cards[i], 1);
         if (kinds) seat->SetKieuBai(params::At<int32_t>(*kinds, i, -1));
         seat->ActiveBetPanel(false);
+    }
+}
+
+void GameLiengController::ShowWinnerHand(int32_t winner, int32_t, const std::vector<int32_t>&) {
+    for (table::BasePlayer* base : Seats()) {
+        auto* seat = dynamic_cast<LiengPlayer*>(base);
+        if (!seat) continue;
+        seat->ChangeColorAvatar(true);
+        seat->Active3LaBaiNho(false);
+        seat->ActiveEffect(false);
+        for (table::CardScript* card : seat->ListCardItems) card->ActiveVienBai(false);
+    }
+    LiengPlayer* seat = LiengSeatOf(winner);
+    if (!seat) return;
+    seat->ChangeColorAvatar(false);
+    seat->SetTextName(seat->TenHienThi);
+    PlayResultSound(winner == InfoMain::Uid);
+    seat->ActiveEffect(true);
+    if (auto* effect =
+            seat->quanlyHieuUng ? seat->quanlyHieuUng->GetComponent<table::EffectWinLose>() : nullptr)
+        effect->StartEffect(table::HieuUng::Thang);
+    // The cards turn white without their borders: the win border is the seat's.
+    for (table::CardScript* card : seat->ListCardItems) {
+        card->ActiveVienBai(true);
+        if (card->vienbai) card->vienbai->SetActive(false);
     }
 }
 

@@ -64,6 +64,9 @@ class GameLiengController : public poker::GamePokerController {
     void EventStartNewRound(const linklib::EventData& event) override;
     void EventEnd(const linklib::EventData& event) override;
     void EventEarlyWin(const linklib::EventData& event) override;
+    // The winner's name, effect, border and white cards among grey seats; Lieng shows no hand name at the
+    // result and has no board cards.
+    void ShowWinnerHand(int32_t winner, int32_t type, const std::vector<int32_t>& best) override;
 
   protected:
     void Awake() override;

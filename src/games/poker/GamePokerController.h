@@ -179,7 +179,9 @@ class GamePokerController : public table::BaseTable {
     void ShowKQ(const std::string& handName);
     void ActiveKQ(bool on);
     void ActiveWin(bool show, int big, const std::string& text);
-    void ShowWinnerHand(int32_t winner, int32_t type, const std::vector<int32_t>& best);
+    // The winner lit among the greyed seats, with the hand name and the best cards of `best`; a table that
+    // shows no hand name lights the winner its own way.
+    virtual void ShowWinnerHand(int32_t winner, int32_t type, const std::vector<int32_t>& best);
     void PayPotToWinner(int32_t winner, int32_t pot, int32_t share);
     void MoveChipsToWinner(int32_t winner, int32_t pot, int32_t seat);
     // The end of the betting: every playing seat's chips go to the pots and every seated player waits.

@@ -32,6 +32,7 @@ using core::Cua;
 using core::InfoMain;
 using State = core::TrangThaiNguoiChoi;
 using table::parts::Find;
+using table::parts::SetText;
 using table::parts::Show;
 
 namespace {
@@ -55,10 +56,6 @@ constexpr std::array<DoorNames, GameXocDiaController::kDoors> kDoorNames{{
     {Cua::BaTrang, "3Trang", "lblSoGold3Trang"},
     {Cua::BaTham, "3Tham", "lblSoGold3Tham"},
 }};
-
-void SetText(ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 std::string Money(int64_t amount) {
     return core::ToolFormat::Format_MoneyKMB(amount);
@@ -192,6 +189,11 @@ void GameXocDiaController::Awake() {
     OnTap(btnLuatChoi, [this] { clickOpenLuatchoi(); });
     OnTap(btnDatlai, [this] { flows->ClickDatLai(); });
     OnTap(btnGapDoi, [this] { flows->ClickGapDoi(); });
+    OnTap(btnDKLamCai, [this] { ClickDKLamCai(); });
+    OnTap(btnBanChan, [this] { ClickBanChan(); });
+    OnTap(btnBanLe, [this] { ClickBanLe(); });
+    OnTap(btnCanTat, [this] { ClickCanTat(); });
+    OnTap(btnMuaCua, [this] { ClickMuaCua(); });
 
     InitBetPlaces();
     flows->indexmuccuoc = 1;
@@ -201,6 +203,7 @@ void GameXocDiaController::Awake() {
 }
 
 void GameXocDiaController::OnDisable() {
+    runner.Stop();
     // A table is made anew each time it is opened: a hidden one goes, with what only it used.
     engine::Resources::UnloadUnused();
     if (!node().PendingDestroy()) node().Destroy();

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "table/betting/BetRandom.h"
 #include "table/betting/BetSeats.h"
 #include "table/betting/HistoryStrip.h"
+#include "table/betting/ResultRunner.h"
 
 namespace core {
 class ClockController;
@@ -68,6 +70,12 @@ class GameXocDiaController : public table::BaseTable {
     static constexpr float kSmallDoorsDimmed = 0.5f;
     // The history strip keeps every result the server sends, up to this many.
     static constexpr size_t kHistoryCap = 200;
+    // The seat a banker who has no seat of his own (or sits on the last seat) is shown on.
+    static constexpr int kBankerSeat = 5;
+    static constexpr int kBankerLeavesSeat = 8;
+    static constexpr engine::Vec3 kHouseBanker{0, 256, 0};
+    // Where a partial cover's refund flies for a seatless player.
+    static constexpr engine::Vec3 kCoverRefundNoSeat{0, -250, 0};
 
     GameXocDiaController() : GameXocDiaController(PlainXocDia()) {}
     ~GameXocDiaController() override;
@@ -110,6 +118,8 @@ class GameXocDiaController : public table::BaseTable {
 
     // ---- state
     int32_t IdCai = -1;
+    // The banker end of the chip flights while the house banks.
+    engine::Vec3 posCaiMay = kHouseBanker;
     int32_t SoNguoiChoiTrongBan = 0;
     int DemChan = 0, DemLe = 0;
     std::vector<BetPlaceXocDia> DanhSachCuaXocDia;
@@ -119,6 +129,8 @@ class GameXocDiaController : public table::BaseTable {
     std::unique_ptr<table::betting::BetFlows> flows;
     table::betting::BetSeats seats;
     std::unique_ptr<table::betting::HistoryStrip> history;
+    // The table's timed routines (refunds, and the round's result): one at a time.
+    table::betting::ResultRunner runner{*this};
 
     // ---- the screen
     void InitBetPlaces();
@@ -141,6 +153,28 @@ class GameXocDiaController : public table::BaseTable {
     // ---- the door buttons
     void ClickDoor(core::Cua door);
 
+    // ---- a door's chips: the number shown (0 for no door), its pool (null for no door)
+    int GetShownChipCount(core::Cua door);
+    const std::vector<engine::Node*>* GetDoorChipList(core::Cua door);
+
+    // ---- the banker and the door trade
+    table::BasePlayer* FindPlayerAtClientSeat(int position) const;
+    void ClickDKLamCai();
+    void ClickBanChan();
+    void ClickBanLe();
+    void ClickCanTat();
+    void ClickMuaCua();
+    struct Refund {
+        core::Cua door = core::Cua::Chan;
+        std::vector<int32_t> ids;
+        std::vector<int64_t> golds;    // each one's gold after it
+        std::vector<int64_t> amounts;  // what each one gets back
+        std::vector<bool> keepsChip;   // a partial cover only: the door keeps its chip count
+        std::vector<int64_t> stakes;   // a partial cover only: each one's stake left on the door
+    };
+    void PlayRefund(Refund refund);
+    void PlayCoverRefund(Refund refund);
+
     // ---- the server's messages
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
     void EventStartBet(const linklib::EventData& event) override;
@@ -152,6 +186,14 @@ class GameXocDiaController : public table::BaseTable {
     void EventJoinTable(const linklib::EventData& event) override;
     void EventExitTable(const linklib::EventData& event) override;
     void EventStandUp(const linklib::EventData& event) override;
+    void ResponseBeBanker(const linklib::OperationResponse& response) override;
+    void EventBeBanker(const linklib::EventData& event) override;
+    void CaiCanCuaEvent(const linklib::EventData& event) override;
+    void CaiCanCua(const linklib::OperationResponse& response) override;
+    void ResponseSellCua(const linklib::OperationResponse& response) override;
+    void EventBuyCua(const linklib::EventData& event) override;
+    void EventSellCua(const linklib::EventData& event) override;
+    void CaiCanCuaXocDia(const linklib::EventData& event) override;
 
   protected:
     explicit GameXocDiaController(const XocDiaGame& game);
@@ -162,6 +204,17 @@ class GameXocDiaController : public table::BaseTable {
     void FindXocDiaParts();
     void HideFrameButtons();
     BetPlaceXocDia* FindPlace(int32_t door);
+    void HideStartButton();
+    void ShowSaleButtons(bool shown);
+    void OpenCovering(int32_t seconds);
+    // Puts the banker of event 61 on the banker seat (keys 9 to 14); false when those keys are unusable.
+    bool SeatBanker(const linklib::Params& p, table::BasePlayer* oldSeat);
+    engine::Vec3 RefundTarget(int32_t uid, std::optional<engine::Vec3> noSeat) const;
+    void ShowRefundEffects(const Refund& refund);
+    engine::Routine RefundRoutine(table::betting::ResultRunner& run, Refund refund);
+    engine::Routine CoverRefundRoutine(table::betting::ResultRunner& run, Refund refund);
+    using RefundBody = engine::Routine (GameXocDiaController::*)(table::betting::ResultRunner&, Refund);
+    void StartRefund(Refund refund, RefundBody body);
 
     const XocDiaGame& game_;
     bool partsFound_ = false;

@@ -43,6 +43,12 @@ const XocDiaGame& VariantXocDia() {
         g.newestClip = "LSPingPongAni";
         g.seatRules = table::betting::KenXocDiaSeatRules;
         g.joinHeadCount = PeopleLabel::OverNine;
+        g.coverToast = "caicancua";
+        g.saleToastChan = "nhacaiduoicuachan";
+        g.saleToastLe = "nhacaiduoicuale";
+        g.refundNoSeatPoint = engine::Vec3{200, -200, 0};
+        g.partialCover = true;
+        g.doubledChipsAtUnitScale = true;
         return g;
     }();
     return game;
@@ -64,6 +70,7 @@ BetTableDescription DescribeBets(const XocDiaGame& game) {
     d.noSeatPoint = game.noSeatPoint;
     d.resetOwnTotalEachRound = game.resetOwnTotalEachRound;
     d.extraSoundDoor = 9;
+    d.doubledChipsAtUnitScale = game.doubledChipsAtUnitScale;
     d.sendBet = [](int64_t stake, int32_t door) {
         net::SendToServer::DatCuocXocDia(stake, static_cast<core::Cua>(door));
     };

@@ -36,6 +36,15 @@ struct XocDiaGame {
     std::string chanPicture, lePicture;
     // The newest history item plays this clip (none: the newest item only shows its mark).
     std::string newestClip;
+    // The toast when the banker covers the doors, and the toasts of a door put on sale (Chan, Le).
+    std::string coverToast = "caicancuaxocdia";
+    std::string saleToastChan = "banchan", saleToastLe = "banle";
+    // Where a refunded seatless player's chips go: a fixed point, else the head-count icon.
+    std::optional<engine::Vec3> refundNoSeatPoint;
+    // The banker may cover part of Chan or Le, the rest going back to the players.
+    bool partialCover = false;
+    // A chip made for a double is a plain copy at unit scale.
+    bool doubledChipsAtUnitScale = false;
     table::betting::BetSeatRules (*seatRules)() = nullptr;
     // How the join writes the people without a seat.
     table::betting::PeopleLabel joinHeadCount = table::betting::PeopleLabel::OverMaxPlayer;

@@ -23,7 +23,7 @@ using core::ToolTranform;
 
 namespace {
 constexpr uint8_t kBetOk = 0;
-constexpr int16_t kDoubleRefused = -1;
+constexpr int16_t kDoubleNotEnoughGold = -1;
 
 // A player's seat; an id below 0 is nobody (the table's lookup would give an empty seat for -1).
 BasePlayer* SeatOf(const BaseTable& table, int32_t uid) {
@@ -89,10 +89,19 @@ void BetFlows::Notice(const std::string& key) const {
     if (auto* screen = GameScreenPort::Current()) screen->Banner(ui::Localization::Get(key));
 }
 
-engine::Node* BetFlows::DrawChip(Door& door, const std::string& name) {
+void BetFlows::Refusal(const RefusalText& text) const {
+    if (auto* screen = GameScreenPort::Current())
+        screen->Banner(text.literal ? text.text : ui::Localization::Get(text.text));
+}
+
+engine::Node* BetFlows::DrawChip(Door& door, const std::string& name, bool unitScale) {
     return door.chips.Next([&]() -> engine::Node* {
         engine::Node* chip = MakeChip();
         if (chip && !name.empty()) chip->SetName(name);
+        if (chip && unitScale) {
+            chip->localScale = {1, 1, 1};
+            chip->localPosition = {};
+        }
         return chip;
     });
 }
@@ -143,8 +152,7 @@ void BetFlows::ResponseBet(const linklib::Params& p) {
         const auto found = description_.refusals.find(result);
         const RefusalText& text =
             found != description_.refusals.end() ? found->second : description_.otherRefusal;
-        if (auto* screen = GameScreenPort::Current())
-            screen->Banner(text.literal ? text.text : ui::Localization::Get(text.text));
+        Refusal(text);
         if (description_.onRefused) description_.onRefused(result);
         return;
     }
@@ -235,8 +243,11 @@ void BetFlows::EventReBet(const linklib::Params& p) {
 }
 
 void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
-    if (returnCode == kDoubleRefused) {
-        Notice("tiendatkhongdu");
+    // Every negative code is a refusal: only -1 says why (not enough gold); the others are told as the
+    // wrong time to bet. Nothing else changes.
+    if (returnCode < 0) {
+        Refusal(returnCode == kDoubleNotEnoughGold ? RefusalText{"tiendatkhongdu"}
+                                                   : description_.otherRefusal);
         return;
     }
     const BetKeys& k = description_.keys;
@@ -263,7 +274,7 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
         for (int n = 0; n < random_.Whole(1, 5); ++n) {
             if (description_.extraSoundDoor == door->spec.value)
                 core::SoundController::PlaySound(description_.betSound, 1, 1);
-            engine::Node* chip = DrawChip(*door, {});
+            engine::Node* chip = DrawChip(*door, {}, description_.doubledChipsAtUnitScale);
             if (!chip) break;
             const auto level = static_cast<size_t>(random_.Whole(0, 4));
             DressChip(*chip, ChipSprite(tiencuoc[level]), chip->depth);

@@ -84,7 +84,8 @@ class BetFlows {
 
   private:
     void Notice(const std::string& key) const;
-    engine::Node* DrawChip(Door& door, const std::string& name);
+    void Refusal(const RefusalText& text) const;
+    engine::Node* DrawChip(Door& door, const std::string& name, bool unitScale = false);
     // How many totals a double carries, and writing them onto their doors.
     size_t DoubleTotalsCount(const std::vector<int32_t>& doors) const;
     void WriteDoubleTotals(const std::vector<int32_t>& doors, const std::vector<int64_t>& totals);

@@ -80,6 +80,9 @@ struct BetTableDescription {
     std::string betSound = "cuoc";
     float betSeconds = 0.3f;
     float leaveSeconds = 0.5f;
+    // A chip made for a double starts at unit scale at the container's origin, whatever the template's
+    // own transform.
+    bool doubledChipsAtUnitScale = false;
     // The table's requests.
     std::function<void(int64_t stake, int32_t door)> sendBet;
     std::function<void()> sendWithdraw;

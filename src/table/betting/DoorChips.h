@@ -52,6 +52,9 @@ class DoorChips {
     void Reset();
 
     int Counter() const { return counter_; }
+    // Sets the counter (a refund clears or lowers it); it never goes below 0, so a door never looks for
+    // a chip before its first.
+    void SetCounter(int value) { counter_ = value < 0 ? 0 : value; }
     int Depth() const { return depth_; }
     int Cap() const { return cap_; }
     const std::vector<engine::Node*>& Chips() const { return chips_; }

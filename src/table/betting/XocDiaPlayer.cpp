@@ -4,7 +4,9 @@
 #include "core/app/SaveData.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/Label.h"
 #include "table/TableParts.h"
+#include "table/effects/TweenMoney.h"
 
 namespace table::betting {
 
@@ -41,6 +43,12 @@ void XocDiaPlayer::FindBlocks() {
     blocksFound_ = true;
     ScaleTT = node().FindDeep("ScaleTT");
     ScaleAva = node().FindDeep("ScaleAva");
+    // The template's pay label carries no component of its own: the seat gives it one, so that refunds
+    // and payouts can show their amounts on it.
+    if (hieuUngTraTien && !hieuUngTraTien->GetComponent<TweenMoney>()) {
+        auto& money = hieuUngTraTien->AddComponent<TweenMoney>();
+        money.lblValue = parts::Find<ui::Label>(*hieuUngTraTien, "lblValue");
+    }
 }
 
 void XocDiaPlayer::SetDataPlayer(int32_t uid, const std::string& name, int64_t gold, int64_t bet,

@@ -303,6 +303,14 @@ TEST_F(LiengTableTest, TheEndTurnsTheHandsUpWithTheirKindsAndAResultPaysTheChips
                   {3, int64_t{15200}},
                   {6, std::vector<int32_t>{0}},
                   {7, std::vector<int32_t>{1}}});
+    // The winner keeps his name (no hand name at the result) and his cards turn white; the loser's grey.
+    EXPECT_EQ(LSeat(0).lblName->Text(), "Me");
+    EXPECT_FALSE(Shown(Board().nenWin));
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(LSeat(0).ListCardItems[i]->Background->GetColor().r, 1);
+        EXPECT_LT(LSeat(1).ListCardItems[i]->Background->GetColor().r, 1);
+    }
     Run(0.1 * static_cast<double>(chips) + 0.02);
     EXPECT_EQ(ChipsOnTable(), 0u);
 }
