@@ -7,6 +7,7 @@
 #include "DemoClicker.h"
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
+#include "games/baccarat/InstallBaccarat.h"
 #include "games/baucua/RegisterBauCua.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/InstallMauBinh.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     baucua::RegisterBauCuaComponents();
     boogyi::InstallBoogyi();
     xocdia::InstallXocDia();
+    baccarat::InstallBaccarat();
     quick::RegisterQuickComponents();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();

@@ -2,10 +2,12 @@
 // under a node, shown or hidden only when present.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 
@@ -30,6 +32,12 @@ inline void SetText(ui::Label* label, const std::string& text) {
 template <class T>
 void ShowPart(T* part, bool shown) {
     if (part) part->node().SetActive(shown);
+}
+
+// Ties a tap on the part's button to `handler`; nothing when the part or its button is missing.
+inline void OnTap(engine::Node* node, std::function<void()> handler) {
+    if (auto* button = node ? node->GetComponent<ui::Button>() : nullptr)
+        button->onClick.Add(std::move(handler));
 }
 
 // Player or server text on a label: escaped when the label reads colour markup, so that it prints as sent

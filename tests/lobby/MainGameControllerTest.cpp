@@ -4,6 +4,7 @@
 
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
+#include "games/baccarat/InstallBaccarat.h"
 #include "games/boogyi/GameBoogyi.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/CodeGameMauBinh.h"
@@ -35,6 +36,7 @@ class MainGameControllerTest : public LobbyFixture {
         maubinh::InstallMauBinh();
         boogyi::InstallBoogyi();
         xocdia::InstallXocDia();
+        baccarat::InstallBaccarat();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -123,11 +125,11 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        // A game with a board of its own (poker, Lieng, Hong Kong poker, the three-card games, Xoc Dia) has
-        // no stand-in name to show.
+        // A game with a board of its own (poker, Lieng, Hong Kong poker, the three-card games, Xoc Dia,
+        // Baccarat) has no stand-in name to show.
         const bool ownBoard = game == G::GPoker || game == G::GLieng || game == G::GXiTo ||
                               game == G::GBaCay || game == G::GBaiCao || game == G::GXocDia ||
-                              game == G::GKenXocDia;
+                              game == G::GKenXocDia || game == G::GBaccarat;
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),

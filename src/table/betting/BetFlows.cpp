@@ -136,6 +136,7 @@ void BetFlows::EventBet(const linklib::Params& p) {
     if (!door) return;
     core::SoundController::PlaySound(description_.betSound);
     SetText(door->total, Money(total));
+    if (description_.blankLabels) Show(door->total, true);
     if (engine::Node* chip = DrawChip(*door, {})) {
         DressChip(*chip, ChipSprite(stake), chip->depth);
         ToolTranform::TweenObject(*chip, start, LandingPoint(*door), description_.betSeconds);
@@ -170,9 +171,11 @@ void BetFlows::ResponseBet(const linklib::Params& p) {
         InfoMain::SoTien = gold;
         return;
     }
+    if (description_.onOwnBet) description_.onOwnBet(value);
     SetText(door->total, Money(total));
     SetText(door->own, Money(stake));
     Show(door->own, true);
+    if (description_.blankLabels) Show(door->total, true);
     // The own total only grows with what was staked: a stake below 0 from the server takes nothing off
     // (the two buttons read 0 as "no bet"), and a sum past 64 bits stays at the largest.
     if (stake > 0)
@@ -208,27 +211,28 @@ void BetFlows::ClickGapDoi() {
 void BetFlows::EventReBet(const linklib::Params& p) {
     const BetKeys& k = description_.keys;
     MessageCheck check("EventReBet", p);
-    const auto who = check.Need<int32_t>(k.bettor);
+    const auto who = check.Need<int32_t>(description_.ListBettor());
     const auto doors = check.Doors(k.doors, description_.doorWidth);
     const auto left = check.NeedArray<int64_t>(k.totals, doors.size());
     const auto back = check.NeedArray<int64_t>(k.amounts, doors.size());
-    const auto gold = check.Need<int64_t>(k.gold);
+    const auto gold = check.Need<int64_t>(description_.ListGold());
     if (!check.Ok()) return;
 
     if (who == InfoMain::Uid) {
         for (auto& door : doors_) {
-            SetText(door.own, "0");
+            SetText(door.own, Cleared());
             Show(door.own, false);
         }
         TongTienNCDatCua = 0;
         InfoMain::SoTien = gold;
+        if (description_.onOwnWithdrawal) description_.onOwnWithdrawal();
     }
     if (BasePlayer* seat = SeatOf(table_, who)) seat->SetGold(gold);
     const engine::Vec3 target = PlayerPoint(who);
     for (size_t i = 0; i < doors.size(); ++i) {
         Door* door = FindDoor(doors[i]);
         if (!door) continue;
-        SetText(door->total, Money(left[i]));
+        SetText(door->total, left[i] == 0 && description_.blankLabels ? std::string{} : Money(left[i]));
         const ChipRun run = WithdrawRun(door->chips.Shown(), back[i], left[i]);
         for (int c = run.begin; c < run.end; ++c) {
             engine::Node* chip = door->chips.At(c);
@@ -249,14 +253,13 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
     const BetKeys& k = description_.keys;
     MessageCheck check("ResponseDoubleBet", p);
     const auto doors = check.Doors(k.doors, description_.doorWidth);
-    const auto totals = check.NeedArray<int64_t>(k.totals, description_.doubleOrder.size());
+    const auto totals = check.NeedArray<int64_t>(k.totals, DoubleTotalsCount(doors));
     const auto own = check.NeedArray<int64_t>(k.amounts, doors.size());
-    const auto gold = check.Need<int64_t>(k.gold);
+    const auto gold = check.Need<int64_t>(description_.ListGold());
     if (!check.Ok()) return;
 
     if (BasePlayer* seat = SeatOf(table_, InfoMain::Uid)) seat->SetGold(gold);
-    for (size_t i = 0; i < description_.doubleOrder.size(); ++i)
-        if (Door* door = FindDoor(description_.doubleOrder[i])) SetText(door->total, Money(totals[i]));
+    if (!description_.doubleTotalsByDoor) WriteDoubleTotals(doors, totals);
     InfoMain::SoTien = gold;
     // Without a seat (no behaviour is fixed for it) the chips start where a seatless player's do.
     const engine::Vec3 start = PlayerPoint(InfoMain::Uid);
@@ -266,6 +269,7 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
         if (!door) continue;
         SetText(door->own, Money(own[j]));
         if (own[j] < 1) continue;
+        if (description_.doubleTotalsByDoor) SetText(door->total, Money(totals[j]));
         // One to four chips of random levels: only the labels carry the amounts.
         for (int n = 0; n < random_.Whole(1, 5); ++n) {
             if (description_.extraSoundDoor == door->spec.value)
@@ -282,21 +286,37 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
 void BetFlows::EventDoubleBet(const linklib::Params& p) {
     const BetKeys& k = description_.keys;
     MessageCheck check("EventDoubleBet", p);
-    const auto who = check.Need<int32_t>(k.bettor);
-    const auto totals = check.NeedArray<int64_t>(k.totals, description_.doubleOrder.size());
-    const auto gold = check.Need<int64_t>(k.gold);
+    const auto who = check.Need<int32_t>(description_.ListBettor());
+    const auto doors = description_.doubleTotalsByDoor ? check.Doors(k.doors, description_.doorWidth)
+                                                       : std::vector<int32_t>{};
+    const auto totals = check.NeedArray<int64_t>(k.totals, DoubleTotalsCount(doors));
+    const auto gold = check.Need<int64_t>(description_.ListGold());
     if (!check.Ok()) return;
 
     if (BasePlayer* seat = SeatOf(table_, who)) seat->SetGold(gold);
     if (who == InfoMain::Uid) InfoMain::SoTien = gold;
-    for (size_t i = 0; i < description_.doubleOrder.size(); ++i)
-        if (Door* door = FindDoor(description_.doubleOrder[i])) SetText(door->total, Money(totals[i]));
+    WriteDoubleTotals(doors, totals);
+}
+
+size_t BetFlows::DoubleTotalsCount(const std::vector<int32_t>& doors) const {
+    return description_.doubleTotalsByDoor ? doors.size() : description_.doubleOrder.size();
+}
+
+void BetFlows::WriteDoubleTotals(const std::vector<int32_t>& doors, const std::vector<int64_t>& totals) {
+    const std::vector<int32_t>& order = description_.doubleTotalsByDoor ? doors : description_.doubleOrder;
+    for (size_t i = 0; i < order.size() && i < totals.size(); ++i)
+        if (Door* door = FindDoor(order[i])) SetText(door->total, Money(totals[i]));
+}
+
+std::string BetFlows::Cleared() const {
+    return description_.blankLabels ? std::string{} : std::string{"0"};
 }
 
 void BetFlows::ResetRound() {
     for (auto& door : doors_) {
-        SetText(door.total, "0");
-        SetText(door.own, "0");
+        SetText(door.total, Cleared());
+        if (description_.blankLabels) Show(door.total, false);
+        SetText(door.own, Cleared());
         Show(door.own, false);
         door.chips.Reset();
     }

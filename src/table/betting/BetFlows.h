@@ -67,7 +67,8 @@ class BetFlows {
     void EventReBet(const linklib::Params& p);
     void ResponseDoubleBet(int16_t returnCode, const linklib::Params& p);
     void EventDoubleBet(const linklib::Params& p);
-    // A new betting phase: totals and own stakes "0", own stakes hidden, chips hidden, counters reset.
+    // A new betting phase: totals and own stakes "0" (blank, totals hidden too, with blankLabels), own
+    // stakes hidden, chips hidden, counters reset.
     void ResetRound();
 
     // ---- the chip operations the other flows of a table use
@@ -85,6 +86,11 @@ class BetFlows {
     void Notice(const std::string& key) const;
     void Refusal(const RefusalText& text) const;
     engine::Node* DrawChip(Door& door, const std::string& name, bool unitScale = false);
+    // How many totals a double carries, and writing them onto their doors.
+    size_t DoubleTotalsCount(const std::vector<int32_t>& doors) const;
+    void WriteDoubleTotals(const std::vector<int32_t>& doors, const std::vector<int64_t>& totals);
+    // The text of a label with nothing to tell.
+    std::string Cleared() const;
 
     BaseTable& table_;
     BetTableDescription description_;

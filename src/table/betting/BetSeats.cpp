@@ -141,6 +141,7 @@ void BetSeats::WriteLabel(PeopleLabel rule, int32_t people) {
             beyond = people >= 10 ? int64_t{people} - 9 : 0;
             break;
         case PeopleLabel::OverMaxPlayer:
+        case PeopleLabel::OverMaxPlayerOrEmpty:
             beyond = people > table_.MaxPlayer ? int64_t{people} - table_.MaxPlayer : 0;
             break;
     }
@@ -148,7 +149,8 @@ void BetSeats::WriteLabel(PeopleLabel rule, int32_t people) {
     if (beyond > 0)
         parts_.people->SetText(std::to_string(beyond));
     else
-        parts_.people->SetText(rule == PeopleLabel::UnseatedOrEmpty ? "" : "0");
+        parts_.people->SetText(
+            rule == PeopleLabel::UnseatedOrEmpty || rule == PeopleLabel::OverMaxPlayerOrEmpty ? "" : "0");
 }
 
 void BetSeats::HideBanker() {

@@ -45,10 +45,11 @@ namespace table::betting {
 
 // How a table writes the label of the people who have no seat, from a count N of people in the table.
 enum class PeopleLabel : uint8_t {
-    Unseated,         // N less the occupied seats when above them, else "0"
-    UnseatedOrEmpty,  // the same, an empty text in place of "0"
-    OverNine,         // N - 9 from 10 on, else "0" (nine seats assumed)
-    OverMaxPlayer,    // N - MaxPlayer above MaxPlayer, else "0"
+    Unseated,              // N less the occupied seats when above them, else "0"
+    UnseatedOrEmpty,       // the same, an empty text in place of "0"
+    OverNine,              // N - 9 from 10 on, else "0" (nine seats assumed)
+    OverMaxPlayer,         // N - MaxPlayer above MaxPlayer, else "0"
+    OverMaxPlayerOrEmpty,  // the same, an empty text in place of "0"
 };
 
 struct BetSeatRules {

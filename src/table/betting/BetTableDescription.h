@@ -49,6 +49,12 @@ struct DoorSpec {
 struct BetTableDescription {
     std::string name;  // for log lines
     BetKeys keys;
+    // The player and his gold in a withdrawal or a double, where those messages key them apart from a
+    // bet (unset: the bet's keys).
+    std::optional<uint8_t> listBettorKey;
+    std::optional<uint8_t> listGoldKey;
+    uint8_t ListBettor() const { return listBettorKey.value_or(keys.bettor); }
+    uint8_t ListGold() const { return listGoldKey.value_or(keys.gold); }
     DoorWidth doorWidth = DoorWidth::Byte;
     MoneyFormat money = MoneyFormat::KMB;
     std::vector<DoorSpec> doors;
@@ -62,6 +68,13 @@ struct BetTableDescription {
     std::optional<engine::Vec3> noSeatPoint;
     // The round reset sets the own total to 0 (else only the own withdrawal does).
     bool resetOwnTotalEachRound = true;
+    // Labels with nothing to tell are blank: the round reset empties and hides the totals and own stakes,
+    // a bet shows its door's total, the own withdrawal empties the own stakes and a door left with 0 its
+    // total (else they read "0" and the totals stay shown).
+    bool blankLabels = false;
+    // A double's totals run parallel to its doors (else one per door of doubleOrder); the own double then
+    // writes a door's total only where the own stake on it is above 0.
+    bool doubleTotalsByDoor = false;
     // A door whose doubled chips each play the bet sound once more; none when unset.
     std::optional<int32_t> extraSoundDoor;
     std::string betSound = "cuoc";
@@ -76,6 +89,9 @@ struct BetTableDescription {
     std::function<void()> sendDouble;
     // Called after a refused own bet with its result code (a table that dims a panel for one code).
     std::function<void(uint8_t result)> onRefused;
+    // Called after an accepted own bet on a door of the table, and after the own withdrawal.
+    std::function<void(int32_t door)> onOwnBet;
+    std::function<void()> onOwnWithdrawal;
 };
 
 }  // namespace table::betting

@@ -21,9 +21,21 @@ void HistoryStrip::Dress(Entry& entry, bool newest) {
     if (children.size() > 1) children[1]->SetActive(newest);
 }
 
+void HistoryStrip::SetColumns(size_t rows, engine::Vec3 columnStep) {
+    rows_ = rows;
+    columnStep_ = columnStep;
+    Place(0);
+}
+
 void HistoryStrip::Place(size_t from) {
-    for (size_t i = from; i < items_.size(); ++i)
-        items_[i].node->localPosition = spacing_ * static_cast<float>(i);
+    for (size_t i = from; i < items_.size(); ++i) {
+        if (rows_ == 0) {
+            items_[i].node->localPosition = spacing_ * static_cast<float>(i);
+        } else {
+            items_[i].node->localPosition =
+                columnStep_ * static_cast<float>(i / rows_) + spacing_ * static_cast<float>(i % rows_);
+        }
+    }
 }
 
 void HistoryStrip::Append(int32_t value) {

@@ -1,6 +1,8 @@
 // A strip of result history: items made from a template (child 0 the picture, child 1 the mark of the
 // newest), laid out from the strip's origin with a fixed spacing, at most `cap` of them (the oldest drops
-// out), and a count per value of the items shown.
+// out), and a count per value of the items shown. Laid out in columns, the strip is a plate: item i
+// stands in column i / rows at row i mod rows, `spacing` the step down a column and `columnStep` the
+// step to the next column.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +30,9 @@ class HistoryStrip {
     HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap, engine::Vec3 spacing,
                  Picture picture);
 
+    // Fills columns of `rows` items (0: one line).
+    void SetColumns(size_t rows, engine::Vec3 columnStep);
+
     // Adds the newest item at the end; a full strip reuses its oldest item for it.
     void Append(int32_t value);
     // The strip of the last `cap` of `values` (oldest first).
@@ -53,6 +58,8 @@ class HistoryStrip {
     const engine::Node& template_;
     size_t cap_;
     engine::Vec3 spacing_;
+    size_t rows_ = 0;
+    engine::Vec3 columnStep_{};
     Picture picture_;
     std::deque<Entry> items_;
     std::vector<engine::Node*> spare_;

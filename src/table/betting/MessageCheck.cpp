@@ -29,4 +29,8 @@ bool MessageCheck::Ok() {
     return false;
 }
 
+void LogOptionalMiss(std::string_view reader, uint8_t key) {
+    engine::log::Warn("{}: key {} is missing or of another type; its steps are left out", reader, key);
+}
+
 }  // namespace table::betting

@@ -55,4 +55,15 @@ class MessageCheck {
     bool logged_ = false;
 };
 
+// A key of a message read step by step (a join answer), whose absence leaves out only the steps that
+// need it: read through the checked accessor; a missing or mistyped key gives none and one log line
+// naming the reader.
+void LogOptionalMiss(std::string_view reader, uint8_t key);
+template <class T>
+std::optional<T> OptionalKey(std::string_view reader, const linklib::Params& parameters, uint8_t key) {
+    auto value = parameters.TryGet<T>(key);
+    if (!value) LogOptionalMiss(reader, key);
+    return value;
+}
+
 }  // namespace table::betting

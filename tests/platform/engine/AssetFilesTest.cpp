@@ -37,6 +37,9 @@
 #ifdef HALL_HAVE_XOCDIA_COMPONENTS
 #include "games/xocdia/InstallXocDia.h"
 #endif
+#ifdef HALL_HAVE_BACCARAT_COMPONENTS
+#include "games/baccarat/InstallBaccarat.h"
+#endif
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
 #include "lobby/login/Register.h"
 #endif
@@ -125,6 +128,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_XOCDIA_COMPONENTS
         xocdia::InstallXocDia();
+#endif
+#ifdef HALL_HAVE_BACCARAT_COMPONENTS
+        baccarat::InstallBaccarat();
 #endif
 #ifdef HALL_HAVE_SLOT_COMPONENTS
         slots::InstallSlotMachine();
