@@ -150,9 +150,9 @@ TEST_F(ShanKoeMeePlayTest, ASecondDealReplacesTheOneUnderWay) {
     Deal({kMe, kBanker, kOther});
     RunFor(0.3);
     Deal({kMe, kBanker, kOther});
-    RunFor(0.9);  // the first would have ended at 1.21 s
+    RunFor(1.0);  // the first would have ended at 1.21 s, the second ends at 1.51 s
     EXPECT_FALSE(TimerRuns(SeatK(0)));
-    RunFor(0.4);
+    RunFor(0.3);
     EXPECT_TRUE(TimerRuns(SeatK(0)));
 }
 
