@@ -325,6 +325,7 @@ TEST_F(RequestCatalogueTest, CardTableAndInTableRequests) {
          {"SendToServer HanhDong.LatBai"}},
         {"RutThemBaiXiDach", [] { SendToServer::RutThemBaiXiDach(); }, 150, {}},
         {"DangXiDach", [] { SendToServer::DangXiDach(true); }, 151, {{1, W::Bool, true}}},
+        {"BocBaiMoi", [] { SendToServer::BocBaiMoi(); }, 24, {}},
         {"XetXiDach", [] { SendToServer::XetXiDach(3); }, 152, {{1, W::Int32, 3}}},
         {"XetHetXiDach", [] { SendToServer::XetHetXiDach(); }, 153, {}, false, false, {}, {"XetHetXiDach "}},
         {"DangKyHanhDongTrongBan",

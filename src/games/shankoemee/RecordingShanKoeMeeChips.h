@@ -38,6 +38,8 @@ class RecordingShanKoeMeeChips : public ShanKoeMeeChips {
     void RemoveChipPhinh() override { Add("RemoveChipPhinh"); }
     void XoaChipCuaGhe(int seat) override { Add("XoaChipCuaGhe", seat); }
     void ClearBetChip(int seat) override { Add("ClearBetChip", seat); }
+    void XoaChipCuoc() override { Add("XoaChipCuoc"); }
+    void XoaChipPhinh() override { Add("XoaChipPhinh"); }
     void XoaTatCaChip() override { Add("XoaTatCaChip"); }
 
     // The calls that start with `prefix`.

@@ -247,6 +247,14 @@ void ShanKoeMeeChipLayers::ClearBetChip(int seat) {
     if (table::ChipStack* slot = Slot(seat)) DestroyChips(*slot);
 }
 
+void ShanKoeMeeChipLayers::XoaChipCuoc() {
+    if (table_.ListChipCuoc) table_.ListChipCuoc->DestroyChildren();
+}
+
+void ShanKoeMeeChipLayers::XoaChipPhinh() {
+    if (table_.ListChipPhinh) table_.ListChipPhinh->DestroyChildren();
+}
+
 void ShanKoeMeeChipLayers::XoaTatCaChip() {
     for (engine::Node* layer : {table_.ListChipCuoc, table_.ListChipCuocBanker, table_.ListChipPhinh})
         if (layer) layer->DestroyChildren();

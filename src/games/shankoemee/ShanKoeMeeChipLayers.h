@@ -53,6 +53,8 @@ class ShanKoeMeeChipLayers : public ShanKoeMeeChips {
     void RemoveChipPhinh() override;
     void XoaChipCuaGhe(int seat) override;
     void ClearBetChip(int seat) override;
+    void XoaChipCuoc() override;
+    void XoaChipPhinh() override;
     void XoaTatCaChip() override;
 
     // A chip of `sprite` under `parent` at a local position, named after its sprite; null without a

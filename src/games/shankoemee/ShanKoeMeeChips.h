@@ -43,6 +43,10 @@ class ShanKoeMeeChips {
     virtual void XoaChipCuaGhe(int /*seat*/) {}
     // Destroys the chips of one seat's slot; the slot keeps its list.
     virtual void ClearBetChip(int /*seat*/) {}
+    // Destroys every stake chip (the stake layer).
+    virtual void XoaChipCuoc() {}
+    // Empties the pile losers added to the pot.
+    virtual void XoaChipPhinh() {}
     // Destroys every chip of the three layers and empties every slot.
     virtual void XoaTatCaChip() {}
 };

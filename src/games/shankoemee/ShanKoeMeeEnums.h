@@ -83,4 +83,86 @@ inline constexpr uint8_t IdBanker = 2;
 inline constexpr uint8_t TurnTime = 3;
 }  // namespace ThamSoBDVongChoiMoiShanKoeMee
 
+// Keys of the deal answer.
+namespace ThamSoChiaBaiShanKoeMee {
+inline constexpr uint8_t DSIdNguoiNhan = 1;
+inline constexpr uint8_t BaiDuocChia = 2;
+inline constexpr uint8_t Diem = 3;
+inline constexpr uint8_t KieuBai = 4;
+inline constexpr uint8_t HeSo = 5;
+inline constexpr uint8_t ThoiGianLuotKeTiep = 6;
+}  // namespace ThamSoChiaBaiShanKoeMee
+
+// Keys of the reveal event.
+namespace ThamSoLatBaiShanKoeMee {
+inline constexpr uint8_t IdLat = 1;
+inline constexpr uint8_t HienThiBai = 2;
+inline constexpr uint8_t BaiNguoiChoi = 3;
+inline constexpr uint8_t Diem = 4;
+inline constexpr uint8_t KieuBai = 5;
+inline constexpr uint8_t HeSo = 6;
+}  // namespace ThamSoLatBaiShanKoeMee
+
+// Keys of the draw event (1) and of the own draw's answer (2 to 6).
+namespace ThamSoBocBaiShanKoeMee {
+inline constexpr uint8_t IdNguoiBoc = 1;
+inline constexpr uint8_t LaBaiBoc = 2;
+inline constexpr uint8_t KieuBai = 3;
+inline constexpr uint8_t Diem = 4;
+inline constexpr uint8_t HeSoNhan = 5;
+inline constexpr uint8_t LatBai = 6;
+}  // namespace ThamSoBocBaiShanKoeMee
+
+// Keys of the banker's check event.
+namespace ThamSoXetBaiShanKoeMee {
+inline constexpr uint8_t DSIdDuocXet = 1;
+inline constexpr uint8_t DiemBaiNCDuocXet = 2;
+inline constexpr uint8_t KieuBaiNCDuocXet = 3;
+inline constexpr uint8_t HeSoBaiTayNCDuocXet = 4;
+inline constexpr uint8_t BaiTayNCDuocXet = 6;
+inline constexpr uint8_t KieuThangThuaNCDuocXet = 7;
+inline constexpr uint8_t IdBanker = 8;
+inline constexpr uint8_t BaiBanker = 9;
+inline constexpr uint8_t DiemBanker = 10;
+inline constexpr uint8_t KieuBaiBanker = 11;
+inline constexpr uint8_t HeSoBaiTayBanker = 12;
+}  // namespace ThamSoXetBaiShanKoeMee
+
+// Keys of the result event.
+namespace ThamSoKetThucShanKoeMee {
+inline constexpr uint8_t IdNguoiChoi = 1;
+inline constexpr uint8_t KieuThangThua = 2;
+inline constexpr uint8_t TienGoldSauKT = 4;
+inline constexpr uint8_t BaiTayNguoiChoi = 5;
+inline constexpr uint8_t Diem = 6;
+inline constexpr uint8_t KieuBai = 7;
+inline constexpr uint8_t HeSo = 8;
+inline constexpr uint8_t IdNguoiThang = 9;
+inline constexpr uint8_t TienThang = 10;
+inline constexpr uint8_t TienGoldNCThang = 11;
+inline constexpr uint8_t TienPotChiaSauTungNguoi = 12;
+inline constexpr uint8_t IdNguoiThua = 13;
+inline constexpr uint8_t TienThua = 14;
+inline constexpr uint8_t TienGoldNCThua = 15;
+inline constexpr uint8_t TienPotTruocKhiTra = 16;
+inline constexpr uint8_t TienPotSauCung = 17;
+inline constexpr uint8_t IdBanker = 18;
+inline constexpr uint8_t TienGoldBanker = 19;
+inline constexpr uint8_t TienTraBanker = 24;
+inline constexpr uint8_t BankerWin = 25;
+}  // namespace ThamSoKetThucShanKoeMee
+
+// Keys of the early end of a bank.
+namespace ThamSoEarlyWinShanKoeMee {
+inline constexpr uint8_t IdBanker = 1;
+inline constexpr uint8_t TienPotTraBanker = 2;
+inline constexpr uint8_t TienGoldBanker = 3;
+}  // namespace ThamSoEarlyWinShanKoeMee
+
+// Keys of the registration event.
+namespace ThamSoDangKyLuotShanKoeMee {
+inline constexpr uint8_t IdNguoiChoi = 1;
+inline constexpr uint8_t LoaiHanhDong = 2;
+}  // namespace ThamSoDangKyLuotShanKoeMee
+
 }  // namespace shankoemee

@@ -57,6 +57,39 @@ std::vector<std::vector<int32_t>> HandsOf(const std::string& json) {
     return std::move(hands->LaBaiNguoiChoi);
 }
 
+std::vector<std::vector<int32_t>> HandsAt(const Params& p, uint8_t key) {
+    if (auto text = p.TryGetString(key)) return HandsOf(*text);
+    if (p.Has(key)) engine::log::Warn("shankoemee: key {} is not the hands' text; no hand shown", key);
+    return {};
+}
+
+namespace {
+template <class T>
+std::vector<T> Companion(const Params& p, uint8_t key) {
+    if (auto values = p.TryGet<std::vector<T>>(key)) return *values;
+    if (p.Has(key)) engine::log::Warn("shankoemee: key {} is not the array it should be; defaults used", key);
+    return {};
+}
+}  // namespace
+
+std::vector<int64_t> LongCompanion(const Params& p, uint8_t key) {
+    return Companion<int64_t>(p, key);
+}
+
+std::vector<int32_t> IntCompanion(const Params& p, uint8_t key) {
+    return Companion<int32_t>(p, key);
+}
+
+std::vector<int32_t> SmallCompanion(const Params& p, uint8_t key) {
+    if (auto values = SmallInts(p, key)) return *values;
+    if (p.Has(key)) engine::log::Warn("shankoemee: key {} is not an integer array; defaults used", key);
+    return {};
+}
+
+bool Listed(std::span<const int32_t> ids, int32_t uid) {
+    return std::find(ids.begin(), ids.end(), uid) != ids.end();
+}
+
 ShanKoeMeeFrame::ShanKoeMeeFrame() : chips_(std::make_unique<ShanKoeMeeChipLayers>(*this)) {}
 ShanKoeMeeFrame::~ShanKoeMeeFrame() = default;
 
@@ -94,6 +127,7 @@ void ShanKoeMeeFrame::FindFrameParts() {
     ListChipCuocBanker = n.FindDeep("ListChipCuocBanker");
     ListChipPhinh = n.FindDeep("ListChipPhinh");
     LabelTienTraBanker = n.FindDeep("LabelTienTraBanker");
+    BindPlayControls();
 }
 
 void ShanKoeMeeFrame::Awake() {
@@ -376,7 +410,7 @@ void ShanKoeMeeFrame::RestoreStakes(std::span<const int32_t> staked, std::span<c
 
 void ShanKoeMeeFrame::RestoreOwnCards(std::span<const int32_t> ids, int32_t actions) {
     ShanKoeMee_Player* mine = MySeat();
-    const bool listed = std::find(ids.begin(), ids.end(), InfoMain::Uid) != ids.end();
+    const bool listed = Listed(ids, InfoMain::Uid);
     if (cardsMainPlayer.empty() || cardsMainPlayer.front() == -1 || !listed || !mine ||
         mine->trangThaiNguoiChoi != State::DangChoi)
         return;

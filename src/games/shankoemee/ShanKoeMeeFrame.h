@@ -45,6 +45,12 @@ class ShanKoeMeeFrame : public table::BaseTable {
   public:
     static constexpr double kBankerMoveSeconds = 0.7;
     static constexpr double kPointDelaySeconds = 0.8;
+    static constexpr double kDealStepSeconds = 0.1;  // a small card's flight, and each wait of the deal
+    static constexpr double kDealEndSeconds = 0.01;
+    static constexpr float kOwnCardOpenSeconds = 0.035f;
+    static constexpr double kDrawSeconds = 0.3;      // a drawn card's flight
+    static constexpr double kResultHoldSeconds = 5;  // a bank's end stays on show this long
+    inline static const engine::Vec3 kDealFrom{0, 235, 0};
     inline static const engine::Color kWhite{1, 1, 1, 1};
 
     ShanKoeMeeFrame();
@@ -85,6 +91,7 @@ class ShanKoeMeeFrame : public table::BaseTable {
     std::vector<int32_t> DSDaXet;
     engine::RoutineHandle hieuungtinhkq{};
     engine::RoutineHandle hieuungchiabai{};
+    engine::RoutineHandle _hieuungearlywin{};
 
     // The pot digits and the chips; a table without its own does nothing there.
     ShanKoeMeeChips& Chips() { return *chips_; }
@@ -124,6 +131,36 @@ class ShanKoeMeeFrame : public table::BaseTable {
     void HieuUngHienDiem(ShanKoeMee_Player& seat, double delay, int32_t point, KieuShanKoeMee kind,
                          int32_t multiplier, bool sound, int32_t soundUid);
 
+    // ---- the deal, the reveals and the draws
+    // The deal of two cards to `receivers`, 0.2 s a card each; a receiver without a seat costs 0.1 s a
+    // card. The own seat's clock (`seconds`) and swipe area come at the end.
+    engine::Routine HieuUngChiaBai(bool effect, std::vector<int32_t> receivers, int32_t seconds);
+    // Another player's third card lands face down.
+    engine::Routine HieuUngRutBaiNguoiKhac(int32_t uid);
+    // The own third card lands; face up it shows the point, face down the swipe area comes back.
+    engine::Routine HieuUngRutBaiMinh(bool faceUp, int32_t card);
+    // A small back flies from the dealer to the seat's cards and goes.
+    void FlySmallCard(ShanKoeMee_Player& seat, double seconds);
+    void ActiveDealerDealAni(bool dealing, bool loop);
+    // Callbacks of a card loaded face down; the swipe turns the cards, so they do nothing.
+    void KhiMoLaBai(int32_t /*uid*/, int /*index*/) {}
+    void KhiHienLaBaiMinh() {}
+
+    // ---- the own requests and the pre-registered actions
+    void ClickLatBai() { GuiLatBai(); }
+    void GuiLatBai();
+    void ClickThemLaBai() {}
+    void ClickRut();
+    void ClickDung();
+    void ClickXet();
+    void ClickDangKyRut();
+    void ClickDangKyDang();
+    void ClickDangKyXet();
+    // Every toggle off; a toggle that was on withdraws its registration on the way.
+    void ResetAuto();
+    // The seat shows the gold a message gave it; the own seat's is the own gold as well.
+    void ShowServerGold(ShanKoeMee_Player& seat, int64_t gold);
+
     // ---- the steps of a join answer that every Shan Koe Mee table takes
     // The clock, the notices and the controls hidden, the dealer at rest, the chip layers shown.
     void PrepareForJoin();
@@ -141,14 +178,26 @@ class ShanKoeMeeFrame : public table::BaseTable {
     void EventStartNewRound(const linklib::EventData& event) override;
     void EventCountDownStartRound(const linklib::EventData& event) override;
     void ResponseStartNewRound(const linklib::OperationResponse& response) override;
+    void ResponseDoDealCards(const linklib::OperationResponse& response) override;
+    void LatBaiResponse(const linklib::OperationResponse& response) override;
+    void EventLatBai(const linklib::EventData& event) override;
+    void EventDrawCard(const linklib::EventData& event) override;
+    void ResponseDrawCard(const linklib::OperationResponse& response) override;
+    void ResponseStopBlackJack(const linklib::OperationResponse& response) override;
+    void EventCheckActionInTable(const linklib::EventData& event) override;
 
   protected:
     // The table's nine layout rows.
     virtual const ShanKoeMeeLayout& Layout() const = 0;
     // Where a seat's stake chips land.
     virtual engine::Vec3 ChipPlace(int clientSeat) const;
-    // The own turn's pre-registered action, after its actions are shown; nothing by default.
-    virtual void ApplyRegisteredAction(int32_t /*flags*/) {}
+    // Where the dealt and drawn small cards leave from, under ListCardChia.
+    virtual engine::Vec3 DealFrom() const { return kDealFrom; }
+    // The own turn of plain actions: the first offered action whose toggle is on is sent, then every
+    // toggle goes off.
+    virtual void ApplyRegisteredAction(int32_t flags);
+    // Every frame: the hold after a bank's end clears the table once it has been on show.
+    void Update() override;
 
     void Awake() override;
     void OnEnable() override;
@@ -158,6 +207,7 @@ class ShanKoeMeeFrame : public table::BaseTable {
 
   private:
     void FindFrameParts();
+    void BindPlayControls();
     // A player who left or stood up: his chips, cards, clock and look, and his seat emptied.
     void EmptySeat(ShanKoeMee_Player& seat, bool foldCards);
     void ForgetPlayer(int32_t uid);
@@ -176,5 +226,13 @@ class ShanKoeMeeFrame : public table::BaseTable {
 std::optional<std::vector<int32_t>> SmallInts(const linklib::Params& p, uint8_t key);
 // The cards of each player from a MauBinhHandData text; empty (logged) when the text is unreadable.
 std::vector<std::vector<int32_t>> HandsOf(const std::string& json);
+// The hands under `key`, empty when the key is missing (logged when it holds something else).
+std::vector<std::vector<int32_t>> HandsAt(const linklib::Params& p, uint8_t key);
+// A companion array of a parallel list: empty (logged) when the key holds something else.
+std::vector<int64_t> LongCompanion(const linklib::Params& p, uint8_t key);
+std::vector<int32_t> IntCompanion(const linklib::Params& p, uint8_t key);
+// An array of small integers (bytes or integers) as a companion.
+std::vector<int32_t> SmallCompanion(const linklib::Params& p, uint8_t key);
+bool Listed(std::span<const int32_t> ids, int32_t uid);
 
 }  // namespace shankoemee

@@ -168,7 +168,7 @@ void ShanKoeMee_Board::EventStartBet(const linklib::EventData& event) {
         chipPosSeat0 = client == 0 && *uid != InfoMain::Uid ? kChipPosSeat0Other : kChipPosSeat0Own;
         if (const ShanKoeMeeSeatLayout* row = LayoutOf(client); row && ChipSlot(client))
             Chips().TaoChipPlayer(client, *stake, row->localPos, ChipPlace(client));
-        seat->SetDisplayGold(*gold);
+        ShowServerGold(*seat, *gold);
     }
     if (*uid != InfoMain::Uid) return;
     AnNutDatCuoc();

@@ -26,23 +26,6 @@ namespace K = ThamSoBanChoiShanKoeMee;
 
 namespace {
 
-bool Listed(const std::vector<int32_t>& ids, int32_t uid) {
-    return std::find(ids.begin(), ids.end(), uid) != ids.end();
-}
-
-template <class T>
-std::vector<T> Companion(const Params& p, uint8_t key) {
-    if (auto values = p.TryGet<std::vector<T>>(key)) return *values;
-    if (p.Has(key)) engine::log::Warn("shankoemee: key {} is not the array it should be; defaults used", key);
-    return {};
-}
-
-std::vector<int32_t> SmallCompanion(const Params& p, uint8_t key) {
-    if (auto values = SmallInts(p, key)) return *values;
-    if (p.Has(key)) engine::log::Warn("shankoemee: key {} is not an integer array; defaults used", key);
-    return {};
-}
-
 // Clears the "not yet at a table" mark however the join answer ends.
 struct JoinCompleted {
     ~JoinCompleted() { core::SaveData::GetInstance().ChuaDuocVaoBan = false; }
@@ -168,7 +151,7 @@ void ShanKoeMee_Board::RestoreGame(const Params& p) {
     if (!phase)
         return Dropped("OnJoinTableResponse", "key 30 (the phase) is missing; the game is not restored");
     const auto ids = p.GetArray<int32_t>(K::DSIDNguoiChoi);
-    const auto stakes = Companion<int64_t>(p, K::TienGoldDatCua);
+    const auto stakes = LongCompanion(p, K::TienGoldDatCua);
     const auto staked = SmallCompanion(p, K::DSIDNCDaDatCuoc);
     const int32_t turn = p.GetInt(K::TurnTime);
     const auto kinds = SmallCompanion(p, K::KieuBai);
@@ -227,7 +210,7 @@ void ShanKoeMee_Board::RestoreGame(const Params& p) {
         case LoaiHanhDongShanKoeMee::TinhKQ: {
             hidePanels();
             if (handsKnown) HienThiKetQua(ids, hands, pointsShown, results, multipliers, kinds);
-            const auto changes = Companion<int64_t>(p, K::SoGoldThangThua);
+            const auto changes = LongCompanion(p, K::SoGoldThangThua);
             for (size_t i = 0; i < ids.size() && i < changes.size(); ++i)
                 if (ShanKoeMee_Player* seat = SeatOf(ids[i])) seat->EffectChangeMoney(changes[i]);
             break;
@@ -272,14 +255,13 @@ void ShanKoeMee_Board::EventStartGame(const linklib::EventData& event) {
     const auto pot = p.TryGetLong(G::TongTienPot);
     if (!players || !banker || !seconds || !pot)
         return Dropped("EventStartGame", "key 1 (players), 2 (banker), 3 (seconds) or 5 (pot) is wrong");
-    const auto golds = Companion<int64_t>(p, G::TienGold);
+    const auto golds = LongCompanion(p, G::TienGold);
 
     StopRoutineIfRunning(hieuungtinhkq);
     if (dongHoDemNguoc) dongHoDemNguoc->node().SetActive(false);
     ResetAllPlayer();
     HienTenNguoiChoi();
-    for (ui::Toggle* toggle : {ToggleXet, ToggleRut, ToggleDung})
-        if (toggle) toggle->Set(false);
+    ResetAuto();
     SetDongHo(*seconds, "moidatcuoc");
 
     IDChuong = *banker;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "games/shankoemee/ShanKoeMeeFrame.h"
 
@@ -80,6 +81,47 @@ class ShanKoeMee_Board : public ShanKoeMeeFrame {
     void EventStartBet(const linklib::EventData& event) override;
     void ResponseBetting(const linklib::OperationResponse& response) override;
 
+    // ---- the check, the result and the early end of a bank
+    static constexpr double kCheckFirstSeconds = 1;
+    static constexpr double kCheckNextSeconds = 2;
+    static constexpr double kCheckPointSeconds = 0.6;
+    static constexpr double kReturnLabelSeconds = 1;  // the pot handed back rises, then flies
+    static constexpr double kReturnLabelFastSeconds = 0.5;
+    inline static const engine::Vec3 kReturnLabelAt{0, 10, 0};
+
+    // The result event's values, read once.
+    struct KetThuc {
+        std::vector<int32_t> ids, results, points, kinds, multipliers;
+        bool hasPoints = false;
+        std::vector<std::vector<int32_t>> hands;
+        std::vector<int64_t> golds;
+        std::vector<int32_t> winners;
+        std::vector<int64_t> winnings, winnerGolds, potAfterEach;
+        std::vector<int32_t> losers;
+        std::vector<int64_t> losings, loserGolds;
+        int64_t potBeforePayouts = 0, potAtEnd = 0, bankerGold = 0, returnedToBanker = 0;
+        int32_t banker = -1;
+        bool bankerWins = false;
+    };
+    // The check event's values.
+    struct XetBai {
+        std::vector<int32_t> ids, points, kinds, multipliers, results;
+        std::vector<std::vector<int32_t>> hands;
+        int32_t banker = -1;
+        std::vector<int32_t> bankerCards;
+        int32_t bankerPoint = 0, bankerMultiplier = 0;
+        KieuShanKoeMee bankerKind = KieuShanKoeMee::None;
+    };
+
+    void EventEndBlackJack(const linklib::EventData& event) override;
+    void EventShowResult(const linklib::EventData& event) override;
+    void EventEarlyWin(const linklib::EventData& event) override;
+    engine::Routine HieuUngXetBai(XetBai check);
+    engine::Routine HieuUngTinhKQ(KetThuc result);
+    engine::Routine HieuUngEarlyWin(int32_t banker, int64_t returned, int64_t bankerGold);
+    void ThuNhoTienTraBanker();
+    void ThuNhoTienTraBankerNhanh();
+
   protected:
     const ShanKoeMeeLayout& Layout() const override { return PlainShanKoeMeeLayout(); }
     engine::Vec3 ChipPlace(int clientSeat) const override;
@@ -96,6 +138,12 @@ class ShanKoeMee_Board : public ShanKoeMeeFrame {
     void RefuseStake(const char* key);
     // The game in progress of a join answer whose table is playing.
     void RestoreGame(const linklib::Params& p);
+    // The pot handed back to the banker: the label shows it, grows, then flies to the seat in `seconds`.
+    void ShowReturnToBanker(const ShanKoeMee_Player& banker, int64_t amount, double seconds);
+    // The bank is over: the badge and its count go, and the pot digits start again.
+    void EndBank();
+    // Once a bank has ended every player of the game shows its gold after the game, the banker its own.
+    void ShowGoldsAfterBank(const KetThuc& result);
     bool boardPartsFound_ = false;
 };
 

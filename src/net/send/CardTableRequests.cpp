@@ -34,6 +34,7 @@ constexpr Request kDatCuocPokerRaise{
     {Fixed(1, Byte, static_cast<int64_t>(LoaiHanhDongCuocPoker::Raise)), Arg(2, Int64)}};
 constexpr Request kGopGa{"GopGa", H::GopGa};
 constexpr Request kLatBai{"LatBai", H::LatBai};
+constexpr Request kBocBaiMoi{"BocBaiMoi", H::BocBaiMoi};
 constexpr Request kRutThemBaiXiDach{"RutThemBaiXiDach", H::RutThemBaiXiDach};
 constexpr Request kDangXiDach{"DangXiDach", H::DangXiDach, {Arg(1, Bool)}};
 constexpr Request kXetXiDach{"XetXiDach", H::XetXiDach, {Arg(1, Int32)}};
@@ -134,6 +135,10 @@ void SendToServer::GopGa() {
 void SendToServer::LatBai() {
     engine::log::Debug("SendToServer HanhDong.LatBai");
     Send<kLatBai>();
+}
+
+void SendToServer::BocBaiMoi() {
+    Send<kBocBaiMoi>();
 }
 
 void SendToServer::RutThemBaiXiDach() {

@@ -111,6 +111,8 @@ class SendToServer {
     static void DatCuocPokerRaise(int64_t amount);
     static void GopGa();
     static void LatBai();
+    // A third card (Shan Koe Mee).
+    static void BocBaiMoi();
     static void RutThemBaiXiDach();
     static void DangXiDach(bool stand);
     static void XetXiDach(int32_t seat);

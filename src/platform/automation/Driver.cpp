@@ -89,6 +89,8 @@ const char* NameOf(Command::Kind kind) {
             return "pick-image";
         case Command::Kind::StoreOutcome:
             return "store-outcome";
+        case Command::Kind::Drag:
+            return "drag";
     }
     return "?";
 }
@@ -180,6 +182,21 @@ Driver::Progress Driver::Run(const Command& cmd) {
             if (!input.Click(*node))
                 return Fail(cmd, cmd.path + ": not clickable (hidden, disabled or covered)");
             return Progress::Next;
+        case Kind::Drag: {
+            if (!node) return Fail(cmd, cmd.path + ": no such node");
+            if (!IsVisible(*node)) return Fail(cmd, cmd.path + ": not shown, so it cannot be dragged");
+            // Pressed at the centre, moved in two steps past the drag threshold, released at the end.
+            const engine::Vec3 c = node->WorldPosition();
+            const engine::Vec2 from{c.x, c.y};
+            const engine::Vec2 half{from.x + static_cast<float>(cmd.dx / 2),
+                                    from.y + static_cast<float>(cmd.dy / 2)};
+            const engine::Vec2 to{from.x + static_cast<float>(cmd.dx), from.y + static_cast<float>(cmd.dy)};
+            input.PointerDown(from);
+            input.PointerMove(half);
+            input.PointerMove(to);
+            input.PointerUp(to);
+            return Progress::Next;
+        }
         case Kind::Type:
             if (!node) return Fail(cmd, cmd.path + ": no such node");
             if (!input.Type(*node, cmd.text)) return Fail(cmd, cmd.path + ": not an input that takes text");

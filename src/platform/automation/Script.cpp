@@ -72,7 +72,7 @@ bool ParseSeconds(const std::string& word, double& out) {
 struct Grammar {
     std::string_view name;
     Command::Kind kind;
-    enum Args { None, Path, PathText, Seconds, PathOptionalSeconds, Name, OptionalText } args;
+    enum Args { None, Path, PathText, Seconds, PathOptionalSeconds, Name, OptionalText, PathOffset } args;
 };
 
 constexpr Grammar kGrammar[] = {
@@ -92,7 +92,16 @@ constexpr Grammar kGrammar[] = {
     {"quit", Command::Kind::Quit, Grammar::None},
     {"pick-image", Command::Kind::PickImage, Grammar::OptionalText},
     {"store-outcome", Command::Kind::StoreOutcome, Grammar::Name},
+    {"drag", Command::Kind::Drag, Grammar::PathOffset},
 };
+
+// A finite offset in design pixels, no larger than the screen many times over.
+bool ParseOffset(const std::string& word, double& out) {
+    const char* begin = word.data();
+    const char* end = begin + word.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc{} && ptr == end && std::isfinite(out) && std::abs(out) <= 10000;
+}
 
 // Fills `cmd` from the words after the command name; the error text on failure.
 std::string ParseArgs(const Grammar& g, Cursor& c, Command& cmd) {
@@ -126,6 +135,14 @@ std::string ParseArgs(const Grammar& g, Cursor& c, Command& cmd) {
             auto word = c.Word();
             if (!word || !ParseSeconds(*word, cmd.seconds))
                 return "expected a number of seconds (0 to 86400)";
+            break;
+        }
+        case Grammar::PathOffset: {
+            if (auto e = needPath(); !e.empty()) return e;
+            auto x = c.Word();
+            auto y = c.Word();
+            if (!x || !y || !ParseOffset(*x, cmd.dx) || !ParseOffset(*y, cmd.dy))
+                return "expected the drag's offset: two numbers of design pixels (-10000 to 10000)";
             break;
         }
         case Grammar::PathOptionalSeconds: {

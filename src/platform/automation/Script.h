@@ -25,13 +25,15 @@ struct Command {
         Where,
         Quit,
         PickImage,
-        StoreOutcome
+        StoreOutcome,
+        Drag
     };
     Kind kind = Kind::Dump;
-    int line = 0;        // 1-based, for messages
-    std::string path;    // node path (click, type, wait-for, expect-*)
-    std::string text;    // typed or expected text, key name, shot name, the picked file (empty: none)
-    double seconds = 0;  // wait, pause, sleep, wait-for's time-out
+    int line = 0;           // 1-based, for messages
+    std::string path;       // node path (click, type, wait-for, expect-*)
+    std::string text;       // typed or expected text, key name, shot name, the picked file (empty: none)
+    double seconds = 0;     // wait, pause, sleep, wait-for's time-out
+    double dx = 0, dy = 0;  // drag: the pointer's way from the node's centre, design pixels
 };
 
 struct ParseError {

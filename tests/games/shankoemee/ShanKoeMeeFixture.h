@@ -17,6 +17,7 @@
 #include "lobby/minigame/SwipeTrigger.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Widgets.h"
 #include "table/CardScript.h"
 #include "table/TableComponents.h"
@@ -82,6 +83,10 @@ class ShanKoeMeeFixture : public TableFixture {
         size_t n = 0;
         for (auto* card : seat.ListCardItems) n += card->node().ActiveSelf();
         return n;
+    }
+    static void Click(engine::Node* button) {
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<ui::Button>()->onClick.Invoke();
     }
     void DispatchResponse(int32_t code, Params p, int16_t status = 0) {
         net::ReciveFromServer::parse(Response(code, status, std::move(p)));

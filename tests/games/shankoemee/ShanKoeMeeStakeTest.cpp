@@ -52,10 +52,6 @@ class ShanKoeMeeStakeTest : public ShanKoeMeeFixture {
     void Stake(int32_t uid, int64_t stake, int64_t goldAfter) {
         Dispatch(48, Params{{1, uid}, {2, stake}, {3, goldAfter}});
     }
-    void Click(engine::Node* button) {
-        ASSERT_NE(button, nullptr);
-        button->GetComponent<ui::Button>()->onClick.Invoke();
-    }
     std::vector<engine::Node*> Chips(engine::Node* layer) const {
         std::vector<engine::Node*> out;
         for (const auto& child : layer->Children())

@@ -18,6 +18,20 @@
 namespace automation {
 namespace {
 
+// Takes every drag and adds up its movement.
+class DragRecorder : public engine::Component, public ui::PointerTarget {
+  public:
+    engine::Vec2 total;
+    int ended = 0;
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<DragRecorder>(); }
+    bool OnDragStart(const ui::PointerEvent&) override { return true; }
+    void OnDrag(const ui::PointerEvent& e) override {
+        total.x += e.delta.x;
+        total.y += e.delta.y;
+    }
+    void OnDragEnd(const ui::PointerEvent&) override { ++ended; }
+};
+
 class DriverTest : public testing_support::EngineFixture {
   protected:
     std::ostringstream out, errors;
@@ -118,6 +132,8 @@ TEST_F(DriverTest, EachKindOfFailureNamesThePath) {
         {"expect-hidden Screen/lbl", "Screen/lbl: expected hidden, it is visible"},
         {"expect-text Screen/btn x", "the node has no label"},
         {"wait-for Popup 2", "Popup: expected it visible within 2"},
+        {"drag Popup/btn 10 0", "Popup/btn: not shown"},
+        {"drag Screen/nothing 10 0", "Screen/nothing: no such node"},
     };
     for (const auto& c : cases) {
         errors.str("");
@@ -126,6 +142,19 @@ TEST_F(DriverTest, EachKindOfFailureNamesThePath) {
         EXPECT_NE(driver->Failure().find(c.needle), std::string::npos)
             << c.script << " -> " << driver->Failure();
     }
+}
+
+TEST_F(DriverTest, ADragMovesThePointerFromTheNodesCentreByItsOffset) {
+    engine::Node& area = engine.Find("Screen")->CreateChild("area");
+    area.size = {200, 100};
+    area.localPosition = {300, 0, 0};
+    auto& recorder = area.AddComponent<DragRecorder>();
+    Step();
+    Run("drag Screen/area 120 -30\n");
+    ASSERT_FALSE(driver->Failed()) << driver->Failure();
+    EXPECT_EQ(recorder.ended, 1);
+    EXPECT_FLOAT_EQ(recorder.total.x, 120);
+    EXPECT_FLOAT_EQ(recorder.total.y, -30);
 }
 
 TEST_F(DriverTest, WaitsRunOnTheEngineClock) {

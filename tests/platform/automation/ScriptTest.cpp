@@ -38,6 +38,7 @@ TEST(Script, ReadsEveryCommand) {
         {"pick-image shots/me.png", Command::Kind::PickImage, "", "shots/me.png", 0},
         {"pick-image \"my photo.png\"", Command::Kind::PickImage, "", "my photo.png", 0},
         {"pick-image", Command::Kind::PickImage, "", "", 0},
+        {"drag A/swipe 120 -4.5", Command::Kind::Drag, "A/swipe", "", 0},
     };
     for (const auto& c : cases) {
         const Script s = ParseScript(c.line);
@@ -50,6 +51,13 @@ TEST(Script, ReadsEveryCommand) {
         EXPECT_DOUBLE_EQ(cmd.seconds, c.seconds) << c.line;
         EXPECT_EQ(cmd.line, 1);
     }
+}
+
+TEST(Script, ADragKeepsItsOffset) {
+    const Script s = ParseScript("drag A/swipe 120 -4.5");
+    ASSERT_TRUE(s.Ok());
+    EXPECT_DOUBLE_EQ(s.commands[0].dx, 120);
+    EXPECT_DOUBLE_EQ(s.commands[0].dy, -4.5);
 }
 
 TEST(Script, SkipsCommentsAndBlankLinesButCountsThem) {
@@ -74,11 +82,14 @@ TEST(Script, ReportsEveryBadLineWithItsNumber) {
         "type \"A x\n"             // 9: unterminated quote
         "shot ../../etc/passwd\n"  // 10: a shot name is a plain file name
         "quit now\n"               // 11: extra words
-        "wait nan\n");             // 12
+        "wait nan\n"               // 12
+        "drag A 10\n"              // 13: one number of two
+        "drag A 1e9 0\n"           // 14: beyond the bound
+        "drag A x y\n");           // 15: not numbers
     EXPECT_FALSE(s.Ok());
     std::vector<int> lines;
     for (const auto& e : s.errors) lines.push_back(e.line);
-    EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_NE(s.errors[0].message.find("clik"), std::string::npos);
 }
 
