@@ -293,11 +293,13 @@ TEST_F(ShopMiniGameDispatchTest, ExchangeWheelAndNoticeAnswersGoToTheirPanels) {
 
 TEST_F(ShopMiniGameDispatchTest, SlotAnswersReachTheOpenMachineAndAreDroppedAfterItCloses) {
     const std::pair<int32_t, const char*> handlers[] = {
-        {176, "QuayResponse"},          {183, "MoHomBonusThanTai"},   {184, "ChoiGamblingThanTai"},
-        {185, "ReconnectBonusThanTai"}, {186, "MoHomBonusHoaQua"},    {187, "ReconnectBonusHoaQua"},
-        {188, "DoiBaiHoaQua"},          {189, "ChoiGamblingHoaQua"},  {191, "ChoiGamblingTamQuoc"},
-        {192, "MoHomBonusTayDuKy"},     {193, "ChoiGamblingTayDuKy"}, {194, "ReconnectBonusTayDuKy"},
-        {195, "DoiBaiTayDuKy"},
+        {176, "QuayResponse"},        {183, "MoHomBonusThanTai"},
+        {184, "ChoiGamblingThanTai"}, {185, "ReconnectBonusThanTai"},
+        {186, "MoHomBonusHoaQua"},    {187, "ReconnectBonusHoaQua"},
+        {188, "DoiBaiHoaQua"},        {189, "ChoiGamblingHoaQua"},
+        {191, "ChoiGamblingTamQuoc"}, {192, "MoHomBonusTayDuKy"},
+        {193, "ChoiGamblingTayDuKy"}, {194, "ReconnectBonusTayDuKy"},
+        {195, "DoiBaiTayDuKy"},       {177, "XemPiggy"},
     };
     core::RecordingSlotMachine machine;
     machine.log = &calls;

@@ -48,6 +48,8 @@ class SlotControllerFixture : public dispatch_test::DispatchLinkFixture {
     void Open(core::EnumGameId theme) {
         Data::CurrentGameID = theme;
         core::SaveData::GameIDCurrent = theme;
+        // A screen still open puts its gold back as it goes: the case's gold is what it holds.
+        if (slots::SlotMachine::Instant) slots::SlotMachine::Instant->TienNguoiChoi = core::InfoMain::SoTien;
         ASSERT_TRUE(LoadThemeScene(engine, theme, mounted));
         Step(0.01);
         bar = slots::SlotController::Instance;

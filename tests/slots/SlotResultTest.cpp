@@ -2,6 +2,7 @@
 // real dispatch, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/app/InfoMain.h"
@@ -22,21 +23,23 @@ using linklib::Value;
 
 constexpr double kFrame = 0.01;
 
+// The free-spin notice as the display hands over to it.
+struct RecordingFreeSpinPanel : slots::FreeSpinPanelOps {
+    std::vector<std::string> calls;
+    void SetContentFreeSpin(int32_t count) override {
+        calls.push_back(fmt::format("SetContentFreeSpin {}", count));
+    }
+    void SetContentTotal(int64_t seriesWin, const std::string& text, int64_t totalWin,
+                         core::KieuWin kind) override {
+        calls.push_back(
+            fmt::format("SetContentTotal {} {} {} {}", seriesWin, text, totalWin, static_cast<int>(kind)));
+    }
+};
+
 class SlotResultTest : public SlotControllerFixture {
   protected:
-    slots::RecordingSlotFeaturePanels panels;
-    slots::SlotFeaturePanels* previous = nullptr;
+    RecordingFreeSpinPanel freeSpins;
     std::vector<std::vector<int>> shownBefore;  // the symbols on the reels when the spin started
-
-    void SetUp() override {
-        SlotControllerFixture::SetUp();
-        previous = slots::SlotFeaturePanels::Instance();
-        slots::SlotFeaturePanels::Install(&panels);
-    }
-    void TearDown() override {
-        slots::SlotFeaturePanels::Install(previous);
-        SlotControllerFixture::TearDown();
-    }
 
     slots::SlotMachine& M() { return *slots::SlotMachine::Instant; }
     slots::Line& Reel(int r) { return *M().lineList[static_cast<size_t>(r)]; }
@@ -56,6 +59,7 @@ class SlotResultTest : public SlotControllerFixture {
         Data::CurrentBet = bet;
         core::InfoMain::SoTien = gold;
         Open(theme);
+        M().panelBonus = &freeSpins;
         Run(0.6);
         shownBefore = Shown();
         if (autoOn)
@@ -119,6 +123,11 @@ class SlotResultTest : public SlotControllerFixture {
     void Answer(Params p) {
         net::ReciveFromServer::parse(dispatch_test::Response(176, 0, std::move(p)));
         Step(kFrame);
+    }
+    // What the theme's bonus stand-in was asked.
+    std::vector<std::string> BonusCalls() {
+        auto* bonus = dynamic_cast<slots::RecordingBonusPanel*>(M().BonusPanel());
+        return bonus ? bonus->calls : std::vector<std::string>{"<no bonus stand-in>"};
     }
     // Runs until the last reel has landed (the machine has ended the spin); the time it took.
     double RunToLanding() {
@@ -360,12 +369,12 @@ TEST_F(SlotResultTest, FreeSpinsWonOpenTheAwardPanelAndTheSeriesEndOpensTheTotal
     RunToLanding();
     Run(0.2 + 1 + kFrame, kFrame);
     EXPECT_FALSE(bar->togAuto->Value());
-    EXPECT_TRUE(panels.calls.empty());
+    EXPECT_TRUE(freeSpins.calls.empty());
     Run(1.0, kFrame);
-    EXPECT_EQ(panels.calls, std::vector<std::string>{"SetContentFreeSpin 10"});
+    EXPECT_EQ(freeSpins.calls, std::vector<std::string>{"SetContentFreeSpin 10"});
 
     // The spin that ends a series with a big win: the total panel, no big effect.
-    panels.calls.clear();
+    freeSpins.calls.clear();
     Data::TotalFreeSpins = 1;
     bar->btnSpin->Click();
     Run(0.3);
@@ -379,7 +388,7 @@ TEST_F(SlotResultTest, FreeSpinsWonOpenTheAwardPanelAndTheSeriesEndOpensTheTotal
     RunToLanding();
     Run(0.2 + 1 + 1 + 0.1, kFrame);
     EXPECT_FALSE(bar->Panel_HieuUngWin->ActiveSelf());
-    EXPECT_EQ(panels.calls, std::vector<std::string>{"SetContentTotal 6000 total 7000 2"});
+    EXPECT_EQ(freeSpins.calls, std::vector<std::string>{"SetContentTotal 6000 total 7000 2"});
 }
 
 TEST_F(SlotResultTest, BonusBoxesAnimateTheirLinesThenOpenTheThemesBonusGame) {
@@ -399,9 +408,9 @@ TEST_F(SlotResultTest, BonusBoxesAnimateTheirLinesThenOpenTheThemesBonusGame) {
     EXPECT_FALSE(Cell(0, 0).shapeRenderer->Enabled() && Cell(1, 0).shapeRenderer->node().ActiveSelf())
         << "the bonus symbols are animated";
     EXPECT_TRUE(M().listHighLight[0]->ActiveSelf());
-    EXPECT_TRUE(panels.calls.empty());
+    EXPECT_TRUE(BonusCalls().empty());
     Run(3, kFrame);
-    EXPECT_EQ(panels.calls, std::vector<std::string>{"ThietLapGame 3 4"});
+    EXPECT_EQ(BonusCalls(), std::vector<std::string>{"ThietLapGame 3 4"});
     EXPECT_FALSE(bar->togAuto->Value());
     // An answer without key 33 keeps the bonus lines the machine has.
     Run(1, kFrame);

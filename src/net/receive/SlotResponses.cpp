@@ -19,6 +19,7 @@ using SlotHandler = void (M::*)(const linklib::OperationResponse&);
 const std::unordered_map<int32_t, SlotHandler>& SlotHandlers() {
     static const std::unordered_map<int32_t, SlotHandler> handlers = {
         {static_cast<int32_t>(H::Quay), &M::QuayResponse},
+        {static_cast<int32_t>(H::XemPiggy), &M::XemPiggy},
         {static_cast<int32_t>(H::MoHomBonusThanTai), &M::MoHomBonusThanTai},
         {static_cast<int32_t>(H::ChoiGamblingThanTai), &M::ChoiGamblingThanTai},
         {static_cast<int32_t>(H::ReconnectBonusThanTai), &M::ReconnectBonusThanTai},
