@@ -422,6 +422,31 @@ TEST_F(SlotFeaturesTest, ASpinThatFillsThePiggyBankMakesItBreakable) {
     EXPECT_TRUE(Data::DuDKPiggy);
 }
 
+TEST_F(SlotFeaturesTest, EachBonusMarkFliesAPiggyFromItsCellToTheBonusBarAndIsGoneThen) {
+    Data::TongDieuKienChoiBonus = 10;
+    OpenAndSpin(EnumGameId::GSlotTayDuKy, 5000, 500, false);
+    Params p = Played();
+    p.Set(18, Value(std::string(R"({"Mang":[[1],[-1],[0]]})")));
+    p.Set(30, Value(int32_t{2}));
+    Answer(std::move(p));
+    RunToLanding();
+    engine::Node& barNode = bar->node();
+    auto flyers = [&] {
+        int n = 0;
+        for (const auto& child : barNode.Children())
+            if (child->Name() == "PiggyTemplate" && child->ActiveSelf()) ++n;
+        return n;
+    };
+    // After the start, the scatters, the lines and the win: the first mark's flight is under way.
+    Run(0.2 + 0.2 + 0.2 + 1 + 0.1, kFrame);
+    ASSERT_EQ(flyers(), 1);
+    Run(0.75, kFrame);
+    EXPECT_EQ(flyers(), 1) << "the first has landed and gone, the second flies";
+    Run(1.0, kFrame);
+    EXPECT_EQ(flyers(), 0);
+    EXPECT_EQ(bar->valProgressBonus, 2);
+}
+
 TEST(PiggyPercentTextTest, WritesUpToTwoDecimalsAndNothingBelowOneIsLost) {
     const std::pair<float, const char*> cases[] = {
         {12.5f, "12.5"}, {0.3f, "0.3"},    {0.05f, "0.05"}, {7.0f, "7"},
