@@ -214,6 +214,42 @@ TEST_F(SlotFeaturesTest, ABigBonusWinIsCreditedOnceWhenItsEffectEndsOrAtOnceWhen
     }
 }
 
+TEST_F(SlotFeaturesTest, AfterAFreeSpinSeriesWonAgainInsideItAutoIsWhatThePlayerHadBeforeIt) {
+    OpenAndSpin(EnumGameId::GSlotHoaQua, 5000, 500, false);
+    auto award = [&](int32_t won, int32_t left, bool paidFree) {
+        Params p = Played();
+        p.Set(16, Value(true));
+        p.Set(9, Value(won));
+        p.Set(7, Value(left));
+        p.Set(13, Value(uint8_t{paidFree ? uint8_t{1} : uint8_t{0}}));
+        Answer(std::move(p));
+        RunToLanding();
+        Run(0.2 + 1 + 1 + 0.2, kFrame);
+        ASSERT_FALSE(freeSpins.calls.empty());
+        EXPECT_EQ(freeSpins.calls.back(), fmt::format("SetContentFreeSpin {}", won));
+        // The player starts the free spins from the notice.
+        M().HieuUngTangLuotFreeSpin();
+        Run(2.1, kFrame);
+        ASSERT_TRUE(bar->isSpinning());
+    };
+    award(10, 10, false);
+    award(5, 14, true);  // won again by a free spin, while auto is the series' own
+    Params last = Played();
+    last.Set(13, Value(uint8_t{1}));
+    last.Set(14, Value(int64_t{6000}));
+    last.Set(11, Value(int64_t{7000}));
+    Answer(std::move(last));
+    RunToLanding();
+    Run(0.2 + 1 + 1 + 0.2, kFrame);
+    ASSERT_EQ(freeSpins.calls.back(), "SetContentTotal 6000  7000 0");
+    const size_t spins = Heard(176).size();
+    M().SetBigMegaWinTongKetBonus(KieuWin::Win, 7000);
+    Run(3, kFrame);
+    EXPECT_FALSE(bar->togAuto->Value());
+    EXPECT_FALSE(bar->isSpinning());
+    EXPECT_EQ(Heard(176).size(), spins) << "no gold is spent unasked after the series";
+}
+
 TEST_F(SlotFeaturesTest, TheFreeSpinTotalShowsItsEffectWithoutRaisingTheGoldAgain) {
     core::InfoMain::SoTien = 8000;
     Open(EnumGameId::GSlotHoaQua);

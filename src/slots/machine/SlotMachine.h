@@ -228,6 +228,7 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     std::optional<HandBack> handBack_;
     std::vector<std::unique_ptr<RecordingSlotPanel>> standIns_;
     bool left_ = false;
+    bool freeSeries_ = false;  // the free spins the player started play on
 
     void ApplyScreenShape();
     void FindParts();

@@ -260,6 +260,7 @@ void SlotMachine::SetBigMegaWin(KieuWin kieuWin, int64_t amount) {
 
 void SlotMachine::SetBigMegaWinTongKetBonus(KieuWin kieuWin, int64_t amount) {
     // The series' gold is already in the player's gold: the last free spin's answer set it.
+    freeSeries_ = false;
     HandBackWin(kieuWin, amount, false);
 }
 
@@ -328,8 +329,9 @@ engine::Routine SlotMachine::ResumeAutoSpin() {
     co_await engine::Wait(kResumeSeconds);
     SlotControllerOps* c = controller_;
     if (!c) co_return;
-    // Play goes on as the player left it: gold is spent by itself only when auto was on.
-    if (autoBeforeFeature) {
+    // Play goes on as the player left it: gold is spent by itself only when auto was on; free spins
+    // still left play on by themselves.
+    if (autoBeforeFeature || FreeSpinsLeft() > 0) {
         c->setBatTatAuto(true);
         c->DoSpin();
     } else {
@@ -339,7 +341,8 @@ engine::Routine SlotMachine::ResumeAutoSpin() {
 }
 
 void SlotMachine::HandOverToFeature() {
-    autoBeforeFeature = controller_ && controller_->AutoOn();
+    // Inside a free-spin series auto is the series' own: what the player had stays the one kept.
+    if (!freeSeries_) autoBeforeFeature = controller_ && controller_->AutoOn();
     setBatTatAuto(false);
 }
 
@@ -350,6 +353,7 @@ void SlotMachine::HieuUngTangLuotFreeSpin() {
     c->SetFreeSpins(n);
     c->DisplayFreeSpins(n > 0);
     if (c->HasBtnX2()) c->ShowBtnX2(false);
+    freeSeries_ = true;
     c->setBatTatAuto(true);
     c->CheckTangGiamTheoAuto();
     Invoke(kSlotDoSpin, kFreeSpinStartSeconds, [this] { SlotDoSpin(); });
