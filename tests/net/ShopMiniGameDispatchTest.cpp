@@ -316,6 +316,10 @@ TEST_F(ShopMiniGameDispatchTest, SlotAnswersReachTheOpenMachineAndAreDroppedAfte
     global().slotMachine = nullptr;
     for (const auto& [code, name] : handlers) Feed(code);
     EXPECT_TRUE(calls.empty());
+    // The piggy answer after its screen closed still takes the loading indicator its button showed.
+    global().ActiveLoading(true);
+    Feed(177);
+    EXPECT_FALSE(global().LoadingShown());
 }
 
 TEST_F(ShopMiniGameDispatchTest, AMalformedAnswerIsLoggedAndChangesNothing) {

@@ -42,10 +42,14 @@ bool SlotResponse(int32_t code, const linklib::OperationResponse& response) {
     const auto it = handlers.find(code);
     if (it == handlers.end()) return false;
     M* machine = core::GlobalController::instance ? core::GlobalController::instance->slotMachine : nullptr;
-    if (machine)
+    if (machine) {
         (machine->*(it->second))(response);
-    else
-        engine::log::Debug("dispatch: slot answer {} dropped: no slot machine is open", HanhDongName(code));
+        return true;
+    }
+    engine::log::Debug("dispatch: slot answer {} dropped: no slot machine is open", HanhDongName(code));
+    // The piggy button showed the loading indicator; with the screen gone nothing else would hide it.
+    if (code == static_cast<int32_t>(H::XemPiggy) && core::GlobalController::instance)
+        core::GlobalController::instance->ActiveLoading(false);
     return true;
 }
 
