@@ -293,11 +293,13 @@ TEST_F(ShopMiniGameDispatchTest, ExchangeWheelAndNoticeAnswersGoToTheirPanels) {
 
 TEST_F(ShopMiniGameDispatchTest, SlotAnswersReachTheOpenMachineAndAreDroppedAfterItCloses) {
     const std::pair<int32_t, const char*> handlers[] = {
-        {176, "QuayResponse"},          {183, "MoHomBonusThanTai"},   {184, "ChoiGamblingThanTai"},
-        {185, "ReconnectBonusThanTai"}, {186, "MoHomBonusHoaQua"},    {187, "ReconnectBonusHoaQua"},
-        {188, "DoiBaiHoaQua"},          {189, "ChoiGamblingHoaQua"},  {191, "ChoiGamblingTamQuoc"},
-        {192, "MoHomBonusTayDuKy"},     {193, "ChoiGamblingTayDuKy"}, {194, "ReconnectBonusTayDuKy"},
-        {195, "DoiBaiTayDuKy"},
+        {176, "QuayResponse"},        {183, "MoHomBonusThanTai"},
+        {184, "ChoiGamblingThanTai"}, {185, "ReconnectBonusThanTai"},
+        {186, "MoHomBonusHoaQua"},    {187, "ReconnectBonusHoaQua"},
+        {188, "DoiBaiHoaQua"},        {189, "ChoiGamblingHoaQua"},
+        {191, "ChoiGamblingTamQuoc"}, {192, "MoHomBonusTayDuKy"},
+        {193, "ChoiGamblingTayDuKy"}, {194, "ReconnectBonusTayDuKy"},
+        {195, "DoiBaiTayDuKy"},       {177, "XemPiggy"},
     };
     core::RecordingSlotMachine machine;
     machine.log = &calls;
@@ -314,6 +316,10 @@ TEST_F(ShopMiniGameDispatchTest, SlotAnswersReachTheOpenMachineAndAreDroppedAfte
     global().slotMachine = nullptr;
     for (const auto& [code, name] : handlers) Feed(code);
     EXPECT_TRUE(calls.empty());
+    // The piggy answer after its screen closed still takes the loading indicator its button showed.
+    global().ActiveLoading(true);
+    Feed(177);
+    EXPECT_FALSE(global().LoadingShown());
 }
 
 TEST_F(ShopMiniGameDispatchTest, AMalformedAnswerIsLoggedAndChangesNothing) {

@@ -48,6 +48,11 @@ class SlotControllerFixture : public dispatch_test::DispatchLinkFixture {
     void Open(core::EnumGameId theme) {
         Data::CurrentGameID = theme;
         core::SaveData::GameIDCurrent = theme;
+        // A screen still open puts its gold back as it goes: the case's gold is what it holds.
+        if (slots::SlotMachine* open = slots::SlotMachine::Instant) {
+            open->TienNguoiChoi = core::InfoMain::SoTien;
+            open->gambleStake = 0;
+        }
         ASSERT_TRUE(LoadThemeScene(engine, theme, mounted));
         Step(0.01);
         bar = slots::SlotController::Instance;

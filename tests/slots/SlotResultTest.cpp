@@ -2,13 +2,14 @@
 // real dispatch, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/app/InfoMain.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "net/receive/ReciveFromServer.h"
-#include "slots/SlotControllerFixture.h"
+#include "slots/SlotSpinFixture.h"
 #include "slots/machine/SlotFeaturePanels.h"
 #include "slots/machine/SpinAnswer.h"
 #include "table/Tile.h"
@@ -16,120 +17,13 @@
 namespace slots_test {
 namespace {
 
+constexpr double kFrame = kSpinFrame;
+
 using core::EnumGameId;
 using linklib::Params;
 using linklib::Value;
 
-constexpr double kFrame = 0.01;
-
-class SlotResultTest : public SlotControllerFixture {
-  protected:
-    slots::RecordingSlotFeaturePanels panels;
-    slots::SlotFeaturePanels* previous = nullptr;
-    std::vector<std::vector<int>> shownBefore;  // the symbols on the reels when the spin started
-
-    void SetUp() override {
-        SlotControllerFixture::SetUp();
-        previous = slots::SlotFeaturePanels::Instance();
-        slots::SlotFeaturePanels::Install(&panels);
-    }
-    void TearDown() override {
-        slots::SlotFeaturePanels::Install(previous);
-        SlotControllerFixture::TearDown();
-    }
-
-    slots::SlotMachine& M() { return *slots::SlotMachine::Instant; }
-    slots::Line& Reel(int r) { return *M().lineList[static_cast<size_t>(r)]; }
-    table::Tile& Cell(int r, int row) { return *Reel(r).items[static_cast<size_t>(2 + row)]; }
-    std::vector<std::vector<int>> Shown() {
-        std::vector<std::vector<int>> out;
-        for (int r = 0; r < 5; ++r) {
-            out.emplace_back();
-            for (int k = 0; k < 3; ++k) out.back().push_back(Cell(r, k).GetTileType());
-        }
-        return out;
-    }
-    static bool Marked(table::Tile& cell) { return cell.choideAni && cell.choideAni->node().ActiveSelf(); }
-
-    // Opens the theme with the gold and bet, waits for the screen, and spins (with auto when asked).
-    void OpenAndSpin(EnumGameId theme, int64_t gold, int64_t bet, bool autoOn) {
-        Data::CurrentBet = bet;
-        core::InfoMain::SoTien = gold;
-        Open(theme);
-        Run(0.6);
-        shownBefore = Shown();
-        if (autoOn)
-            bar->togAuto->Set(true);
-        else
-            bar->btnSpin->Click();
-        ASSERT_TRUE(bar->isSpinning());
-        Run(0.3);
-    }
-
-    // A played spin: grid of symbol 0 (plain low symbols), no lines, gold after 1,000.
-    static Params Played() {
-        std::vector<std::vector<int32_t>> grid(5, std::vector<int32_t>{0, 1, 2});
-        Params p;
-        p.Set(4, Value(uint8_t{0}));
-        p.Set(5, Value(uint8_t{0}));
-        p.Set(6, Value(GridValue(grid)));
-        p.Set(7, Value(int32_t{0}));
-        p.Set(8, Value(std::string(R"({"Mang":[]})")));
-        p.Set(9, Value(int32_t{0}));
-        p.Set(10, Value(std::string("[]")));
-        p.Set(11, Value(int64_t{0}));
-        p.Set(12, Value(int64_t{1000}));
-        p.Set(13, Value(uint8_t{0}));
-        p.Set(14, Value(int64_t{0}));
-        p.Set(15, Value(std::string()));
-        p.Set(16, Value(false));
-        p.Set(17, Value(false));
-        p.Set(18, Value(std::string(R"({"Mang":[]})")));
-        p.Set(19, Value(0.0f));
-        p.Set(20, Value(int64_t{0}));
-        p.Set(21, Value(int64_t{0}));
-        p.Set(22, Value(uint8_t{0}));
-        p.Set(23, Value(false));
-        p.Set(24, Value(int32_t{0}));
-        p.Set(25, Value(int32_t{0}));
-        p.Set(26, Value(false));
-        p.Set(27, Value(int64_t{77}));
-        p.Set(28, Value(int64_t{1000}));
-        p.Set(29, Value(int32_t{0}));
-        p.Set(30, Value(int32_t{0}));
-        p.Set(31, Value(std::string("[]")));
-        p.Set(32, Value(int64_t{0}));
-        return p;
-    }
-    static Value GridValue(const std::vector<std::vector<int32_t>>& grid) {
-        linklib::ValueArray reels;
-        for (const auto& reel : grid) reels.emplace_back(reel);
-        return Value(std::move(reels));
-    }
-    static std::string Lines(const std::vector<std::pair<int, int64_t>>& lines) {
-        nlohmann::json j = nlohmann::json::array();
-        for (auto [index, amount] : lines)
-            j.push_back({{"IndexDong", index},
-                         {"ViTriDiemAnTrongDong", {0, 1, 2}},
-                         {"Thang", 0},
-                         {"HeSoAnCuaDong", 1},
-                         {"SoTienThangCuaDong", amount}});
-        return j.dump();
-    }
-    void Answer(Params p) {
-        net::ReciveFromServer::parse(dispatch_test::Response(176, 0, std::move(p)));
-        Step(kFrame);
-    }
-    // Runs until the last reel has landed (the machine has ended the spin); the time it took.
-    double RunToLanding() {
-        double t = 0;
-        while (bar->isSpinning() && t < 20) {
-            Step(kFrame);
-            t += kFrame;
-        }
-        return t;
-    }
-};
+using SlotResultTest = SlotSpinFixture;
 
 TEST_F(SlotResultTest, ASpinTheServerDidNotPlayLandsTheReelsBackAndGivesTheStakeBack) {
     Data::CurrentGameID = EnumGameId::GSlotHoaQua;
@@ -360,12 +254,12 @@ TEST_F(SlotResultTest, FreeSpinsWonOpenTheAwardPanelAndTheSeriesEndOpensTheTotal
     RunToLanding();
     Run(0.2 + 1 + kFrame, kFrame);
     EXPECT_FALSE(bar->togAuto->Value());
-    EXPECT_TRUE(panels.calls.empty());
+    EXPECT_TRUE(freeSpins.calls.empty());
     Run(1.0, kFrame);
-    EXPECT_EQ(panels.calls, std::vector<std::string>{"SetContentFreeSpin 10"});
+    EXPECT_EQ(freeSpins.calls, std::vector<std::string>{"SetContentFreeSpin 10"});
 
     // The spin that ends a series with a big win: the total panel, no big effect.
-    panels.calls.clear();
+    freeSpins.calls.clear();
     Data::TotalFreeSpins = 1;
     bar->btnSpin->Click();
     Run(0.3);
@@ -379,7 +273,7 @@ TEST_F(SlotResultTest, FreeSpinsWonOpenTheAwardPanelAndTheSeriesEndOpensTheTotal
     RunToLanding();
     Run(0.2 + 1 + 1 + 0.1, kFrame);
     EXPECT_FALSE(bar->Panel_HieuUngWin->ActiveSelf());
-    EXPECT_EQ(panels.calls, std::vector<std::string>{"SetContentTotal 6000 total 7000 2"});
+    EXPECT_EQ(freeSpins.calls, std::vector<std::string>{"SetContentTotal 6000 total 7000 2"});
 }
 
 TEST_F(SlotResultTest, BonusBoxesAnimateTheirLinesThenOpenTheThemesBonusGame) {
@@ -399,9 +293,9 @@ TEST_F(SlotResultTest, BonusBoxesAnimateTheirLinesThenOpenTheThemesBonusGame) {
     EXPECT_FALSE(Cell(0, 0).shapeRenderer->Enabled() && Cell(1, 0).shapeRenderer->node().ActiveSelf())
         << "the bonus symbols are animated";
     EXPECT_TRUE(M().listHighLight[0]->ActiveSelf());
-    EXPECT_TRUE(panels.calls.empty());
+    EXPECT_TRUE(BonusCalls().empty());
     Run(3, kFrame);
-    EXPECT_EQ(panels.calls, std::vector<std::string>{"ThietLapGame 3 4"});
+    EXPECT_EQ(BonusCalls(), std::vector<std::string>{"ThietLapGame 3 4"});
     EXPECT_FALSE(bar->togAuto->Value());
     // An answer without key 33 keeps the bonus lines the machine has.
     Run(1, kFrame);

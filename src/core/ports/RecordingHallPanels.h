@@ -300,6 +300,7 @@ struct RecordingSlotMachine final : SlotMachinePort, RecordingPanel {
     SlotMenuPort* panelMenuSlot() override { return nullptr; }
     void Dungcmndi() override { Note("SlotMachine.Dungcmndi"); }
     void QuayResponse(const Response&) override { Note("SlotMachine.QuayResponse"); }
+    void XemPiggy(const Response&) override { Note("SlotMachine.XemPiggy"); }
     void MoHomBonusThanTai(const Response&) override { Note("SlotMachine.MoHomBonusThanTai"); }
     void ChoiGamblingThanTai(const Response&) override { Note("SlotMachine.ChoiGamblingThanTai"); }
     void ReconnectBonusThanTai(const Response&) override { Note("SlotMachine.ReconnectBonusThanTai"); }

@@ -43,6 +43,7 @@ class SlotMachinePort {
     // The answers of a spin and of the themes' bonus, gamble and card-change rounds.
     using Response = linklib::OperationResponse;
     virtual void QuayResponse(const Response& /*response*/) {}
+    virtual void XemPiggy(const Response& /*response*/) {}
     virtual void MoHomBonusThanTai(const Response& /*response*/) {}
     virtual void ChoiGamblingThanTai(const Response& /*response*/) {}
     virtual void ReconnectBonusThanTai(const Response& /*response*/) {}

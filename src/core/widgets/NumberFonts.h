@@ -17,6 +17,9 @@ inline constexpr const char* kNumberFont = "NumberFont";
 // The characters the font has, in each colour.
 inline constexpr std::string_view kNumberGlyphs = "0123456789+-,.KMBx";
 
+// The font's yellow, in which amounts are written.
+inline const engine::Color kNumberYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+
 // Registers the font with ui::BitmapFonts (the stand-in glyphs show the character in its colour).
 void RegisterNumberFonts();
 

@@ -19,6 +19,7 @@ using SlotHandler = void (M::*)(const linklib::OperationResponse&);
 const std::unordered_map<int32_t, SlotHandler>& SlotHandlers() {
     static const std::unordered_map<int32_t, SlotHandler> handlers = {
         {static_cast<int32_t>(H::Quay), &M::QuayResponse},
+        {static_cast<int32_t>(H::XemPiggy), &M::XemPiggy},
         {static_cast<int32_t>(H::MoHomBonusThanTai), &M::MoHomBonusThanTai},
         {static_cast<int32_t>(H::ChoiGamblingThanTai), &M::ChoiGamblingThanTai},
         {static_cast<int32_t>(H::ReconnectBonusThanTai), &M::ReconnectBonusThanTai},
@@ -41,10 +42,14 @@ bool SlotResponse(int32_t code, const linklib::OperationResponse& response) {
     const auto it = handlers.find(code);
     if (it == handlers.end()) return false;
     M* machine = core::GlobalController::instance ? core::GlobalController::instance->slotMachine : nullptr;
-    if (machine)
+    if (machine) {
         (machine->*(it->second))(response);
-    else
-        engine::log::Debug("dispatch: slot answer {} dropped: no slot machine is open", HanhDongName(code));
+        return true;
+    }
+    engine::log::Debug("dispatch: slot answer {} dropped: no slot machine is open", HanhDongName(code));
+    // The piggy button showed the loading indicator; with the screen gone nothing else would hide it.
+    if (code == static_cast<int32_t>(H::XemPiggy) && core::GlobalController::instance)
+        core::GlobalController::instance->ActiveLoading(false);
     return true;
 }
 

@@ -3,7 +3,10 @@
 #include "platform/engine/ComponentFactory.h"
 #include "slots/features/ItemJackpot.h"
 #include "slots/features/Panel_ChooseJackPot.h"
+#include "slots/features/Panel_FreeSpin.h"
 #include "slots/features/Panel_JackpotList.h"
+#include "slots/features/Panel_Piggy.h"
+#include "slots/features/Panel_RuleSlot.h"
 
 namespace slots {
 
@@ -12,6 +15,9 @@ void InstallSlotFeatures() {
     engine::ComponentFactory::Register<Panel_JackpotList>("Panel_JackpotList");
     engine::ComponentFactory::Register<ItemJackpot>("ItemJackpot");
     engine::ComponentFactory::Register<ItemJackpotNew>("ItemJackpotNew");
+    engine::ComponentFactory::Register<Panel_FreeSpin>("Panel_FreeSpin");
+    engine::ComponentFactory::Register<Panel_Piggy>("Panel_Piggy");
+    engine::ComponentFactory::Register<Panel_RuleSlot>("Panel_RuleSlot");
 }
 
 }  // namespace slots

@@ -2,8 +2,8 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "slots/machine/RecordingSlotController.h"
+#include "slots/machine/RecordingWinJackpotSlot.h"
 #include "slots/machine/SlotController.h"
-#include "slots/machine/SlotFeaturePanels.h"
 #include "slots/machine/SlotMachine.h"
 #include "table/Tile.h"
 
@@ -14,9 +14,8 @@ void InstallSlotMachine() {
     engine::ComponentFactory::Register<SlotController>("SlotController");
     engine::ComponentFactory::Register<RecordingSlotController>("RecordingSlotController");
     engine::ComponentFactory::Register<table::Tile>("Tile");
-    // The free-spin and bonus panels are not built yet: their stand-in records what the display asks.
-    static RecordingSlotFeaturePanels standIn;
-    if (!SlotFeaturePanels::Instance()) SlotFeaturePanels::Install(&standIn);
+    // The own-jackpot celebration is not built yet: its stand-in records the call and lets the reels go.
+    engine::ComponentFactory::Register<RecordingWinJackpotSlot>("Panel_WinJackpotSlot");
 }
 
 }  // namespace slots

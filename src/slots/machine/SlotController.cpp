@@ -17,6 +17,7 @@
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
 #include "slots/machine/JackpotChoiceOps.h"
+#include "slots/machine/SlotFeaturePanels.h"
 #include "slots/machine/SlotMachine.h"
 
 namespace slots {
@@ -35,6 +37,7 @@ using core::ToolFormat;
 
 namespace {
 constexpr int kNameWidth = 20;
+constexpr const char* kPiggyTemplate = "Panel_Piggy";
 const engine::Color kYellow{1, 1, 0, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 
@@ -301,6 +304,25 @@ void SlotController::ClickPayTable() {
 void SlotController::ClickPiggy() {
     ShowLoading();
     net::SendToServer::XemPiggy();
+}
+
+void SlotController::XemPiggy(const linklib::OperationResponse& answer) {
+    // The piggy panel is made the first time an answer comes, and goes again when closed.
+    engine::Node* panel = piggyPanel_.Get();
+    if (!panel) {
+        panel = engine::Resources::Instantiate(kPiggyTemplate, node());
+        piggyPanel_ = panel;
+    }
+    PiggyPanelOps* ops = nullptr;
+    if (panel)
+        for (const auto& c : panel->Components())
+            if (auto* o = dynamic_cast<PiggyPanelOps*>(c.get())) ops = o;
+    if (!ops) {
+        engine::log::Warn("slot controller: no piggy panel \"{}\" for the piggy answer", kPiggyTemplate);
+        if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
+        return;
+    }
+    ops->SetContent(answer);
 }
 
 void SlotController::ClickXemDsNoHu() {

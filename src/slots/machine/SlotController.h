@@ -16,6 +16,7 @@
 
 #include "core/ports/SlotPorts.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Tween.h"
 #include "slots/machine/SlotControllerOps.h"
 
@@ -155,6 +156,7 @@ class SlotController : public engine::Component, public SlotControllerOps, publi
     engine::Node* FreeSpinCountTarget() const override;
     engine::Node* BonusProgressTarget() const override;
     void SettleStake(bool giveBack) override;
+    void XemPiggy(const linklib::OperationResponse& answer) override;
     void HienThiThuMoi(int count);
     // Shows or hides the gold label's coin effect, restarting it when shown.
     void ShowHieuUngNhayTien(bool show);
@@ -209,6 +211,7 @@ class SlotController : public engine::Component, public SlotControllerOps, publi
     bool bound_ = false;
     bool settingToggle_ = false;
     int64_t stakeTaken_ = 0;  // by DoSpin, for the spin under way
+    engine::Ref<engine::Node> piggyPanel_;
 };
 
 }  // namespace slots

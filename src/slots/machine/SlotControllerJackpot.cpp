@@ -17,6 +17,7 @@
 #include "slots/machine/JackpotChoiceOps.h"
 #include "slots/machine/SlotAnimations.h"
 #include "slots/machine/SlotController.h"
+#include "slots/machine/SlotMachine.h"
 
 namespace slots {
 
@@ -112,8 +113,7 @@ void SlotController::TrungJackpot(const core::SuKienTrungJackpot& win) {
     if (win.idGame != Data::CurrentGameID) return;
     if (win.uid == core::InfoMain::Uid) {
         setBatTatAuto(false);
-        // The machine's own-win display belongs to its jackpot hand-off, which is not built yet.
-        engine::log::Info("slot controller: the player won the jackpot of tier {}", win.kieuHu);
+        if (SlotMachine* machine = Machine()) machine->TrungJackPot(win.kieuHu, win.soTien);
         return;
     }
     const int tier = win.kieuHu - 1;

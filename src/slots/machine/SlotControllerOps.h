@@ -11,6 +11,9 @@
 namespace engine {
 class Node;
 }
+namespace linklib {
+struct OperationResponse;
+}
 namespace ui {
 class Label;
 }
@@ -73,6 +76,8 @@ class SlotControllerOps : public core::SlotMenuPort {
     virtual engine::Node* BonusProgressTarget() const { return nullptr; }
     // The stake DoSpin took for the spin under way: given back when the server did not play the spin.
     virtual void SettleStake(bool /*giveBack*/) {}
+    // The server's piggy answer, for the piggy panel the controller makes when it first needs it.
+    virtual void XemPiggy(const linklib::OperationResponse& /*answer*/) {}
 };
 
 }  // namespace slots

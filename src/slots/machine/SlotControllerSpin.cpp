@@ -366,8 +366,7 @@ void SlotController::EnableBtnX2() {
 
 void SlotController::ClickX2Gambling() {
     core::Tool::LogEvent("X2Gambling");
-    // The gamble round of each theme opens from the machine's feature hand-off, which is not built yet.
-    engine::log::Info("slot controller: the gamble round was asked for");
+    if (SlotMachine* machine = Machine()) machine->ClickChoiGambling();
     if (engine::Settings* settings = engine::Settings::Current()) settings->SetInt(kPlayedGambling, 1);
     winTween_.Kill();
     tweenWinMoney = 0;

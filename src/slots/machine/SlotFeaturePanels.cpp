@@ -1,31 +1,54 @@
-// The stand-in for the free-spin and bonus panels: it only records what the display asked of them.
+// The stand-ins of the gamble and bonus panels: they only record what the machine asked of them.
 #include "slots/machine/SlotFeaturePanels.h"
 
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
+#include "platform/link/PeerListener.h"
 
 namespace slots {
 
-void RecordingSlotFeaturePanels::Note(std::string call) {
-    engine::log::Info("slot panels (stand-in): {}", call);
+void RecordingSlotPanel::Note(std::string call) {
+    engine::log::Info("slot {} panel (stand-in): {}", name_, call);
     calls.push_back(std::move(call));
 }
-void RecordingSlotFeaturePanels::SetContentFreeSpin(int32_t count) {
-    Note(fmt::format("SetContentFreeSpin {}", count));
+int RecordingSlotPanel::Code(const RoundAnswer& answer) {
+    return answer.parameters.GetInt(0);
 }
-void RecordingSlotFeaturePanels::SetContentTotal(int64_t seriesWin, const std::string& text, int64_t totalWin,
-                                                 core::KieuWin kind) {
-    Note(fmt::format("SetContentTotal {} {} {} {}", seriesWin, text, totalWin, static_cast<int>(kind)));
+
+void RecordingGamblePanel::ThietLapGame(int64_t stake) {
+    Note(fmt::format("ThietLapGame {}", stake));
 }
-void RecordingSlotFeaturePanels::ThietLapGame(int32_t boxes, int32_t multiplier) {
+void RecordingGamblePanel::AnNutDoiBai(bool show) {
+    Note(fmt::format("AnNutDoiBai {}", show));
+}
+void RecordingGamblePanel::EnableAllButton(bool on) {
+    Note(fmt::format("EnableAllButton {}", on));
+}
+void RecordingGamblePanel::Close() {
+    Note("Close");
+}
+void RecordingGamblePanel::DoiBaiResponse(const RoundAnswer& answer) {
+    Note(fmt::format("DoiBaiResponse {}", Code(answer)));
+}
+void RecordingGamblePanel::ChoiGambling(const RoundAnswer& answer) {
+    Note(fmt::format("ChoiGambling {}", Code(answer)));
+}
+
+void RecordingBonusPanel::ThietLapGame(int32_t boxes, int32_t multiplier) {
     Note(fmt::format("ThietLapGame {} {}", boxes, multiplier));
 }
-void RecordingSlotFeaturePanels::SetupGame(int32_t boxes, int32_t multiplier) {
+void RecordingBonusPanel::SetupGame(int32_t boxes, int32_t multiplier) {
     Note(fmt::format("SetupGame {} {}", boxes, multiplier));
 }
-void RecordingSlotFeaturePanels::SetupGame(int32_t multiplier) {
+void RecordingBonusPanel::SetupGame(int32_t multiplier) {
     Note(fmt::format("SetupGame {}", multiplier));
+}
+void RecordingBonusPanel::MoHom(const RoundAnswer& answer) {
+    Note(fmt::format("MoHom {}", Code(answer)));
+}
+void RecordingBonusPanel::ReconnectGame(const RoundAnswer& answer) {
+    Note(fmt::format("ReconnectGame {}", Code(answer)));
 }
 
 }  // namespace slots

@@ -55,11 +55,6 @@ core::SlotMenuPort* SlotMachine::panelMenuSlot() {
     return controller_;
 }
 
-void SlotMachine::Dungcmndi() {
-    // The reconnect of a running spin belongs to the feature hand-off; nothing of the reels changes here.
-    engine::log::Info("slot machine: the link came back during a spin");
-}
-
 void SlotMachine::Awake() {
     if (!layout_.empty()) {
         if (engine::Node* parts = engine::Resources::Instantiate(layout_, node())) {
@@ -128,6 +123,7 @@ void SlotMachine::FindParts() {
     bigWinSound = sound("bigWinSound");
     MegaWinSound = sound("MegaWinSound");
     BonusSound = sound("BonusSound");
+    FindFeaturePanels();
 }
 
 void SlotMachine::Start() {
@@ -141,7 +137,9 @@ void SlotMachine::OnDestroy() {
 
 void SlotMachine::SetUp() {
     Instant = this;
+    left_ = false;
     TienNguoiChoi = core::InfoMain::SoTien;
+    StandInForMissingPanels();
     if (auto* g = core::GlobalController::instance) g->slotMachine = this;
 
     listHighLight.clear();

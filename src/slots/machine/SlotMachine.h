@@ -16,6 +16,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "platform/engine/Tween.h"
 #include "slots/machine/Line.h"
 #include "slots/machine/ReelStopPlan.h"
+#include "slots/machine/SlotFeaturePanels.h"
 #include "slots/machine/SpinAnswer.h"
 
 namespace engine {
@@ -123,10 +126,51 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     float timeHienBigMegaWin = 3;
     engine::RoutineHandle hieuUngAnBigMegaWin;
 
+    // The themes' gamble and bonus panels (a scene holds its theme's only) and the free-spin notice.
+    SlotGamblePanel *panelGamblingThanTai = nullptr, *panelGamblingHoaQua = nullptr,
+                    *panelGamblingTamQuoc = nullptr, *panelGamblingTayDuKy = nullptr;
+    SlotBonusPanel *panelBonusThanTai = nullptr, *panelBonusHoaQua = nullptr, *panelBonusTayDuKy = nullptr;
+    FreeSpinPanelOps* panelBonus = nullptr;
+    engine::RoutineHandle _tudongquay;
+    // The answer of this spin waits behind the own-jackpot panel: DaNhanXongJackPot lands it.
+    bool resultHeld = false;
+    // The gamble's amount while a gamble round is open: the player's gold that is out on the table.
+    int64_t gambleStake = 0;
+    // Whether auto spin was on in the spin that won the bonus or the free spins; play resumes so.
+    bool autoBeforeFeature = false;
+
     // core::SlotMachinePort
     core::SlotMenuPort* panelMenuSlot() override;
     void Dungcmndi() override;
     void QuayResponse(const Response& response) override;
+    void XemPiggy(const Response& response) override;
+    void MoHomBonusThanTai(const Response& response) override;
+    void ChoiGamblingThanTai(const Response& response) override;
+    void ReconnectBonusThanTai(const Response& response) override;
+    void MoHomBonusHoaQua(const Response& response) override;
+    void ReconnectBonusHoaQua(const Response& response) override;
+    void DoiBaiHoaQua(const Response& response) override;
+    void ChoiGamblingHoaQua(const Response& response) override;
+    void ChoiGamblingTamQuoc(const Response& response) override;
+    void MoHomBonusTayDuKy(const Response& response) override;
+    void ChoiGamblingTayDuKy(const Response& response) override;
+    void ReconnectBonusTayDuKy(const Response& response) override;
+    void DoiBaiTayDuKy(const Response& response) override;
+
+    // The feature hand-off: the gamble, the wins of a bonus game and of a free-spin series, the start of
+    // the free spins, the own jackpot.
+    void ClickChoiGambling();
+    void SetBigMegaWin(core::KieuWin kieuWin, int64_t amount);
+    void SetBigMegaWinTongKetBonus(core::KieuWin kieuWin, int64_t amount);
+    void HieuUngTangLuotFreeSpin();
+    void TrungJackPot(int32_t type, int64_t amount);
+    void DaNhanXongJackPot();
+    void SetTienWin(int64_t amount);
+    // What a gamble panel reports: the amount now at stake after a round, and the amount collected.
+    void GambleStakeChanged(int64_t amount);
+    void GambleCollected(int64_t amount);
+    SlotGamblePanel* GamblePanel() const;
+    SlotBonusPanel* BonusPanel() const;
 
     SlotControllerOps* Controller() const { return controller_; }
 
@@ -161,9 +205,31 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
   protected:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
+    // A win handed back by a bonus game or a free-spin series, not yet on the labels and in the gold.
+    struct HandBack {
+        int64_t amount = 0;
+        bool raisesGold = false;
+    };
+    void HandBackWin(core::KieuWin kieuWin, int64_t amount, bool raisesGold);
+    void CompleteHandBack();
+    bool CreditHandBack();
+    engine::Routine FinishBigMegaWin();
+    engine::Routine ResumeAutoSpin();
+    // Auto off while a bonus game or the free-spin award takes over; what it was is kept for after.
+    void HandOverToFeature();
+    void Forward(int32_t code, const Response& response);
+    void FindFeaturePanels();
+    void StandInForMissingPanels();
+    void Leave();
+    std::optional<HandBack> handBack_;
+    std::vector<std::unique_ptr<RecordingSlotPanel>> standIns_;
+    bool left_ = false;
+    bool freeSeries_ = false;  // the free spins the player started play on
+
     void ApplyScreenShape();
     void FindParts();
     void SetUp();

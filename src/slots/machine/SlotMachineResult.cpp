@@ -50,12 +50,6 @@ Style StyleOf(EnumGameId theme) {
     return row ? row->resultDisplay : Style{};
 }
 
-SlotFeaturePanels* Panels() {
-    SlotFeaturePanels* panels = SlotFeaturePanels::Instance();
-    if (!panels) engine::log::Warn("slot machine: no free-spin or bonus panel is installed");
-    return panels;
-}
-
 bool ChoiceShown(const table::Tile& cell) {
     return cell.choideAni && cell.choideAni->node().ActiveSelf();
 }
@@ -96,7 +90,11 @@ void SlotMachine::QuayResponse(const Response& response) {
         return;
     }
     dskq = a.dskq;
-    if (!isTrungJackPot) BeginStopReels();
+    // Behind the own-jackpot panel the reels roll on; the panel's end lands this answer.
+    if (isTrungJackPot)
+        resultHeld = true;
+    else
+        BeginStopReels();
 }
 
 void SlotMachine::ApplyAnswer(const KetQuaQuay& a) {
@@ -115,6 +113,7 @@ void SlotMachine::ApplyAnswer(const KetQuaQuay& a) {
     DSViTriPiggy = a.DSViTriPiggy;
     phantramPiggySauQuay = a.phantramPiggySauQuay;
     Data::PiggyPercent = a.phantramPiggySauQuay;
+    if (a.phantramPiggySauQuay >= 100) Data::DuDKPiggy = true;
     soTienPiggyTangThem = a.soTienPiggyTangThem;
     Data::SoTienWin = a.SoTienWin;
     kieuwin = a.kieuwin;
@@ -330,8 +329,10 @@ engine::Routine SlotMachine::ShowResult(EnumGameId theme) {
     if (SeriesEnds()) {
         c->setBatTatAuto(false);
         co_await engine::Wait(1);
-        if (SlotFeaturePanels* panels = Panels())
-            panels->SetContentTotal(soTienQuayFree, noidungTongKetFree, tongtienthang, kieuwin);
+        if (panelBonus)
+            panelBonus->SetContentTotal(soTienQuayFree, noidungTongKetFree, tongtienthang, kieuwin);
+        else
+            engine::log::Warn("slot machine: no free-spin panel for the series total");
         c->EnableBtnX2();
         if (marks) c->ResetBonusFreeSpin();
     }
@@ -340,10 +341,13 @@ engine::Routine SlotMachine::ShowResult(EnumGameId theme) {
     // The next step: the free-spin award, the next automatic spin, or the idle screen.
     if (hienThiSoLuotFree) {
         if (!(boxes && soHomBonus > 0)) {
-            c->setBatTatAuto(false);
+            HandOverToFeature();
             co_await engine::Wait(1);
             Play(freeSpinSound);
-            if (SlotFeaturePanels* panels = Panels()) panels->SetContentFreeSpin(soluotfreethem);
+            if (panelBonus)
+                panelBonus->SetContentFreeSpin(soluotfreethem);
+            else
+                engine::log::Warn("slot machine: no free-spin panel for the award");
         }
     } else if (c->AutoOn()) {
         co_await engine::Wait(style.autoSpinDelay);
@@ -492,6 +496,9 @@ engine::Routine SlotMachine::CountBigMega(int64_t amount, int64_t* counter) {
 }
 
 void SlotMachine::ClickTatBigMegaWin() {
+    // A bonus or series win under the effect reaches the labels and the gold once, before the replay.
+    StopRoutine(hieuUngAnBigMegaWin);
+    CompleteHandBack();
     StopRoutine(_hieuUngQuay);
     StopRoutine(hieuUngAnBigMegaWin);
     StopRoutine(bigCount_);
@@ -558,12 +565,12 @@ engine::Routine SlotMachine::BonusBoxes(EnumGameId theme) {
         ShowLineHighlight(line.IndexDong);
     }
     co_await engine::Wait(3);
-    c->setBatTatAuto(false);
-    if (SlotFeaturePanels* panels = Panels()) {
+    HandOverToFeature();
+    if (SlotBonusPanel* panel = BonusPanel()) {
         if (theme == EnumGameId::GSlotThanTai)
-            panels->ThietLapGame(soHomBonus, heSoNhan);
+            panel->ThietLapGame(soHomBonus, heSoNhan);
         else
-            panels->SetupGame(soHomBonus, heSoNhan);
+            panel->SetupGame(soHomBonus, heSoNhan);
     }
     ResetCells();
     DestroyCellAnimations();
@@ -590,9 +597,9 @@ engine::Routine SlotMachine::BonusMarks() {
     }
     c->SetProgressPiggy(phantramPiggySauQuay);
     if (BonusMarksReachCondition() && !Data::QuayMienPhi) {
-        c->setBatTatAuto(false);
+        HandOverToFeature();
         co_await engine::Wait(2);
-        if (SlotFeaturePanels* panels = Panels()) panels->SetupGame(heSoNhan);
+        if (SlotBonusPanel* panel = BonusPanel()) panel->SetupGame(heSoNhan);
         c->SetProgressBonus(0);
         ResetCells();
         DestroyCellAnimations();

@@ -195,6 +195,10 @@ void SlotMachine::StopSpin() {
 
 void SlotMachine::ResetAll() {
     StopRoutine(_hieuUngQuay);
+    StopRoutine(hieuUngAnBigMegaWin);
+    StopRoutine(_tudongquay);
+    // A won amount still on its way to the gold is the player's whatever comes next.
+    if (CreditHandBack()) handBack_.reset();
     StopRoutine(bigCount_);
     bigCountTween_.Kill();
     LapHieuUngDong = false;
