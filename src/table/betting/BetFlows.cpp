@@ -1,5 +1,7 @@
 #include "table/betting/BetFlows.h"
 
+#include <algorithm>
+
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/format/ToolFormat.h"
@@ -62,8 +64,18 @@ BetFlows::Door* BetFlows::FindDoor(int32_t value) {
     return nullptr;
 }
 
+size_t BetFlows::Levels() const {
+    return std::min(description_.chipSprites.size(), tiencuoc.size());
+}
+
 const std::string& BetFlows::ChipSprite(int64_t stake) const {
-    return ChipSpriteName(tiencuoc, description_.chipSprites, stake);
+    return ChipSpriteName(std::span<const int64_t>(tiencuoc.data(), Levels()), description_.chipSprites,
+                          stake);
+}
+
+void BetFlows::WriteTotal(Door& door, const std::string& text) const {
+    SetText(door.total, text);
+    if (description_.showTotalOnWrite) Show(door.total, true);
 }
 
 engine::Vec3 BetFlows::LandingPoint(const Door& door) const {
@@ -101,7 +113,7 @@ engine::Node* BetFlows::DrawChip(Door& door, const std::string& name) {
 
 void BetFlows::ClickDoor(int32_t door) {
     BasePlayer* seat = SeatOf(table_, InfoMain::Uid);
-    if (!seat || indexmuccuoc < 1 || indexmuccuoc > 4) return;
+    if (!seat || indexmuccuoc < 1 || static_cast<size_t>(indexmuccuoc) > Levels()) return;
     const int64_t stake = tiencuoc[static_cast<size_t>(indexmuccuoc - 1)];
     if (seat->Gold < stake) {
         Notice("tiendatkhongdu");
@@ -126,7 +138,7 @@ void BetFlows::EventBet(const linklib::Params& p) {
     Door* door = FindDoor(value);
     if (!door) return;
     core::SoundController::PlaySound(description_.betSound);
-    SetText(door->total, Money(total));
+    WriteTotal(*door, Money(total));
     if (engine::Node* chip = DrawChip(*door, {})) {
         DressChip(*chip, ChipSprite(stake), chip->depth);
         ToolTranform::TweenObject(*chip, start, LandingPoint(*door), description_.betSeconds);
@@ -162,7 +174,7 @@ void BetFlows::ResponseBet(const linklib::Params& p) {
         InfoMain::SoTien = gold;
         return;
     }
-    SetText(door->total, Money(total));
+    WriteTotal(*door, Money(total));
     SetText(door->own, Money(stake));
     Show(door->own, true);
     // The own total only grows with what was staked: a stake below 0 from the server takes nothing off
@@ -198,7 +210,7 @@ void BetFlows::ClickGapDoi() {
 }
 
 void BetFlows::EventReBet(const linklib::Params& p) {
-    const BetKeys& k = description_.keys;
+    const BetKeys& k = ListKeys();
     MessageCheck check("EventReBet", p);
     const auto who = check.Need<int32_t>(k.bettor);
     const auto doors = check.Doors(k.doors, description_.doorWidth);
@@ -220,7 +232,8 @@ void BetFlows::EventReBet(const linklib::Params& p) {
     for (size_t i = 0; i < doors.size(); ++i) {
         Door* door = FindDoor(doors[i]);
         if (!door) continue;
-        SetText(door->total, Money(left[i]));
+        WriteTotal(*door,
+                   left[i] == 0 && description_.emptyTotalWhenNothingLeft ? std::string{} : Money(left[i]));
         const ChipRun run = WithdrawRun(door->chips.Shown(), back[i], left[i]);
         for (int c = run.begin; c < run.end; ++c) {
             engine::Node* chip = door->chips.At(c);
@@ -235,17 +248,23 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
         Notice("tiendatkhongdu");
         return;
     }
-    const BetKeys& k = description_.keys;
+    const BetKeys& k = ListKeys();
+    const bool byDoors = description_.doubleTotalsFollowDoors;
     MessageCheck check("ResponseDoubleBet", p);
     const auto doors = check.Doors(k.doors, description_.doorWidth);
-    const auto totals = check.NeedArray<int64_t>(k.totals, description_.doubleOrder.size());
+    const auto totals =
+        check.NeedArray<int64_t>(k.totals, byDoors ? doors.size() : description_.doubleOrder.size());
     const auto own = check.NeedArray<int64_t>(k.amounts, doors.size());
     const auto gold = check.Need<int64_t>(k.gold);
     if (!check.Ok()) return;
 
-    if (BasePlayer* seat = SeatOf(table_, InfoMain::Uid)) seat->SetGold(gold);
-    for (size_t i = 0; i < description_.doubleOrder.size(); ++i)
-        if (Door* door = FindDoor(description_.doubleOrder[i])) SetText(door->total, Money(totals[i]));
+    BasePlayer* mine = SeatOf(table_, InfoMain::Uid);
+    // The quick tables draw a double only on the own seat.
+    if (byDoors && !mine) return;
+    if (mine) mine->SetGold(gold);
+    if (!byDoors)
+        for (size_t i = 0; i < description_.doubleOrder.size(); ++i)
+            if (Door* door = FindDoor(description_.doubleOrder[i])) SetText(door->total, Money(totals[i]));
     InfoMain::SoTien = gold;
     // Without a seat (no behaviour is fixed for it) the chips start where a seatless player's do.
     const engine::Vec3 start = PlayerPoint(InfoMain::Uid);
@@ -255,6 +274,7 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
         if (!door) continue;
         SetText(door->own, Money(own[j]));
         if (own[j] < 1) continue;
+        if (byDoors) WriteTotal(*door, Money(totals[j]));
         // One to four chips of random levels: only the labels carry the amounts.
         for (int n = 0; n < random_.Whole(1, 5); ++n) {
             if (description_.extraSoundDoor == door->spec.value)
@@ -269,17 +289,19 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
 }
 
 void BetFlows::EventDoubleBet(const linklib::Params& p) {
-    const BetKeys& k = description_.keys;
+    const BetKeys& k = ListKeys();
+    const bool byDoors = description_.doubleTotalsFollowDoors;
     MessageCheck check("EventDoubleBet", p);
     const auto who = check.Need<int32_t>(k.bettor);
-    const auto totals = check.NeedArray<int64_t>(k.totals, description_.doubleOrder.size());
+    const auto doors = byDoors ? check.Doors(k.doors, description_.doorWidth) : description_.doubleOrder;
+    const auto totals = check.NeedArray<int64_t>(k.totals, doors.size());
     const auto gold = check.Need<int64_t>(k.gold);
     if (!check.Ok()) return;
 
     if (BasePlayer* seat = SeatOf(table_, who)) seat->SetGold(gold);
     if (who == InfoMain::Uid) InfoMain::SoTien = gold;
-    for (size_t i = 0; i < description_.doubleOrder.size(); ++i)
-        if (Door* door = FindDoor(description_.doubleOrder[i])) SetText(door->total, Money(totals[i]));
+    for (size_t i = 0; i < doors.size(); ++i)
+        if (Door* door = FindDoor(doors[i])) WriteTotal(*door, Money(totals[i]));
 }
 
 void BetFlows::ResetRound() {

@@ -52,8 +52,11 @@ class BetFlows {
     // description gives a fixed point.
     void SetNoSeatNode(engine::Node* node) { noSeatNode_ = node; }
 
-    // ---- the chip levels: four stakes, the chosen level 1 to 4
-    std::array<int64_t, 4> tiencuoc{};
+    // ---- the chip levels: four or five stakes (as many as the description's chip faces), the chosen
+    // level from 1
+    static constexpr size_t kMaxLevels = 5;
+    std::array<int64_t, kMaxLevels> tiencuoc{};
+    size_t Levels() const;
     int indexmuccuoc = 1;
     // The own staked total of the round; 0 means no accepted bet (the two buttons then refuse).
     int64_t TongTienNCDatCua = 0;
@@ -83,6 +86,10 @@ class BetFlows {
 
   private:
     void Notice(const std::string& key) const;
+    void WriteTotal(Door& door, const std::string& text) const;
+    const BetKeys& ListKeys() const {
+        return description_.listKeys ? *description_.listKeys : description_.keys;
+    }
     engine::Node* DrawChip(Door& door, const std::string& name);
 
     BaseTable& table_;

@@ -49,12 +49,21 @@ struct DoorSpec {
 struct BetTableDescription {
     std::string name;  // for log lines
     BetKeys keys;
+    // The keys of the withdrawal and the double when they differ from those of a bet.
+    std::optional<BetKeys> listKeys;
+    // The totals of a double follow the message's doors (else every door in doubleOrder).
+    bool doubleTotalsFollowDoors = false;
+    // A door's total label is shown whenever a message writes it (a table whose round reset hides it).
+    bool showTotalOnWrite = false;
+    // A withdrawal that leaves nothing on a door writes an empty total (else "0").
+    bool emptyTotalWhenNothingLeft = false;
     DoorWidth doorWidth = DoorWidth::Byte;
     MoneyFormat money = MoneyFormat::KMB;
     std::vector<DoorSpec> doors;
     // The doors in the order of the totals array of a double (every door's total).
     std::vector<int32_t> doubleOrder;
-    std::array<std::string, 4> chipSprites;
+    // One chip face per chip level (four or five levels).
+    std::vector<std::string> chipSprites;
     // Result code of an own bet -> the text; an Ok result is 0 and shows nothing.
     std::map<uint8_t, RefusalText> refusals;
     RefusalText otherRefusal{"kphaithoigiandatcuoc"};

@@ -25,13 +25,21 @@ class HistoryStrip {
     // The picture of a value's item.
     using Picture = std::function<std::string(int32_t value)>;
 
+    // Where the item at an index (oldest 0) lies in the parent's space: a grid, or a line.
+    using Placement = std::function<engine::Vec3(size_t index)>;
+
     HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap, engine::Vec3 spacing,
+                 Picture picture);
+    HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap, Placement placement,
                  Picture picture);
 
     // Adds the newest item at the end; a full strip reuses its oldest item for it.
     void Append(int32_t value);
     // The strip of the last `cap` of `values` (oldest first).
     void Rebuild(std::span<const int32_t> values);
+    // The strip of every one of `values`, even beyond the cap: the strip then keeps that size (each append
+    // drops the oldest) until a rebuild of fewer values brings the cap back.
+    void RebuildKeepingAll(std::span<const int32_t> values);
     void Clear();
 
     size_t Size() const { return items_.size(); }
@@ -52,7 +60,8 @@ class HistoryStrip {
     engine::Node& parent_;
     const engine::Node& template_;
     size_t cap_;
-    engine::Vec3 spacing_;
+    size_t baseCap_;
+    Placement placement_;
     Picture picture_;
     std::deque<Entry> items_;
     std::vector<engine::Node*> spare_;
