@@ -9,6 +9,7 @@
 #include "games/maubinh/CodeGameMauBinh.h"
 #include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
+#include "games/quick/RegisterQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/threecard/ThreeCardController.h"
@@ -35,6 +36,7 @@ class MainGameControllerTest : public LobbyFixture {
         maubinh::InstallMauBinh();
         boogyi::InstallBoogyi();
         xocdia::InstallXocDia();
+        quick::RegisterQuickComponents();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -126,7 +128,8 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         // A game with a board of its own (poker, Lieng, the three-card games, Xoc Dia) has no stand-in name
         // to show.
         const bool ownBoard = game == G::GPoker || game == G::GLieng || game == G::GBaCay ||
-                              game == G::GBaiCao || game == G::GXocDia || game == G::GKenXocDia;
+                              game == G::GBaiCao || game == G::GXocDia || game == G::GKenXocDia ||
+                              game == G::GCaoThap;
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),

@@ -20,7 +20,6 @@ using table::parts::Find;
 
 namespace {
 
-constexpr int32_t kLastCard = 51;
 constexpr int32_t kNoCard = -1;
 
 QuickDoor Door(CuaCaoThap door, const char* name, int xFrom, int xTo) {
@@ -68,7 +67,6 @@ QuickTableSpec HighLowController::Describe() {
 HighLowController::HighLowController() : QuickTable(Describe()) {}
 
 std::string HighLowController::CardSprite(int32_t code) {
-    if (code < 0 || code > kLastCard) return "Back";
     return core::Class_LaBai(core::EnumGameId::GCaoThap, code, 0).SpriteName();
 }
 

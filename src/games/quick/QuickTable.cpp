@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
@@ -487,6 +488,10 @@ engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, Qui
     co_await engine::Wait(waits[3]);
 
     for (const auto& chip : ListChipCuoc->Children()) chip->SetActive(false);
+    // An amount label without its own fading goes with the round's chips.
+    for (table::BasePlayer* seat : Seats())
+        if (seat->hieuUngTraTien && !seat->hieuUngTraTien->GetComponent<table::TweenMoney>())
+            seat->hieuUngTraTien->SetActive(false);
     ResetDoors();
     run.Finish();
 }
@@ -498,12 +503,14 @@ void QuickTable::PlayResultGold(const QuickResult& result) {
             core::SoundController::PlaySound(won > 0 ? "Thang" : "Thua", 1, 1);
         table::BasePlayer* seat = result.ids[j] < 0 ? nullptr : FindPlayerById(result.ids[j]);
         if (!seat || won == 0) continue;
-        if (seat->hieuUngTraTien) {
-            seat->hieuUngTraTien->SetActive(true);
-            if (auto* money = seat->hieuUngTraTien->GetComponent<table::TweenMoney>()) {
-                if (money->lblValue) money->lblValue->SetColor(kYellow);
+        if (engine::Node* effect = seat->hieuUngTraTien) {
+            effect->SetActive(true);
+            ui::Label* value = Find<ui::Label>(*effect, "lblValue");
+            if (value) value->SetColor(kYellow);
+            if (auto* money = effect->GetComponent<table::TweenMoney>())
                 money->RunEffect(won, seat->node().WorldPosition(), false);
-            }
+            else if (value)
+                value->SetText(won > 0 ? "+" + Money(won) : "-" + Money(won == INT64_MIN ? INT64_MAX : -won));
         }
         if (won > 0) seat->setWinLight();
     }

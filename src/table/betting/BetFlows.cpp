@@ -258,10 +258,7 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
     const auto gold = check.Need<int64_t>(k.gold);
     if (!check.Ok()) return;
 
-    BasePlayer* mine = SeatOf(table_, InfoMain::Uid);
-    // The quick tables draw a double only on the own seat.
-    if (byDoors && !mine) return;
-    if (mine) mine->SetGold(gold);
+    if (BasePlayer* seat = SeatOf(table_, InfoMain::Uid)) seat->SetGold(gold);
     if (!byDoors)
         for (size_t i = 0; i < description_.doubleOrder.size(); ++i)
             if (Door* door = FindDoor(description_.doubleOrder[i])) SetText(door->total, Money(totals[i]));
