@@ -10,6 +10,7 @@
 #include "games/maubinh/CodeGameMauBinh.h"
 #include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
+#include "games/quick/RegisterQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/threecard/ThreeCardController.h"
@@ -37,6 +38,7 @@ class MainGameControllerTest : public LobbyFixture {
         boogyi::InstallBoogyi();
         xocdia::InstallXocDia();
         baccarat::InstallBaccarat();
+        quick::RegisterQuickComponents();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -126,10 +128,10 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
         // A game with a board of its own (poker, Lieng, Hong Kong poker, the three-card games, Xoc Dia,
-        // Baccarat) has no stand-in name to show.
+        // Baccarat, High/Low) has no stand-in name to show.
         const bool ownBoard = game == G::GPoker || game == G::GLieng || game == G::GXiTo ||
                               game == G::GBaCay || game == G::GBaiCao || game == G::GXocDia ||
-                              game == G::GKenXocDia || game == G::GBaccarat;
+                              game == G::GKenXocDia || game == G::GBaccarat || game == G::GCaoThap;
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
