@@ -123,10 +123,11 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        // A game with a board of its own (poker, Lieng, the three-card games, Xoc Dia) has no stand-in name
-        // to show.
+        // A game with a board of its own (poker, Lieng, the three-card games, Xoc Dia, ChiAt) has no stand-in
+        // name to show.
         const bool ownBoard = game == G::GPoker || game == G::GLieng || game == G::GBaCay ||
-                              game == G::GBaiCao || game == G::GXocDia || game == G::GKenXocDia;
+                              game == G::GBaiCao || game == G::GXocDia || game == G::GKenXocDia ||
+                              game == G::GMauBinhChiAt;
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),
