@@ -51,6 +51,12 @@ class MauBinhChiAtTableTest : public MauBinhTableFixture {
     }
     CodeGameMauBinhChiAt* chiAt = nullptr;
 
+    // `text` is on the toast, or waits there behind the one shown.
+    bool Toasted(const std::string& text) {
+        auto& toast = *core::GlobalController::instance->panelPopupToast;
+        return toast.Text() == text ||
+               std::find(toast.queue.begin(), toast.queue.end(), text) != toast.queue.end();
+    }
     bool PopupShown() const { return Shown(chiAt->PanelToiTrang); }
     std::string PopupText() const { return Text(chiAt->PanelToiTrang->lblToiTrang); }
     // Me and Bao (7) arranging, the own hand dealt as an instant win of `kind`, declared or not.
@@ -244,7 +250,7 @@ TEST_F(MauBinhChiAtTableTest, ADeclarationSendsThePanelsRowsAndItsConfirmationFi
 
     // Refused: the player is told, and nothing else changes.
     DispatchResponse(172, Params{}, 3);
-    EXPECT_EQ(ToastText(), Loc("baobinhthatbai"));
+    EXPECT_TRUE(Toasted(Loc("baobinhthatbai")));
     EXPECT_EQ(chiAt->kieuToiTrang(), Kind::None);
     EXPECT_FALSE(Shown(SeatOf(kMe).lblToiTrang));
     EXPECT_FALSE(PanelShown());
