@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/format/ToolFormat.h"
+#include "core/widgets/SkeletonAnimation.h"
 #include "games/maubinh/ArrangeMauBinhChiAtController.h"
 #include "games/maubinh/InstantWinMauBinhController.h"
 #include "games/maubinh/MauBinhTableFixture.h"
@@ -119,6 +120,18 @@ TEST_F(MauBinhChiAtTableTest, TheTableIsGameTwentyEightWithItsOwnPanelTellingIt)
     EXPECT_FALSE(PopupShown());
     EXPECT_FALSE(Shown(chiAt->btnBaoBinh));
     EXPECT_EQ(chiAt->kieuToiTrang(), Kind::None);
+    // The popup's skeletal animation starts over each time the popup shows.
+    maubinh::InstantWinMauBinhController& popup = *chiAt->PanelToiTrang;
+    popup.SetInstantWin("first");
+    ASSERT_NE(popup.aniRongBay, nullptr);
+    Run(0.5, kFrame);
+    EXPECT_GT(popup.aniRongBay->Elapsed(), 0.4);
+    popup.SetInstantWin("second");
+    EXPECT_TRUE(popup.aniRongBay->IsPlaying());
+    EXPECT_EQ(popup.aniRongBay->Elapsed(), 0);
+    EXPECT_EQ(PopupText(), "second");
+    popup.Dong();
+    EXPECT_FALSE(PopupShown());
     // A message of code 170 has no handler here.
     Dispatch(170, Params{{1, Ids{kMe}}});
     DispatchResponse(170, Params{{1, Ids{kMe}}});
