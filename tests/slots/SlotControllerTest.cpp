@@ -15,6 +15,7 @@ namespace {
 
 using core::EnumGameId;
 using dispatch_test::Event;
+using dispatch_test::Response;
 using linklib::Params;
 using linklib::Value;
 
@@ -198,6 +199,23 @@ TEST_F(SlotControllerTest, TheBonusBarStaysEmptyUntilTheEntryStatesWhatOpensTheB
     bar->SetProgressBonusTangDan();
     EXPECT_EQ(Text(bar->lblProBonus), "3/5");
     EXPECT_FLOAT_EQ(bar->progressBonus->Value(), 0.6f);
+}
+
+TEST_F(SlotControllerTest, TheNewMailBadgeShowsTheUnreadCountAtEntryAndFollowsTheServersCount) {
+    core::SaveData::GetInstance().countThu = 2;
+    OpenTayDuKy();
+    ASSERT_NE(bar->thumoi, nullptr);
+    EXPECT_TRUE(bar->thumoi->ActiveSelf());
+    EXPECT_EQ(bar->lblSoEmail->Text(), "2");
+    auto count = [](Params p) { net::ReciveFromServer::parse(Response(81, 0, std::move(p))); };
+    count(Params{{1, Value(int32_t{0})}});
+    EXPECT_FALSE(bar->thumoi->ActiveSelf());
+    count(Params{{1, Value(int32_t{5})}});
+    EXPECT_TRUE(bar->thumoi->ActiveSelf());
+    EXPECT_EQ(bar->lblSoEmail->Text(), "5");
+    count(Params{{1, Value(std::string("7"))}});  // unreadable: the badge stays as it was
+    EXPECT_EQ(bar->lblSoEmail->Text(), "5");
+    core::SaveData::GetInstance().countThu = 0;
 }
 
 TEST_F(SlotControllerTest, AnotherPlayersJackpotInThisGameShowsItsBannerNineSeconds) {

@@ -63,6 +63,8 @@ class SlotControllerPort {
   public:
     virtual ~SlotControllerPort() = default;
     virtual bool isSpinning() const = 0;
+    // The new-mail badge of the slot screen's bar.
+    virtual void HienThiThuMoi(int /*count*/) {}
 
     // The open slot screen installs itself; null when none is open.
     static SlotControllerPort* Instance() { return instance; }

@@ -9,6 +9,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/ports/HallPanels.h"
 #include "core/ports/ShopPorts.h"
+#include "core/ports/SlotPorts.h"
 #include "net/HanhDong.h"
 #include "net/link/NetworkConnection.h"
 #include "net/receive/DispatchTools.h"
@@ -249,6 +250,9 @@ bool ProfileResponse(int32_t code, const OperationResponse& response, uint8_t st
             return true;
         case H::CoThuMoi:
             CounterResponse(code, p, save.countThu, &core::HallScreenPort::UpdateNewMail);
+            // An open slot screen has a badge of its own.
+            if (auto* slot = core::SlotControllerPort::Instance(); slot && p.TryGetInt(1))
+                slot->HienThiThuMoi(save.countThu);
             return true;
         case H::NhapGiftCode:
             NhapGiftCode(response);

@@ -194,6 +194,7 @@ void SlotController::Start() {
         if (JackpotChoiceOps* choice = ChoiceOn(panel))
             choice->SetMoney(Data::TienMinor, Data::TienMajor, Data::TienGrand);
     if (PanelChonMucCuocJackPot) PanelChonMucCuocJackPot->SetActive(true);
+    HienThiThuMoi(core::SaveData::GetInstance().countThu);
 }
 
 void SlotController::OnDestroy() {

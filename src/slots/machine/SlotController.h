@@ -157,7 +157,7 @@ class SlotController : public engine::Component, public SlotControllerOps, publi
     engine::Node* BonusProgressTarget() const override;
     void SettleStake(bool giveBack) override;
     void XemPiggy(const linklib::OperationResponse& answer) override;
-    void HienThiThuMoi(int count);
+    void HienThiThuMoi(int count) override;
     // Shows or hides the gold label's coin effect, restarting it when shown.
     void ShowHieuUngNhayTien(bool show);
     // Whether a spin now costs nothing: gifted-spin mode with gifted spins held, or free spins left.
