@@ -239,6 +239,9 @@ TEST_F(BaccaratRoundTest, OwnWinningsAboveZeroPlayTheWinSoundAndOtherwiseTheLoss
         EXPECT_EQ(Played(c.sound), 1u);
         EXPECT_EQ(Played(c.win > 0 ? "Thua" : "Thang"), 0u);
         EXPECT_EQ(core::InfoMain::SoTien, 7777);
+        // The own seat: a money effect for any amount but 0, the win light only for a win.
+        EXPECT_EQ(Shown(SeatOf(kMe)->hieuUngTraTien), c.win != 0);
+        EXPECT_EQ(Shown(SeatOf(kMe)->winLight), c.win > 0);
         Run(1.1);
     }
 }
