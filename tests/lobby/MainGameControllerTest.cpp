@@ -2,6 +2,9 @@
 // table, the current table, the way back from a table, the arrival popups and the top-up results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
 #include "games/baccarat/InstallBaccarat.h"
@@ -10,6 +13,7 @@
 #include "games/maubinh/CodeGameMauBinh.h"
 #include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
+#include "games/quick/RegisterQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/threecard/ThreeCardController.h"
@@ -28,6 +32,12 @@ using namespace lobby_test;
 using core::EnumGameId;
 using G = core::EnumGameId;
 
+// The games whose boards are their own (one a line, so that each new board adds a line).
+constexpr G kOwnBoards[] = {
+    G::GPoker,  G::GLieng,     G::GXiTo,     G::GBaCay,   G::GBaiCao,
+    G::GXocDia, G::GKenXocDia, G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt,
+};
+
 class MainGameControllerTest : public LobbyFixture {
   protected:
     void SetUp() override {
@@ -37,6 +47,7 @@ class MainGameControllerTest : public LobbyFixture {
         boogyi::InstallBoogyi();
         xocdia::InstallXocDia();
         baccarat::InstallBaccarat();
+        quick::RegisterQuickComponents();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };
@@ -125,11 +136,9 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->node().Name(), resource);
         EXPECT_EQ(board->GameId, game);
-        // A game with a board of its own (poker, Lieng, Hong Kong poker, the three-card games, Xoc Dia,
-        // Baccarat) has no stand-in name to show.
-        const bool ownBoard = game == G::GPoker || game == G::GLieng || game == G::GXiTo ||
-                              game == G::GBaCay || game == G::GBaiCao || game == G::GXocDia ||
-                              game == G::GKenXocDia || game == G::GBaccarat;
+        // A game with a board of its own has no stand-in name to show.
+        const bool ownBoard =
+            std::find(std::begin(kOwnBoards), std::end(kOwnBoards), game) != std::end(kOwnBoards);
         EXPECT_EQ(board->node().GetComponent<lobby::StandInBoard>() == nullptr, ownBoard);
         if (!ownBoard) {
             EXPECT_EQ(TextOf(board->node().Path() + "/lblTenGame"),

@@ -198,9 +198,14 @@ TEST_F(SlotFeaturesTest, ABigBonusWinIsCreditedOnceWhenItsEffectEndsOrAtOnceWhen
         Run(1, kFrame);
         EXPECT_EQ(core::InfoMain::SoTien, gold);
         if (tapped) {
+            Run(0.5, kFrame);  // the count (and its clip) under way
             M().ClickTatBigMegaWin();
             EXPECT_EQ(core::InfoMain::SoTien, gold + 2000);
             EXPECT_FALSE(bar->Panel_HieuUngWin->ActiveSelf());
+            // The tap cuts the count short, its clip with it.
+            size_t counting = 0;
+            for (const auto& v : audio.audio->voices) counting += v.clip == "CoinCounting" && v.playing;
+            EXPECT_EQ(counting, 0u);
         } else {
             Run(effect - 1 - 0.1, kFrame);
             EXPECT_EQ(core::InfoMain::SoTien, gold);

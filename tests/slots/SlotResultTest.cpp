@@ -130,8 +130,16 @@ TEST_F(SlotResultTest, ABigWinCountsUpOnItsLabelAndItsEffectStaysSixSeconds) {
     Run(1.0 + 1.0, kFrame);  // halfway along the move, a quarter into the count
     EXPECT_NEAR(label.node().localPosition.y, -340, 6) << label.node().localPosition.y;
     EXPECT_NEAR(M().tweenbigwin, 2500, 100) << M().tweenbigwin;
+    // The counting clip runs through the count and stops at its end, when "CountingEnd" plays.
+    auto counting = [&] {
+        for (const auto& v : audio.audio->voices)
+            if (v.clip == "CoinCounting") return v.playing ? 1 : 0;
+        return -1;
+    };
+    EXPECT_EQ(counting(), 1);
     Run(3.0, kFrame);  // 5 s after the effect showed: the count is over
     EXPECT_EQ(label.Text(), "10,000");
+    EXPECT_EQ(counting(), 0);
     EXPECT_FLOAT_EQ(label.node().localPosition.y, -180);
     EXPECT_TRUE(bar->Panel_HieuUngWin->ActiveSelf());
     Run(1.0, kFrame);

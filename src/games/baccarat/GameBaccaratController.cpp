@@ -173,9 +173,9 @@ void GameBaccaratController::Awake() {
                                                        random);
     for (const DoorParts& door : doors)
         flows->BindDoor(static_cast<int32_t>(door.door), door.total, door.own);
-    road = std::make_unique<table::betting::HistoryStrip>(*GridLichSu, *prefabLichSuBaccarat, kRoadCells,
-                                                          engine::Vec3{0, -kRoadCell, 0}, RoadPicture);
-    road->SetColumns(kRoadRows, {kRoadCell, 0, 0});
+    road = std::make_unique<table::betting::HistoryStrip>(
+        *GridLichSu, *prefabLichSuBaccarat, kRoadCells,
+        table::betting::HistoryStrip::Columns(kRoadRows, {0, -kRoadCell, 0}, {kRoadCell, 0, 0}), RoadPicture);
 
     seats.Bind({.people = LblTongSoNguoiChoi,
                 .sitDown = BtnNgoiXuong,

@@ -63,14 +63,13 @@ T At(const std::vector<T>& values, size_t i, T fallback) {
     return i < values.size() ? values[i] : fallback;
 }
 
-// A row's points as the results box shows them.
-std::string RowPoints(int32_t points) {
-    return MauBinhSeatTexts::CountText(points < 0 ? "KQChiAm" : "KQChiDuong", points);
-}
-
 }  // namespace
 
 CodeGameMauBinh::~CodeGameMauBinh() = default;
+
+std::string CodeGameMauBinh::ResultValueText(int32_t value, int32_t positiveFrom) {
+    return MauBinhSeatTexts::CountText(value < positiveFrom ? "KQChiAm" : "KQChiDuong", value);
+}
 
 bool CodeGameMauBinh::Listed(const std::vector<int32_t>& ids, int32_t uid) {
     return std::find(ids.begin(), ids.end(), uid) != ids.end();
@@ -92,7 +91,7 @@ void CodeGameMauBinh::FindMyParts() {
     myPartsFound_ = true;
     using table::parts::Find;
     engine::Node& n = node();
-    dongHoDemNguoc = Find<core::ClockController>(n, "dongHoDemNguoc");
+    dongHoDemNguoc = Find<core::ClockController>(n, variant_.clockName);
     btnBinhLai = n.FindDeep("btnBinhLai");
     goTinhKQ = n.FindDeep("goTinhKQ");
     for (size_t i = 0; i < 3; ++i) {
@@ -119,7 +118,7 @@ void CodeGameMauBinh::FindMyParts() {
     lbltimeArrange = Find<ui::Label>(n, "lbltimeArrange");
     if (btnBinhLai)
         if (auto* tap = btnBinhLai->GetComponent<ui::Button>()) tap->onClick.Add([this] { ClickBinhLai(); });
-    if (engine::Node* panel = engine::Resources::Instantiate("Panel_XepBaiMauBinh", n)) {
+    if (engine::Node* panel = engine::Resources::Instantiate(variant_.panelTemplate, n)) {
         _arrangeObj = panel->GetComponent<XepBaiMauBinhController>();
         if (engine::Node* clock = n.FindDeep("DongHoXepBai")) clock->SetParent(panel);
         // The panel is drawn over the table it belongs to, whatever depth its template was given.
@@ -133,7 +132,7 @@ void CodeGameMauBinh::FindMyParts() {
 
 void CodeGameMauBinh::Awake() {
     table::BaseTable::Awake();
-    GameId = core::EnumGameId::GMauBinh;
+    GameId = variant_.game;
     FindMyParts();
     if (auto* screen = table::GameScreenPort::Current(); screen && !banChoiTongQuan)
         banChoiTongQuan = screen->BackGround();
@@ -351,12 +350,13 @@ void CodeGameMauBinh::RestoreResults(const Params& p, const std::vector<int32_t>
         Show(goTinhKQ, true);
         for (size_t k = 0; k < points.size() && k < lblkqchi.size(); ++k) {
             if (lblkqchi[k]) {
-                lblkqchi[k]->SetText(RowPoints(points[k]));
+                lblkqchi[k]->SetText(ResultValueText(points[k], 0));
                 lblkqchi[k]->node().SetActive(true);
             }
             if (lblTDchi[k]) {
                 // Numbered by index here: the comparison that would number them by row was not seen.
-                lblTDchi[k]->SetText(MauBinhSeatTexts::CountText("sochi", static_cast<int64_t>(k) + 1) + ":");
+                lblTDchi[k]->SetText(MauBinhSeatTexts::CountText("sochi", static_cast<int64_t>(k) + 1) +
+                                     variant_.restoredTitleEnd);
                 lblTDchi[k]->node().SetActive(true);
             }
         }
@@ -532,6 +532,7 @@ void CodeGameMauBinh::ResponseXepBaiMauBinh(const linklib::OperationResponse& re
         seat->lblKieuBai->node().localPosition = {195, -55, 0};
         if (seat->sprnenkieubai) seat->sprnenkieubai->SetSpriteName("nendiemdenksao");
         seat->lblKieuBai->node().SetActive(true);
+        OwnFoulShown(*seat);
     } else {
         seat->lblKieuBai->node().SetActive(false);
     }

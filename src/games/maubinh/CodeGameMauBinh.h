@@ -55,7 +55,7 @@ class CodeGameMauBinh : public table::BaseTable {
     static constexpr int32_t kPlaceholderCard = 1;
     static constexpr int kPanelAboveTable = 10;  // draw depth of the arranging panel over the table's
 
-    CodeGameMauBinh() = default;
+    CodeGameMauBinh() : CodeGameMauBinh(kPlain) {}
     ~CodeGameMauBinh() override;
 
     // ---- parts
@@ -92,14 +92,14 @@ class CodeGameMauBinh : public table::BaseTable {
     MauBinhPlayer* MySeat() const;
 
     // ---- operations
-    void ClickBinhLai();
+    virtual void ClickBinhLai();
     void Setshowwin(bool on);
     void ResetBanChoi();
-    void AnKetQuaChi();
+    virtual void AnKetQuaChi();
     void DungHieuUngKetQua();
-    void DemNguocVanMoi(int32_t seconds);
+    virtual void DemNguocVanMoi(int32_t seconds);
     // -1 stops: the table clock hides and the panel clock stops on the next frame.
-    void DemNguocXepBai(int32_t seconds);
+    virtual void DemNguocXepBai(int32_t seconds);
     TrangThaiNguoiChoi TrangThaiGheTrong() const;
     // Shows or hides the arranging panel.
     void ShowPanel(bool shown);
@@ -114,6 +114,9 @@ class CodeGameMauBinh : public table::BaseTable {
         bool choxepbai = true;
         uint8_t kieutoitrang = 0;
     };
+    // A value of the own results box: "KQChiAm" below `positiveFrom`, else "KQChiDuong" (a row of the
+    // comparison is positive from 0, a total from 1).
+    static std::string ResultValueText(int32_t value, int32_t positiveFrom);
     engine::Routine HieuUngChiaBai(bool effect, Deal deal);
 
     using Hands = std::vector<std::vector<int32_t>>;
@@ -166,6 +169,39 @@ class CodeGameMauBinh : public table::BaseTable {
     void EventEarlyWin(const linklib::EventData& event) override;
 
   protected:
+    // What tells the two tables of this game apart as data.
+    struct TableVariant {
+        core::EnumGameId game;
+        const char* panelTemplate;     // the arranging panel's template
+        const char* clockName;         // the table clock's part
+        const char* rowTitleKey;       // the central title of the row being compared
+        const char* restoredTitleEnd;  // after a row's title when a joined round's results are restored
+        bool scoopAtEnd;               // the end of a round shows the scoop (keys 6 and 7)
+    };
+    static constexpr TableVariant kPlain{
+        core::EnumGameId::GMauBinh, "Panel_XepBaiMauBinh", "dongHoDemNguoc", "sochiinhoa", ":", true};
+    explicit CodeGameMauBinh(TableVariant variant) : variant_(variant) {}
+
+    // ---- steps a variant changes
+    // The own hand after its thirteenth card and the short wait.
+    virtual void OwnHandDealt(MauBinhPlayer& mine, const Deal& deal);
+    // A round joined while the own hand is an instant win that needs no arranging.
+    virtual void OwnInstantWinRestored(MauBinhPlayer& mine, const Deal& deal);
+    // The own seat's foul label has just been shown, before the results.
+    virtual void OwnFoulShown(MauBinhPlayer& /*mine*/) {}
+    // An instant-win seat of the results has just been given its kind.
+    virtual void InstantWinShown(MauBinhPlayer& /*seat*/) {}
+    // The own line of compared row `row` has just been written.
+    virtual void OwnRowShown(size_t /*row*/) {}
+    // The own final result has just been shown on the own seat.
+    virtual void OwnFinalShown(int32_t /*total*/) {}
+    // The routine of a results answer.
+    virtual engine::Routine ResultRoutine(std::vector<TinhKQMauBinh> records, std::vector<int32_t> ids,
+                                          Hands rows1, Hands rows2, Hands rows3,
+                                          std::vector<int32_t> ownPoints, const linklib::Params& message);
+    // The routine of an early win.
+    virtual engine::Routine EarlyWinRoutine(EarlyWin win, const linklib::Params& message);
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -179,7 +215,8 @@ class CodeGameMauBinh : public table::BaseTable {
     // Stops the deal when it runs; a stopped deal takes its flying and pending cards with it.
     void StopDeal();
 
-  private:
+    // The last step of an early win: the gold, the dealt cards gone, the own player waits, the clear-up.
+    void EndEarlyWin(const EarlyWin& win);
     void FindMyParts();
     double Now() const;
     // The first step of a deal or restore, which runs at once.
@@ -197,14 +234,19 @@ class CodeGameMauBinh : public table::BaseTable {
     void CentralEffect(table::HieuUng kind, int64_t amount, engine::Vec3 from = {}, engine::Vec3 to = {});
     // A voice "Thang1".."Thang8" or "Thua1".."Thua3".
     void PlayVoice(bool win);
-    // The scoop shown by the end of a round and the early win; `gold` is the receiver's.
-    void ShowScoop(const std::vector<int32_t>& ids, int32_t scooper, int32_t factor, int64_t gold);
+    // The scoop shown by the end of a round and the early win; `gold` is the receiver's, `lostClip` the
+    // sound list's clip of a receiver scooped by another.
+    static constexpr size_t kOwnScoopedClip = 12;
+    void ShowScoop(const std::vector<int32_t>& ids, int32_t scooper, int32_t factor, int64_t gold,
+                   size_t lostClip = kOwnScoopedClip);
     // The receiver's own gain: its voice and, without a scoop, the central effect. True when the central
     // effect showed the amount (the seat then shows none).
     bool ShowOwnGain(int64_t gold, bool scoop);
     // The final result of entry j of a round's end.
     void FinalResult(const RoundEnd& end, size_t j);
 
+  private:
+    TableVariant variant_;
     std::mt19937 voices_{std::random_device{}()};
     bool dealStarted_ = false;
 

@@ -41,6 +41,19 @@ void CodeGameMauBinh::HandRowsToPanel(MauBinhPlayer& mine, const Deal& deal) {
     mine.baichi3 = deal.baichi3;
 }
 
+void CodeGameMauBinh::OwnInstantWinRestored(MauBinhPlayer& mine, const Deal& deal) {
+    mine.SetTextName(mine.TenHienThi);
+    mine.SetKieuToiTrangMauBinh(static_cast<KieuToiTrangMauBinh>(deal.kieutoitrang));
+    ShowPanel(false);
+    Show(btnBinhLai, false);
+}
+
+void CodeGameMauBinh::OwnHandDealt(MauBinhPlayer& mine, const Deal& deal) {
+    if (!deal.choxepbai) return OwnInstantWinRestored(mine, deal);
+    core::SoundController::PlaySound("ChonBai", 1, 1);
+    HandRowsToPanel(mine, deal);
+}
+
 void CodeGameMauBinh::LayOutHands(bool effect, const Deal& deal) {
     static const std::vector<int32_t> kThree(3, kPlaceholderCard), kFive(5, kPlaceholderCard);
     for (size_t i = 0; i < deal.dsidnc.size(); ++i) {
@@ -81,18 +94,14 @@ void CodeGameMauBinh::LayOutHands(bool effect, const Deal& deal) {
             if (seat->lblKieuBai) {
                 if (foul) seat->lblKieuBai->SetText(ui::Localization::Get("Lung"));
                 seat->lblKieuBai->node().SetActive(foul);
+                if (foul) OwnFoulShown(*seat);
             }
         } else if (arranged == 0) {
             ShowPanel(true);
             core::SoundController::PlaySound("ChonBai", 1, 1);
             Show(btnBinhLai, false);
         }
-        if (!deal.choxepbai) {
-            seat->SetTextName(seat->TenHienThi);
-            seat->SetKieuToiTrangMauBinh(static_cast<KieuToiTrangMauBinh>(deal.kieutoitrang));
-            ShowPanel(false);
-            Show(btnBinhLai, false);
-        }
+        if (!deal.choxepbai) OwnInstantWinRestored(*seat, deal);
     }
     for (int32_t uid : deal.dsidnc)
         if (MauBinhPlayer* seat = SeatOf(uid); seat && seat->trangThaiNguoiChoi == State::NgoiCho)
@@ -130,15 +139,7 @@ engine::Routine CodeGameMauBinh::HieuUngChiaBai(bool effect, Deal deal) {
             }
             if (i == MauBinhSeatLayout::kCards - 1 && uid == InfoMain::Uid) {
                 co_await engine::Wait(kPanelAfterLastCardSeconds);
-                if (MauBinhPlayer* mine = MySeat(); mine && deal.choxepbai) {
-                    core::SoundController::PlaySound("ChonBai", 1, 1);
-                    HandRowsToPanel(*mine, deal);
-                } else if (mine) {
-                    mine->SetTextName(mine->TenHienThi);
-                    mine->SetKieuToiTrangMauBinh(static_cast<KieuToiTrangMauBinh>(deal.kieutoitrang));
-                    ShowPanel(false);
-                    Show(btnBinhLai, false);
-                }
+                if (MauBinhPlayer* mine = MySeat()) OwnHandDealt(*mine, deal);
                 DemNguocXepBai(thoigianxepbai);
             }
             co_await engine::Wait(kDealStepSeconds);

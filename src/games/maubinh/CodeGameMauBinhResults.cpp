@@ -7,6 +7,7 @@
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
 #include "games/maubinh/CodeGameMauBinh.h"
+#include "games/maubinh/MauBinhMessageReader.h"
 #include "games/maubinh/MauBinhPlayer.h"
 #include "games/maubinh/MauBinhSeatTexts.h"
 #include "games/maubinh/XepBaiMauBinhController.h"
@@ -29,58 +30,6 @@ using table::parts::ShowPart;
 using State = core::TrangThaiNguoiChoi;
 
 namespace {
-
-constexpr size_t kOwnScoopedClip = 12;  // the voice of a receiver scooped by another player
-
-template <class T>
-std::optional<T> At(const std::vector<T>& values, size_t i) {
-    if (i < values.size()) return values[i];
-    return std::nullopt;
-}
-
-std::vector<int32_t> Bytes(const std::optional<linklib::Bytes>& bytes) {
-    if (!bytes) return {};
-    return std::vector<int32_t>(bytes->begin(), bytes->end());
-}
-
-// Missing or mistyped keys are logged and read as empty: the server sends every key.
-struct Reader {
-    const Params& p;
-    std::string_view handler;
-    void Missing(uint8_t key) const {
-        engine::log::Warn("maubinh: {} key {} is missing or wrong", handler, key);
-    }
-    std::vector<int32_t> Ints(uint8_t key) const {
-        if (auto v = p.TryGet<std::vector<int32_t>>(key)) return *v;
-        Missing(key);
-        return {};
-    }
-    std::vector<int64_t> Longs(uint8_t key) const {
-        if (auto v = p.TryGet<std::vector<int64_t>>(key)) return *v;
-        Missing(key);
-        return {};
-    }
-    std::vector<int32_t> ByteInts(uint8_t key) const {
-        auto v = p.TryGet<linklib::Bytes>(key);
-        if (!v) Missing(key);
-        return Bytes(v);
-    }
-    int32_t Int(uint8_t key, int32_t fallback) const {
-        if (auto v = p.TryGetInt(key)) return *v;
-        Missing(key);
-        return fallback;
-    }
-    CodeGameMauBinh::Hands HandsOf(uint8_t key) const {
-        if (auto text = p.TryGetString(key)) return ParseHandData(*text);
-        Missing(key);
-        return {};
-    }
-};
-
-const std::vector<int32_t>& RowOf(const CodeGameMauBinh::Hands& hands, size_t i) {
-    static const std::vector<int32_t> kNone;
-    return i < hands.size() ? hands[i] : kNone;
-}
 
 std::string FactorText(int32_t factor, const engine::Color& color) {
     return core::ToolFormat::SetTextFontBitmap("x" + std::to_string(factor), color);
@@ -116,7 +65,7 @@ void CodeGameMauBinh::PlayVoice(bool win) {
 }
 
 void CodeGameMauBinh::ShowScoop(const std::vector<int32_t>& ids, int32_t scooper, int32_t factor,
-                                int64_t gold) {
+                                int64_t gold, size_t lostClip) {
     MauBinhPlayer* mine = MySeat();
     if (scooper == InfoMain::Uid) {
         if (mine) {
@@ -140,8 +89,8 @@ void CodeGameMauBinh::ShowScoop(const std::vector<int32_t>& ids, int32_t scooper
     CentralEffect(HieuUng::SapLangThua, gold);
     SetLabel(lblHeSoSapLangThua, FactorText(factor, MauBinhPlayer::kBlack));
     ShowPart(QLHieuUngBan, true);
-    if (auto* sound = core::SoundController::instance; sound && sound->Nhac.size() > kOwnScoopedClip)
-        core::SoundController::PlaySound(sound->Nhac[kOwnScoopedClip]);
+    if (auto* sound = core::SoundController::instance; sound && sound->Nhac.size() > lostClip)
+        core::SoundController::PlaySound(sound->Nhac[lostClip]);
 }
 
 bool CodeGameMauBinh::ShowOwnGain(int64_t gold, bool scoop) {
@@ -162,6 +111,7 @@ void CodeGameMauBinh::FinalResult(const RoundEnd& end, size_t j) {
         if (uid == InfoMain::Uid) {
             const bool central = ShowOwnGain(gold, end.IDSapLang != -1);
             seat->ThietLapKetQuaCuoi(total, kind, central ? 0 : gold);
+            OwnFinalShown(total);
         } else {
             seat->ThietLapKetQuaCuoi(total, kind, gold);
         }
@@ -173,7 +123,7 @@ void CodeGameMauBinh::FinalResult(const RoundEnd& end, size_t j) {
 // ---- the comparison
 
 void CodeGameMauBinh::ResponseShowResult(const linklib::OperationResponse& response) {
-    const Reader in{response.parameters, "ResponseShowResult"};
+    const MessageReader in{response.parameters, "ResponseShowResult"};
     Show(btnBinhLai, false);
     ShowPanel(false);
     AnKetQuaChi();
@@ -207,13 +157,22 @@ void CodeGameMauBinh::ResponseShowResult(const linklib::OperationResponse& respo
             seat->PlayClip(MauBinhPlayer::kClipArranged);
             seat->SetTextName(seat->TenHienThi);
             seat->SetCards3Chi(RowOf(win1, i), RowOf(win2, i), RowOf(win3, i), false);
-            if (auto kind = At(instantKinds, i))
+            if (auto kind = At(instantKinds, i)) {
                 seat->SetKieuToiTrangMauBinh(static_cast<KieuToiTrangMauBinh>(*kind));
+                InstantWinShown(*seat);
+            }
         }
     const int32_t me = InfoMain::Uid;
     if (!Listed(fouls, me) && !Listed(ids, me) && !Listed(instant, me)) Show(lblDangTinhKQ, true);
-    Keep(hieuungtinhkq, HieuUngTinhKQ(std::move(records), ids, std::move(rows1), std::move(rows2),
-                                      std::move(rows3), ownPoints));
+    Keep(hieuungtinhkq, ResultRoutine(std::move(records), ids, std::move(rows1), std::move(rows2),
+                                      std::move(rows3), ownPoints, response.parameters));
+}
+
+engine::Routine CodeGameMauBinh::ResultRoutine(std::vector<TinhKQMauBinh> records, std::vector<int32_t> ids,
+                                               Hands rows1, Hands rows2, Hands rows3,
+                                               std::vector<int32_t> ownPoints, const Params& /*message*/) {
+    return HieuUngTinhKQ(std::move(records), std::move(ids), std::move(rows1), std::move(rows2),
+                         std::move(rows3), std::move(ownPoints));
 }
 
 engine::Routine CodeGameMauBinh::HieuUngTinhKQ(std::vector<TinhKQMauBinh> dskqmaubinh,
@@ -236,7 +195,8 @@ engine::Routine CodeGameMauBinh::HieuUngTinhKQ(std::vector<TinhKQMauBinh> dskqma
     };
     const auto titleRow = [&](int row) {
         Show(goChi, true);
-        SetLabel(lblSoChi, MauBinhSeatTexts::CountText("sochiinhoa", mapchi[static_cast<size_t>(row)]));
+        SetLabel(lblSoChi,
+                 MauBinhSeatTexts::CountText(variant_.rowTitleKey, mapchi[static_cast<size_t>(row)]));
     };
     for (size_t index = dskqmaubinh.size(); index-- > 0;) {
         const TinhKQMauBinh& record = dskqmaubinh[index];
@@ -294,7 +254,7 @@ engine::Routine CodeGameMauBinh::HieuUngTinhKQ(std::vector<TinhKQMauBinh> dskqma
         Show(goChi, false);
         if (auto points = At(DSSoChiKQ, row)) {
             if (ui::Label* label = lblkqchi[row]) {
-                label->SetText(MauBinhSeatTexts::CountText(*points < 0 ? "KQChiAm" : "KQChiDuong", *points));
+                label->SetText(ResultValueText(*points, 0));
                 label->node().SetActive(true);
             }
             if (ui::Label* title = lblTDchi[row]) {
@@ -302,6 +262,7 @@ engine::Routine CodeGameMauBinh::HieuUngTinhKQ(std::vector<TinhKQMauBinh> dskqma
                 title->node().SetActive(true);
             }
             Show(goTinhKQ, true);
+            OwnRowShown(row);
         }
     }
 }
@@ -309,9 +270,12 @@ engine::Routine CodeGameMauBinh::HieuUngTinhKQ(std::vector<TinhKQMauBinh> dskqma
 // ---- the end of a round
 
 void CodeGameMauBinh::ResponseEnd(const linklib::OperationResponse& response) {
-    const Reader in{response.parameters, "ResponseEnd"};
-    RoundEnd end{in.Ints(1),  in.Ints(3),    in.ByteInts(2), in.Longs(4),
-                 in.Longs(5), in.Int(6, -1), in.Int(7, 0),   in.Ints(8)};
+    const MessageReader in{response.parameters, "ResponseEnd"};
+    RoundEnd end{in.Ints(1), in.Ints(3), in.ByteInts(2), in.Longs(4), in.Longs(5), -1, 0, in.Ints(8)};
+    if (variant_.scoopAtEnd) {
+        end.IDSapLang = in.Int(6, -1);
+        end.hesosap = in.Int(7, 0);
+    }
     StopRoutineIfRunning(hieuungtinhkq);
     Keep(hieuungketthucvandau, HieuUngKetThucVanDau(std::move(end)));
 }
@@ -341,9 +305,10 @@ engine::Routine CodeGameMauBinh::HieuUngKetThucVanDau(RoundEnd end) {
         for (size_t j = 0; j < end.dsid.size(); ++j)
             if (MauBinhPlayer* seat = SeatOf(end.dsid[j])) {
                 seat->ResetAll();
+                const int32_t total = At(end.dsTongSoChiThangThua, j).value_or(0);
                 seat->ThietLapKetQuaCuoi(
-                    At(end.dsTongSoChiThangThua, j).value_or(0),
-                    static_cast<KieuThangThuaMauBinh>(At(end.dsKieuThangMauBinh, j).value_or(0)), 0);
+                    total, static_cast<KieuThangThuaMauBinh>(At(end.dsKieuThangMauBinh, j).value_or(0)), 0);
+                if (end.dsid[j] == InfoMain::Uid) OwnFinalShown(total);
             }
         if (MySeat()) {
             for (int32_t shot : end.DSIDBiDanhSap3Chi) {
@@ -366,7 +331,7 @@ engine::Routine CodeGameMauBinh::HieuUngKetThucVanDau(RoundEnd end) {
 // ---- the early win
 
 void CodeGameMauBinh::EventEarlyWin(const linklib::EventData& event) {
-    const Reader in{event.parameters, "EventEarlyWin"};
+    const MessageReader in{event.parameters, "EventEarlyWin"};
     if (dealStarted_) {
         StopDeal();
         if (ListCardChia) core::Tool::DestroyAllChild(*ListCardChia);
@@ -377,7 +342,18 @@ void CodeGameMauBinh::EventEarlyWin(const linklib::EventData& event) {
     DemNguocXepBai(-1);
     EarlyWin win{in.Ints(1), in.HandsOf(2), in.HandsOf(3), in.HandsOf(4), in.ByteInts(5),
                  in.Ints(6), in.Longs(8),   in.Longs(7),   in.Int(9, 0),  in.Int(10, -1)};
-    Keep(corounEarlywin, CoroutineEarlyWin(std::move(win)));
+    Keep(corounEarlywin, EarlyWinRoutine(std::move(win), event.parameters));
+}
+
+engine::Routine CodeGameMauBinh::EarlyWinRoutine(EarlyWin win, const Params& /*message*/) {
+    return CoroutineEarlyWin(std::move(win));
+}
+
+void CodeGameMauBinh::EndEarlyWin(const EarlyWin& win) {
+    UpdatePlayersGold(win.dslua, win.dsidwin);
+    if (ListCardsArea) core::Tool::DestroyAllChild(*ListCardsArea);
+    if (Listed(win.dsidwin, InfoMain::Uid)) InfoMain::trangThaiNguoiChoi = State::NgoiCho;
+    Setshowwin(true);
 }
 
 engine::Routine CodeGameMauBinh::CoroutineEarlyWin(EarlyWin win) {
@@ -424,10 +400,7 @@ engine::Routine CodeGameMauBinh::CoroutineEarlyWin(EarlyWin win) {
         }
     }
     co_await engine::Wait(kEarlyWinSeconds);
-    UpdatePlayersGold(win.dslua, win.dsidwin);
-    if (ListCardsArea) core::Tool::DestroyAllChild(*ListCardsArea);
-    if (Listed(win.dsidwin, InfoMain::Uid)) InfoMain::trangThaiNguoiChoi = State::NgoiCho;
-    Setshowwin(true);
+    EndEarlyWin(win);
 }
 
 }  // namespace maubinh

@@ -1,6 +1,8 @@
 #include "games/maubinh/InstallMauBinh.h"
 
 #include "games/maubinh/CodeGameMauBinh.h"
+#include "games/maubinh/CodeGameMauBinhChiAt.h"
+#include "games/maubinh/InstantWinMauBinhController.h"
 #include "games/maubinh/MauBinhPlayer.h"
 #include "games/maubinh/RegisterMauBinh.h"
 #include "platform/engine/ComponentFactory.h"
@@ -16,6 +18,11 @@ void InstallMauBinh() {
     table::TableRegistry::Register(
         core::EnumGameId::GMauBinh, "CodeGameMauBinh",
         [](engine::Node& node) -> table::BaseTable& { return node.AddComponent<CodeGameMauBinh>(); });
+    engine::ComponentFactory::Register<InstantWinMauBinhController>("InstantWinMauBinhController");
+    engine::ComponentFactory::Register<CodeGameMauBinhChiAt>("CodeGameMauBinhChiAt");
+    table::TableRegistry::Register(
+        core::EnumGameId::GMauBinhChiAt, "CodeGameMauBinhChiAt",
+        [](engine::Node& node) -> table::BaseTable& { return node.AddComponent<CodeGameMauBinhChiAt>(); });
 }
 
 }  // namespace maubinh

@@ -61,7 +61,7 @@ BetTableDescription DescribeBets(const XocDiaGame& game) {
                {6, 50, game.smallDoors[0], "chip4trang"},   {7, 50, game.smallDoors[1], "4tham"},
                {8, 50, game.smallDoors[2], "3trang"},       {9, 50, game.smallDoors[3], "3tham"}};
     d.doubleOrder = {4, 5, 6, 7, 8, 9};
-    d.chipSprites = game.chipSprites;
+    d.chipSprites = {game.chipSprites.begin(), game.chipSprites.end()};
     d.refusals = {{1, {"tiendatkhongdu"}},
                   {2, {"kphaithoigiandatcuoc"}},
                   {3, {"hetthoigiandattien"}},

@@ -56,8 +56,10 @@ struct CachedTexture {
     int height = 0;
     uint64_t lastUsed = 0;
     std::weak_ptr<const engine::Picture> picture;  // pictures: the one this texture was made from
-    // Headless: the surface already multiplied by a tint, by its colour (0xRRGGBB). A blit with a colour
-    // other than white goes through SDL's slow per-pixel path; a tinted copy blits as fast as the picture.
+    // Headless: the surface already multiplied by a tint and its alpha, by the tint (0xRRGGBBAA). A blit
+    // with a colour other than white goes through SDL's slow per-pixel path, and an alpha other than opaque
+    // makes SDL undo the run-length encoding (and redo it at the next opaque blit); a tinted copy blits as
+    // fast as the picture.
     std::unordered_map<uint32_t, SDL_Surface*> tinted;
 };
 
@@ -74,11 +76,12 @@ void Free(CachedTexture& entry) {
 
 constexpr size_t kMaxTintsPerPicture = 16;
 
-// The entry's surface with its colours multiplied by `mod` (alpha kept), made on first need; the surface
+// The entry's surface with its colours and alpha multiplied by `mod`, made on first need; the surface
 // itself when that fails.
 SDL_Surface* TintedSurface(CachedTexture& entry, SDL_Color mod) {
-    if (mod.r == 255 && mod.g == 255 && mod.b == 255) return entry.surface;
-    const uint32_t colour = (uint32_t{mod.r} << 16) | (uint32_t{mod.g} << 8) | mod.b;
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255) return entry.surface;
+    const uint32_t colour =
+        (uint32_t{mod.r} << 24) | (uint32_t{mod.g} << 16) | (uint32_t{mod.b} << 8) | uint32_t{mod.a};
     if (auto it = entry.tinted.find(colour); it != entry.tinted.end()) return it->second;
     // A colour tween asks for a new tint each frame: the copies of one picture stay few.
     if (entry.tinted.size() >= kMaxTintsPerPicture) {
@@ -93,9 +96,11 @@ SDL_Surface* TintedSurface(CachedTexture& entry, SDL_Color mod) {
     SDL_GetSurfaceBlendMode(source, &blend);
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetSurfaceColorMod(source, mod.r, mod.g, mod.b);
-    SDL_SetSurfaceAlphaMod(source, 255);
+    // Without blending the copy takes the source's alpha multiplied by the modulation.
+    SDL_SetSurfaceAlphaMod(source, mod.a);
     SDL_BlitSurface(source, nullptr, copy, nullptr);
     SDL_SetSurfaceColorMod(source, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(source, 255);
     SDL_SetSurfaceBlendMode(source, blend);
     SDL_SetSurfaceBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(copy, 1);
@@ -310,8 +315,12 @@ struct Renderer::Impl {
                 queued = false;
                 SDL_SetClipRect(target, clipping ? &clip : nullptr);
                 SDL_Surface* source = TintedSurface(t, mod);
-                if (source == t.surface) SDL_SetSurfaceColorMod(source, mod.r, mod.g, mod.b);
-                SDL_SetSurfaceAlphaMod(source, mod.a);
+                // A copy holds the tint and the alpha; the picture itself takes them only when no copy
+                // could be made.
+                if (source == t.surface) {
+                    SDL_SetSurfaceColorMod(source, mod.r, mod.g, mod.b);
+                    SDL_SetSurfaceAlphaMod(source, mod.a);
+                }
                 SDL_Rect from = part;
                 SDL_BlitSurface(source, &from, target, &at);
                 return;

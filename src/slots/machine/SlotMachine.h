@@ -268,6 +268,10 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     std::string piggyTemplatePath_ = "Templates/PiggyTemplate";
     engine::RoutineHandle bigCount_;
     engine::Tween bigMoveTween_, bigCountTween_;
+    // The count's clip lasts as long as the count: it stops when the count ends or is cut short.
+    int countingVoice_ = -1;
+    void StartCountingSound();
+    void StopCountingSound();
 
     std::string layout_;
     std::string cellTemplatePath_ = "Templates/CellTemplate";

@@ -422,6 +422,7 @@ void SlotMachine::Leave() {
     core::InfoMain::SoTien = TienNguoiChoi;
     StopAllRoutines();
     CancelInvoke();
+    StopCountingSound();
 }
 
 }  // namespace slots

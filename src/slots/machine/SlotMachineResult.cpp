@@ -479,7 +479,7 @@ engine::Routine SlotMachine::CountBigMega(int64_t amount, int64_t* counter) {
     }
     co_await engine::Wait(1);
     core::SoundController::PlaySound("FallingChip");
-    core::SoundController::PlaySound("CoinCounting");
+    StartCountingSound();
     // Both at an even pace: the count reads as the amount growing, not as a settling number.
     if (label)
         bigMoveTween_ =
@@ -492,7 +492,21 @@ engine::Routine SlotMachine::CountBigMega(int64_t amount, int64_t* counter) {
                                           })
                          .SetEase(engine::Ease::Linear)
                          .Bind(*this)
-                         .OnComplete([] { core::SoundController::PlaySound("CountingEnd"); });
+                         .OnComplete([this] {
+                             core::SoundController::PlaySound("CountingEnd");
+                             StopCountingSound();
+                         });
+}
+
+void SlotMachine::StartCountingSound() {
+    StopCountingSound();
+    if (core::SoundController::Enable())
+        countingVoice_ = engine::Audio::Current().Play("CoinCounting", 1, 1, false);
+}
+
+void SlotMachine::StopCountingSound() {
+    if (countingVoice_ >= 0) engine::Audio::Current().Stop(countingVoice_);
+    countingVoice_ = -1;
 }
 
 void SlotMachine::ClickTatBigMegaWin() {
@@ -503,6 +517,7 @@ void SlotMachine::ClickTatBigMegaWin() {
     StopRoutine(hieuUngAnBigMegaWin);
     StopRoutine(bigCount_);
     bigCountTween_.Kill();
+    StopCountingSound();
     _hieuUngQuay = StartRoutine(ReplayLinesAfterBigWin(StyleOf(Data::CurrentGameID)));
 }
 

@@ -201,6 +201,7 @@ void SlotMachine::ResetAll() {
     if (CreditHandBack()) handBack_.reset();
     StopRoutine(bigCount_);
     bigCountTween_.Kill();
+    StopCountingSound();
     LapHieuUngDong = false;
     if (Data::CurrentGameID == EnumGameId::GSlotTamQuoc && aniWildExpand) aniWildExpand->SetActive(false);
     ResetCells();

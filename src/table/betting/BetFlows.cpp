@@ -1,5 +1,7 @@
 #include "table/betting/BetFlows.h"
 
+#include <algorithm>
+
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/format/ToolFormat.h"
@@ -62,8 +64,18 @@ BetFlows::Door* BetFlows::FindDoor(int32_t value) {
     return nullptr;
 }
 
+size_t BetFlows::Levels() const {
+    return std::min(description_.chipSprites.size(), tiencuoc.size());
+}
+
 const std::string& BetFlows::ChipSprite(int64_t stake) const {
-    return ChipSpriteName(tiencuoc, description_.chipSprites, stake);
+    return ChipSpriteName(std::span<const int64_t>(tiencuoc.data(), Levels()), description_.chipSprites,
+                          stake);
+}
+
+void BetFlows::WriteTotal(Door& door, const std::string& text) const {
+    SetText(door.total, text);
+    if (description_.showTotalOnWrite) Show(door.total, true);
 }
 
 engine::Vec3 BetFlows::LandingPoint(const Door& door) const {
@@ -110,7 +122,7 @@ engine::Node* BetFlows::DrawChip(Door& door, const std::string& name, bool unitS
 
 void BetFlows::ClickDoor(int32_t door) {
     BasePlayer* seat = SeatOf(table_, InfoMain::Uid);
-    if (!seat || indexmuccuoc < 1 || indexmuccuoc > 4) return;
+    if (!seat || indexmuccuoc < 1 || static_cast<size_t>(indexmuccuoc) > Levels()) return;
     const int64_t stake = tiencuoc[static_cast<size_t>(indexmuccuoc - 1)];
     if (seat->Gold < stake) {
         Notice("tiendatkhongdu");
@@ -135,7 +147,7 @@ void BetFlows::EventBet(const linklib::Params& p) {
     Door* door = FindDoor(value);
     if (!door) return;
     core::SoundController::PlaySound(description_.betSound);
-    SetText(door->total, Money(total));
+    WriteTotal(*door, Money(total));
     if (description_.blankLabels) Show(door->total, true);
     if (engine::Node* chip = DrawChip(*door, {})) {
         DressChip(*chip, ChipSprite(stake), chip->depth);
@@ -172,7 +184,7 @@ void BetFlows::ResponseBet(const linklib::Params& p) {
         return;
     }
     if (description_.onOwnBet) description_.onOwnBet(value);
-    SetText(door->total, Money(total));
+    WriteTotal(*door, Money(total));
     SetText(door->own, Money(stake));
     Show(door->own, true);
     if (description_.blankLabels) Show(door->total, true);
@@ -232,7 +244,9 @@ void BetFlows::EventReBet(const linklib::Params& p) {
     for (size_t i = 0; i < doors.size(); ++i) {
         Door* door = FindDoor(doors[i]);
         if (!door) continue;
-        SetText(door->total, left[i] == 0 && description_.blankLabels ? std::string{} : Money(left[i]));
+        const bool nothingLeft =
+            left[i] == 0 && (description_.blankLabels || description_.emptyTotalWhenNothingLeft);
+        WriteTotal(*door, nothingLeft ? std::string{} : Money(left[i]));
         const ChipRun run = WithdrawRun(door->chips.Shown(), back[i], left[i]);
         for (int c = run.begin; c < run.end; ++c) {
             engine::Node* chip = door->chips.At(c);
@@ -269,7 +283,7 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
         if (!door) continue;
         SetText(door->own, Money(own[j]));
         if (own[j] < 1) continue;
-        if (description_.doubleTotalsByDoor) SetText(door->total, Money(totals[j]));
+        if (description_.doubleTotalsByDoor) WriteTotal(*door, Money(totals[j]));
         // One to four chips of random levels: only the labels carry the amounts.
         for (int n = 0; n < random_.Whole(1, 5); ++n) {
             if (description_.extraSoundDoor == door->spec.value)
@@ -305,7 +319,7 @@ size_t BetFlows::DoubleTotalsCount(const std::vector<int32_t>& doors) const {
 void BetFlows::WriteDoubleTotals(const std::vector<int32_t>& doors, const std::vector<int64_t>& totals) {
     const std::vector<int32_t>& order = description_.doubleTotalsByDoor ? doors : description_.doubleOrder;
     for (size_t i = 0; i < order.size() && i < totals.size(); ++i)
-        if (Door* door = FindDoor(order[i])) SetText(door->total, Money(totals[i]));
+        if (Door* door = FindDoor(order[i])) WriteTotal(*door, Money(totals[i]));
 }
 
 std::string BetFlows::Cleared() const {

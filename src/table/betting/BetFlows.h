@@ -52,8 +52,11 @@ class BetFlows {
     // description gives a fixed point.
     void SetNoSeatNode(engine::Node* node) { noSeatNode_ = node; }
 
-    // ---- the chip levels: four stakes, the chosen level 1 to 4
-    std::array<int64_t, 4> tiencuoc{};
+    // ---- the chip levels: four or five stakes (as many as the description's chip faces), the chosen
+    // level from 1
+    static constexpr size_t kMaxLevels = 5;
+    std::array<int64_t, kMaxLevels> tiencuoc{};
+    size_t Levels() const;
     int indexmuccuoc = 1;
     // The own staked total of the round; 0 means no accepted bet (the two buttons then refuse).
     int64_t TongTienNCDatCua = 0;
@@ -89,6 +92,8 @@ class BetFlows {
     // How many totals a double carries, and writing them onto their doors.
     size_t DoubleTotalsCount(const std::vector<int32_t>& doors) const;
     void WriteDoubleTotals(const std::vector<int32_t>& doors, const std::vector<int64_t>& totals);
+    // A door's total, shown as well where the table asks for it.
+    void WriteTotal(Door& door, const std::string& text) const;
     // The text of a label with nothing to tell.
     std::string Cleared() const;
 

@@ -55,12 +55,17 @@ struct BetTableDescription {
     std::optional<uint8_t> listGoldKey;
     uint8_t ListBettor() const { return listBettorKey.value_or(keys.bettor); }
     uint8_t ListGold() const { return listGoldKey.value_or(keys.gold); }
+    // A door's total label is shown whenever a message writes it (a table whose round reset hides it).
+    bool showTotalOnWrite = false;
+    // A withdrawal that leaves nothing on a door writes an empty total (else "0"; blankLabels does too).
+    bool emptyTotalWhenNothingLeft = false;
     DoorWidth doorWidth = DoorWidth::Byte;
     MoneyFormat money = MoneyFormat::KMB;
     std::vector<DoorSpec> doors;
     // The doors in the order of the totals array of a double (every door's total).
     std::vector<int32_t> doubleOrder;
-    std::array<std::string, 4> chipSprites;
+    // One chip face per chip level (four or five levels).
+    std::vector<std::string> chipSprites;
     // Result code of an own bet -> the text; an Ok result is 0 and shows nothing.
     std::map<uint8_t, RefusalText> refusals;
     RefusalText otherRefusal{"kphaithoigiandatcuoc"};

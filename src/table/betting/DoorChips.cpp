@@ -69,9 +69,11 @@ size_t TopUpPool(std::vector<engine::Node*>& pool, size_t wanted, int cap, bool 
     return pool.size();
 }
 
-const std::string& ChipSpriteName(std::span<const int64_t, 4> stakes,
-                                  const std::array<std::string, 4>& sprites, int64_t stake) {
-    for (size_t level = 0; level < stakes.size(); ++level)
+const std::string& ChipSpriteName(std::span<const int64_t> stakes, std::span<const std::string> sprites,
+                                  int64_t stake) {
+    static const std::string kNone;
+    if (sprites.empty()) return kNone;
+    for (size_t level = 0; level < stakes.size() && level < sprites.size(); ++level)
         if (stakes[level] == stake) return sprites[level];
     return sprites[0];
 }

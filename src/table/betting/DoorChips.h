@@ -74,9 +74,10 @@ class DoorChips {
 size_t TopUpPool(std::vector<engine::Node*>& pool, size_t wanted, int cap, bool allOrNone,
                  const ChipMaker& make);
 
-// The sprite of a chip of `stake`: the first level whose stake equals it, else level 1.
-const std::string& ChipSpriteName(std::span<const int64_t, 4> stakes,
-                                  const std::array<std::string, 4>& sprites, int64_t stake);
+// The sprite of a chip of `stake`: the first level whose stake equals it, else level 1 (a table has as
+// many levels as sprites; an empty text when it has none).
+const std::string& ChipSpriteName(std::span<const int64_t> stakes, std::span<const std::string> sprites,
+                                  int64_t stake);
 
 // Shows the chip, gives it a face and a depth.
 void DressChip(engine::Node& chip, const std::string& sprite, int depth);

@@ -1,5 +1,7 @@
 #include "table/betting/HistoryStrip.h"
 
+#include <algorithm>
+
 #include "platform/engine/Clone.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Sprite.h"
@@ -8,7 +10,25 @@ namespace table::betting {
 
 HistoryStrip::HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap,
                            engine::Vec3 spacing, Picture picture)
-    : parent_(parent), template_(itemTemplate), cap_(cap), spacing_(spacing), picture_(std::move(picture)) {}
+    : HistoryStrip(
+          parent, itemTemplate, cap, [spacing](size_t i) { return spacing * static_cast<float>(i); },
+          std::move(picture)) {}
+
+HistoryStrip::HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap,
+                           Placement placement, Picture picture)
+    : parent_(parent),
+      template_(itemTemplate),
+      cap_(cap),
+      baseCap_(cap),
+      placement_(std::move(placement)),
+      picture_(std::move(picture)) {}
+
+HistoryStrip::Placement HistoryStrip::Columns(size_t rows, engine::Vec3 down, engine::Vec3 across) {
+    rows = std::max<size_t>(rows, 1);
+    return [rows, down, across](size_t i) {
+        return across * static_cast<float>(i / rows) + down * static_cast<float>(i % rows);
+    };
+}
 
 void HistoryStrip::Dress(Entry& entry, bool newest) {
     engine::Node& node = *entry.node;
@@ -21,21 +41,8 @@ void HistoryStrip::Dress(Entry& entry, bool newest) {
     if (children.size() > 1) children[1]->SetActive(newest);
 }
 
-void HistoryStrip::SetColumns(size_t rows, engine::Vec3 columnStep) {
-    rows_ = rows;
-    columnStep_ = columnStep;
-    Place(0);
-}
-
 void HistoryStrip::Place(size_t from) {
-    for (size_t i = from; i < items_.size(); ++i) {
-        if (rows_ == 0) {
-            items_[i].node->localPosition = spacing_ * static_cast<float>(i);
-        } else {
-            items_[i].node->localPosition =
-                columnStep_ * static_cast<float>(i / rows_) + spacing_ * static_cast<float>(i % rows_);
-        }
-    }
+    for (size_t i = from; i < items_.size(); ++i) items_[i].node->localPosition = placement_(i);
 }
 
 void HistoryStrip::Append(int32_t value) {
@@ -66,7 +73,14 @@ void HistoryStrip::Append(int32_t value) {
     Place(from);
 }
 
+void HistoryStrip::RebuildKeepingAll(std::span<const int32_t> values) {
+    cap_ = std::max(baseCap_, values.size());
+    Clear();
+    for (int32_t value : values) Append(value);
+}
+
 void HistoryStrip::Rebuild(std::span<const int32_t> values) {
+    cap_ = baseCap_;
     Clear();
     const size_t skip = values.size() > cap_ ? values.size() - cap_ : 0;
     for (size_t i = skip; i < values.size(); ++i) Append(values[i]);

@@ -1,8 +1,6 @@
 // A strip of result history: items made from a template (child 0 the picture, child 1 the mark of the
 // newest), laid out from the strip's origin with a fixed spacing, at most `cap` of them (the oldest drops
-// out), and a count per value of the items shown. Laid out in columns, the strip is a plate: item i
-// stands in column i / rows at row i mod rows, `spacing` the step down a column and `columnStep` the
-// step to the next column.
+// out), and a count per value of the items shown.
 #pragma once
 
 #include <cstddef>
@@ -27,16 +25,24 @@ class HistoryStrip {
     // The picture of a value's item.
     using Picture = std::function<std::string(int32_t value)>;
 
+    // Where the item at an index (oldest 0) lies in the parent's space: a grid, or a line.
+    using Placement = std::function<engine::Vec3(size_t index)>;
+    // A plate of columns of `rows` items: item i in column i / rows at row i mod rows, `down` the step
+    // within a column and `across` the step to the next column.
+    static Placement Columns(size_t rows, engine::Vec3 down, engine::Vec3 across);
+
     HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap, engine::Vec3 spacing,
                  Picture picture);
-
-    // Fills columns of `rows` items (0: one line).
-    void SetColumns(size_t rows, engine::Vec3 columnStep);
+    HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap, Placement placement,
+                 Picture picture);
 
     // Adds the newest item at the end; a full strip reuses its oldest item for it.
     void Append(int32_t value);
     // The strip of the last `cap` of `values` (oldest first).
     void Rebuild(std::span<const int32_t> values);
+    // The strip of every one of `values`, even beyond the cap: the strip then keeps that size (each append
+    // drops the oldest) until a rebuild of fewer values brings the cap back.
+    void RebuildKeepingAll(std::span<const int32_t> values);
     void Clear();
 
     size_t Size() const { return items_.size(); }
@@ -57,9 +63,8 @@ class HistoryStrip {
     engine::Node& parent_;
     const engine::Node& template_;
     size_t cap_;
-    engine::Vec3 spacing_;
-    size_t rows_ = 0;
-    engine::Vec3 columnStep_{};
+    size_t baseCap_;
+    Placement placement_;
     Picture picture_;
     std::deque<Entry> items_;
     std::vector<engine::Node*> spare_;

@@ -15,7 +15,6 @@ namespace {
 
 using namespace maubinh_table_test;
 using maubinh::MauBinhSeatTexts;
-using Longs = std::vector<int64_t>;
 
 class MauBinhResultsTest : public MauBinhTableFixture {
   protected:
@@ -31,52 +30,6 @@ class MauBinhResultsTest : public MauBinhTableFixture {
         players.push_back({kMe, "Me", 0, me ? State::DangChoi : State::DungXem});
         if (!me) players.pop_back();
         Join(JoinAnswerOf(players));
-    }
-    static std::string Row(int row, const Ids& kinds, const Ids& points) {
-        auto list = [](const Ids& v) {
-            std::string s = "[";
-            for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
-            return s + "]";
-        };
-        return "{\"SoChi\":" + std::to_string(row) + ",\"DSKieuBai\":" + list(kinds) +
-               ",\"DSSoChiThangThua\":" + list(points) + "}";
-    }
-    // A results answer comparing `ids` with the given records; no fouls, no instant wins.
-    Params Results(const Ids& ids, std::vector<std::string> records, const Ids& ownPoints) const {
-        std::vector<Ids> fronts(ids.size(), front), middles(ids.size(), middle), backs(ids.size(), back);
-        return Params{{1, ids},
-                      {2, Hands(fronts)},
-                      {3, Hands(middles)},
-                      {4, Hands(backs)},
-                      {5, std::move(records)},
-                      {6, Ids{}},
-                      {7, ownPoints},
-                      {8, Ids{}},
-                      {9, Hands({})},
-                      {10, Hands({})},
-                      {11, Hands({})},
-                      {12, Ids{}},
-                      {13, Hands({})},
-                      {14, Hands({})},
-                      {15, Hands({})},
-                      {16, linklib::Bytes{}}};
-    }
-    // Kinds 1 (a pair), 2 (two pairs) and 4 (a straight) for the three players on every row.
-    std::vector<std::string> ThreeRows() const {
-        return {Row(0, {1, 2, 4}, {0, 1, -1}), Row(1, {2, 1, 4}, {0, 2, -3}), Row(2, {4, 2, 1}, {0, 3, 2})};
-    }
-    Params End(const Ids& ids, Longs won, int32_t scooper, int32_t factor, const Ids& shot) const {
-        const Ids totals{5, -2, -3};
-        Longs held;
-        for (size_t i = 0; i < ids.size(); ++i) held.push_back(2000 + static_cast<int64_t>(i));
-        return Params{{1, ids},
-                      {2, linklib::Bytes(ids.size(), 0)},
-                      {3, Ids(totals.begin(), totals.begin() + static_cast<long>(ids.size()))},
-                      {4, std::move(won)},
-                      {5, held},
-                      {6, scooper},
-                      {7, factor},
-                      {8, shot}};
     }
     bool Lit(int32_t uid, int row) {
         return SeatOf(uid).Row(row)[0]->Background->GetColor() == MauBinhPlayer::kWhite;

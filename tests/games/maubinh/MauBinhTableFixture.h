@@ -11,6 +11,7 @@
 #include "core/shell/RecordingAudio.h"
 #include "games/maubinh/ArrangingPanelFixture.h"
 #include "games/maubinh/CodeGameMauBinh.h"
+#include "games/maubinh/CodeGameMauBinhChiAt.h"
 #include "games/maubinh/InstallMauBinh.h"
 #include "games/maubinh/MauBinhPlayer.h"
 #include "games/maubinh/XepBaiMauBinhController.h"
@@ -28,10 +29,14 @@ using maubinh::CodeGameMauBinh;
 using maubinh::MauBinhPlayer;
 using maubinh_test::Cards;
 using Ids = std::vector<int32_t>;
+using Longs = std::vector<int64_t>;
 
 class MauBinhTableFixture : public TableFixture {
   protected:
     static constexpr EnumGameId kGame = EnumGameId::GMauBinh;
+    // The table under test: the plain one, or a variant's (set by a derived fixture's constructor).
+    EnumGameId tableGame = kGame;
+    const char* boardTemplate = "MauBinh_Board";
     CodeGameMauBinh* board = nullptr;
     shell_test::ScopedAudio audio;
 
@@ -47,9 +52,9 @@ class MauBinhTableFixture : public TableFixture {
         table::RegisterTableComponents();
         maubinh::InstallMauBinh();
         core::SetupByGameId::SetTemplateLoader(nullptr);  // the seat of the game's own template
-        core::SaveData::GameIDCurrent = kGame;
+        core::SaveData::GameIDCurrent = tableGame;
         core::SoundController::SetEnableFlag(true);
-        engine::Node* made = engine::Resources::Instantiate("MauBinh_Board", *background->node().Parent());
+        engine::Node* made = engine::Resources::Instantiate(boardTemplate, *background->node().Parent());
         ASSERT_NE(made, nullptr);
         board = made->GetComponent<CodeGameMauBinh>();
         ASSERT_NE(board, nullptr);
@@ -63,8 +68,8 @@ class MauBinhTableFixture : public TableFixture {
     }
 
     // A join answer of the table: four seats, and the table's state (1: no round).
-    static Params JoinAnswerOf(const std::vector<Listed>& players, uint8_t tableState = 1) {
-        Params p = JoinAnswer(kGame, 4, players);
+    Params JoinAnswerOf(const std::vector<Listed>& players, uint8_t tableState = 1) const {
+        Params p = JoinAnswer(tableGame, 4, players);
         p.Set(4, tableState);
         return p;
     }
@@ -86,6 +91,52 @@ class MauBinhTableFixture : public TableFixture {
                       {5, int32_t{30}}, {6, arranges}, {7, instantWin}};
     }
 
+    static std::string Row(int row, const Ids& kinds, const Ids& points) {
+        auto list = [](const Ids& v) {
+            std::string s = "[";
+            for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
+            return s + "]";
+        };
+        return "{\"SoChi\":" + std::to_string(row) + ",\"DSKieuBai\":" + list(kinds) +
+               ",\"DSSoChiThangThua\":" + list(points) + "}";
+    }
+    // A results answer comparing `ids` with the given records; no fouls, no instant wins.
+    Params Results(const Ids& ids, std::vector<std::string> records, const Ids& ownPoints) const {
+        std::vector<Ids> fronts(ids.size(), front), middles(ids.size(), middle), backs(ids.size(), back);
+        return Params{{1, ids},
+                      {2, Hands(fronts)},
+                      {3, Hands(middles)},
+                      {4, Hands(backs)},
+                      {5, std::move(records)},
+                      {6, Ids{}},
+                      {7, ownPoints},
+                      {8, Ids{}},
+                      {9, Hands({})},
+                      {10, Hands({})},
+                      {11, Hands({})},
+                      {12, Ids{}},
+                      {13, Hands({})},
+                      {14, Hands({})},
+                      {15, Hands({})},
+                      {16, linklib::Bytes{}}};
+    }
+    // Kinds 1 (a pair), 2 (two pairs) and 4 (a straight) for the three players on every row.
+    std::vector<std::string> ThreeRows() const {
+        return {Row(0, {1, 2, 4}, {0, 1, -1}), Row(1, {2, 1, 4}, {0, 2, -3}), Row(2, {4, 2, 1}, {0, 3, 2})};
+    }
+    Params End(const Ids& ids, Longs won, int32_t scooper, int32_t factor, const Ids& shot) const {
+        const Ids totals{5, -2, -3};
+        Longs held;
+        for (size_t i = 0; i < ids.size(); ++i) held.push_back(2000 + static_cast<int64_t>(i));
+        return Params{{1, ids},
+                      {2, linklib::Bytes(ids.size(), 0)},
+                      {3, Ids(totals.begin(), totals.begin() + static_cast<long>(ids.size()))},
+                      {4, std::move(won)},
+                      {5, held},
+                      {6, scooper},
+                      {7, factor},
+                      {8, shot}};
+    }
     MauBinhPlayer& SeatM(size_t client) { return *dynamic_cast<MauBinhPlayer*>(&Seat(client)); }
     MauBinhPlayer& SeatOf(int32_t uid) { return *board->SeatOf(uid); }
     bool PanelShown() const { return board->_arrangeObj && board->_arrangeObj->node().ActiveSelf(); }

@@ -90,6 +90,10 @@ TEST_F(RendererTest, ATintMultipliesThePictureEveryFrameAndAColourTweenStaysRigh
     std::vector<engine::Color> tints{{0.5f, 0.25f, 1, 1}, {0.5f, 0.25f, 1, 1}};
     for (int i = 0; i < 20; ++i) tints.push_back({i / 20.0f, 1 - i / 20.0f, 0.5f, 1});
     tints.push_back({0.5f, 0.25f, 1, 0.5f});
+    // See-through and opaque in turn, white and tinted: the alpha is the copy's, never left on the picture.
+    for (const engine::Color& c : {engine::Color{1, 1, 1, 0.5f}, engine::Color{1, 1, 1, 1},
+                                   engine::Color{1, 0.5f, 0.5f, 0.25f}, engine::Color{1, 1, 1, 1}})
+        tints.push_back(c);
     for (const auto& tint : tints) {
         SCOPED_TRACE(testing::Message() << tint.r << " " << tint.g << " " << tint.b << " " << tint.a);
         sprite.SetColor(tint);

@@ -1,0 +1,210 @@
+#include "games/quick/HighLowController.h"
+
+#include "core/records/Class_LaBai.h"
+#include "core/records/SharedRecords.h"
+#include "core/widgets/ClockController.h"
+#include "core/widgets/ToolTranform.h"
+#include "net/send/SendToServer.h"
+#include "platform/engine/Node.h"
+#include "platform/link/PeerListener.h"
+#include "platform/ui/Label.h"
+#include "table/CardScript.h"
+#include "table/TableParts.h"
+#include "table/betting/MessageCheck.h"
+#include "table/betting/ResultList.h"
+
+namespace quick {
+
+using core::CuaCaoThap;
+using table::parts::Find;
+
+namespace {
+
+constexpr int32_t kNoCard = -1;
+
+QuickDoor Door(CuaCaoThap door, const char* name, int xFrom, int xTo) {
+    const bool wide = door == CuaCaoThap::Small || door == CuaCaoThap::Big;
+    // The y bounds come larger first, as the layout gives them; the draw takes either order.
+    return {.value = static_cast<int32_t>(door),
+            .name = name,
+            .area = wide ? table::betting::LandingArea{xFrom, xTo, 120, 50}
+                         : table::betting::LandingArea{xFrom, xTo, -60, -90},
+            .wide = wide};
+}
+
+std::vector<PaidDoor> PaidDoors(const std::string& text) {
+    std::vector<PaidDoor> doors;
+    for (const auto& record : table::betting::ParseResultList<core::HighLowResultData>(text))
+        doors.push_back({static_cast<int32_t>(record.CuaKq), record.DsIdThangCua});
+    return doors;
+}
+
+std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+QuickTableSpec HighLowController::Describe() {
+    using C = CuaCaoThap;
+    QuickTableSpec spec;
+    spec.game = core::EnumGameId::GCaoThap;
+    spec.name = "HighLowController";
+    spec.wideCap = 100;
+    spec.narrowCap = 10;
+    spec.doors = {
+        Door(C::Small, "Small", -370, -100), Door(C::Big, "Big", 100, 370),   Door(C::A, "A", -460, -425),
+        Door(C::Hai, "Hai", -390, -355),     Door(C::Ba, "Ba", -315, -280),   Door(C::Bon, "Bon", -240, -205),
+        Door(C::Nam, "Nam", -165, -135),     Door(C::Sau, "Sau", -95, -60),   Door(C::Bay, "Bay", -20, 15),
+        Door(C::Tam, "Tam", 55, 90),         Door(C::Chin, "Chin", 125, 160), Door(C::Muoi, "Muoi", 200, 235),
+        Door(C::J, "J", 275, 310),           Door(C::Q, "Q", 345, 380),       Door(C::K, "K", 420, 455)};
+    spec.sendBet = [](int64_t stake, int32_t door) {
+        net::SendToServer::DatCuocCaoThap(stake, static_cast<CuaCaoThap>(door));
+    };
+    return spec;
+}
+
+HighLowController::HighLowController() : QuickTable(Describe()) {}
+
+std::string HighLowController::CardSprite(int32_t code) {
+    return core::Class_LaBai(core::EnumGameId::GCaoThap, code, 0).SpriteName();
+}
+
+void HighLowController::Awake() {
+    QuickTable::Awake();
+    engine::Node& n = node();
+    LaBai = Find<table::CardScript>(n, "LaBai");
+    GridLichSu = n.FindDeep("GridLichSu");
+    LblSoVanSmall = Find<ui::Label>(n, "LblSoVanSmall");
+    LblSoVanBig = Find<ui::Label>(n, "LblSoVanBig");
+    LblSoVanTie = Find<ui::Label>(n, "LblSoVanTie");
+    if (GridLichSu)
+        history = std::make_unique<table::betting::HistoryStrip>(
+            *GridLichSu, *historyTemplate, kHistoryCap,
+            [](size_t i) {
+                // Columns of six, filled top down, from the board's left edge.
+                const auto column = static_cast<float>(i / kHistoryRows);
+                const auto row = static_cast<float>(i % kHistoryRows);
+                return engine::Vec3{column * kHistoryCell, -row * kHistoryCell, 0};
+            },
+            [](int32_t entry) -> std::string {
+                switch (static_cast<LichSuCuaCaoThap>(entry)) {
+                    case LichSuCuaCaoThap::Small:
+                        return "iconlsplayer";
+                    case LichSuCuaCaoThap::Big:
+                        return "icon_xu2";
+                    case LichSuCuaCaoThap::Tie:
+                        return "icon_xu1";
+                }
+                return {};
+            });
+    if (LaBai) LaBai->node().SetActive(false);
+}
+
+// ---- the card
+
+void HighLowController::ShowRoundStartCards() {
+    if (!LaBai) return;
+    LaBai->SetCard("", false, nullptr, LaBai->node().WorldPosition());
+    core::ToolTranform::ScaleObject(LaBai->node(), {0, 0, 0}, {1, 1, 1}, kCardGrowSeconds);
+}
+
+void HighLowController::HideCards() {
+    if (LaBai) LaBai->node().SetActive(false);
+}
+
+void HighLowController::ShowCardUp(int32_t code) {
+    if (!LaBai) return;
+    LaBai->node().SetActive(true);
+    LaBai->node().localScale = {1, 1, 1};
+    LaBai->SetCard(CardSprite(code), true, nullptr, LaBai->node().WorldPosition());
+}
+
+void HighLowController::JoinRoundState(const linklib::Params& join) {
+    const auto card = join.TryGet<int32_t>(20);
+    if (card && *card != kNoCard) ShowCardUp(*card);
+}
+
+void HighLowController::EventDoDealCards(const linklib::EventData& event) {
+    table::betting::MessageCheck check("EventDoDealCards", event.parameters);
+    const auto code = check.Need<int32_t>(1);
+    if (!check.Ok()) return;
+    SetBetControlsActive(false);
+    if (!LaBai) return;
+    LaBai->node().SetActive(true);
+    LaBai->SetCard(CardSprite(code), false, nullptr, LaBai->node().WorldPosition());
+    LaBai->OpenCard(kCardTurnSeconds, 0);
+}
+
+// ---- the result
+
+void HighLowController::EventShowResult(const linklib::EventData& event) {
+    table::betting::MessageCheck check("EventShowResult", event.parameters);
+    const auto card = check.Need<int32_t>(1);
+    const auto results = check.Need<linklib::Bytes>(2);
+    const auto ids = check.Need<std::vector<int32_t>>(3);
+    const auto goldWin = check.NeedArray<int64_t>(4, ids.size());
+    const auto goldPlayer = check.NeedArray<int64_t>(5, ids.size());
+    const auto jsonWin = check.Need<std::string>(6);
+    const auto jsonRefund = check.Need<std::string>(7);
+    const auto loses = check.Need<linklib::Bytes>(8);
+    const auto haveRefund = check.Need<bool>(9);
+    if (!check.Ok()) return;
+
+    if (DongHo) DongHo->Stop();
+    ShowCardUp(card);
+    for (uint8_t door : results)
+        if (DoorParts* parts = FindDoorParts(door)) {
+            table::parts::Show(parts->GoSang, true);
+            table::parts::Show(parts->Light, true);
+        }
+    StartResult({.ids = ids,
+                 .goldWin = goldWin,
+                 .goldPlayer = goldPlayer,
+                 .winners = PaidDoors(jsonWin),
+                 .refunds = haveRefund ? PaidDoors(jsonRefund) : std::vector<PaidDoor>{},
+                 .loses = DoorsOf(loses),
+                 .results = DoorsOf(results)});
+}
+
+// ---- the history board
+
+void HighLowController::BuildHistory(const linklib::Params& join) {
+    const auto entries = join.TryGet<linklib::Bytes>(23);
+    if (!entries || !history) return;
+    table::parts::Show(GridLichSu, true);
+    history->RebuildKeepingAll(DoorsOf(*entries));
+    WriteCounts();
+}
+
+void HighLowController::AppendHistory(int32_t door) {
+    LichSuCuaCaoThap entry{};
+    switch (static_cast<CuaCaoThap>(door)) {
+        case CuaCaoThap::Small:
+            entry = LichSuCuaCaoThap::Small;
+            break;
+        case CuaCaoThap::Big:
+            entry = LichSuCuaCaoThap::Big;
+            break;
+        case CuaCaoThap::Bay:
+            entry = LichSuCuaCaoThap::Tie;  // a seven is the tie
+            break;
+        default:
+            return;
+    }
+    if (!history) return;
+    table::parts::Show(GridLichSu, true);
+    history->Append(static_cast<int32_t>(entry));
+    WriteCounts();
+}
+
+void HighLowController::WriteCounts() {
+    _demsoVanSmall = history->Count(static_cast<int32_t>(LichSuCuaCaoThap::Small));
+    _demsoVanBig = history->Count(static_cast<int32_t>(LichSuCuaCaoThap::Big));
+    _demsoVanTie = history->Count(static_cast<int32_t>(LichSuCuaCaoThap::Tie));
+    if (LblSoVanSmall) LblSoVanSmall->SetText(std::to_string(_demsoVanSmall));
+    if (LblSoVanBig) LblSoVanBig->SetText(std::to_string(_demsoVanBig));
+    if (LblSoVanTie) LblSoVanTie->SetText(std::to_string(_demsoVanTie));
+}
+
+}  // namespace quick

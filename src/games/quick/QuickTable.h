@@ -1,0 +1,203 @@
+// The frame of the quick betting tables (High/Low, and Red/Black, Dragon Tiger and ABCD on the same
+// frame): the table made from its template says it is shown, the join answer fills seats, counter, chip
+// levels, doors and round state, bets run on the shared bet flows and seats on the shared seat handling,
+// and each round goes start -> (deal) -> result routine -> countdown. What the tables differ in is data
+// (QuickTableSpec: doors, caps, keys, chip levels, waits) plus a few overrides for their cards and
+// history boards.
+//
+// Parts, found by name under the table (each may be missing): per door "door<Name>" (a Button: its
+// collider is the door's touch area) with "GoSang", "Light", "LblTiLe", "LblCuoc", "LblTongCuoc",
+// "LblThangThua" under it; "BtnCuocx1".."BtnCuocx5" (Toggles) with "LblTienCuoc1".."5", "BtnGapDoi",
+// "BtnDatLai", "BtnMoiChoi", "BtnNgoiXuong", "BtnXemDsNcTrongBan", "GoTongSoNguoi", the counter label
+// (spec.counterLabel), "ListChipCuoc", "DongHo" (ClockController). Templates: spec.chipTemplate and
+// spec.historyTemplate.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/setup/EnumGameId.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
+#include "table/BaseTable.h"
+#include "table/betting/BetFlows.h"
+#include "table/betting/BetRandom.h"
+#include "table/betting/BetSeats.h"
+#include "table/betting/ResultRunner.h"
+
+namespace core {
+class ClockController;
+}
+namespace ui {
+class Label;
+class Toggle;
+}  // namespace ui
+
+namespace quick {
+
+// One door of a quick table.
+struct QuickDoor {
+    int32_t value = 0;
+    std::string name;  // the door enumeration's name: the part "door<name>", the own chip "chipdat<name>"
+    table::betting::LandingArea area;
+    bool wide = false;  // capped by the wide doors' cap, else by the narrow doors' cap
+};
+
+// The join answer's keys the table reads itself.
+struct QuickJoinKeys {
+    std::optional<uint8_t> rulesLink = 32;
+    uint8_t people = 29;
+    uint8_t countdown = 31;
+    uint8_t stake = 7;
+    uint8_t oddsDoors = 24;
+    uint8_t odds = 25;
+    uint8_t totals = 26;
+    uint8_t ownStakes = 27;
+    uint8_t ownDoors = 28;
+    uint8_t history = 23;
+    uint8_t tableState = 4;
+    uint8_t phase = 30;
+};
+
+struct QuickTableSpec {
+    core::EnumGameId game = core::EnumGameId::GCaoThap;
+    std::string name;  // the controller's name, for log lines
+    std::string counterLabel = "LblTongSoNguoi";
+    std::string chipTemplate = "Chip_prefab";
+    std::string historyTemplate = "prefabLichSuTaiXiu";
+    // The chip levels: the stake times each (five levels, four at ABCD).
+    std::vector<int64_t> chipTimes{1, 2, 5, 10, 20};
+    int wideCap = 100;             // SlChipCuaTo
+    int narrowCap = 10;            // SlChipCuaBe
+    std::vector<QuickDoor> doors;  // in door order (index = door value)
+    QuickJoinKeys join;
+    // The result routine's waits: after the start, the collection, the payment, the winners' step.
+    std::array<float, 4> resultWaits{1, 1, 2, 2};
+    // Where lost chips go and payments come from, in the chips' space.
+    engine::Vec3 bank{0, 256, 0};
+    // The round reset also hides the door totals and zeroes the own total.
+    bool resetHidesTotals = true;
+    bool resetClearsOwnTotal = true;
+    // The table's bet request.
+    std::function<void(int64_t stake, int32_t door)> sendBet;
+};
+
+// A winning (or refunded) door of a result and its players.
+struct PaidDoor {
+    int32_t door = 0;
+    std::vector<int32_t> ids;
+};
+
+// What the result event hands the routine.
+struct QuickResult {
+    std::vector<int32_t> ids;
+    std::vector<int64_t> goldWin;
+    std::vector<int64_t> goldPlayer;
+    std::vector<PaidDoor> winners;
+    std::vector<PaidDoor> refunds;
+    std::vector<int32_t> loses;
+    std::vector<int32_t> results;
+};
+
+class QuickTable : public table::BaseTable {
+  public:
+    static constexpr float kChipLevelSmall = 0.8f;
+    static constexpr float kBannerSeconds = 1;
+
+    explicit QuickTable(QuickTableSpec spec);
+    ~QuickTable() override;
+
+    const QuickTableSpec& Spec() const { return spec_; }
+
+    // ---- one door's parts (the door record)
+    struct DoorParts {
+        int32_t EnumCua = 0;
+        engine::Node* button = nullptr;
+        engine::Node* GoSang = nullptr;
+        engine::Node* Light = nullptr;
+        ui::Label* LblTiLe = nullptr;
+        ui::Label* LblCuoc = nullptr;
+        ui::Label* LblTongCuoc = nullptr;
+        ui::Label* LblThangThua = nullptr;
+    };
+    std::vector<DoorParts> doors;
+    std::vector<ui::Toggle*> BtnCuocx;
+    std::vector<ui::Label*> LblTienCuoc;
+    engine::Node* BtnGapDoi = nullptr;
+    engine::Node* BtnDatLai = nullptr;
+    engine::Node* BtnMoiChoi = nullptr;
+    engine::Node* BtnNgoiXuong = nullptr;
+    engine::Node* BtnXemDsNcTrongBan = nullptr;
+    engine::Node* GoTongSoNguoi = nullptr;
+    ui::Label* LblTongSoNguoi = nullptr;
+    engine::Node* ListChipCuoc = nullptr;
+    core::ClockController* DongHo = nullptr;
+
+    int32_t _soNguoiChoiTrongBan = 0;
+    std::unique_ptr<engine::Node> chipTemplate;
+    std::unique_ptr<engine::Node> historyTemplate;
+    table::betting::BetRandom random;
+    std::unique_ptr<table::betting::BetFlows> flows;
+    table::betting::BetSeats seats;
+    table::betting::ResultRunner runner{*this};
+
+    // ---- chips, doors and bets
+    void SelectChipLevel(int level);
+    void HighlightChipButton(int level);
+    void ClickCuoc(int level);
+    void SetBetControlsActive(bool on);
+    void ResetDoors();
+    DoorParts* FindDoorParts(int32_t door);
+    table::betting::BetFlows::Door* FlowDoor(int32_t door) { return flows->FindDoor(door); }
+    int DoorBetCount(int32_t door);
+    int GetChipDaDat(int32_t door);
+    void clickOpenLuatchoi() { OpenRulesUrl(); }
+
+    // ---- the server's messages
+    void OnJoinTableResponse(const linklib::OperationResponse& response) override;
+    void EventJoinTable(const linklib::EventData& event) override;
+    void EventExitTable(const linklib::EventData& event) override;
+    void EventStandUp(const linklib::EventData& event) override;
+    void EventBet(const linklib::EventData& event) override;
+    void ResponseBet(const linklib::OperationResponse& response) override;
+    void EventReBet(const linklib::EventData& event) override;
+    void EventDoubleBet(const linklib::EventData& event) override;
+    void ResponseDoubleBet(const linklib::OperationResponse& response) override;
+    void EventStartGame(const linklib::EventData& event) override;
+    void EventCountDownStartRound(const linklib::EventData& event) override;
+
+    // Starts the result routine; a routine still running is settled first (its gold and history).
+    void StartResult(QuickResult result);
+
+  protected:
+    void Awake() override;
+    void OnDisable() override;
+
+    // ---- the table's own steps
+    // The round's cards: at the round's start (the back grows), at the countdown (hidden).
+    virtual void ShowRoundStartCards() {}
+    virtual void HideCards() {}
+    // The round state of a join into a running round (phase other than betting and none).
+    virtual void JoinRoundState(const linklib::Params& /*join*/) {}
+    // The history of the join answer, and one result's entry.
+    virtual void BuildHistory(const linklib::Params& /*join*/) {}
+    virtual void AppendHistory(int32_t /*door*/) {}
+    // Called at the end of ResetDoors.
+    virtual void ResetDoorsExtra() {}
+
+  private:
+    void FindQuickParts();
+    void HideFrameButtons();
+    engine::Routine ResultRoutine(table::betting::ResultRunner& run, QuickResult result);
+    void PlayResultGold(const QuickResult& result);
+
+    QuickTableSpec spec_;
+    bool partsFound_ = false;
+};
+
+}  // namespace quick
