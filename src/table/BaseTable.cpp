@@ -527,6 +527,10 @@ void BaseTable::EventStartGame(const linklib::EventData& event) {
         }
     }
     if (board) board->SetActiveThongBaoVanMoi(false);
+    LogStartGame();
+}
+
+void BaseTable::LogStartGame() const {
     core::Tool::LogEventWithParams(
         "STARTGAME", {{"Game", std::string(core::EnumGameIdName(GameId))}, {"Bet", std::to_string(Bet)}});
 }

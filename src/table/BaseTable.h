@@ -213,6 +213,8 @@ class BaseTable : public engine::Component {
     virtual void Unhandled(std::string_view /*handler*/, const linklib::Params& /*parameters*/) {}
     // The top notice with the localized text of `key`.
     static void TopNotice(const std::string& key);
+    // The usage statistics' "STARTGAME" with the table's game and bet.
+    void LogStartGame() const;
 
   private:
     void FindParts();

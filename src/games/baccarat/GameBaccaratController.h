@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,6 +30,7 @@
 #include "table/betting/BetSeats.h"
 #include "table/betting/ChipLevels.h"
 #include "table/betting/HistoryStrip.h"
+#include "table/betting/ResultRunner.h"
 
 namespace core {
 class ClockController;
@@ -102,6 +104,12 @@ class GameBaccaratController : public table::BaseTable {
     std::unique_ptr<table::betting::BetFlows> flows;
     table::betting::BetSeats seats;
     std::unique_ptr<table::betting::HistoryStrip> road;
+    // ---- the round
+    // The winning doors of the round (the main result first, then the pairs), kept for the road.
+    std::vector<CuaBaccarat> _cuaWin;
+    engine::RoutineHandle _hieuungchiabai{};
+    // The result routine and the settlement it draws (the gold and the road entry).
+    table::betting::ResultRunner _hieuungtinhkq{*this};
 
     // ---- the screen
     void InitBetPlaces();
@@ -114,6 +122,21 @@ class GameBaccaratController : public table::BaseTable {
     void SetBettingEnabled(bool on);
     void HideCardsAndScores();
     void SetLichSu(std::span<const uint8_t> results);
+
+    // ---- the round
+    // The cards to deal now: two a side (the first deal, one card each 0.5 s) or the third cards.
+    engine::Routine DealCardsRoutine(std::vector<int32_t> banker, std::vector<int32_t> player,
+                                     int32_t diemBanker, int32_t diemPlayer);
+    // The result's chip flights, money effects and settlement, as one routine on the result runner.
+    void PlayResult(std::vector<int32_t> ids, std::vector<int64_t> golds, std::vector<int64_t> wins,
+                    const std::string& winners, const std::string& refunds, std::vector<uint8_t> losing);
+    // The payout list of a winning door (the other side's chips for Banker and Player), topped up to
+    // the door's own chip count; null for a value outside 0 to 4.
+    std::vector<engine::Node*>* GetPayChipList(int32_t door);
+    std::vector<engine::Node*>& TopUpChipList(const std::vector<engine::Node*>& doorList,
+                                              std::vector<engine::Node*>& payoutList);
+    // One round on the road: a main result of Banker, Player or Tie, then up to two pairs.
+    void AddRoadEntry(std::span<const CuaBaccarat> won);
 
     // ---- the chips of a door (a value outside 0 to 4 names none)
     const std::string& GetChipSpriteName(int64_t stake) const;
@@ -144,6 +167,12 @@ class GameBaccaratController : public table::BaseTable {
     void EventJoinTable(const linklib::EventData& event) override;
     void EventExitTable(const linklib::EventData& event) override;
     void EventStandUp(const linklib::EventData& event) override;
+    void EventStartGame(const linklib::EventData& event) override;
+    void EventStartBet(const linklib::EventData& event) override;
+    void EventCountDownStartRound(const linklib::EventData& event) override;
+    void EventDoDealCards(const linklib::EventData& event) override;
+    void EventShowResult(const linklib::EventData& event) override;
+    void ResponseEnd(const linklib::OperationResponse& /*response*/) override {}
 
     // The card of a side at a slot (0 to 2), or null.
     table::CardScript* PlayerCard(int slot) const;
@@ -161,6 +190,14 @@ class GameBaccaratController : public table::BaseTable {
     // The cards already on the table at the join, face up at their places.
     void ShowJoinCards(const linklib::Params& p);
     void ShowSideCards(std::span<const int32_t> cards, bool player);
+    struct Result;
+    engine::Routine ResultRoutine(table::betting::ResultRunner& run, std::shared_ptr<const Result> result);
+    void DealCard(table::CardScript* card, int32_t value, int slot, size_t place, float endAngle,
+                  std::function<void()> opened);
+    void RestartClock(int32_t seconds);
+    void QuickMessage(const char* key);
+    // Betting on unless the player only watches.
+    void OpenBettingForPlayer();
 
     bool partsFound_ = false;
 };
