@@ -11,6 +11,7 @@
 #include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
+#include "games/shankoemee/ShanKoeMeeGolden_Board.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/threecard/ThreeCardController.h"
 #include "games/xocdia/GameXocDiaController.h"
@@ -116,8 +117,7 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                                                 {G::GABCD, "ABCD_Board"},
                                                 {G::GCaoThap, "PanelGameCaoThap"},
                                                 {G::GLongHo, "LongHo_Board"},
-                                                {G::GDoDen, "PanelGameDoDen"},
-                                                {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
+                                                {G::GDoDen, "PanelGameDoDen"}};
     for (const auto& [game, resource] : boards) {
         SCOPED_TRACE(resource);
         MoveInto(game);
@@ -150,6 +150,13 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
     EXPECT_EQ(shan->node().Name(), "ShanKoeMe_Board");
     EXPECT_NE(dynamic_cast<shankoemee::ShanKoeMee_Board*>(shan), nullptr);
     EXPECT_EQ(shan->GameId, G::GShanKoeMee);
+    // The golden one too, from its own template.
+    MoveInto(G::GShanKoeMeeGolden);
+    table::BaseTable* golden = screen.BanHienTai();
+    ASSERT_NE(golden, nullptr);
+    EXPECT_EQ(golden->node().Name(), "ShanKoeMeGolden_Board");
+    EXPECT_NE(dynamic_cast<shankoemee::ShanKoeMeeGolden_Board*>(golden), nullptr);
+    EXPECT_EQ(golden->GameId, G::GShanKoeMeeGolden);
     // So has Mau Binh.
     MoveInto(G::GMauBinh);
     table::BaseTable* mauBinh = screen.BanHienTai();

@@ -119,10 +119,12 @@ class ShanKoeMeeFrame : public table::BaseTable {
     // The betting panel shown or hidden; hiding also hides the slider.
     virtual void ActiveDatCuoc(bool show);
     void SetShowWin(bool on);
-    // Every hand at once, with its point after kPointDelaySeconds and the mark of each non-banker.
+    // Every hand at once, with its point after kPointDelaySeconds and the mark of each non-banker; with
+    // `atOnce` the point comes with the cards and the marks make no sound.
     void HienThiKetQua(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,
                        const std::vector<int32_t>* points, std::span<const int32_t> results,
-                       std::span<const int32_t> multipliers, std::span<const int32_t> kinds);
+                       std::span<const int32_t> multipliers, std::span<const int32_t> kinds,
+                       bool atOnce = false);
     // The hands of a game joined while the third cards are out: two backs for a hand of two, the cards
     // and point of a hand of three.
     void HienThiBaiVaoBan(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,
@@ -198,6 +200,17 @@ class ShanKoeMeeFrame : public table::BaseTable {
     virtual void ApplyRegisteredAction(int32_t flags);
     // Every frame: the hold after a bank's end clears the table once it has been on show.
     void Update() override;
+    // A table with a dealer deals it card `card` (0 or 1) after the players and says so; the wait after it
+    // is the deal's.
+    virtual bool DealDealerCard(int /*card*/) { return false; }
+    // The dealer (id -1 of a draw event) draws its third card; a table without one has nothing to draw.
+    virtual void DealerDraws() {}
+    // Whether the own third card is laid before its flight (else on landing).
+    virtual bool DrawnCardLandsFirst() const { return true; }
+    // Whether the check and the banker's draw run the turn clock of the seat named by the phase.
+    virtual bool TimesTheBankersTurns() const { return true; }
+    // A player who left or stood up: his chips, cards, clock and look, and his seat emptied.
+    void EmptySeat(ShanKoeMee_Player& seat, bool foldCards);
 
     void Awake() override;
     void OnEnable() override;
@@ -208,8 +221,6 @@ class ShanKoeMeeFrame : public table::BaseTable {
   private:
     void FindFrameParts();
     void BindPlayControls();
-    // A player who left or stood up: his chips, cards, clock and look, and his seat emptied.
-    void EmptySeat(ShanKoeMee_Player& seat, bool foldCards);
     void ForgetPlayer(int32_t uid);
     // Every seat without stake, cards, point or marks.
     void ResetSeats();

@@ -188,6 +188,7 @@ engine::Routine ShanKoeMeeFrame::HieuUngChiaBai(bool effect, std::vector<int32_t
             }
             co_await engine::Wait(kDealStepSeconds);
         }
+        if (DealDealerCard(c)) co_await engine::Wait(kDealStepSeconds);
     }
     co_await engine::Wait(kDealEndSeconds);
     ActiveDealerDealAni(false, false);
@@ -238,6 +239,11 @@ void ShanKoeMeeFrame::EventDrawCard(const linklib::EventData& event) {
     if (drawing.empty()) return;
     ActiveDealerDealAni(true, false);
     for (const int32_t uid : drawing) {
+        // -1 is the dealer, never a seat (an empty seat's id is -1 too).
+        if (uid == -1) {
+            DealerDraws();
+            continue;
+        }
         if (uid == InfoMain::Uid) continue;
         ShanKoeMee_Player* seat = SeatOf(uid);
         if (!seat) continue;
@@ -277,11 +283,13 @@ void ShanKoeMeeFrame::ResponseDrawCard(const linklib::OperationResponse& respons
 }
 
 engine::Routine ShanKoeMeeFrame::HieuUngRutBaiMinh(bool faceUp, int32_t card) {
-    if (ShanKoeMee_Player* mine = MySeat()) mine->AddCard(card, 0);
+    const bool first = DrawnCardLandsFirst();
+    if (ShanKoeMee_Player* mine = MySeat(); mine && first) mine->AddCard(card, 0);
     co_await engine::Wait(kDrawSeconds);
     ActiveDealerDealAni(false, false);
     ShanKoeMee_Player* mine = MySeat();
     if (!mine) co_return;
+    if (!first) mine->AddCard(card, 0);
     if (faceUp) {
         mine->OpenCard(ShanKoeMee_Player::kCardCount - 1);
         mine->ActiveGoShowCard(false);
