@@ -128,6 +128,7 @@ void ShanKoeMeeFrame::FindFrameParts() {
     ListChipPhinh = n.FindDeep("ListChipPhinh");
     LabelTienTraBanker = n.FindDeep("LabelTienTraBanker");
     BindPlayControls();
+    BindStakeControls();
 }
 
 void ShanKoeMeeFrame::Awake() {

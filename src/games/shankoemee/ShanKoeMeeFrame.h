@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@
 #include "games/shankoemee/ShanKoeMeeChips.h"
 #include "games/shankoemee/ShanKoeMeeEnums.h"
 #include "games/shankoemee/ShanKoeMeeLayout.h"
+#include "games/shankoemee/ShanKoeMeeStakeMath.h"
 #include "platform/engine/Routine.h"
 #include "table/BaseTable.h"
 
@@ -34,6 +36,7 @@ class Params;
 }
 namespace ui {
 class Label;
+class Slider;
 class Toggle;
 }  // namespace ui
 
@@ -76,12 +79,15 @@ class ShanKoeMeeFrame : public table::BaseTable {
     engine::Node* ListChipCuocBanker = nullptr;
     engine::Node* ListChipPhinh = nullptr;
     engine::Node* LabelTienTraBanker = nullptr;
+    ui::Slider* Slider = nullptr;  // on BetSlider
+    ui::Label* lblBetValue = nullptr;
     std::unique_ptr<engine::Node> chipTemplate;  // "Chip_prefab"
     std::unique_ptr<engine::Node> bainhogo;      // "Cardnho_prefab"
 
     // ---- state
-    int32_t IDChuong = -1;  // the banker; -1 none
-    bool clicked = false;   // the stake slider is open
+    int32_t IDChuong = -1;    // the banker; -1 none
+    bool clicked = false;     // the stake slider is open
+    int64_t updateValue = 0;  // the slider's stake
     bool showwin = false;
     double startTime = 0;
     std::vector<int32_t> cardsMainPlayer;
@@ -147,6 +153,18 @@ class ShanKoeMeeFrame : public table::BaseTable {
     // Callbacks of a card loaded face down; the swipe turns the cards, so they do nothing.
     void KhiMoLaBai(int32_t /*uid*/, int /*index*/) {}
     void KhiHienLaBaiMinh() {}
+
+    // ---- the stake controls both tables share
+    static constexpr int kSliderStepsAtStart = 50;
+    static constexpr float kSliderValueAtStart = 0.05f;
+    static constexpr float kSliderValueOpened = 0.01f;
+    static constexpr float kMessageSeconds = 1;
+    virtual void SendBetToServer(int64_t amount);
+    void clickBtnCuoc();
+    void clickAcceptSlider();
+    void ClickCuocLai();
+    void ClickHuyCuoc();
+    void ResponseBetting(const linklib::OperationResponse& response) override;
 
     // ---- the own requests and the pre-registered actions
     void ClickLatBai() { GuiLatBai(); }
@@ -215,12 +233,20 @@ class ShanKoeMeeFrame : public table::BaseTable {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
+    // A stake refused or not covered: the controls go and only the way back to them stays.
+    void RefuseStake(const char* key);
+    // The slider shows the stake its value gives, and stands at least on its floor.
+    void ShowSliderStake(const SliderStake& stake);
     void StopRoutineIfRunning(engine::RoutineHandle& routine);
+    // A click on the button of `node` runs `action`; a missing node or one without a button is skipped.
+    static void BindClick(engine::Node* node, std::function<void()> action);
     static void Dropped(std::string_view handler, std::string_view why);
 
   private:
     void FindFrameParts();
     void BindPlayControls();
+    void BindStakeControls();
     void ForgetPlayer(int32_t uid);
     // Every seat without stake, cards, point or marks.
     void ResetSeats();

@@ -66,20 +66,12 @@ void ShanKoeMeeGolden_Board::FindGoldenParts() {
         btnCuoc[i] = n.FindDeep("btnCuoc" + std::to_string(i));
         lblTiencuoc[i] = btnCuoc[i] ? Find<ui::Label>(*btnCuoc[i], "lbl") : nullptr;
     }
-    Slider = BetSlider ? BetSlider->GetComponent<ui::Slider>() : nullptr;
-    lblBetValue = Find<ui::Label>(n, "lblBetValue");
-    BindStakeControls();
+    BindStakeButtons();
 }
 
-void ShanKoeMeeGolden_Board::BindStakeControls() {
-    auto bind = [](engine::Node* node, auto action) {
-        if (auto* button = node ? node->GetComponent<ui::Button>() : nullptr) button->onClick.Add(action);
-    };
-    bind(node().FindDeep("btnDatCuoc"), [this] { clickBtnCuoc(); });
-    bind(btnOkCuoc, [this] { clickAcceptSlider(); });
-    bind(btnCuocLai, [this] { ClickCuocLai(); });
-    bind(btnHuyCuoc, [this] { ClickHuyCuoc(); });
-    for (size_t i = 0; i < btnCuoc.size(); ++i) bind(btnCuoc[i], [this, i] { clickCuoc(tiencuoc[i]); });
+void ShanKoeMeeGolden_Board::BindStakeButtons() {
+    BindClick(node().FindDeep("btnDatCuoc"), [this] { clickBtnCuoc(); });
+    for (size_t i = 0; i < btnCuoc.size(); ++i) BindClick(btnCuoc[i], [this, i] { clickCuoc(tiencuoc[i]); });
 }
 
 void ShanKoeMeeGolden_Board::Awake() {
@@ -93,24 +85,12 @@ void ShanKoeMeeGolden_Board::OnEnable() {
     ActiveNutMucCuoc(false);
 }
 
-void ShanKoeMeeGolden_Board::Start() {
-    ShanKoeMeeFrame::Start();
-    if (Slider) {
-        Slider->SetSteps(kSliderStepsAtStart);
-        Slider->SetValue(kSliderValueAtStart);
-    }
-}
-
 void ShanKoeMeeGolden_Board::Update() {
     table::BaseTable::Update();  // no timed clearing after a result: the result routine clears itself
     if (clicked && InfoMain::trangThaiNguoiChoi == State::DangChoi) UpdateSlider();
 }
 
 // ---- stakes
-
-void ShanKoeMeeGolden_Board::clickCuoc(int64_t amount) {
-    net::SendToServer::DatCuocShanKoeMee(amount);
-}
 
 void ShanKoeMeeGolden_Board::ActiveNutMucCuoc(bool show) {
     for (size_t i = 0; i < btnCuoc.size(); ++i) {
@@ -121,42 +101,12 @@ void ShanKoeMeeGolden_Board::ActiveNutMucCuoc(bool show) {
     }
 }
 
-void ShanKoeMeeGolden_Board::clickBtnCuoc() {
-    if (BetSlider && !BetSlider->ActiveSelf()) {
-        Show(BetSlider, true);
-        clicked = true;
-        if (Slider) Slider->SetValue(kSliderValueOpened);
-    }
-    Show(goDatCuoc, false);
-}
-
-void ShanKoeMeeGolden_Board::clickAcceptSlider() {
-    clickCuoc(updateValue);
-    Show(BetSlider, false);
-}
-
-void ShanKoeMeeGolden_Board::ClickCuocLai() {
-    Show(BetSlider, true);
-    ActiveDatCuoc(true);
-    clicked = true;
-    Show(btnCuocLai, false);
-}
-
-void ShanKoeMeeGolden_Board::ClickHuyCuoc() {
-    AnNutDatCuoc();
-    Show(btnCuocLai, true);
-}
-
 void ShanKoeMeeGolden_Board::UpdateSlider() {
     const ShanKoeMee_Player* mine = MySeat();
     if (!mine || !Slider) return;
     const SliderStake s =
         TinhMucCuocGold(Slider->Value(), Bet, _hesotangcuoc, mine->Gold, mine->GetBetRound());
-    Slider->SetSteps(static_cast<int>(std::min<int64_t>(s.steps, std::numeric_limits<int>::max())));
-    updateValue = s.stake;
-    if (lblBetValue) lblBetValue->SetText(s.label);
-    Show(btnOkCuoc, s.usable);
-    if (s.usable) table::LiftSliderToFloor(*Slider, s.value);
+    ShowSliderStake(s);
 }
 
 void ShanKoeMeeGolden_Board::ShowStake(ShanKoeMee_Player& seat, int64_t stake) {
@@ -185,25 +135,6 @@ void ShanKoeMeeGolden_Board::EventStartBet(const linklib::EventData& event) {
     AnNutDatCuoc();
     Show(btnCuocLai, true);
     ActiveNutMucCuoc(true);
-}
-
-void ShanKoeMeeGolden_Board::RefuseStake(const char* key) {
-    core::Tool::SetMessage(ui::Localization::Get(key), kMessageSeconds);
-    AnNutDatCuoc();
-    Show(btnCuocLai, true);
-}
-
-void ShanKoeMeeGolden_Board::ResponseBetting(const linklib::OperationResponse& response) {
-    switch (response.returnCode & 0xFF) {
-        case 2:
-            core::Tool::SetMessage(ui::Localization::Get("hetthoigiandattien"), kMessageSeconds);
-            break;
-        case 1:
-            RefuseStake("soxucuockhongphuhop");
-            break;
-        default:
-            break;
-    }
 }
 
 // ---- the table cleared

@@ -17,9 +17,6 @@
 
 #include "games/shankoemee/ShanKoeMeeFrame.h"
 
-namespace ui {
-class Slider;
-}
 namespace core {
 class SkeletonAnimation;
 }
@@ -33,10 +30,6 @@ class ShanKoeMeeGolden_Board : public ShanKoeMeeFrame {
   public:
     static constexpr int kStakes = 5;
     static constexpr int kDealerCards = 3;
-    static constexpr int kSliderStepsAtStart = 50;
-    static constexpr float kSliderValueAtStart = 0.05f;
-    static constexpr float kSliderValueOpened = 0.01f;
-    static constexpr float kMessageSeconds = 1;
     static constexpr double kDealerTurnSeconds = 0.2;  // each dealer card turning, started 0.1 s apart
     static constexpr double kDealerTurnGapSeconds = 0.1;
     static constexpr double kCheckEachSeconds = 2;
@@ -54,26 +47,19 @@ class ShanKoeMeeGolden_Board : public ShanKoeMeeFrame {
     core::SkeletonAnimation* SpineAuto9Banker = nullptr;
     std::array<engine::Node*, kStakes> btnCuoc{};
     std::array<ui::Label*, kStakes> lblTiencuoc{};
-    ui::Slider* Slider = nullptr;
-    ui::Label* lblBetValue = nullptr;
 
     // ---- state
     std::array<int64_t, kStakes> tiencuoc{};
     int32_t _hesotangcuoc = 0;
     int64_t TienTruocKhiDat = 0;  // the own gold at the game's start; decides the stake buttons
-    int64_t updateValue = 0;
 
     // ---- stakes
-    void clickCuoc(int64_t amount);
+    void clickCuoc(int64_t amount) { SendBetToServer(amount); }
     void ClickCuoc1() { clickCuoc(tiencuoc[0]); }
     void ClickCuoc2() { clickCuoc(tiencuoc[1]); }
     void ClickCuoc5() { clickCuoc(tiencuoc[2]); }
     void ClickCuoc10() { clickCuoc(tiencuoc[3]); }
     void ClickCuocHesoTangCuoc() { clickCuoc(tiencuoc[4]); }
-    void clickBtnCuoc();
-    void clickAcceptSlider();
-    void ClickCuocLai();
-    void ClickHuyCuoc();
     // The five stake buttons shown or hidden; a shown one is usable when the gold at the game's start
     // covers it.
     void ActiveNutMucCuoc(bool show);
@@ -97,7 +83,6 @@ class ShanKoeMeeGolden_Board : public ShanKoeMeeFrame {
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
     void EventStartGame(const linklib::EventData& event) override;
     void EventStartBet(const linklib::EventData& event) override;
-    void ResponseBetting(const linklib::OperationResponse& response) override;
     void EventExitTable(const linklib::EventData& event) override;
     void EventCountDownStartRound(const linklib::EventData& event) override;
     void ResponseDoDealCards(const linklib::OperationResponse& response) override;
@@ -138,17 +123,15 @@ class ShanKoeMeeGolden_Board : public ShanKoeMeeFrame {
     bool TimesTheBankersTurns() const override { return false; }
     void Awake() override;
     void OnEnable() override;
-    void Start() override;
     void Update() override;
 
   private:
     void FindGoldenParts();
-    void BindStakeControls();
+    void BindStakeButtons();
     void HideDealer();
     void RestoreGame(const linklib::Params& p);
     // A player's stake of this game on its panel and as chips.
     void ShowStake(ShanKoeMee_Player& seat, int64_t stake);
-    void RefuseStake(const char* key);
     bool goldenPartsFound_ = false;
 };
 

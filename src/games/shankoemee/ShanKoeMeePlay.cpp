@@ -44,13 +44,10 @@ void LoadFaceDown(ShanKoeMee_Player& seat, size_t index, table::CardScript::EndC
 }  // namespace
 
 void ShanKoeMeeFrame::BindPlayControls() {
-    auto bind = [](engine::Node* node, auto action) {
-        if (auto* button = node ? node->GetComponent<ui::Button>() : nullptr) button->onClick.Add(action);
-    };
-    bind(BtnThemLaBai, [this] { ClickRut(); });
-    bind(BtnDungRutBai, [this] { ClickDung(); });
-    bind(BtnXet, [this] { ClickXet(); });
-    bind(btnLatBai, [this] { ClickLatBai(); });
+    BindClick(BtnThemLaBai, [this] { ClickRut(); });
+    BindClick(BtnDungRutBai, [this] { ClickDung(); });
+    BindClick(BtnXet, [this] { ClickXet(); });
+    BindClick(btnLatBai, [this] { ClickLatBai(); });
     // The toggles notify only on a change of value, so a registration goes once per change.
     if (ToggleRut) ToggleRut->onChange.Add([this](bool) { ClickDangKyRut(); });
     if (ToggleDung) ToggleDung->onChange.Add([this](bool) { ClickDangKyDang(); });
