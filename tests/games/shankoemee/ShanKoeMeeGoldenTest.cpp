@@ -217,6 +217,18 @@ TEST_F(ShanKoeMeeGoldenTest, JoiningAGameRestoresItsPhase) {
     EXPECT_FALSE(DealerOpen(0));
     for (int32_t uid : {kOther, kThird}) EXPECT_EQ(CardsShown(SeatOf(uid)), 2u) << uid;
     EXPECT_EQ(CardsShown(SeatK(0)), 0u);
+
+    // The third cards, own hand known: it is face up, with the toggles the player registered (a stand).
+    Params draw = GoldenJoin(Three(), 300, 20, 0);
+    draw.Set(30, uint8_t{3});
+    draw.Set(20, std::vector<int32_t>{10, 20});
+    draw.Set(41, int32_t{2 | 4 | 16});
+    draw.Set(42, int32_t{1});
+    Join(draw);
+    EXPECT_EQ(CardsShown(SeatK(0)), 2u);
+    EXPECT_TRUE(Shown(board->ToggleRut) && Shown(board->ToggleDung));
+    EXPECT_TRUE(board->ToggleDung->Value());
+    EXPECT_FALSE(board->ToggleRut->Value());
 }
 
 // ---- the deal, the reveal and the actions
@@ -400,6 +412,28 @@ TEST_F(ShanKoeMeeGoldenTest, TheResultSettlesWithTheDealerStepByStep) {
     RunFor(0.8);
     EXPECT_FALSE(Shown(SeatOf(kOther).BetPanel));
     EXPECT_NE(SeatOf(kOther).Gold, 750) << "the first result's payment step never came";
+
+    // The countdown to the next game stops a result under way too.
+    result();
+    RunFor(1.5);
+    Dispatch(49, Params{{1, int32_t{5}}});
+    RunFor(1.0);
+    EXPECT_NE(SeatOf(kOther).Gold, 750);
+    EXPECT_EQ(board->lblThongBao->Text(), ui::Localization::Get("demnguocvaovanmoi"));
+}
+
+// ---- leaving
+
+TEST_F(ShanKoeMeeGoldenTest, APlayerLeavingEmptiesHisSeatOnlyAndTheOwnLeaveClosesTheTable) {
+    Join(GoldenJoin({{kMe, "Me", 0, State::DangChoi}, {kOther, "Ann", 3, State::DangChoi}}));
+    Dispatch(28, Params{{1, kOther}});
+    EXPECT_EQ(board->ListPlayerIds, (std::vector<int32_t>{kMe}));
+    EXPECT_EQ(board->SeatOf(kOther), nullptr);
+    EXPECT_EQ(SeatK(0).trangThaiNguoiChoi, State::DangChoi) << "the one left is not sent back to waiting";
+
+    Dispatch(28, Params{{1, kMe}});
+    EXPECT_FALSE(board->node().ActiveSelf());
+    EXPECT_TRUE(core::SaveData::GetInstance().ThoatBan);
 }
 
 }  // namespace
