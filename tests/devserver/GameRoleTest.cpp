@@ -1,6 +1,8 @@
 // The game role behind the master: the one-time token, the login answer, the lobby, tables and chat.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DevServerFixture.h"
 
 using namespace devserver_testing;
@@ -242,4 +244,30 @@ TEST_F(GameRole, JoiningTheSameTableAgainKeepsOneSeat) {
     EXPECT_EQ(again.parameters.GetArray<int32_t>(8).size(), 1u);
     EXPECT_EQ(Ask(c, kTableList, Params{{1, uint8_t{2}}}, false).parameters.GetArray<int32_t>(5),
               (std::vector<int32_t>{1, 0, 0}));
+}
+
+TEST_F(GameRole, AGamesJoinKeysRideOnItsJoinAnswerAndABadOneRefusesTheLobby) {
+    auto restartWith = [&](const std::string& lobby) {
+        clients.clear();
+        server.reset();
+        std::ofstream(dataDir / "lobby.json") << lobby;
+        devserver::DevServerOptions options;
+        options.port = 0;
+        options.httpPort = 0;
+        options.dataDir = dataDir;
+        options.hashCost = devserver::HashCost::Minimum();
+        server = std::make_unique<devserver::DevServer>(clock, options);
+        std::string why;
+        return server->Start(why);
+    };
+    ASSERT_TRUE(restartWith(R"({"games": [{"gameId": 47, "stakes": [500], "seats": 9,
+                                 "joinKeys": {"36": {"i32": 20}, "40": {"i32": "$uid"}}}]})"));
+    Client& c = LoggedInGuest("device-1");
+    const Params join = Ask(c, kJoin, Params{{1, uint8_t{47}}, {2, int64_t{500}}}, false).parameters;
+    EXPECT_EQ(join.TryGetInt(36), 20);
+    EXPECT_EQ(join.TryGetInt(40), join.GetArray<int32_t>(8).front()) << "the joining player's id";
+    EXPECT_EQ(join.TryGetInt(7), 500) << "the common keys stay";
+
+    EXPECT_FALSE(
+        restartWith(R"({"games": [{"gameId": 47, "stakes": [500], "joinKeys": {"36": {"u8": 300}}}]})"));
 }

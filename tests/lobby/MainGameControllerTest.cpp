@@ -15,6 +15,7 @@
 #include "games/poker/GamePokerController.h"
 #include "games/quick/RegisterQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
+#include "games/shankoemee/ShanKoeMeeGolden_Board.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/threecard/ThreeCardController.h"
 #include "games/xocdia/GameXocDiaController.h"
@@ -127,8 +128,7 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
                                                 {G::GABCD, "ABCD_Board"},
                                                 {G::GCaoThap, "PanelGameCaoThap"},
                                                 {G::GLongHo, "LongHo_Board"},
-                                                {G::GDoDen, "PanelGameDoDen"},
-                                                {G::GShanKoeMeeGolden, "ShanKoeMeGolden_Board"}};
+                                                {G::GDoDen, "PanelGameDoDen"}};
     for (const auto& [game, resource] : boards) {
         SCOPED_TRACE(resource);
         MoveInto(game);
@@ -159,6 +159,13 @@ TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndSho
     EXPECT_EQ(shan->node().Name(), "ShanKoeMe_Board");
     EXPECT_NE(dynamic_cast<shankoemee::ShanKoeMee_Board*>(shan), nullptr);
     EXPECT_EQ(shan->GameId, G::GShanKoeMee);
+    // The golden one too, from its own template.
+    MoveInto(G::GShanKoeMeeGolden);
+    table::BaseTable* golden = screen.BanHienTai();
+    ASSERT_NE(golden, nullptr);
+    EXPECT_EQ(golden->node().Name(), "ShanKoeMeGolden_Board");
+    EXPECT_NE(dynamic_cast<shankoemee::ShanKoeMeeGolden_Board*>(golden), nullptr);
+    EXPECT_EQ(golden->GameId, G::GShanKoeMeeGolden);
     // So has Mau Binh.
     MoveInto(G::GMauBinh);
     table::BaseTable* mauBinh = screen.BanHienTai();

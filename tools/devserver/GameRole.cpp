@@ -12,6 +12,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/Envelope.h"
 #include "devserver/Tokens.h"
+#include "devserver/TypedValue.h"
 #include "devserver/WebContent.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -487,6 +488,12 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
                 {10, avatars},         {11, golds},  {12, states},
                 {13, seatNumbers},     {14, gifts},  {15, t->owner},
                 {16, lobby_.turnTime}, {22, outcome}};
+    if (const GameRoom* room = lobby_.Find(t->game)) {
+        // Checked when the lobby was read; the player's names ($uid...) are the joining player's.
+        const PlayerVars vars{s.uid, NameOf(s.uid), tableId, t->game};
+        const Params extra = TypedToParams(room->joinKeys, vars, "/games/joinKeys");
+        for (const auto& [key, value] : extra.Entries()) join.Set(key, value);
+    }
     Respond(server_, client, Num(HanhDong::VaoBan), 0, join);
     if (seat < 0) return;
     const Params arrived{{1, s.uid},         {2, NameOf(s.uid)},   {3, GoldOf(s.uid)}, {4, int32_t{seat}},

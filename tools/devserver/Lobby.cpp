@@ -4,6 +4,7 @@
 
 #include "core/setup/EnumGameId.h"
 #include "devserver/DataFolder.h"
+#include "devserver/TypedValue.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 
@@ -11,7 +12,7 @@ namespace devserver {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableDef, id, stake, seats, password)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameRoom, gameId, state, icon, url, stakeLevels, stakes,
-                                                tables, playerCounts, seats)
+                                                tables, playerCounts, seats, joinKeys)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LobbyConfig, games, quickChat, turnTime, buyInFactor)
 
 const GameRoom* LobbyConfig::Find(uint8_t gameId) const {
@@ -67,7 +68,9 @@ std::optional<LobbyConfig> LoadOrWriteLobby(const std::filesystem::path& file) {
     const auto text = ReadWholeFile(file);
     try {
         if (!text) throw std::runtime_error("cannot read it");
-        return nlohmann::json::parse(*text).get<LobbyConfig>();
+        LobbyConfig lobby = nlohmann::json::parse(*text).get<LobbyConfig>();
+        for (const GameRoom& room : lobby.games) TypedToParams(room.joinKeys, {}, "/games/joinKeys");
+        return lobby;
     } catch (const std::exception& e) {
         engine::log::Error("devserver: {} is not a lobby: {}", file.string(), e.what());
         return std::nullopt;

@@ -2,6 +2,8 @@
 // Kept in lobby.json of the data folder (written with these defaults at the first start).
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,6 +29,9 @@ struct GameRoom {
     std::vector<TableDef> tables;
     std::vector<int32_t> playerCounts{2, 4};  // what the table creation popup offers
     int32_t seats = 4;                        // of a table made for a stake level
+    // Keys the join answer of this game's tables carries besides the common ones, as typed values
+    // ({"36": {"i32": 20}}); read when the lobby is loaded, so a bad one is refused there.
+    nlohmann::json joinKeys = nlohmann::json::object();
 };
 
 struct LobbyConfig {

@@ -1,5 +1,6 @@
 #include "games/shankoemee/InstallShanKoeMee.h"
 
+#include "games/shankoemee/ShanKoeMeeGolden_Board.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/shankoemee/ShanKoeMee_Player.h"
 #include "platform/engine/ComponentFactory.h"
@@ -14,6 +15,10 @@ void InstallShanKoeMee() {
     table::TableRegistry::Register(
         core::EnumGameId::GShanKoeMee, "ShanKoeMee_Board",
         [](engine::Node& node) -> table::BaseTable& { return node.AddComponent<ShanKoeMee_Board>(); });
+    engine::ComponentFactory::Register<ShanKoeMeeGolden_Board>("ShanKoeMeeGolden_Board");
+    table::TableRegistry::Register(
+        core::EnumGameId::GShanKoeMeeGolden, "ShanKoeMeeGolden_Board",
+        [](engine::Node& node) -> table::BaseTable& { return node.AddComponent<ShanKoeMeeGolden_Board>(); });
 }
 
 }  // namespace shankoemee

@@ -41,6 +41,8 @@ class RecordingShanKoeMeeChips : public ShanKoeMeeChips {
     void XoaChipCuoc() override { Add("XoaChipCuoc"); }
     void XoaChipPhinh() override { Add("XoaChipPhinh"); }
     void XoaTatCaChip() override { Add("XoaTatCaChip"); }
+    void TraChipVeNhaCai(int seat, engine::Vec3 /*to*/) override { Add("TraChipVeNhaCai", seat); }
+    void TraChipNhaCai(int seat, engine::Vec3 /*from*/) override { Add("TraChipNhaCai", seat); }
 
     // The calls that start with `prefix`.
     std::vector<std::string> With(const std::string& prefix) const {

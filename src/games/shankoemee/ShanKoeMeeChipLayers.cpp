@@ -227,6 +227,28 @@ void ShanKoeMeeChipLayers::TraChipTuPot(int64_t n, int seat, const std::string& 
             core::ToolTranform::TweenThenDestroy(*chip, NearSeat(seat), FlightSeconds(i, 1.5));
 }
 
+void ShanKoeMeeChipLayers::TraChipVeNhaCai(int seat, engine::Vec3 to) {
+    table::ChipStack* slot = Slot(seat);
+    if (!slot) return;
+    int64_t k = 0;
+    for (const auto& ref : *slot) {
+        ++k;
+        if (engine::Node* chip = ref.Get())
+            core::ToolTranform::TweenThenDestroy(*chip, to, FlightSeconds(k, 1.0),
+                                                 static_cast<float>(static_cast<double>(k - 1) * 0.05));
+    }
+}
+
+void ShanKoeMeeChipLayers::TraChipNhaCai(int seat, engine::Vec3 from) {
+    const int n = random_.Range(kDealerChipsLeast, kDealerChipsMost + 1);
+    for (int j = 1; j <= n; ++j) {
+        const std::string face = "Chip" + std::to_string(random_.Range(1, kDealerChipFaces + 1));
+        if (engine::Node* chip = CloneChip(table_.ListChipCuoc, from, face))
+            core::ToolTranform::TweenThenDestroy(*chip, NearSeat(seat), static_cast<float>(j * 0.15),
+                                                 static_cast<float>(j * 0.05));
+    }
+}
+
 // ---- chips that go
 
 void ShanKoeMeeChipLayers::RemoveChipPhinh() {

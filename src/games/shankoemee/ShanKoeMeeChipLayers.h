@@ -56,6 +56,12 @@ class ShanKoeMeeChipLayers : public ShanKoeMeeChips {
     void XoaChipCuoc() override;
     void XoaChipPhinh() override;
     void XoaTatCaChip() override;
+    void TraChipVeNhaCai(int seat, engine::Vec3 to) override;
+    void TraChipNhaCai(int seat, engine::Vec3 from) override;
+    // The dealer's chips to a winner: from 3 to 9, each of a face from "Chip1" to "Chip13".
+    static constexpr int kDealerChipsLeast = 3;
+    static constexpr int kDealerChipsMost = 9;
+    static constexpr int kDealerChipFaces = 13;
 
     // A chip of `sprite` under `parent` at a local position, named after its sprite; null without a
     // template.

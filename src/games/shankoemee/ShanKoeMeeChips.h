@@ -47,6 +47,10 @@ class ShanKoeMeeChips {
     virtual void XoaChipCuoc() {}
     // Empties the pile losers added to the pot.
     virtual void XoaChipPhinh() {}
+    // The golden table's losers: the stake chips of `seat` fly to the dealer at `to` and vanish there.
+    virtual void TraChipVeNhaCai(int /*seat*/, engine::Vec3 /*to*/) {}
+    // The golden table's winners: the dealer's chips (a few, of random faces) fly from `from` to the seat.
+    virtual void TraChipNhaCai(int /*seat*/, engine::Vec3 /*from*/) {}
     // Destroys every chip of the three layers and empties every slot.
     virtual void XoaTatCaChip() {}
 };

@@ -66,6 +66,22 @@ inline constexpr uint8_t ButtonHanhDong = 36;
 inline constexpr uint8_t HanhDongDangKy = 37;
 }  // namespace ThamSoBanChoiShanKoeMee
 
+// Keys of the golden table's join answer: up to 31 as the plain table's, from 32 its own.
+namespace ThamSoBanChoiShanKoeMeeGold {
+using namespace ThamSoBanChoiShanKoeMee;
+inline constexpr uint8_t DiemBaiNCC = 32;
+inline constexpr uint8_t SoGoldThangThua = 33;
+inline constexpr uint8_t DSHeSo = 34;
+inline constexpr uint8_t HeSoNCChinh = 35;
+inline constexpr uint8_t HeSoTangCuocToiDa = 36;
+inline constexpr uint8_t BaiBanker = 37;
+inline constexpr uint8_t KieuBaiBanker = 38;
+inline constexpr uint8_t HeSoBaiBanker = 39;
+inline constexpr uint8_t DiemBaiBanker = 40;
+inline constexpr uint8_t ButtonHanhDong = 41;
+inline constexpr uint8_t HanhDongDangKy = 42;
+}  // namespace ThamSoBanChoiShanKoeMeeGold
+
 // Keys of the game start event.
 namespace ThamSoBDGameShanKoeMee {
 inline constexpr uint8_t DSIdNguoiChoi = 1;
@@ -74,6 +90,7 @@ inline constexpr uint8_t TurnTime = 3;
 inline constexpr uint8_t TienGold = 4;
 inline constexpr uint8_t TongTienPot = 5;
 inline constexpr uint8_t SoVanBankerChotLai = 6;
+inline constexpr uint8_t TienCuoc = 7;  // the golden table: each player's stake placed by the server
 }  // namespace ThamSoBDGameShanKoeMee
 
 // Keys of the new phase event.
@@ -148,6 +165,10 @@ inline constexpr uint8_t TienPotTruocKhiTra = 16;
 inline constexpr uint8_t TienPotSauCung = 17;
 inline constexpr uint8_t IdBanker = 18;
 inline constexpr uint8_t TienGoldBanker = 19;
+inline constexpr uint8_t BaiBanker = 20;  // 20 to 23: the golden table's dealer
+inline constexpr uint8_t DiemBanker = 21;
+inline constexpr uint8_t KieuBaiBanker = 22;
+inline constexpr uint8_t HeSoBanker = 23;
 inline constexpr uint8_t TienTraBanker = 24;
 inline constexpr uint8_t BankerWin = 25;
 }  // namespace ThamSoKetThucShanKoeMee

@@ -128,6 +128,7 @@ void ShanKoeMeeFrame::FindFrameParts() {
     ListChipPhinh = n.FindDeep("ListChipPhinh");
     LabelTienTraBanker = n.FindDeep("LabelTienTraBanker");
     BindPlayControls();
+    BindStakeControls();
 }
 
 void ShanKoeMeeFrame::Awake() {
@@ -318,15 +319,22 @@ void ShanKoeMeeFrame::ForEachKnownHand(std::span<const int32_t> ids,
 void ShanKoeMeeFrame::HienThiKetQua(std::span<const int32_t> ids,
                                     const std::vector<std::vector<int32_t>>& cards,
                                     const std::vector<int32_t>* points, std::span<const int32_t> results,
-                                    std::span<const int32_t> multipliers, std::span<const int32_t> kinds) {
+                                    std::span<const int32_t> multipliers, std::span<const int32_t> kinds,
+                                    bool atOnce) {
     ForEachKnownHand(ids, cards, [&](ShanKoeMee_Player& seat, size_t i) {
         seat.ActiveBaiNho1(false, 0);
         seat.ActiveBaiNho2(false, 1);
         seat.ActiveBaiNho3(false, 2);
         seat.SetCards(cards[i], 1);
         if (!points) return;
-        HieuUngHienDiem(seat, kPointDelaySeconds, At(std::span<const int32_t>(*points), i, 0),
-                        static_cast<KieuShanKoeMee>(At(kinds, i, 0)), At(multipliers, i, 0), false, 0);
+        const int32_t point = At(std::span<const int32_t>(*points), i, 0);
+        const auto kind = static_cast<KieuShanKoeMee>(At(kinds, i, 0));
+        if (atOnce) {
+            seat.SetDiemLatBaiShanKoeMee(point, kind, At(multipliers, i, 0), false, 0);
+            seat.ShowResult(At(results, i, 0), false, 0);
+            return;
+        }
+        HieuUngHienDiem(seat, kPointDelaySeconds, point, kind, At(multipliers, i, 0), false, 0);
         if (ids[i] != IDChuong) seat.ShowResult(At(results, i, 0), true, ids[i]);
     });
 }
@@ -534,7 +542,7 @@ void ShanKoeMeeFrame::EventStartNewRound(const linklib::EventData& event) {
             break;
         case LoaiHanhDongShanKoeMee::Xet:
         case LoaiHanhDongShanKoeMee::BankerBocLa3:
-            if (holder) holder->StartFillTimer(*seconds, *seconds);
+            if (holder && TimesTheBankersTurns()) holder->StartFillTimer(*seconds, *seconds);
             break;
         default:
             break;

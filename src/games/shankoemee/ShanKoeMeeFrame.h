@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@
 #include "games/shankoemee/ShanKoeMeeChips.h"
 #include "games/shankoemee/ShanKoeMeeEnums.h"
 #include "games/shankoemee/ShanKoeMeeLayout.h"
+#include "games/shankoemee/ShanKoeMeeStakeMath.h"
 #include "platform/engine/Routine.h"
 #include "table/BaseTable.h"
 
@@ -34,6 +36,7 @@ class Params;
 }
 namespace ui {
 class Label;
+class Slider;
 class Toggle;
 }  // namespace ui
 
@@ -76,12 +79,15 @@ class ShanKoeMeeFrame : public table::BaseTable {
     engine::Node* ListChipCuocBanker = nullptr;
     engine::Node* ListChipPhinh = nullptr;
     engine::Node* LabelTienTraBanker = nullptr;
+    ui::Slider* Slider = nullptr;  // on BetSlider
+    ui::Label* lblBetValue = nullptr;
     std::unique_ptr<engine::Node> chipTemplate;  // "Chip_prefab"
     std::unique_ptr<engine::Node> bainhogo;      // "Cardnho_prefab"
 
     // ---- state
-    int32_t IDChuong = -1;  // the banker; -1 none
-    bool clicked = false;   // the stake slider is open
+    int32_t IDChuong = -1;    // the banker; -1 none
+    bool clicked = false;     // the stake slider is open
+    int64_t updateValue = 0;  // the slider's stake
     bool showwin = false;
     double startTime = 0;
     std::vector<int32_t> cardsMainPlayer;
@@ -119,10 +125,12 @@ class ShanKoeMeeFrame : public table::BaseTable {
     // The betting panel shown or hidden; hiding also hides the slider.
     virtual void ActiveDatCuoc(bool show);
     void SetShowWin(bool on);
-    // Every hand at once, with its point after kPointDelaySeconds and the mark of each non-banker.
+    // Every hand at once, with its point after kPointDelaySeconds and the mark of each non-banker; with
+    // `atOnce` the point comes with the cards and the marks make no sound.
     void HienThiKetQua(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,
                        const std::vector<int32_t>* points, std::span<const int32_t> results,
-                       std::span<const int32_t> multipliers, std::span<const int32_t> kinds);
+                       std::span<const int32_t> multipliers, std::span<const int32_t> kinds,
+                       bool atOnce = false);
     // The hands of a game joined while the third cards are out: two backs for a hand of two, the cards
     // and point of a hand of three.
     void HienThiBaiVaoBan(std::span<const int32_t> ids, const std::vector<std::vector<int32_t>>& cards,
@@ -145,6 +153,18 @@ class ShanKoeMeeFrame : public table::BaseTable {
     // Callbacks of a card loaded face down; the swipe turns the cards, so they do nothing.
     void KhiMoLaBai(int32_t /*uid*/, int /*index*/) {}
     void KhiHienLaBaiMinh() {}
+
+    // ---- the stake controls both tables share
+    static constexpr int kSliderStepsAtStart = 50;
+    static constexpr float kSliderValueAtStart = 0.05f;
+    static constexpr float kSliderValueOpened = 0.01f;
+    static constexpr float kMessageSeconds = 1;
+    virtual void SendBetToServer(int64_t amount);
+    void clickBtnCuoc();
+    void clickAcceptSlider();
+    void ClickCuocLai();
+    void ClickHuyCuoc();
+    void ResponseBetting(const linklib::OperationResponse& response) override;
 
     // ---- the own requests and the pre-registered actions
     void ClickLatBai() { GuiLatBai(); }
@@ -198,18 +218,35 @@ class ShanKoeMeeFrame : public table::BaseTable {
     virtual void ApplyRegisteredAction(int32_t flags);
     // Every frame: the hold after a bank's end clears the table once it has been on show.
     void Update() override;
+    // A table with a dealer deals it card `card` (0 or 1) after the players and says so; the wait after it
+    // is the deal's.
+    virtual bool DealDealerCard(int /*card*/) { return false; }
+    // The dealer (id -1 of a draw event) draws its third card; a table without one has nothing to draw.
+    virtual void DealerDraws() {}
+    // Whether the own third card is laid before its flight (else on landing).
+    virtual bool DrawnCardLandsFirst() const { return true; }
+    // Whether the check and the banker's draw run the turn clock of the seat named by the phase.
+    virtual bool TimesTheBankersTurns() const { return true; }
+    // A player who left or stood up: his chips, cards, clock and look, and his seat emptied.
+    void EmptySeat(ShanKoeMee_Player& seat, bool foldCards);
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
+    // A stake refused or not covered: the controls go and only the way back to them stays.
+    void RefuseStake(const char* key);
+    // The slider shows the stake its value gives, and stands at least on its floor.
+    void ShowSliderStake(const SliderStake& stake);
     void StopRoutineIfRunning(engine::RoutineHandle& routine);
+    // A click on the button of `node` runs `action`; a missing node or one without a button is skipped.
+    static void BindClick(engine::Node* node, std::function<void()> action);
     static void Dropped(std::string_view handler, std::string_view why);
 
   private:
     void FindFrameParts();
     void BindPlayControls();
-    // A player who left or stood up: his chips, cards, clock and look, and his seat emptied.
-    void EmptySeat(ShanKoeMee_Player& seat, bool foldCards);
+    void BindStakeControls();
     void ForgetPlayer(int32_t uid);
     // Every seat without stake, cards, point or marks.
     void ResetSeats();

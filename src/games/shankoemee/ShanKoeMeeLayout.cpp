@@ -17,4 +17,23 @@ const ShanKoeMeeLayout& PlainShanKoeMeeLayout() {
     return rows;
 }
 
+const ShanKoeMeeLayout& GoldenShanKoeMeeLayout() {
+    static const ShanKoeMeeLayout rows = [] {
+        static constexpr std::array<engine::Vec3, kShanKoeMeeSeats> bankerPos{{{0, 135, 0},
+                                                                               {60, 115, 0},
+                                                                               {185, -35, 0},
+                                                                               {130, -110, 0},
+                                                                               {125, -110, 0},
+                                                                               {-125, -110, 0},
+                                                                               {-130, -110, 0},
+                                                                               {-185, -35, 0},
+                                                                               {-60, 115, 0}}};
+        ShanKoeMeeLayout golden = PlainShanKoeMeeLayout();
+        golden[0].localPos.x = -30;
+        for (size_t i = 0; i < golden.size(); ++i) golden[i].bankerPos = bankerPos[i];
+        return golden;
+    }();
+    return rows;
+}
+
 }  // namespace shankoemee

@@ -25,5 +25,8 @@ using ShanKoeMeeLayout = std::array<ShanKoeMeeSeatLayout, kShanKoeMeeSeats>;
 
 // The plain table's rows.
 const ShanKoeMeeLayout& PlainShanKoeMeeLayout();
+// The golden table's rows: the plain ones with the bottom seat further right, and a last column the seat
+// keeps but never uses (the dealer has no seat).
+const ShanKoeMeeLayout& GoldenShanKoeMeeLayout();
 
 }  // namespace shankoemee

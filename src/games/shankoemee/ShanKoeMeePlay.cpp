@@ -44,13 +44,10 @@ void LoadFaceDown(ShanKoeMee_Player& seat, size_t index, table::CardScript::EndC
 }  // namespace
 
 void ShanKoeMeeFrame::BindPlayControls() {
-    auto bind = [](engine::Node* node, auto action) {
-        if (auto* button = node ? node->GetComponent<ui::Button>() : nullptr) button->onClick.Add(action);
-    };
-    bind(BtnThemLaBai, [this] { ClickRut(); });
-    bind(BtnDungRutBai, [this] { ClickDung(); });
-    bind(BtnXet, [this] { ClickXet(); });
-    bind(btnLatBai, [this] { ClickLatBai(); });
+    BindClick(BtnThemLaBai, [this] { ClickRut(); });
+    BindClick(BtnDungRutBai, [this] { ClickDung(); });
+    BindClick(BtnXet, [this] { ClickXet(); });
+    BindClick(btnLatBai, [this] { ClickLatBai(); });
     // The toggles notify only on a change of value, so a registration goes once per change.
     if (ToggleRut) ToggleRut->onChange.Add([this](bool) { ClickDangKyRut(); });
     if (ToggleDung) ToggleDung->onChange.Add([this](bool) { ClickDangKyDang(); });
@@ -188,6 +185,7 @@ engine::Routine ShanKoeMeeFrame::HieuUngChiaBai(bool effect, std::vector<int32_t
             }
             co_await engine::Wait(kDealStepSeconds);
         }
+        if (DealDealerCard(c)) co_await engine::Wait(kDealStepSeconds);
     }
     co_await engine::Wait(kDealEndSeconds);
     ActiveDealerDealAni(false, false);
@@ -238,6 +236,11 @@ void ShanKoeMeeFrame::EventDrawCard(const linklib::EventData& event) {
     if (drawing.empty()) return;
     ActiveDealerDealAni(true, false);
     for (const int32_t uid : drawing) {
+        // -1 is the dealer, never a seat (an empty seat's id is -1 too).
+        if (uid == -1) {
+            DealerDraws();
+            continue;
+        }
         if (uid == InfoMain::Uid) continue;
         ShanKoeMee_Player* seat = SeatOf(uid);
         if (!seat) continue;
@@ -277,11 +280,13 @@ void ShanKoeMeeFrame::ResponseDrawCard(const linklib::OperationResponse& respons
 }
 
 engine::Routine ShanKoeMeeFrame::HieuUngRutBaiMinh(bool faceUp, int32_t card) {
-    if (ShanKoeMee_Player* mine = MySeat()) mine->AddCard(card, 0);
+    const bool first = DrawnCardLandsFirst();
+    if (ShanKoeMee_Player* mine = MySeat(); mine && first) mine->AddCard(card, 0);
     co_await engine::Wait(kDrawSeconds);
     ActiveDealerDealAni(false, false);
     ShanKoeMee_Player* mine = MySeat();
     if (!mine) co_return;
+    if (!first) mine->AddCard(card, 0);
     if (faceUp) {
         mine->OpenCard(ShanKoeMee_Player::kCardCount - 1);
         mine->ActiveGoShowCard(false);

@@ -84,4 +84,27 @@ SliderStake TinhMucCuocThanhTruot(float sliderValue, int64_t pot, int64_t gold, 
     return out;
 }
 
+std::array<int64_t, 5> MucCuocGold(int64_t tableBet, int32_t multiplier) {
+    return {tableBet, SaturatingMul(2, tableBet), SaturatingMul(5, tableBet), SaturatingMul(10, tableBet),
+            SaturatingMul(multiplier, tableBet)};
+}
+
+SliderStake TinhMucCuocGold(float sliderValue, int64_t tableBet, int32_t multiplier, int64_t gold,
+                            int64_t ownStake) {
+    SliderStake out;
+    out.value = std::clamp(sliderValue, 0.0f, 1.0f);
+    if (tableBet < 1 || multiplier < 1) return out;
+    out.usable = true;
+    const int64_t ceiling = std::min(SaturatingMul(multiplier, tableBet), SaturatingAdd(gold, ownStake));
+    out.steps = std::max<int64_t>(ceiling, 0) / tableBet;
+    const float floor = 1.0f / static_cast<float>(multiplier);
+    if (out.value < floor) out.value = floor;
+    out.k =
+        static_cast<int64_t>(std::nearbyint(static_cast<double>(out.value) * static_cast<double>(out.steps)));
+    out.stake = LamTronMucCuoc(SaturatingMul(out.k, tableBet), tableBet);
+    if (out.value == 1.0f) out.stake = std::max<int64_t>(std::min(ceiling, gold), 0);
+    out.label = core::ToolFormat::Format_MoneyKMB(out.stake);
+    return out;
+}
+
 }  // namespace shankoemee

@@ -43,4 +43,13 @@ struct SliderStake {
 SliderStake TinhMucCuocThanhTruot(float sliderValue, int64_t pot, int64_t gold, int64_t ownStake,
                                   int64_t tableBet);
 
+// The golden table's five stakes: 1, 2, 5 and 10 bets and `multiplier` bets.
+std::array<int64_t, 5> MucCuocGold(int64_t tableBet, int32_t multiplier);
+
+// The golden table's slider: whole bets from one bet up to `multiplier` bets, within the own gold with
+// the own stake of this game; the end stakes the ceiling, or the gold when that is smaller. The value
+// never stands below 1 / multiplier. A bet or multiplier below 1 offers nothing and divides by nothing.
+SliderStake TinhMucCuocGold(float sliderValue, int64_t tableBet, int32_t multiplier, int64_t gold,
+                            int64_t ownStake);
+
 }  // namespace shankoemee

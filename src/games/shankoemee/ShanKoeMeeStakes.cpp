@@ -36,8 +36,6 @@ const engine::Vec3 kChipPosSeat0Other{-111, -85, 0};
 void ShanKoeMee_Board::FindStakeParts() {
     using table::parts::Find;
     engine::Node& n = node();
-    Slider = BetSlider ? BetSlider->GetComponent<ui::Slider>() : nullptr;
-    lblBetValue = Find<ui::Label>(n, "lblBetValue");
     for (size_t k = 0; k < btnMucCuoc.size(); ++k) {
         btnMucCuoc[k] = n.FindDeep("btnMucCuoc" + std::to_string(k));
         lblMucCuoc[k] = btnMucCuoc[k] ? Find<ui::Label>(*btnMucCuoc[k], "lbl") : nullptr;
@@ -46,26 +44,13 @@ void ShanKoeMee_Board::FindStakeParts() {
 }
 
 void ShanKoeMee_Board::BindStakeButtons() {
-    auto bind = [](engine::Node* node, auto action) {
-        if (auto* button = node ? node->GetComponent<ui::Button>() : nullptr) button->onClick.Add(action);
-    };
     const engine::Node& n = node();
-    bind(n.FindDeep("btnCuoc"), [this] { clickBtnCuoc(); });
-    bind(n.FindDeep("btnCuocMacDinh"), [this] { ClickCuocMacDinh(); });
-    bind(n.FindDeep("btnCuocAllIn"), [this] { clickCuocAllIn(); });
-    bind(btnOkCuoc, [this] { clickAcceptSlider(); });
-    bind(btnCuocLai, [this] { ClickCuocLai(); });
-    bind(btnHuyCuoc, [this] { ClickHuyCuoc(); });
+    BindClick(n.FindDeep("btnCuoc"), [this] { clickBtnCuoc(); });
+    BindClick(n.FindDeep("btnCuocMacDinh"), [this] { ClickCuocMacDinh(); });
+    BindClick(n.FindDeep("btnCuocAllIn"), [this] { clickCuocAllIn(); });
     for (size_t k = 0; k < btnMucCuoc.size(); ++k)
-        bind(btnMucCuoc[k], [this, k] { CuocTheoPhanPot(kStakeFractions[k][0], kStakeFractions[k][1]); });
-}
-
-void ShanKoeMee_Board::Start() {
-    ShanKoeMeeFrame::Start();
-    if (Slider) {
-        Slider->SetSteps(kSliderStepsAtStart);
-        Slider->SetValue(kSliderValueAtStart);
-    }
+        BindClick(btnMucCuoc[k],
+                  [this, k] { CuocTheoPhanPot(kStakeFractions[k][0], kStakeFractions[k][1]); });
 }
 
 void ShanKoeMee_Board::Update() {
@@ -94,16 +79,6 @@ void ShanKoeMee_Board::HienMucCuoc(int64_t pot) {
     }
 }
 
-void ShanKoeMee_Board::SendBetToServer(int64_t amount) {
-    net::SendToServer::DatCuocShanKoeMee(amount);
-}
-
-void ShanKoeMee_Board::RefuseStake(const char* key) {
-    core::Tool::SetMessage(ui::Localization::Get(key), kMessageSeconds);
-    AnNutDatCuoc();
-    Show(btnCuocLai, true);
-}
-
 void ShanKoeMee_Board::CuocTheoPhanPot(int64_t num, int64_t den) {
     const int64_t stake = CuocPhanPot(tienPot, num, den);
     const ShanKoeMee_Player* mine = MySeat();
@@ -111,43 +86,12 @@ void ShanKoeMee_Board::CuocTheoPhanPot(int64_t num, int64_t den) {
     SendBetToServer(stake);
 }
 
-void ShanKoeMee_Board::clickBtnCuoc() {
-    if (BetSlider && !BetSlider->ActiveSelf()) {
-        Show(BetSlider, true);
-        clicked = true;
-        if (Slider) Slider->SetValue(kSliderValueOpened);
-    }
-    Show(goDatCuoc, false);
-}
-
-void ShanKoeMee_Board::clickAcceptSlider() {
-    SendBetToServer(updateValue);
-    Show(BetSlider, false);
-}
-
-void ShanKoeMee_Board::ClickCuocLai() {
-    Show(BetSlider, true);
-    ActiveDatCuoc(true);
-    clicked = true;
-    Show(btnHuyCuoc, false);
-    Show(btnCuocLai, false);
-}
-
-void ShanKoeMee_Board::ClickHuyCuoc() {
-    AnNutDatCuoc();
-    Show(btnCuocLai, true);
-}
-
 void ShanKoeMee_Board::UpdateSlider() {
     const ShanKoeMee_Player* mine = MySeat();
     if (!mine || !Slider) return;
     const SliderStake s =
         TinhMucCuocThanhTruot(Slider->Value(), _tientrongpot, mine->Gold, mine->GetBetRound(), Bet);
-    Slider->SetSteps(static_cast<int>(std::min<int64_t>(s.steps, std::numeric_limits<int>::max())));
-    updateValue = s.stake;
-    if (lblBetValue) lblBetValue->SetText(s.label);
-    Show(btnOkCuoc, s.usable);
-    if (s.usable) table::LiftSliderToFloor(*Slider, s.value);
+    ShowSliderStake(s);
 }
 
 // ---- the stake event and answer
@@ -174,19 +118,6 @@ void ShanKoeMee_Board::EventStartBet(const linklib::EventData& event) {
     AnNutDatCuoc();
     Show(btnCuocLai, true);
     Show(MucCuocGame, true);
-}
-
-void ShanKoeMee_Board::ResponseBetting(const linklib::OperationResponse& response) {
-    switch (response.returnCode & 0xFF) {
-        case 2:
-            core::Tool::SetMessage(ui::Localization::Get("hetthoigiandattien"), kMessageSeconds);
-            break;
-        case 1:
-            RefuseStake("soxucuockhongphuhop");
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace shankoemee

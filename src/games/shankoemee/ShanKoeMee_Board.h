@@ -49,17 +49,9 @@ class ShanKoeMee_Board : public ShanKoeMeeFrame {
     void EventStartGame(const linklib::EventData& event) override;
 
     // ---- stakes
-    static constexpr int kSliderStepsAtStart = 50;
-    static constexpr float kSliderValueAtStart = 0.05f;
-    static constexpr float kSliderValueOpened = 0.01f;
-    static constexpr float kMessageSeconds = 1;
-    ui::Slider* Slider = nullptr;  // on BetSlider
-    ui::Label* lblBetValue = nullptr;
     std::array<engine::Node*, 4> btnMucCuoc{};
     std::array<ui::Label*, 4> lblMucCuoc{};
-    int64_t updateValue = 0;  // the slider's stake
 
-    void SendBetToServer(int64_t amount);
     // Stakes num / den of the pot the fractions divide, when the own gold covers it.
     void CuocTheoPhanPot(int64_t num, int64_t den);
     void ClickCuoc1Phan4() { CuocTheoPhanPot(1, 4); }
@@ -68,10 +60,6 @@ class ShanKoeMee_Board : public ShanKoeMeeFrame {
     void ClickCuoc2Phan3() { CuocTheoPhanPot(2, 3); }
     void ClickCuocMacDinh() { SendBetToServer(Bet); }
     void clickCuocAllIn() { SendBetToServer(_tientrongpot); }
-    void clickBtnCuoc();
-    void clickAcceptSlider();
-    void ClickCuocLai();
-    void ClickHuyCuoc();
     // The four stake buttons of a game whose pot is `pot`.
     void HienMucCuoc(int64_t pot);
     // The slider's stake from its value, each frame while it is open.
@@ -79,7 +67,6 @@ class ShanKoeMee_Board : public ShanKoeMeeFrame {
     void ActiveDatCuoc(bool show) override;
 
     void EventStartBet(const linklib::EventData& event) override;
-    void ResponseBetting(const linklib::OperationResponse& response) override;
 
     // ---- the check, the result and the early end of a bank
     static constexpr double kCheckFirstSeconds = 1;
@@ -127,15 +114,12 @@ class ShanKoeMee_Board : public ShanKoeMeeFrame {
     engine::Vec3 ChipPlace(int clientSeat) const override;
     void Awake() override;
     void OnEnable() override;
-    void Start() override;
     void Update() override;
 
   private:
     void FindBoardParts();
     void FindStakeParts();
     void BindStakeButtons();
-    // A stake refused or not covered: the controls go and only the way back to them stays.
-    void RefuseStake(const char* key);
     // The game in progress of a join answer whose table is playing.
     void RestoreGame(const linklib::Params& p);
     // The pot handed back to the banker: the label shows it, grows, then flies to the seat in `seconds`.

@@ -1,6 +1,6 @@
-// A Shan Koe Mee table as the game meets it: the table and its seats made from their templates on the
-// table fixture's game screen (real dispatch, a loopback game link that records the requests, the
-// manual clock), with the pot digits and chips recorded.
+// A Shan Koe Mee table (the plain or the golden one) as the game meets it: the table and its seats made from
+// their templates on the table fixture's game screen (real dispatch, a loopback game link that records the
+// requests, the manual clock), with the pot digits and chips recorded.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "core/widgets/SkeletonAnimation.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/RecordingShanKoeMeeChips.h"
+#include "games/shankoemee/ShanKoeMeeGolden_Board.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/shankoemee/ShanKoeMee_Player.h"
 #include "lobby/minigame/SwipeTrigger.h"
@@ -30,11 +31,27 @@ using namespace table_test;
 using shankoemee::KieuShanKoeMee;
 using shankoemee::ShanKoeMee_Board;
 using shankoemee::ShanKoeMee_Player;
+using shankoemee::ShanKoeMeeGolden_Board;
 
-class ShanKoeMeeFixture : public TableFixture {
-  protected:
+// Which table a fixture makes: its component, template and game.
+template <class Board>
+struct BoardOf;
+template <>
+struct BoardOf<ShanKoeMee_Board> {
+    static constexpr const char* kTemplate = "ShanKoeMe_Board";
     static constexpr EnumGameId kGame = EnumGameId::GShanKoeMee;
-    ShanKoeMee_Board* board = nullptr;
+};
+template <>
+struct BoardOf<ShanKoeMeeGolden_Board> {
+    static constexpr const char* kTemplate = "ShanKoeMeGolden_Board";
+    static constexpr EnumGameId kGame = EnumGameId::GShanKoeMeeGolden;
+};
+
+template <class Board>
+class ShanKoeMeeTableFixture : public TableFixture {
+  protected:
+    static constexpr EnumGameId kGame = BoardOf<Board>::kGame;
+    Board* board = nullptr;
     shankoemee::RecordingShanKoeMeeChips* chips = nullptr;
     shell_test::ScopedAudio audio;
     size_t daVaoBanBefore = 0;  // the requests 16 of the fixture's own table
@@ -50,9 +67,10 @@ class ShanKoeMeeFixture : public TableFixture {
         core::SaveData::GameIDCurrent = kGame;
         core::SoundController::SetEnableFlag(true);
         daVaoBanBefore = Sent(16).size();
-        engine::Node* made = engine::Resources::Instantiate("ShanKoeMe_Board", *background->node().Parent());
+        engine::Node* made =
+            engine::Resources::Instantiate(BoardOf<Board>::kTemplate, *background->node().Parent());
         ASSERT_NE(made, nullptr);
-        board = made->GetComponent<ShanKoeMee_Board>();
+        board = made->GetComponent<Board>();
         ASSERT_NE(board, nullptr);
         auto recording = std::make_unique<shankoemee::RecordingShanKoeMeeChips>();
         chips = recording.get();
@@ -92,5 +110,7 @@ class ShanKoeMeeFixture : public TableFixture {
         net::ReciveFromServer::parse(Response(code, status, std::move(p)));
     }
 };
+
+using ShanKoeMeeFixture = ShanKoeMeeTableFixture<ShanKoeMee_Board>;
 
 }  // namespace shankoemee_test
