@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "table/BackGroundBoard.h"
 #include "table/BasePlayer.h"
@@ -138,6 +139,9 @@ void GameXocDiaController::FindXocDiaParts() {
     LblSoVanLe = Find<ui::Label>(n, "LblSoVanLe");
     donghoDemNgc = Find<core::ClockController>(n, "donghoDemNgc");
     panelCuaVi = game_.hasSmallDoorPanel ? Find<ui::Panel>(n, "panelCuaVi") : nullptr;
+    sprdongxu.clear();
+    if (engine::Node* coins = n.FindDeep("sprdongxu"))
+        for (const auto& coin : coins->Children()) sprdongxu.push_back(coin->GetComponent<ui::Sprite>());
 }
 
 void GameXocDiaController::Awake() {
@@ -173,6 +177,7 @@ void GameXocDiaController::Awake() {
                 if (door == static_cast<int32_t>(Cua::Le)) return game_.lePicture;
                 return std::string{};
             });
+    if (history) history->SetMarksNewest(game_.historyMarksNewest);
     seats.Bind({.people = lblTongSoNguoiChoi,
                 .sitDown = btnNgoiXuong,
                 .invite = btnMoiChoi,
@@ -454,6 +459,8 @@ void GameXocDiaController::EventStartBet(const linklib::EventData& event) {
         engine::log::Warn("betting: EventStartBet dropped: key 8 is missing");
         return;
     }
+    // The last round's payout is over: what it has not settled is settled now, its reset is not run.
+    runner.Stop();
     ThongBaoNhanh(ui::Localization::Get("moidatcuoc"), kToastSeconds);
     ResetBatDauCuoc();
     const bool mayBet = InfoMain::Uid != IdCai && InfoMain::trangThaiNguoiChoi != State::DungXem;

@@ -33,8 +33,13 @@ class HistoryStrip {
     // Fills columns of `rows` items (0: one line).
     void SetColumns(size_t rows, engine::Vec3 columnStep);
 
+    // Whether the strip shows child 1 on the newest item only (on by default); off, it leaves the items'
+    // children as the template made them.
+    void SetMarksNewest(bool marks) { marksNewest_ = marks; }
     // Adds the newest item at the end; a full strip reuses its oldest item for it.
     void Append(int32_t value);
+    // Takes the oldest item out (kept hidden for reuse) and lays the rest out again.
+    void DropOldest();
     // The strip of the last `cap` of `values` (oldest first).
     void Rebuild(std::span<const int32_t> values);
     void Clear();
@@ -59,6 +64,7 @@ class HistoryStrip {
     size_t cap_;
     engine::Vec3 spacing_;
     size_t rows_ = 0;
+    bool marksNewest_ = true;
     engine::Vec3 columnStep_{};
     Picture picture_;
     std::deque<Entry> items_;
