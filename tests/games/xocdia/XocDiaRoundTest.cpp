@@ -507,13 +507,15 @@ TEST_F(XocDiaRoundTest, AnEarlyEndResetsTheTableAndClearsOneBankerMark) {
         int32_t uid;
         std::vector<bool> marksAfter;  // seats 0, 1, 8
     };
-    for (const Case& c : {Case{kPlain, -1, {false, true, true}}, Case{kKen, -1, {false, true, true}},
-                          Case{kPlain, kOther, {true, false, true}}}) {
+    for (const Case& c :
+         {Case{kPlain, -1, {false, true, true}}, Case{kKen, -1, {false, true, true}},
+          Case{kPlain, kOther, {true, false, true}}, Case{kKen, kThird, {true, true, false}}}) {
         SCOPED_TRACE(std::string(c.v.resource) + " " + std::to_string(c.uid));
         JoinedWithSideSeats(c.v);
         Chips(Cua::Chan, 2);
         board->setDemNguoc(20);
         for (size_t s : {0u, 1u, 8u}) Seat(s).SetOwner(true);
+        board->DimSmallDoors(c.uid != -1);
         Dispatch(47, {{1, c.uid}});
         EXPECT_EQ(screen.banners.back(), Localization::Get("ngchoithoatresetban"));
         EXPECT_TRUE(Playing("ResetBat"));
@@ -524,7 +526,7 @@ TEST_F(XocDiaRoundTest, AnEarlyEndResetsTheTableAndClearsOneBankerMark) {
             (std::vector<bool>{Shown(Seat(0).iconOwner), Shown(Seat(1).iconOwner), Shown(Seat(8).iconOwner)}),
             c.marksAfter);
         if (c.v.game == EnumGameId::GKenXocDia) {
-            EXPECT_FLOAT_EQ(board->panelCuaVi->Alpha(), 0.5f);
+            EXPECT_FLOAT_EQ(board->panelCuaVi->Alpha(), c.uid == -1 ? 0.5f : 1.f);
         }
     }
     // Nobody seated under the id: no mark changes.
