@@ -39,7 +39,6 @@ using table::parts::Show;
 namespace {
 
 constexpr engine::Vec3 kToastAt{0, 80, 0};
-constexpr engine::Vec3 kHistorySpacing{30, 0, 0};
 constexpr float kChipLevelSmall = 0.8f;
 constexpr uint8_t kBettingPhase = 2;
 constexpr uint8_t kCountdownPhase = 0;
@@ -172,7 +171,8 @@ void GameXocDiaController::Awake() {
     }
     if (GridLichSu)
         history = std::make_unique<table::betting::HistoryStrip>(
-            *GridLichSu, *prefabLichSuTaiXiu, kHistoryCap, kHistorySpacing, [this](int32_t door) {
+            *GridLichSu, *prefabLichSuTaiXiu, kHistoryCap, engine::Vec3{game_.historyStep, 0, 0},
+            [this](int32_t door) {
                 if (door == static_cast<int32_t>(Cua::Chan)) return game_.chanPicture;
                 if (door == static_cast<int32_t>(Cua::Le)) return game_.lePicture;
                 return std::string{};
@@ -199,6 +199,13 @@ void GameXocDiaController::Awake() {
     OnTap(btnBanLe, [this] { ClickBanLe(); });
     OnTap(btnCanTat, [this] { ClickCanTat(); });
     OnTap(btnMuaCua, [this] { ClickMuaCua(); });
+    // The bowl's clips may call the dealer and shaking hooks by name.
+    if (XocBat) {
+        XocBat->SetOperation("DungXocAni", [this] { DungXocAni(); });
+        XocBat->SetOperation("ActiveDearler", [this] { ActiveDearler(); });
+        XocBat->SetOperation("HienDearler", [this] { HienDearler(); });
+        XocBat->SetOperation("PlayXocAni", [this] { PlayXocAni(); });
+    }
 
     InitBetPlaces();
     flows->indexmuccuoc = 1;
@@ -284,13 +291,17 @@ void GameXocDiaController::ThongBaoNhanh(const std::string& text, float seconds)
 void GameXocDiaController::SetLichSu(std::span<const int32_t> values) {
     Show(GridLichSu, true);
     if (history) history->Rebuild(values);
-    if (engine::Node* newest = history && history->Size() > 0 ? history->Item(history->Size() - 1) : nullptr)
-        if (auto* clip = game_.newestClip.empty() ? nullptr : newest->GetComponent<ui::ClipPlayer>())
-            clip->Play(game_.newestClip);
+    PulseNewestHistory();
     DemChan = history ? history->Count(static_cast<int32_t>(Cua::Chan)) : 0;
     DemLe = history ? history->Count(static_cast<int32_t>(Cua::Le)) : 0;
     SetText(LblSoVanChan, std::to_string(DemChan));
     SetText(LblSoVanLe, std::to_string(DemLe));
+}
+
+void GameXocDiaController::PulseNewestHistory() {
+    if (engine::Node* newest = history && history->Size() > 0 ? history->Item(history->Size() - 1) : nullptr)
+        if (auto* clip = game_.newestClip.empty() ? nullptr : newest->GetComponent<ui::ClipPlayer>())
+            clip->Play(game_.newestClip);
 }
 
 void GameXocDiaController::SetDoorsOpen(bool open) {

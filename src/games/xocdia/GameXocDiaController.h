@@ -258,6 +258,8 @@ class GameXocDiaController : public table::BaseTable {
                                   std::vector<core::Cua> winners);
     engine::Routine ShakeRoutine(float hidden);
     void MarkWinningDoors(int32_t banker);
+    // The variant's newest history item plays its clip.
+    void PulseNewestHistory();
     void ShareDoor(core::Cua door, const std::vector<int32_t>& winners);
     void RunMoney(table::BasePlayer& seat, int64_t amount);
 

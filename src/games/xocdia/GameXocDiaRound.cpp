@@ -366,18 +366,8 @@ void GameXocDiaController::AddHistoryEntry(Cua door) {
     }
     SetText(LblSoVanChan, std::to_string(DemChan));
     SetText(LblSoVanLe, std::to_string(DemLe));
-    if (!added) return;
-    const size_t newest = history->Size() - 1;
-    if (game_.historyMarksNewest) {
-        for (size_t i = 0; i < history->Size(); ++i) {
-            engine::Node* item = history->Item(i);
-            item->localPosition = {static_cast<float>(i) * game_.historyStep, 0, 0};
-            const auto& children = item->Children();
-            if (children.size() > 1) children[1]->SetActive(i == newest);
-        }
-    } else if (!game_.newestClip.empty()) {
-        if (auto* clip = history->Item(newest)->GetComponent<ui::ClipPlayer>()) clip->Play(game_.newestClip);
-    }
+    // The strip lays the items out and moves the newest mark; the variant's newest item pulses instead.
+    if (added) PulseNewestHistory();
 }
 
 // ---- the early end of a round

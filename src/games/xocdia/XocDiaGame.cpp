@@ -57,6 +57,7 @@ const XocDiaGame& VariantXocDia() {
         g.smallWinsOnlyWithPlayerBanker = true;
         g.historyLimit = 33;
         g.historyMarksNewest = false;
+        g.historyStep = 30;
         g.shakeHiddenSeconds = 3.5f;
         return g;
     }();

@@ -54,9 +54,10 @@ struct XocDiaGame {
     bool smallWinsOnlyWithPlayerBanker = false;
     // A round's result drops the oldest history item once the strip holds this many.
     size_t historyLimit = 32;
-    // The round's history items are laid out by hand at this spacing, the newest one marked.
-    bool historyMarksNewest = true;
+    // The history items stand this far apart; the newest one alone shows its mark (child 1), or, off, the
+    // items' children stay as the template made them.
     float historyStep = 26;
+    bool historyMarksNewest = true;
     // The bowl hides while it is shaken, for this long (0: the bowl plays its shaking clip instead).
     float shakeHiddenSeconds = 0;
     // How the join writes the people without a seat.
