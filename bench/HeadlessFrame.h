@@ -30,6 +30,13 @@ struct HeadlessFrame {
         renderer.reset();
         ui::SetTextMetrics(nullptr);
     }
+    // Frames of 1/60 s until `seconds` have passed.
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            time.Advance(1.0 / 60);
+            engine.Frame();
+        }
+    }
     HeadlessFrame(const HeadlessFrame&) = delete;
     HeadlessFrame& operator=(const HeadlessFrame&) = delete;
 };

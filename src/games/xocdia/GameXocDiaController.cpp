@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "table/BackGroundBoard.h"
 #include "table/BasePlayer.h"
@@ -38,7 +39,6 @@ using table::parts::Show;
 namespace {
 
 constexpr engine::Vec3 kToastAt{0, 80, 0};
-constexpr engine::Vec3 kHistorySpacing{30, 0, 0};
 constexpr float kChipLevelSmall = 0.8f;
 constexpr uint8_t kBettingPhase = 2;
 constexpr uint8_t kCountdownPhase = 0;
@@ -138,6 +138,9 @@ void GameXocDiaController::FindXocDiaParts() {
     LblSoVanLe = Find<ui::Label>(n, "LblSoVanLe");
     donghoDemNgc = Find<core::ClockController>(n, "donghoDemNgc");
     panelCuaVi = game_.hasSmallDoorPanel ? Find<ui::Panel>(n, "panelCuaVi") : nullptr;
+    sprdongxu.clear();
+    if (engine::Node* coins = n.FindDeep("sprdongxu"))
+        for (const auto& coin : coins->Children()) sprdongxu.push_back(coin->GetComponent<ui::Sprite>());
 }
 
 void GameXocDiaController::Awake() {
@@ -168,11 +171,13 @@ void GameXocDiaController::Awake() {
     }
     if (GridLichSu)
         history = std::make_unique<table::betting::HistoryStrip>(
-            *GridLichSu, *prefabLichSuTaiXiu, kHistoryCap, kHistorySpacing, [this](int32_t door) {
+            *GridLichSu, *prefabLichSuTaiXiu, kHistoryCap, engine::Vec3{game_.historyStep, 0, 0},
+            [this](int32_t door) {
                 if (door == static_cast<int32_t>(Cua::Chan)) return game_.chanPicture;
                 if (door == static_cast<int32_t>(Cua::Le)) return game_.lePicture;
                 return std::string{};
             });
+    if (history) history->SetMarksNewest(game_.historyMarksNewest);
     seats.Bind({.people = lblTongSoNguoiChoi,
                 .sitDown = btnNgoiXuong,
                 .invite = btnMoiChoi,
@@ -194,6 +199,13 @@ void GameXocDiaController::Awake() {
     OnTap(btnBanLe, [this] { ClickBanLe(); });
     OnTap(btnCanTat, [this] { ClickCanTat(); });
     OnTap(btnMuaCua, [this] { ClickMuaCua(); });
+    // The bowl's clips may call the dealer and shaking hooks by name.
+    if (XocBat) {
+        XocBat->SetOperation("DungXocAni", [this] { DungXocAni(); });
+        XocBat->SetOperation("ActiveDearler", [this] { ActiveDearler(); });
+        XocBat->SetOperation("HienDearler", [this] { HienDearler(); });
+        XocBat->SetOperation("PlayXocAni", [this] { PlayXocAni(); });
+    }
 
     InitBetPlaces();
     flows->indexmuccuoc = 1;
@@ -279,13 +291,17 @@ void GameXocDiaController::ThongBaoNhanh(const std::string& text, float seconds)
 void GameXocDiaController::SetLichSu(std::span<const int32_t> values) {
     Show(GridLichSu, true);
     if (history) history->Rebuild(values);
-    if (engine::Node* newest = history && history->Size() > 0 ? history->Item(history->Size() - 1) : nullptr)
-        if (auto* clip = game_.newestClip.empty() ? nullptr : newest->GetComponent<ui::ClipPlayer>())
-            clip->Play(game_.newestClip);
+    PulseNewestHistory();
     DemChan = history ? history->Count(static_cast<int32_t>(Cua::Chan)) : 0;
     DemLe = history ? history->Count(static_cast<int32_t>(Cua::Le)) : 0;
     SetText(LblSoVanChan, std::to_string(DemChan));
     SetText(LblSoVanLe, std::to_string(DemLe));
+}
+
+void GameXocDiaController::PulseNewestHistory() {
+    if (engine::Node* newest = history && history->Size() > 0 ? history->Item(history->Size() - 1) : nullptr)
+        if (auto* clip = game_.newestClip.empty() ? nullptr : newest->GetComponent<ui::ClipPlayer>())
+            clip->Play(game_.newestClip);
 }
 
 void GameXocDiaController::SetDoorsOpen(bool open) {
@@ -454,6 +470,8 @@ void GameXocDiaController::EventStartBet(const linklib::EventData& event) {
         engine::log::Warn("betting: EventStartBet dropped: key 8 is missing");
         return;
     }
+    // The last round's payout is over: what it has not settled is settled now, its reset is not run.
+    runner.Stop();
     ThongBaoNhanh(ui::Localization::Get("moidatcuoc"), kToastSeconds);
     ResetBatDauCuoc();
     const bool mayBet = InfoMain::Uid != IdCai && InfoMain::trangThaiNguoiChoi != State::DungXem;

@@ -39,6 +39,7 @@ namespace ui {
 class ClipPlayer;
 class Label;
 class Panel;
+class Sprite;
 class Toggle;
 }  // namespace ui
 
@@ -115,6 +116,8 @@ class GameXocDiaController : public table::BaseTable {
     ui::Label* LblSoVanLe = nullptr;
     core::ClockController* donghoDemNgc = nullptr;
     ui::Panel* panelCuaVi = nullptr;
+    // The four coins shown when the bowl opens ("sprdongxu"'s children).
+    std::vector<ui::Sprite*> sprdongxu;
 
     // ---- state
     int32_t IdCai = -1;
@@ -122,6 +125,9 @@ class GameXocDiaController : public table::BaseTable {
     engine::Vec3 posCaiMay = kHouseBanker;
     int32_t SoNguoiChoiTrongBan = 0;
     int DemChan = 0, DemLe = 0;
+    // The winning doors of the last opening.
+    std::vector<core::Cua> CuaWin;
+    bool checkearlywin = false;
     std::vector<BetPlaceXocDia> DanhSachCuaXocDia;
     std::unique_ptr<engine::Node> prefabChip;
     std::unique_ptr<engine::Node> prefabLichSuTaiXiu;
@@ -175,6 +181,37 @@ class GameXocDiaController : public table::BaseTable {
     void PlayRefund(Refund refund);
     void PlayCoverRefund(Refund refund);
 
+    // ---- the round: its start, the shaking, the opening of the bowl and the payout
+    void EventStartGame(const linklib::EventData& event) override;
+    void EventActionXocDia(const linklib::EventData& event) override;
+    void EventOpenBat(const linklib::EventData& event) override;
+    void EventEarlyWin(const linklib::EventData& event) override;
+    // What an opening carries for its payout (event 60).
+    struct RoundResult {
+        std::vector<int32_t> DsIdNgChoi;
+        std::vector<int64_t> DsTienNC;        // each one's gold after the round
+        std::vector<int64_t> DSTienThangCua;  // each one's win or loss
+        std::string classkq;                  // the result list text
+        int64_t tienthangthuacai = 0;         // the banker's win or loss
+        int32_t nguoimuacua = -1;             // the buyer of the sold door
+        int64_t tienthangthuangmuacua = 0;    // the buyer's win or loss of the round
+        int32_t IdNgLamCai = -1;
+        core::Cua cuaban = core::Cua::Chan;
+        int64_t tienNguoiMuaCuaDuocMat = 0;  // the buyer's win or loss on the bought door
+    };
+    void PlayResult(RoundResult result);
+    // The payer's chips onto a winning door, from `start`.
+    void NhaCaiBayVeCua(core::Cua door, engine::Vec3 start);
+    // The chips that carry a payment onto `door`: the other door of its pair, grown to the door's own
+    // list (up to the pair's cap); null for no door.
+    std::vector<engine::Node*>* GetPayChipList(core::Cua door);
+    void AddHistoryEntry(core::Cua door);
+    // Hooks the screen's animations may call.
+    void DungXocAni();
+    void ActiveDearler();
+    void HienDearler() { ActiveDearler(); }
+    void PlayXocAni();
+
     // ---- the server's messages
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
     void EventStartBet(const linklib::EventData& event) override;
@@ -209,6 +246,7 @@ class GameXocDiaController : public table::BaseTable {
     void OpenCovering(int32_t seconds);
     // Puts the banker of event 61 on the banker seat (keys 9 to 14); false when those keys are unusable.
     bool SeatBanker(const linklib::Params& p, table::BasePlayer* oldSeat);
+    // The local point of a seated player, else `noSeat`, else the head-count icon.
     engine::Vec3 RefundTarget(int32_t uid, std::optional<engine::Vec3> noSeat) const;
     void ShowRefundEffects(const Refund& refund);
     engine::Routine RefundRoutine(table::betting::ResultRunner& run, Refund refund);
@@ -216,8 +254,18 @@ class GameXocDiaController : public table::BaseTable {
     using RefundBody = engine::Routine (GameXocDiaController::*)(table::betting::ResultRunner&, Refund);
     void StartRefund(Refund refund, RefundBody body);
 
+    engine::Routine ResultRoutine(table::betting::ResultRunner& run, RoundResult result,
+                                  std::vector<core::Cua> winners);
+    engine::Routine ShakeRoutine(float hidden);
+    void MarkWinningDoors(int32_t banker);
+    // The variant's newest history item plays its clip.
+    void PulseNewestHistory();
+    void ShareDoor(core::Cua door, const std::vector<int32_t>& winners);
+    void RunMoney(table::BasePlayer& seat, int64_t amount);
+
     const XocDiaGame& game_;
     bool partsFound_ = false;
+    engine::RoutineHandle shake_{};
 };
 
 // The variant table (game 27): the same table with the variant's record.

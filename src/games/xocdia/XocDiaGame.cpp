@@ -49,6 +49,16 @@ const XocDiaGame& VariantXocDia() {
         g.refundNoSeatPoint = engine::Vec3{200, -200, 0};
         g.partialCover = true;
         g.doubledChipsAtUnitScale = true;
+        g.bankerNoSeat = engine::Vec3{-580, -205, 0};
+        g.payerNoSeat = engine::Vec3{-580, -205, 0};
+        g.buyerNoSeat = engine::Vec3{580, 180, 0};
+        g.winnerNoSeat = engine::Vec3{200, -200, 0};
+        g.highlightsWinners = false;
+        g.smallWinsOnlyWithPlayerBanker = true;
+        g.historyLimit = 33;
+        g.historyMarksNewest = false;
+        g.historyStep = 30;
+        g.shakeHiddenSeconds = 3.5f;
         return g;
     }();
     return game;

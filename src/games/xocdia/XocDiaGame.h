@@ -46,6 +46,20 @@ struct XocDiaGame {
     // A chip made for a double is a plain copy at unit scale.
     bool doubledChipsAtUnitScale = false;
     table::betting::BetSeatRules (*seatRules)() = nullptr;
+    // The round's chip flights for someone without a seat: a fixed point each, else the head-count icon.
+    std::optional<engine::Vec3> bankerNoSeat, payerNoSeat, buyerNoSeat, winnerNoSeat;
+    // The opening lights the winning doors as well as marking them.
+    bool highlightsWinners = true;
+    // The small doors' win marks show only while a player banks.
+    bool smallWinsOnlyWithPlayerBanker = false;
+    // A round's result drops the oldest history item once the strip holds this many.
+    size_t historyLimit = 32;
+    // The history items stand this far apart; the newest one alone shows its mark (child 1), or, off, the
+    // items' children stay as the template made them.
+    float historyStep = 26;
+    bool historyMarksNewest = true;
+    // The bowl hides while it is shaken, for this long (0: the bowl plays its shaking clip instead).
+    float shakeHiddenSeconds = 0;
     // How the join writes the people without a seat.
     table::betting::PeopleLabel joinHeadCount = table::betting::PeopleLabel::OverMaxPlayer;
 };

@@ -38,7 +38,7 @@ void HistoryStrip::Dress(Entry& entry, bool newest) {
         if (auto* face = children[0]->GetComponent<ui::Sprite>())
             face->SetSpriteName(picture_ ? picture_(entry.value) : std::string{});
     }
-    if (children.size() > 1) children[1]->SetActive(newest);
+    if (marksNewest_ && children.size() > 1) children[1]->SetActive(newest);
 }
 
 void HistoryStrip::Place(size_t from) {
@@ -47,7 +47,7 @@ void HistoryStrip::Place(size_t from) {
 
 void HistoryStrip::Append(int32_t value) {
     if (cap_ == 0) return;
-    if (!items_.empty()) {
+    if (marksNewest_ && !items_.empty()) {
         const auto& children = items_.back().node->Children();
         if (children.size() > 1) children[1]->SetActive(false);
     }
@@ -77,6 +77,17 @@ void HistoryStrip::RebuildKeepingAll(std::span<const int32_t> values) {
     cap_ = std::max(baseCap_, values.size());
     Clear();
     for (int32_t value : values) Append(value);
+}
+
+void HistoryStrip::DropOldest() {
+    if (items_.empty()) return;
+    Entry& oldest = items_.front();
+    oldest.node->SetActive(false);
+    spare_.push_back(oldest.node);
+    if (--counts_[oldest.value] == 0) counts_.erase(oldest.value);
+    items_.pop_front();
+    values_.pop_front();
+    Place(0);
 }
 
 void HistoryStrip::Rebuild(std::span<const int32_t> values) {

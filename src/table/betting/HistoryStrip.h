@@ -36,8 +36,13 @@ class HistoryStrip {
     HistoryStrip(engine::Node& parent, const engine::Node& itemTemplate, size_t cap, Placement placement,
                  Picture picture);
 
+    // Whether the strip shows child 1 on the newest item only (on by default); off, it leaves the items'
+    // children as the template made them.
+    void SetMarksNewest(bool marks) { marksNewest_ = marks; }
     // Adds the newest item at the end; a full strip reuses its oldest item for it.
     void Append(int32_t value);
+    // Takes the oldest item out (kept hidden for reuse) and lays the rest out again.
+    void DropOldest();
     // The strip of the last `cap` of `values` (oldest first).
     void Rebuild(std::span<const int32_t> values);
     // The strip of every one of `values`, even beyond the cap: the strip then keeps that size (each append
@@ -65,6 +70,7 @@ class HistoryStrip {
     size_t cap_;
     size_t baseCap_;
     Placement placement_;
+    bool marksNewest_ = true;
     Picture picture_;
     std::deque<Entry> items_;
     std::vector<engine::Node*> spare_;

@@ -13,19 +13,11 @@ namespace {
 using namespace xocdia_test;
 using core::Cua;
 
-constexpr int32_t kThird = 8;   // seated on the last client seat
-constexpr int32_t kFifth = 55;  // seated on the banker's seat
-
 class XocDiaBankerTest : public XocDiaTableTest {
   protected:
     void Tap(engine::Node* button) {
         ASSERT_NE(button, nullptr);
         button->GetComponent<ui::Button>()->onClick.Invoke();
-    }
-    // Puts `count` chips of another player on the door.
-    void Chips(Cua door, int count) {
-        for (int i = 0; i < count; ++i) BetEvent(kOther, door, 1000, 1000 * (i + 1), 4000);
-        Run(0.35);
     }
     void OwnBet(Cua door, int64_t stake) {
         Answer({{39, uint8_t{0}},
@@ -48,30 +40,6 @@ class XocDiaBankerTest : public XocDiaTableTest {
         if (door) {
             EXPECT_EQ(p.TryGet<uint8_t>(31), door);
         }
-    }
-    std::vector<bool> Marks() {
-        std::vector<bool> marks;
-        for (table::BasePlayer* seat : board->Seats()) marks.push_back(Shown(seat->iconOwner));
-        return marks;
-    }
-    table::TweenMoney* Effect(size_t client) {
-        return Seat(client).hieuUngTraTien->GetComponent<table::TweenMoney>();
-    }
-    // A join with a player on the last client seat and one on the banker's seat.
-    void JoinedWithSideSeats(const Variant& v, int32_t people = 12) {
-        Make(v);
-        Params p = JoinAnswer(v.game, 9,
-                              {{kMe, "Me", 0, State::NgoiCho, 2000},
-                               {kOther, "B", 1, State::NgoiCho, 5000},
-                               {kFifth, "F", 5, State::NgoiCho, 3000},
-                               {kThird, "T", 8, State::NgoiCho, 7000}});
-        p.Set(7, int64_t{1000});
-        p.Set(23, people);
-        p.Set(30, int32_t{-1});
-        p.Set(4, uint8_t{2});
-        p.Set(29, int32_t{20});
-        Join(p);
-        core::InfoMain::SoTien = 10000;
     }
     static Params Banker(int32_t id) {
         return {{30, id},         {9, std::string("Boss")}, {10, std::string("3")}, {11, int64_t{77000}},

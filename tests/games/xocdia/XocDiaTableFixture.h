@@ -24,6 +24,7 @@
 #include "table/TableComponents.h"
 #include "table/TableFixture.h"
 #include "table/betting/XocDiaPlayer.h"
+#include "table/effects/TweenMoney.h"
 
 namespace xocdia_test {
 
@@ -34,6 +35,8 @@ using xocdia::GameXocDiaController;
 
 constexpr int32_t kOther = 7;
 constexpr int32_t kStranger = 99;  // at the table without a seat
+constexpr int32_t kThird = 8;      // seated on the last client seat
+constexpr int32_t kFifth = 55;     // seated on the banker's seat
 
 struct Variant {
     const char* resource;
@@ -118,6 +121,36 @@ class XocDiaTableTest : public TableFixture {
         Dispatch(59, {{24, static_cast<uint8_t>(door)}, {35, stake}, {34, who}, {38, total}, {40, gold}});
     }
     void Answer(Params p) { net::ReciveFromServer::parse(Response(59, 0, std::move(p))); }
+    // Puts `count` chips of another player on the door.
+    void Chips(core::Cua door, int count) {
+        for (int i = 0; i < count; ++i) BetEvent(kOther, door, 1000, 1000 * (i + 1), 4000);
+        Run(0.35);
+    }
+    std::vector<bool> Marks() {
+        std::vector<bool> marks;
+        for (table::BasePlayer* seat : board->Seats()) marks.push_back(Shown(seat->iconOwner));
+        return marks;
+    }
+    table::TweenMoney* Effect(size_t client) {
+        return Seat(client).hieuUngTraTien->GetComponent<table::TweenMoney>();
+    }
+    // A join with a player on the last client seat and one on the banker's seat.
+    void JoinedWithSideSeats(const Variant& v, int32_t people = 12) {
+        Make(v);
+        Params p = JoinAnswer(v.game, 9,
+                              {{kMe, "Me", 0, State::NgoiCho, 2000},
+                               {kOther, "B", 1, State::NgoiCho, 5000},
+                               {kFifth, "F", 5, State::NgoiCho, 3000},
+                               {kThird, "T", 8, State::NgoiCho, 7000}});
+        p.Set(7, int64_t{1000});
+        p.Set(23, people);
+        p.Set(30, int32_t{-1});
+        p.Set(4, uint8_t{2});
+        p.Set(29, int32_t{20});
+        p.Set(48, Bytes{4, 5, 4});
+        Join(p);
+        core::InfoMain::SoTien = 10000;
+    }
     static bool Inside(engine::Vec3 p, const table::betting::LandingArea& a) {
         return p.x >= static_cast<float>(a.xFrom) && p.x < static_cast<float>(a.xTo) &&
                p.y >= static_cast<float>(a.yFrom) && p.y < static_cast<float>(a.yTo) && p.z == 0;

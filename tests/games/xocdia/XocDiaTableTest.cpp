@@ -50,8 +50,9 @@ TEST_F(XocDiaTableTest, TheJoinOfASeatedPlayerWhileBetsAreTakenOpensTheBetting) 
             ASSERT_NE(clip, nullptr);
             EXPECT_EQ(clip->IsPlaying(), v.game == EnumGameId::GKenXocDia && i == 2) << "item " << i;
         }
+        // The plain table marks its newest item; the variant leaves the mark as the template made it.
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(board->history->Item(i)->Children()[1]->ActiveSelf(), i == 2) << "item " << i;
+            EXPECT_EQ(board->history->Item(i)->Children()[1]->ActiveSelf(), plain && i == 2) << "item " << i;
         EXPECT_EQ(screen.banners.back(), Localization::Get("moidatcuoc"));
         EXPECT_TRUE(BetControlsShown());
         EXPECT_FLOAT_EQ(Clock(), 20);
