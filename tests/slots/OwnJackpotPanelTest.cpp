@@ -107,21 +107,27 @@ TEST_F(OwnJackpotPanelTest, AGrandJackpotAnimatesCountsAndCollectsItselfThenTheG
 }
 
 TEST_F(OwnJackpotPanelTest, APressBeforeFiveSecondsCollectsOnceAndCancelsTheAutomaticCollect) {
-    slots::Panel_WinJackpotSlot* panel = Win(1, 30'000);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->aniHieuUng->AnimationName(), "minor");
-    RunTo(1.0);
-    panel->btnNhanTien->SetActive(true);
-    panel->btnNhanTien->GetComponent<ui::Button>()->Click();
-    EXPECT_FALSE(panel->aniHieuUng->node().ActiveSelf());
-    RunTo(3.5);
-    EXPECT_FALSE(panel->btnNhanTien->ActiveSelf()) << "the count's end brings no button after a collect";
-    RunTo(4.6);
-    EXPECT_FALSE(M().isTrungJackPot);
-    EXPECT_EQ(Gold(), "80,000");
-    ExpectNoSecondRelease(8.6);
-    EXPECT_EQ(Gold(), "80,000");
-    EXPECT_EQ(Panel(), nullptr);
+    // Before the count ends, and after the collect button came.
+    for (const double press : {1.0, 4.0}) {
+        SCOPED_TRACE(press);
+        core::InfoMain::SoTien = kGold;
+        slots::Panel_WinJackpotSlot* panel = Win(1, 30'000);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->aniHieuUng->AnimationName(), "minor");
+        RunTo(press);
+        panel->btnNhanTien->SetActive(true);
+        panel->btnNhanTien->GetComponent<ui::Button>()->Click();
+        EXPECT_FALSE(panel->aniHieuUng->node().ActiveSelf());
+        RunTo(press + 0.5);
+        EXPECT_FALSE(panel->btnNhanTien->ActiveSelf()) << "the count's end brings no button after a collect";
+        RunTo(press + 3.6);
+        EXPECT_FALSE(M().isTrungJackPot);
+        EXPECT_EQ(Gold(), "80,000");
+        ExpectNoSecondRelease(press + 4.4);
+        RunTo(press + 4.6);
+        EXPECT_EQ(Panel(), nullptr);
+        RunTo(press + 5);
+    }
 }
 
 TEST_F(OwnJackpotPanelTest, ATierOutsideOneToThreeShowsNoAnimationButStillCollectsAtFiveSeconds) {
