@@ -37,6 +37,8 @@ class ItemXoSoChungPoker : public engine::Component {
                     const std::array<int32_t, 5>& cards, const std::string& time);
     void TaiAnhDaiDien(const std::string& avatar);
     static std::string LaySpriteNameBai(int32_t card);
+    // Whether a web avatar was asked for and has not been replaced since.
+    bool Downloading() const { return anhava != nullptr; }
 
   protected:
     void Awake() override;

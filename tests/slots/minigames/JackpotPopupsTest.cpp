@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/app/InfoMain.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/NumberFonts.h"
 #include "lobby/LobbyFixture.h"
+#include "platform/engine/Clock.h"
+#include "platform/net/Http.h"
 #include "platform/net/RemotePictures.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -277,8 +280,14 @@ TEST_F(WinMiniGameTest, AtATableTheCoinsFlyToTheSeatOrWhereTheWatchersGoldIs) {
 class LotteryRowTest : public JackpotPopupsTest {
   protected:
     slots::ItemXoSoChungPoker* row = nullptr;
+    engine::ManualTimeSource pictureClock;
+    net::HttpClient http;
+    std::filesystem::path cache = std::filesystem::temp_directory_path() / "hall-lottery-row-pictures";
+    std::unique_ptr<net::RemotePictures> pictures;
+
     void SetUp() override {
         JackpotPopupsTest::SetUp();
+        pictures = std::make_unique<net::RemotePictures>(http, pictureClock, cache);
         engine::Node& item = screen->node().CreateChild("ItemXoSoChungPoker");
         for (const char* label : {"lblTen", "lblTienThuong", "lblThoiGian"})
             item.CreateChild(label).AddComponent<ui::Label>();
@@ -286,6 +295,11 @@ class LotteryRowTest : public JackpotPopupsTest {
             item.CreateChild(card).AddComponent<ui::Sprite>();
         item.CreateChild("anh").AddComponent<ui::Texture>();
         row = &item.AddComponent<slots::ItemXoSoChungPoker>();
+    }
+    void TearDown() override {
+        pictures.reset();
+        std::filesystem::remove_all(cache);
+        JackpotPopupsTest::TearDown();
     }
     void Fill(const std::string& name, const std::string& avatar) {
         row->SetContent(name, avatar, 1'500'000, {0, 51, 4, 48, 3}, "10:00 01/12");
