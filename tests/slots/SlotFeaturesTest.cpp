@@ -9,7 +9,7 @@
 #include "slots/features/Panel_FreeSpin.h"
 #include "slots/features/Panel_Piggy.h"
 #include "slots/features/Panel_RuleSlot.h"
-#include "slots/machine/RecordingWinJackpotSlot.h"
+#include "slots/features/Panel_WinJackpotSlot.h"
 
 namespace slots_test {
 namespace {
@@ -50,11 +50,16 @@ class SlotFeaturesTest : public SlotSpinFixture {
         net::ReciveFromServer::parse(dispatch_test::Event(180, std::move(p)));
         Step(kFrame);
     }
-    slots::RecordingWinJackpotSlot* JackpotPanel() {
+    slots::Panel_WinJackpotSlot* JackpotPanel() {
         engine::Node* top = &M().node();
         while (top->Parent()) top = top->Parent();
         engine::Node* panel = top->FindDeep("PanelHieuUngTrungJackPot");
-        return panel ? panel->GetComponent<slots::RecordingWinJackpotSlot>() : nullptr;
+        return panel ? panel->GetComponent<slots::Panel_WinJackpotSlot>() : nullptr;
+    }
+    // Collects the jackpot and runs until the panel lets the machine go on.
+    void CollectJackpot(slots::Panel_WinJackpotSlot& panel) {
+        panel.ClickNhan();
+        for (double t = 0; M().isTrungJackPot && t < 5; t += kFrame) Step(kFrame);
     }
     bool AnyReelRolling() {
         for (int r = 0; r < 5; ++r)
@@ -326,14 +331,14 @@ TEST_F(SlotFeaturesTest, AnOwnJackpotHoldsTheReelsUntilItsPanelIsDoneAndNeverRes
     Run(0.3, kFrame);
     OwnJackpot(static_cast<uint8_t>(EnumGameId::GSlotHoaQua));
     EXPECT_FALSE(bar->togAuto->Value());
-    slots::RecordingWinJackpotSlot* panel = JackpotPanel();
+    slots::Panel_WinJackpotSlot* panel = JackpotPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->calls, std::vector<std::string>{"SetEffect 2 100000"});
+    EXPECT_EQ(panel->tienthang, 100000);
     Answer(Played());
     Run(3, kFrame);
     EXPECT_TRUE(AnyReelRolling());
     EXPECT_TRUE(bar->isSpinning());
-    panel->Done();
+    CollectJackpot(*panel);
     EXPECT_NEAR(RunToLanding(), stop, 0.05);
     EXPECT_EQ(Shown(), std::vector<std::vector<int>>(5, {0, 1, 2}));
     Run(3, kFrame);
@@ -345,8 +350,9 @@ TEST_F(SlotFeaturesTest, AnOwnJackpotHoldsTheReelsUntilItsPanelIsDoneAndNeverRes
     Run(0.5, kFrame);
     OwnJackpot(static_cast<uint8_t>(EnumGameId::GSlotHoaQua));
     ASSERT_NE(JackpotPanel(), nullptr);
-    JackpotPanel()->Done();
-    EXPECT_NEAR(0.5 + RunToLanding(), stop, 0.05);
+    CollectJackpot(*JackpotPanel());
+    EXPECT_FALSE(bar->isSpinning()) << "the stop under way went on alone";
+    EXPECT_EQ(Shown(), std::vector<std::vector<int>>(5, {0, 1, 2}));
     EXPECT_FALSE(M().isTrungJackPot);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/link/Params.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Markup.h"
 #include "platform/ui/ProgressBar.h"
 
 namespace core {
@@ -393,9 +394,10 @@ void GlobalController::TrungJackpotEvent(const linklib::Params& event) {
             lobby->WinJackpotMainEvent(win);
         return;
     }
-    lobby->WinJackpotMiniPokerShow(ui::Localization::Format(ui::Localization::Get("trunghuminipoker"),
-                                                            ToolReplaceFont::replaceFontString(win.ten),
-                                                            ToolFormat::Format_Money(win.soTien)));
+    // The banner reads markup: the winner's name is his own text and is shown as written.
+    lobby->WinJackpotMiniPokerShow(ui::Localization::Format(
+        ui::Localization::Get("trunghuminipoker"),
+        ui::EscapeMarkup(ToolReplaceFont::replaceFontString(win.ten)), ToolFormat::Format_Money(win.soTien)));
 }
 
 void GlobalController::TrungJackpotCasinoEvent(const linklib::Params& event) {

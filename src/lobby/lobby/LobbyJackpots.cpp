@@ -1,7 +1,9 @@
 #include "lobby/lobby/LobbyJackpots.h"
 
+#include "core/ports/JackpotPopupPorts.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
+#include "lobby/lobby/HallScreenFields.h"
 #include "lobby/packages/SlotAbstractItem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -39,27 +41,36 @@ void LobbyJackpots::MiniPokerNoHuMain(const core::SuKienTrungJackpot& win) {
     engine::log::Info("lobby: own mini poker jackpot of {} not shown (no mini poker window)", win.soTien);
 }
 
+template <class Port>
+Port* LobbyJackpots::PopupPort(const char* name) const {
+    Port* port = HallScreenFields::PortOn<Port>(screen_.Find(name));
+    if (!port) engine::log::Info("lobby: no jackpot view on {}; the win is not shown", name);
+    return port;
+}
+
 void LobbyJackpots::WinJackpotSlotEvent(const core::SuKienTrungJackpot& win) {
-    engine::log::Info("lobby: slot jackpot of {} won by player {}, no notice popup on this screen",
-                      win.soTien, win.uid);
+    if (auto* notice = PopupPort<core::Popup_WinJackpotSlotPort>("PanelThongBaoNoHuSlot"))
+        notice->EventWinJackpot(win);
 }
 
 void LobbyJackpots::WinJackpotMainEvent(const core::SuKienTrungJackpot& win) {
-    WinJackpotMainShow(win.soTien);
+    if (auto* popup = PopupPort<core::Popup_WinJackpotMainPort>("PanelNoHuMain")) popup->EventWinJackpot(win);
 }
 
 void LobbyJackpots::WinJackpotMainShow(int64_t amount) {
-    engine::log::Info("lobby: own jackpot of {} won, no jackpot popup on this screen", amount);
+    if (auto* popup = PopupPort<core::Popup_WinJackpotMainPort>("PanelNoHuMain"))
+        popup->ShowWinJackpot(amount);
 }
 
 void LobbyJackpots::WinJackpotMiniPokerShow(const std::string& text) {
-    engine::log::Info("lobby: jackpot notice not shown: {}", text);
+    if (auto* banner = PopupPort<core::Popup_WinJackpotMiniPokerPort>("PanelThongBaoNoHu"))
+        banner->SetContentShow(text);
 }
 
 void LobbyJackpots::WinJackpotCasinoShow(const std::string& name, const std::string& gameName,
                                          int64_t amount) {
-    engine::log::Info("lobby: {} won the {} jackpot of {}, no notice popup on this screen", name, gameName,
-                      amount);
+    if (auto* notice = PopupPort<core::Popup_WinJackpotCasinoPort>("PanelTrungJackPotCasino"))
+        notice->ShowWinJackpot(name, gameName, amount);
 }
 
 }  // namespace lobby

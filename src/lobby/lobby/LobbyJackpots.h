@@ -1,6 +1,6 @@
-// The lobby as the shell's jackpot updates see it: the game icons of the grid and the slot tiles that
-// exist on the game screen. Installed while the game screen lives, so updates that arrive outside it
-// reach nothing.
+// The lobby as the shell's jackpot updates see it: the game icons of the grid, the slot tiles that exist
+// on the game screen and its jackpot-win views. Installed while the game screen lives, so updates that arrive
+// outside it reach nothing.
 #pragma once
 
 #include "core/ports/LobbyPort.h"
@@ -19,11 +19,12 @@ class LobbyJackpots : public core::LobbyPort {
     std::vector<core::GameIconPort*> GameIcons() override;
     void SlotItemsCapNhatJackPot(const std::vector<core::ClassCapNhatJackPot>& list) override;
 
-    // The mini poker window and the jackpot-win popups are not on this screen yet: their updates are
-    // logged and dropped.
+    // The mini poker window is not on this screen yet: its updates are logged and dropped.
     void MiniPokerUpdateJackPot(const std::vector<core::ClassCapNhatJackPotTheoMucCuoc>& list) override;
     bool BatTatMiniPoker() const override { return false; }
     void MiniPokerNoHuMain(const core::SuKienTrungJackpot& win) override;
+    // The jackpot-win views of the screen (PanelNoHuMain, PanelThongBaoNoHuSlot, PanelTrungJackPotCasino,
+    // PanelThongBaoNoHu); a screen without one logs the win.
     void WinJackpotSlotEvent(const core::SuKienTrungJackpot& win) override;
     void WinJackpotMainEvent(const core::SuKienTrungJackpot& win) override;
     void WinJackpotMainShow(int64_t amount) override;
@@ -32,6 +33,8 @@ class LobbyJackpots : public core::LobbyPort {
 
   private:
     engine::Node* GameList() const;
+    template <class Port>
+    Port* PopupPort(const char* name) const;
     engine::Node& screen_;
 };
 

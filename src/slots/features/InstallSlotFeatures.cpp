@@ -7,6 +7,10 @@
 #include "slots/features/Panel_JackpotList.h"
 #include "slots/features/Panel_Piggy.h"
 #include "slots/features/Panel_RuleSlot.h"
+#include "slots/features/Panel_WinJackpotSlot.h"
+#include "slots/features/Popup_WinJackpotCasino.h"
+#include "slots/features/Popup_WinJackpotMain.h"
+#include "slots/features/Popup_WinJackpotSlot.h"
 
 namespace slots {
 
@@ -18,6 +22,10 @@ void InstallSlotFeatures() {
     engine::ComponentFactory::Register<Panel_FreeSpin>("Panel_FreeSpin");
     engine::ComponentFactory::Register<Panel_Piggy>("Panel_Piggy");
     engine::ComponentFactory::Register<Panel_RuleSlot>("Panel_RuleSlot");
+    engine::ComponentFactory::Register<Panel_WinJackpotSlot>("Panel_WinJackpotSlot");
+    engine::ComponentFactory::Register<Popup_WinJackpotMain>("Popup_WinJackpotMain");
+    engine::ComponentFactory::Register<Popup_WinJackpotSlot>("Popup_WinJackpotSlot");
+    engine::ComponentFactory::Register<Popup_WinJackpotCasino>("Popup_WinJackpotCasino");
 }
 
 }  // namespace slots

@@ -2,7 +2,6 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "slots/machine/RecordingSlotController.h"
-#include "slots/machine/RecordingWinJackpotSlot.h"
 #include "slots/machine/SlotController.h"
 #include "slots/machine/SlotMachine.h"
 #include "table/Tile.h"
@@ -14,8 +13,6 @@ void InstallSlotMachine() {
     engine::ComponentFactory::Register<SlotController>("SlotController");
     engine::ComponentFactory::Register<RecordingSlotController>("RecordingSlotController");
     engine::ComponentFactory::Register<table::Tile>("Tile");
-    // The own-jackpot celebration is not built yet: its stand-in records the call and lets the reels go.
-    engine::ComponentFactory::Register<RecordingWinJackpotSlot>("Panel_WinJackpotSlot");
 }
 
 }  // namespace slots

@@ -1,7 +1,10 @@
 #include "slots/minigames/InstallMiniGames.h"
 
 #include "platform/engine/ComponentFactory.h"
+#include "slots/minigames/ItemXoSoChungPoker.h"
 #include "slots/minigames/LuckyWheelController.h"
+#include "slots/minigames/Panel_WinMiniGame.h"
+#include "slots/minigames/Popup_WinJackpotMiniPoker.h"
 #include "table/effects/HieuUngVongQuay.h"
 
 namespace slots {
@@ -10,6 +13,9 @@ void InstallMiniGames() {
     LuckyWheelController::Register();
     // The wheel's template turns its wheel with the shared effect.
     engine::ComponentFactory::Register<table::HieuUngVongQuay>("HieuUngVongQuay");
+    engine::ComponentFactory::Register<Panel_WinMiniGame>("Panel_WinMiniGame");
+    engine::ComponentFactory::Register<Popup_WinJackpotMiniPoker>("Popup_WinJackpotMiniPoker");
+    engine::ComponentFactory::Register<ItemXoSoChungPoker>("ItemXoSoChungPoker");
 }
 
 }  // namespace slots
