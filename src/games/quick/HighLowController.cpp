@@ -1,9 +1,8 @@
 #include "games/quick/HighLowController.h"
 
-#include "core/records/Class_LaBai.h"
 #include "core/records/SharedRecords.h"
 #include "core/widgets/ClockController.h"
-#include "core/widgets/ToolTranform.h"
+#include "games/quick/QuickCard.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Node.h"
 #include "platform/link/PeerListener.h"
@@ -19,8 +18,6 @@ using core::CuaCaoThap;
 using table::parts::Find;
 
 namespace {
-
-constexpr int32_t kNoCard = -1;
 
 QuickDoor Door(CuaCaoThap door, const char* name, int xFrom, int xTo) {
     const bool wide = door == CuaCaoThap::Small || door == CuaCaoThap::Big;
@@ -64,16 +61,15 @@ QuickTableSpec HighLowController::Describe() {
     return spec;
 }
 
-HighLowController::HighLowController() : QuickTable(Describe()) {}
+HighLowController::HighLowController() : QuickCardTable(Describe()) {}
 
 std::string HighLowController::CardSprite(int32_t code) {
-    return core::Class_LaBai(core::EnumGameId::GCaoThap, code, 0).SpriteName();
+    return card::Face(core::EnumGameId::GCaoThap, code);
 }
 
 void HighLowController::Awake() {
-    QuickTable::Awake();
+    QuickCardTable::Awake();
     engine::Node& n = node();
-    LaBai = Find<table::CardScript>(n, "LaBai");
     GridLichSu = n.FindDeep("GridLichSu");
     LblSoVanSmall = Find<ui::Label>(n, "LblSoVanSmall");
     LblSoVanBig = Find<ui::Label>(n, "LblSoVanBig");
@@ -98,49 +94,23 @@ void HighLowController::Awake() {
                 }
                 return {};
             });
-    if (LaBai) LaBai->node().SetActive(false);
 }
 
 // ---- the card
-
-void HighLowController::ShowRoundStartCards() {
-    if (!LaBai) return;
-    LaBai->SetCard("", false, nullptr, LaBai->node().WorldPosition());
-    core::ToolTranform::ScaleObject(LaBai->node(), {0, 0, 0}, {1, 1, 1}, kCardGrowSeconds);
-}
-
-void HighLowController::HideCards() {
-    if (LaBai) LaBai->node().SetActive(false);
-}
-
-void HighLowController::ShowCardUp(int32_t code) {
-    if (!LaBai) return;
-    LaBai->node().SetActive(true);
-    LaBai->node().localScale = {1, 1, 1};
-    LaBai->SetCard(CardSprite(code), true, nullptr, LaBai->node().WorldPosition());
-}
-
-void HighLowController::JoinRoundState(const linklib::Params& join) {
-    const auto card = join.TryGet<int32_t>(20);
-    if (card && *card != kNoCard) ShowCardUp(*card);
-}
 
 void HighLowController::EventDoDealCards(const linklib::EventData& event) {
     table::betting::MessageCheck check("EventDoDealCards", event.parameters);
     const auto code = check.Need<int32_t>(1);
     if (!check.Ok()) return;
     SetBetControlsActive(false);
-    if (!LaBai) return;
-    LaBai->node().SetActive(true);
-    LaBai->SetCard(CardSprite(code), false, nullptr, LaBai->node().WorldPosition());
-    LaBai->OpenCard(kCardTurnSeconds, 0);
+    card::Turn(LaBai, GameId, code);
 }
 
 // ---- the result
 
 void HighLowController::EventShowResult(const linklib::EventData& event) {
     table::betting::MessageCheck check("EventShowResult", event.parameters);
-    const auto card = check.Need<int32_t>(1);
+    const auto code = check.Need<int32_t>(1);
     const auto results = check.Need<linklib::Bytes>(2);
     const auto ids = check.Need<std::vector<int32_t>>(3);
     const auto goldWin = check.NeedArray<int64_t>(4, ids.size());
@@ -152,12 +122,8 @@ void HighLowController::EventShowResult(const linklib::EventData& event) {
     if (!check.Ok()) return;
 
     if (DongHo) DongHo->Stop();
-    ShowCardUp(card);
-    for (uint8_t door : results)
-        if (DoorParts* parts = FindDoorParts(door)) {
-            table::parts::Show(parts->GoSang, true);
-            table::parts::Show(parts->Light, true);
-        }
+    card::ShowUp(LaBai, GameId, code);
+    LightDoors(DoorsOf(results));
     StartResult({.ids = ids,
                  .goldWin = goldWin,
                  .goldPlayer = goldPlayer,
