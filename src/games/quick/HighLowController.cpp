@@ -29,17 +29,6 @@ QuickDoor Door(CuaCaoThap door, const char* name, int xFrom, int xTo) {
             .wide = wide};
 }
 
-std::vector<PaidDoor> PaidDoors(const std::string& text) {
-    std::vector<PaidDoor> doors;
-    for (const auto& record : table::betting::ParseResultList<core::HighLowResultData>(text))
-        doors.push_back({static_cast<int32_t>(record.CuaKq), record.DsIdThangCua});
-    return doors;
-}
-
-std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
-    return {bytes.begin(), bytes.end()};
-}
-
 }  // namespace
 
 QuickTableSpec HighLowController::Describe() {
@@ -124,13 +113,14 @@ void HighLowController::EventShowResult(const linklib::EventData& event) {
     if (DongHo) DongHo->Stop();
     card::ShowUp(LaBai, GameId, code);
     LightDoors(DoorsOf(results));
-    StartResult({.ids = ids,
-                 .goldWin = goldWin,
-                 .goldPlayer = goldPlayer,
-                 .winners = PaidDoors(jsonWin),
-                 .refunds = haveRefund ? PaidDoors(jsonRefund) : std::vector<PaidDoor>{},
-                 .loses = DoorsOf(loses),
-                 .results = DoorsOf(results)});
+    StartResult(
+        {.ids = ids,
+         .goldWin = goldWin,
+         .goldPlayer = goldPlayer,
+         .winners = PaidDoorsOf<core::HighLowResultData>(jsonWin),
+         .refunds = haveRefund ? PaidDoorsOf<core::HighLowResultData>(jsonRefund) : std::vector<PaidDoor>{},
+         .loses = DoorsOf(loses),
+         .results = DoorsOf(results)});
 }
 
 // ---- the history board

@@ -106,6 +106,10 @@ table::betting::BetTableDescription Describe(const QuickTableSpec& spec) {
 
 }  // namespace
 
+std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
 QuickTable::QuickTable(QuickTableSpec spec)
     : seats(*this,
             [this, &spec] {

@@ -29,6 +29,7 @@
 #include "table/betting/BetRandom.h"
 #include "table/betting/BetSeats.h"
 #include "table/betting/PayoutRuns.h"
+#include "table/betting/ResultList.h"
 #include "table/betting/ResultRunner.h"
 
 namespace core {
@@ -96,6 +97,18 @@ struct PaidDoor {
     int32_t door = 0;
     std::vector<int32_t> ids;
 };
+
+// The doors of a message's byte array.
+std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes);
+
+// The winning doors of a result's JSON list of door records (CuaKq, DsIdThangCua).
+template <class Record>
+std::vector<PaidDoor> PaidDoorsOf(const std::string& text) {
+    std::vector<PaidDoor> doors;
+    for (const auto& record : table::betting::ParseResultList<Record>(text))
+        doors.push_back({static_cast<int32_t>(record.CuaKq), record.DsIdThangCua});
+    return doors;
+}
 
 // What the result event hands the routine.
 struct QuickResult {

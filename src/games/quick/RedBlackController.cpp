@@ -1,5 +1,7 @@
 #include "games/quick/RedBlackController.h"
 
+#include <array>
+
 #include "core/records/SharedRecords.h"
 #include "core/widgets/ClockController.h"
 #include "games/quick/QuickCard.h"
@@ -26,10 +28,6 @@ QuickDoor Door(CuaDoDen door, const char* name, table::betting::LandingArea area
             .name = name,
             .area = area,
             .wide = door == CuaDoDen::Black || door == CuaDoDen::Red};
-}
-
-std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
-    return {bytes.begin(), bytes.end()};
 }
 
 // The history entry of a suit door, or none.
@@ -126,22 +124,12 @@ void RedBlackController::Awake() {
     LabelSoVanDen = Find<ui::Label>(n, "LabelSoVanDen");
     if (GridLichSu)
         history = std::make_unique<table::betting::HistoryStrip>(
-            *GridLichSu, *historyTemplate, kHistoryCap,
-            [](size_t i) {
-                return engine::Vec3{static_cast<float>(i) * kHistoryCell, 0, 0};
-            },
-            [](int32_t entry) -> std::string {
-                switch (static_cast<LichSuDoDen>(entry)) {
-                    case LichSuDoDen::Ro:
-                        return "Ro";
-                    case LichSuDoDen::Co:
-                        return "Co";
-                    case LichSuDoDen::Bich:
-                        return "bich";
-                    case LichSuDoDen::Tep:
-                        return "Tep";
-                }
-                return {};
+            *GridLichSu, *historyTemplate, kHistoryCap, engine::Vec3{kHistoryCell, 0, 0}, [](int32_t entry) {
+                // The pictures by LichSuDoDen value; any other entry has none.
+                static constexpr std::array<const char*, 4> kPictures{"Ro", "Co", "bich", "Tep"};
+                return entry >= 0 && static_cast<size_t>(entry) < kPictures.size()
+                           ? std::string(kPictures[static_cast<size_t>(entry)])
+                           : std::string{};
             });
 }
 
@@ -190,13 +178,10 @@ void RedBlackController::EventShowResult(const linklib::EventData& event) {
     if (DongHo) DongHo->Stop();
     card::Turn(LaBai, GameId, code);
     LightDoors(DoorsOf(results));
-    std::vector<PaidDoor> winners;
-    for (const auto& record : table::betting::ParseResultList<core::RedBlackResultData>(jsonWin))
-        winners.push_back({static_cast<int32_t>(record.CuaKq), record.DsIdThangCua});
     StartResult({.ids = ids,
                  .goldWin = goldWin,
                  .goldPlayer = goldPlayer,
-                 .winners = std::move(winners),
+                 .winners = PaidDoorsOf<core::RedBlackResultData>(jsonWin),
                  .refunds = {},
                  .loses = DoorsOf(loses),
                  .results = DoorsOf(results)});
