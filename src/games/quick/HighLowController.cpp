@@ -1,9 +1,8 @@
 #include "games/quick/HighLowController.h"
 
-#include "core/records/Class_LaBai.h"
 #include "core/records/SharedRecords.h"
 #include "core/widgets/ClockController.h"
-#include "core/widgets/ToolTranform.h"
+#include "games/quick/QuickCard.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Node.h"
 #include "platform/link/PeerListener.h"
@@ -20,8 +19,6 @@ using table::parts::Find;
 
 namespace {
 
-constexpr int32_t kNoCard = -1;
-
 QuickDoor Door(CuaCaoThap door, const char* name, int xFrom, int xTo) {
     const bool wide = door == CuaCaoThap::Small || door == CuaCaoThap::Big;
     // The y bounds come larger first, as the layout gives them; the draw takes either order.
@@ -30,17 +27,6 @@ QuickDoor Door(CuaCaoThap door, const char* name, int xFrom, int xTo) {
             .area = wide ? table::betting::LandingArea{xFrom, xTo, 120, 50}
                          : table::betting::LandingArea{xFrom, xTo, -60, -90},
             .wide = wide};
-}
-
-std::vector<PaidDoor> PaidDoors(const std::string& text) {
-    std::vector<PaidDoor> doors;
-    for (const auto& record : table::betting::ParseResultList<core::HighLowResultData>(text))
-        doors.push_back({static_cast<int32_t>(record.CuaKq), record.DsIdThangCua});
-    return doors;
-}
-
-std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
-    return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace
@@ -64,16 +50,15 @@ QuickTableSpec HighLowController::Describe() {
     return spec;
 }
 
-HighLowController::HighLowController() : QuickTable(Describe()) {}
+HighLowController::HighLowController() : QuickCardTable(Describe()) {}
 
 std::string HighLowController::CardSprite(int32_t code) {
-    return core::Class_LaBai(core::EnumGameId::GCaoThap, code, 0).SpriteName();
+    return card::Face(core::EnumGameId::GCaoThap, code);
 }
 
 void HighLowController::Awake() {
-    QuickTable::Awake();
+    QuickCardTable::Awake();
     engine::Node& n = node();
-    LaBai = Find<table::CardScript>(n, "LaBai");
     GridLichSu = n.FindDeep("GridLichSu");
     LblSoVanSmall = Find<ui::Label>(n, "LblSoVanSmall");
     LblSoVanBig = Find<ui::Label>(n, "LblSoVanBig");
@@ -98,49 +83,23 @@ void HighLowController::Awake() {
                 }
                 return {};
             });
-    if (LaBai) LaBai->node().SetActive(false);
 }
 
 // ---- the card
-
-void HighLowController::ShowRoundStartCards() {
-    if (!LaBai) return;
-    LaBai->SetCard("", false, nullptr, LaBai->node().WorldPosition());
-    core::ToolTranform::ScaleObject(LaBai->node(), {0, 0, 0}, {1, 1, 1}, kCardGrowSeconds);
-}
-
-void HighLowController::HideCards() {
-    if (LaBai) LaBai->node().SetActive(false);
-}
-
-void HighLowController::ShowCardUp(int32_t code) {
-    if (!LaBai) return;
-    LaBai->node().SetActive(true);
-    LaBai->node().localScale = {1, 1, 1};
-    LaBai->SetCard(CardSprite(code), true, nullptr, LaBai->node().WorldPosition());
-}
-
-void HighLowController::JoinRoundState(const linklib::Params& join) {
-    const auto card = join.TryGet<int32_t>(20);
-    if (card && *card != kNoCard) ShowCardUp(*card);
-}
 
 void HighLowController::EventDoDealCards(const linklib::EventData& event) {
     table::betting::MessageCheck check("EventDoDealCards", event.parameters);
     const auto code = check.Need<int32_t>(1);
     if (!check.Ok()) return;
     SetBetControlsActive(false);
-    if (!LaBai) return;
-    LaBai->node().SetActive(true);
-    LaBai->SetCard(CardSprite(code), false, nullptr, LaBai->node().WorldPosition());
-    LaBai->OpenCard(kCardTurnSeconds, 0);
+    card::Turn(LaBai, GameId, code);
 }
 
 // ---- the result
 
 void HighLowController::EventShowResult(const linklib::EventData& event) {
     table::betting::MessageCheck check("EventShowResult", event.parameters);
-    const auto card = check.Need<int32_t>(1);
+    const auto code = check.Need<int32_t>(1);
     const auto results = check.Need<linklib::Bytes>(2);
     const auto ids = check.Need<std::vector<int32_t>>(3);
     const auto goldWin = check.NeedArray<int64_t>(4, ids.size());
@@ -152,19 +111,16 @@ void HighLowController::EventShowResult(const linklib::EventData& event) {
     if (!check.Ok()) return;
 
     if (DongHo) DongHo->Stop();
-    ShowCardUp(card);
-    for (uint8_t door : results)
-        if (DoorParts* parts = FindDoorParts(door)) {
-            table::parts::Show(parts->GoSang, true);
-            table::parts::Show(parts->Light, true);
-        }
-    StartResult({.ids = ids,
-                 .goldWin = goldWin,
-                 .goldPlayer = goldPlayer,
-                 .winners = PaidDoors(jsonWin),
-                 .refunds = haveRefund ? PaidDoors(jsonRefund) : std::vector<PaidDoor>{},
-                 .loses = DoorsOf(loses),
-                 .results = DoorsOf(results)});
+    card::ShowUp(LaBai, GameId, code);
+    LightDoors(DoorsOf(results));
+    StartResult(
+        {.ids = ids,
+         .goldWin = goldWin,
+         .goldPlayer = goldPlayer,
+         .winners = PaidDoorsOf<core::HighLowResultData>(jsonWin),
+         .refunds = haveRefund ? PaidDoorsOf<core::HighLowResultData>(jsonRefund) : std::vector<PaidDoor>{},
+         .loses = DoorsOf(loses),
+         .results = DoorsOf(results)});
 }
 
 // ---- the history board

@@ -6,32 +6,25 @@
 
 #include <memory>
 
-#include "games/quick/QuickTable.h"
+#include "games/quick/QuickCard.h"
 #include "table/betting/HistoryStrip.h"
-
-namespace table {
-class CardScript;
-}
 
 namespace quick {
 
 // The entries of the history board.
 enum class LichSuCuaCaoThap : uint8_t { Small = 0, Big = 1, Tie = 2 };
 
-class HighLowController : public QuickTable {
+class HighLowController : public QuickCardTable {
   public:
     static constexpr size_t kHistoryCap = 48;
     static constexpr int kHistoryRows = 6;
     static constexpr float kHistoryCell = 30;
-    static constexpr float kCardGrowSeconds = 0.5f;
-    static constexpr float kCardTurnSeconds = 0.1f;
 
     HighLowController();
     static QuickTableSpec Describe();
     // The face of a card code; a code outside the deck shows the back.
     static std::string CardSprite(int32_t code);
 
-    table::CardScript* LaBai = nullptr;
     engine::Node* GridLichSu = nullptr;
     ui::Label* LblSoVanSmall = nullptr;
     ui::Label* LblSoVanBig = nullptr;
@@ -47,12 +40,8 @@ class HighLowController : public QuickTable {
 
   protected:
     void Awake() override;
-    void ShowRoundStartCards() override;
-    void HideCards() override;
-    void JoinRoundState(const linklib::Params& join) override;
 
   private:
-    void ShowCardUp(int32_t code);
     void WriteCounts();
 };
 

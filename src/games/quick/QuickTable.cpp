@@ -106,6 +106,10 @@ table::betting::BetTableDescription Describe(const QuickTableSpec& spec) {
 
 }  // namespace
 
+std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
 QuickTable::QuickTable(QuickTableSpec spec)
     : seats(*this,
             [this, &spec] {
@@ -440,10 +444,17 @@ void QuickTable::EventCountDownStartRound(const linklib::EventData& event) {
     HideCards();
 }
 
+void QuickTable::LightDoors(const std::vector<int32_t>& results) {
+    for (int32_t door : results)
+        if (DoorParts* parts = FindDoorParts(door)) {
+            Show(parts->GoSang, true);
+            Show(parts->Light, true);
+        }
+}
+
 void QuickTable::StartResult(QuickResult result) {
-    table::betting::Settlement settlement{result.ids, result.goldPlayer, [this, results = result.results] {
-                                              for (int32_t door : results) AppendHistory(door);
-                                          }};
+    table::betting::Settlement settlement{result.ids, result.goldPlayer,
+                                          [this, results = result.results] { AppendResultHistory(results); }};
     runner.Start(*this, std::move(settlement),
                  [this, result = std::move(result)](table::betting::ResultRunner& r) {
                      return ResultRoutine(r, result);
@@ -464,29 +475,33 @@ engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, Qui
     if (cochipbay) core::SoundController::PlaySound("allin", 1, 1);
     co_await engine::Wait(waits[1]);
 
-    // The bank pays the winning doors, each with the chips the losing door at its place lost.
-    auto poolOf = [&](size_t k) -> BetFlows::Door* {
-        return k < result.loses.size() ? FlowDoor(result.loses[k]) : nullptr;
-    };
+    // The bank pays the winning doors from each one's payout pool.
     cochipbay = false;
     for (size_t k = 0; k < result.winners.size(); ++k) {
-        BetFlows::Door* won = FlowDoor(result.winners[k].door);
+        const int32_t wonDoor = result.winners[k].door;
+        BetFlows::Door* won = FlowDoor(wonDoor);
+        engine::log::Info("index={} cuaLoses={} kq.CuaKq={} GetChipDaDat(kq.CuaKq)={}", k,
+                          k < result.loses.size() ? std::to_string(result.loses[k]) : std::string{}, wonDoor,
+                          GetChipDaDat(wonDoor));
         if (!won) continue;
-        if (BetFlows::Door* pool = poolOf(k); pool && won->chips.Counter() >= 1)
-            table::betting::PayOntoDoor(*flows, *won, {pool->chips.Pool(), pool->chips.Cap()}, spec_.bank);
+        if (auto pool = PayoutPoolFor(k, wonDoor, result); pool && won->chips.Counter() >= 1)
+            table::betting::PayOntoDoor(*flows, *won, *pool, spec_.bank);
         if (won->chips.Shown() > 0) cochipbay = true;
     }
     if (cochipbay) core::SoundController::PlaySound("allin", 1, 1);
     co_await engine::Wait(waits[2]);
 
-    // The winners collect, then the returned stakes, the history and the gold.
+    // The winners collect, each winner's run with the pool's chips of the same indexes.
     for (size_t k = 0; k < result.winners.size(); ++k)
         if (BetFlows::Door* won = FlowDoor(result.winners[k].door)) {
-            BetFlows::Door* pool = poolOf(k);
-            table::betting::ShareDoor(*flows, *won, pool ? &pool->chips.Pool() : nullptr,
-                                      result.winners[k].ids);
+            auto pool = PayoutPoolFor(k, result.winners[k].door, result);
+            table::betting::ShareDoor(*flows, *won, pool ? &pool->chips : nullptr, result.winners[k].ids);
         }
     if (cochipbay) core::SoundController::PlaySound("allin", 1, 1);
+    if (spec_.winnersWait) {
+        co_await engine::Wait(*spec_.winnersWait);
+        HideAllChips();
+    }
     for (const PaidDoor& refund : result.refunds)
         if (BetFlows::Door* door = FlowDoor(refund.door))
             table::betting::ShareDoor(*flows, *door, nullptr, refund.ids);
@@ -496,9 +511,20 @@ engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, Qui
     run.ApplyPlayersGold();
     co_await engine::Wait(waits[3]);
 
-    for (const auto& chip : ListChipCuoc->Children()) chip->SetActive(false);
+    HideAllChips();
     ResetDoors();
     run.Finish();
+}
+
+void QuickTable::HideAllChips() {
+    for (const auto& chip : ListChipCuoc->Children()) chip->SetActive(false);
+}
+
+std::optional<table::betting::PayoutPool> QuickTable::PayoutPoolFor(size_t k, int32_t /*won*/,
+                                                                    const QuickResult& result) {
+    BetFlows::Door* pool = k < result.loses.size() ? FlowDoor(result.loses[k]) : nullptr;
+    if (!pool) return std::nullopt;
+    return table::betting::PayoutPool{pool->chips.Pool(), pool->chips.Cap()};
 }
 
 void QuickTable::PlayResultGold(const QuickResult& result) {

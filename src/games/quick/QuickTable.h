@@ -28,6 +28,8 @@
 #include "table/betting/BetFlows.h"
 #include "table/betting/BetRandom.h"
 #include "table/betting/BetSeats.h"
+#include "table/betting/PayoutRuns.h"
+#include "table/betting/ResultList.h"
 #include "table/betting/ResultRunner.h"
 
 namespace core {
@@ -78,6 +80,9 @@ struct QuickTableSpec {
     QuickJoinKeys join;
     // The result routine's waits: after the start, the collection, the payment, the winners' step.
     std::array<float, 4> resultWaits{1, 1, 2, 2};
+    // A table that hides the chips in a step of its own before the gold waits this long after the
+    // winners' step (the last wait then follows the gold).
+    std::optional<float> winnersWait;
     // Where lost chips go and payments come from, in the chips' space.
     engine::Vec3 bank{0, 256, 0};
     // The round reset also hides the door totals and zeroes the own total.
@@ -92,6 +97,18 @@ struct PaidDoor {
     int32_t door = 0;
     std::vector<int32_t> ids;
 };
+
+// The doors of a message's byte array.
+std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes);
+
+// The winning doors of a result's JSON list of door records (CuaKq, DsIdThangCua).
+template <class Record>
+std::vector<PaidDoor> PaidDoorsOf(const std::string& text) {
+    std::vector<PaidDoor> doors;
+    for (const auto& record : table::betting::ParseResultList<Record>(text))
+        doors.push_back({static_cast<int32_t>(record.CuaKq), record.DsIdThangCua});
+    return doors;
+}
 
 // What the result event hands the routine.
 struct QuickResult {
@@ -171,6 +188,8 @@ class QuickTable : public table::BaseTable {
     void EventStartGame(const linklib::EventData& event) override;
     void EventCountDownStartRound(const linklib::EventData& event) override;
 
+    // The result's winning doors glow.
+    void LightDoors(const std::vector<int32_t>& results);
     // Starts the result routine; a routine still running is settled first (its gold and history).
     void StartResult(QuickResult result);
 
@@ -187,6 +206,14 @@ class QuickTable : public table::BaseTable {
     // The history of the join answer, and one result's entry.
     virtual void BuildHistory(const linklib::Params& /*join*/) {}
     virtual void AppendHistory(int32_t /*door*/) {}
+    // One result's history: an entry per winning door, unless the table makes one of the whole result.
+    virtual void AppendResultHistory(const std::vector<int32_t>& results) {
+        for (int32_t door : results) AppendHistory(door);
+    }
+    // Where the bank's payment onto the k-th winning door comes from: by default the chips of the k-th
+    // losing door (none when there are fewer losing doors).
+    virtual std::optional<table::betting::PayoutPool> PayoutPoolFor(size_t k, int32_t won,
+                                                                    const QuickResult& result);
     // Called at the end of ResetDoors.
     virtual void ResetDoorsExtra() {}
 
@@ -195,6 +222,7 @@ class QuickTable : public table::BaseTable {
     void HideFrameButtons();
     engine::Routine ResultRoutine(table::betting::ResultRunner& run, QuickResult result);
     void PlayResultGold(const QuickResult& result);
+    void HideAllChips();
 
     QuickTableSpec spec_;
     bool partsFound_ = false;

@@ -1,78 +1,30 @@
-// The High/Low table made from its template (the seats from the betting seat's template), through the
-// real dispatch on a loopback game link that records the requests, on the manual clock: the join, the
-// door clicks and the answers, the chip caps, the round's start, deal, result routine and countdown, and
-// the history board.
+// The High/Low table made from its template, through the real dispatch on a recording game link, on
+// the manual clock: the join, the door clicks and the answers, the chip caps, the round's start, deal,
+// result routine and countdown, and the history board.
 #include <gtest/gtest.h>
 
 #include "core/app/GlobalController.h"
-#include "core/app/SoundController.h"
 #include "core/popups/PopupMessageCenter.h"
-#include "core/setup/SetupComponents.h"
-#include "core/shell/RecordingAudio.h"
 #include "core/widgets/ClockController.h"
 #include "games/quick/HighLowController.h"
-#include "games/quick/RegisterQuick.h"
-#include "platform/engine/ComponentFactory.h"
-#include "platform/engine/Resources.h"
+#include "games/quick/QuickTableFixture.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/Widgets.h"
-#include "table/CardScript.h"
-#include "table/TableComponents.h"
-#include "table/TableFixture.h"
-#include "table/betting/XocDiaPlayer.h"
 #include "table/effects/TweenMoney.h"
 
 namespace {
 
-using namespace table_test;
+using namespace quick_test;
 using core::CuaCaoThap;
 using linklib::Bytes;
 using quick::HighLowController;
 using ui::Localization;
 
-constexpr int32_t kOther = 7;
-constexpr int32_t kThird = 8;
-constexpr int32_t kStranger = 99;  // at the table without a seat
-
-uint8_t D(CuaCaoThap door) {
-    return static_cast<uint8_t>(door);
-}
-
-class HighLowTest : public TableFixture {
+class HighLowTest : public QuickTableFixture<HighLowController, CuaCaoThap> {
   protected:
-    HighLowController* board = nullptr;
-    shell_test::ScopedAudio audio;
-    size_t enteredBefore = 0;
-
-    void SetUp() override {
-        TableFixture::SetUp();
-        ui::RegisterWidgets();
-        core::RegisterSetupComponents();
-        table::RegisterTableComponents();
-        engine::ComponentFactory::Register<table::betting::XocDiaPlayer>("XocDiaPlayer");
-        quick::RegisterQuickComponents();
-        core::SetupByGameId::SetTemplateLoader(nullptr);  // the betting seat's own template
-        core::SoundController::SetEnableFlag(true);
-    }
-
-    void Make() {
-        core::SaveData::GameIDCurrent = EnumGameId::GCaoThap;
-        enteredBefore = Sent(16).size();  // the fixture's own table
-        engine::Node* made = engine::Resources::Instantiate("PanelGameCaoThap", *background->node().Parent());
-        ASSERT_NE(made, nullptr);
-        board = made->GetComponent<HighLowController>();
-        ASSERT_NE(board, nullptr);
-        table->node().SetActive(false);
-        table = board;
-        screen.board = board;
-        Step();
-    }
+    void Make() { MakeFrom(EnumGameId::GCaoThap, "PanelGameCaoThap"); }
     // A join of stake 100 on nine seats: the own player (gold 5000) and two others seated, 12 people,
     // Small's odds 0.5, Big's total 0, the betting phase.
     static Params JoinOf(uint8_t phase = 1, int32_t people = 12, State mine = State::NgoiCho,
@@ -105,40 +57,6 @@ class HighLowTest : public TableFixture {
         Join(JoinOf(phase, people, mine, card, tableState));
         core::InfoMain::SoTien = 5000;
     }
-    table::betting::BetFlows::Door& Door(CuaCaoThap d) { return *board->flows->FindDoor(D(d)); }
-    const HighLowController::DoorParts& Parts(CuaCaoThap d) { return *board->FindDoorParts(D(d)); }
-    bool DoorOpen(CuaCaoThap d) { return Parts(d).button->GetComponent<ui::Button>()->ColliderEnabled(); }
-    bool ControlsOn() {
-        for (ui::Toggle* t : board->BtnCuocx)
-            if (!Shown(t)) return false;
-        return Shown(board->BtnDatLai) && Shown(board->BtnGapDoi) && DoorOpen(CuaCaoThap::Small) &&
-               DoorOpen(CuaCaoThap::K);
-    }
-    bool ControlsOff() {
-        for (ui::Toggle* t : board->BtnCuocx)
-            if (Shown(t)) return false;
-        return !Shown(board->BtnDatLai) && !Shown(board->BtnGapDoi) && !DoorOpen(CuaCaoThap::Small) &&
-               !DoorOpen(CuaCaoThap::K);
-    }
-    std::string CardFace() { return board->LaBai->node().GetComponent<ui::Sprite>()->SpriteName(); }
-    void BetEvent(int32_t who, CuaCaoThap door, int64_t stake, int64_t total, int64_t gold = 4000) {
-        Dispatch(59, {{1, D(door)}, {2, stake}, {4, who}, {5, total}, {6, gold}});
-    }
-    void Answer(Params p) { net::ReciveFromServer::parse(Response(59, 0, std::move(p))); }
-    void OwnBet(CuaCaoThap door, int64_t stake, int64_t total) {
-        const int64_t after = core::InfoMain::SoTien - stake;
-        Answer({{3, uint8_t{0}}, {1, D(door)}, {2, stake}, {5, total}, {6, after}});
-    }
-    static std::string Winners(std::initializer_list<std::pair<int, std::vector<int32_t>>> doors) {
-        std::string json = "[";
-        for (const auto& [door, ids] : doors) {
-            if (json.size() > 1) json += ",";
-            json += "{\"CuaKq\":" + std::to_string(door) + ",\"DsIdThangCua\":[";
-            for (size_t i = 0; i < ids.size(); ++i) json += (i ? "," : "") + std::to_string(ids[i]);
-            json += "]}";
-        }
-        return json + "]";
-    }
     void Result(int32_t card, Bytes won, std::string winners, Bytes lost, std::vector<int32_t> ids,
                 std::vector<int64_t> gains, std::vector<int64_t> golds, std::string refunds = "[]") {
         const bool refund = refunds != "[]";
@@ -151,17 +69,6 @@ class HighLowTest : public TableFixture {
                       {7, std::move(refunds)},
                       {8, std::move(lost)},
                       {9, refund}});
-    }
-    size_t Plays(const std::string& clip) {
-        size_t n = 0;
-        for (const auto& c : audio.audio->Clips()) n += c == clip;
-        return n;
-    }
-    std::vector<std::string> HistoryFaces() {
-        std::vector<std::string> faces;
-        for (size_t i = 0; i < board->history->Size(); ++i)
-            faces.push_back(board->history->Item(i)->Children()[0]->GetComponent<ui::Sprite>()->SpriteName());
-        return faces;
     }
 };
 
