@@ -87,7 +87,7 @@ std::vector<int32_t> JoinCards(const linklib::Params& p, uint8_t key) {
 }  // namespace
 
 GameBaccaratController::GameBaccaratController()
-    : seats(*this, [this] {
+    : table::betting::BettingTable([this] {
           table::betting::BetSeatRules rules = table::betting::BaccaratSeatRules();
           rules.betControlsOff = [this] { SetBettingEnabled(false); };
           return rules;
@@ -477,42 +477,6 @@ void GameBaccaratController::OnJoinTableResponse(const linklib::OperationRespons
     core::SaveData::GetInstance().ChuaDuocVaoBan = false;
     // 15.
     if (road) SetLichSu(*road);
-}
-
-// ---- the bets
-
-void GameBaccaratController::EventBet(const linklib::EventData& event) {
-    flows->EventBet(event.parameters);
-}
-
-void GameBaccaratController::ResponseBet(const linklib::OperationResponse& response) {
-    flows->ResponseBet(response.parameters);
-}
-
-void GameBaccaratController::EventReBet(const linklib::EventData& event) {
-    flows->EventReBet(event.parameters);
-}
-
-void GameBaccaratController::EventDoubleBet(const linklib::EventData& event) {
-    flows->EventDoubleBet(event.parameters);
-}
-
-void GameBaccaratController::ResponseDoubleBet(const linklib::OperationResponse& response) {
-    flows->ResponseDoubleBet(response.returnCode, response.parameters);
-}
-
-// ---- the seats
-
-void GameBaccaratController::EventJoinTable(const linklib::EventData& event) {
-    seats.EventJoinTable(event.parameters);
-}
-
-void GameBaccaratController::EventExitTable(const linklib::EventData& event) {
-    seats.EventExitTable(event.parameters);
-}
-
-void GameBaccaratController::EventStandUp(const linklib::EventData& event) {
-    seats.EventStandUp(event.parameters);
 }
 
 }  // namespace baccarat

@@ -28,6 +28,7 @@
 #include "table/betting/BetPlace.h"
 #include "table/betting/BetRandom.h"
 #include "table/betting/BetSeats.h"
+#include "table/betting/BettingTable.h"
 #include "table/betting/ChipLevels.h"
 #include "table/betting/HistoryStrip.h"
 #include "table/betting/ResultRunner.h"
@@ -48,7 +49,7 @@ namespace baccarat {
 using core::CuaBaccarat;
 using BetPlaceBaccarat = table::betting::BetPlace<CuaBaccarat>;
 
-class GameBaccaratController : public table::BaseTable {
+class GameBaccaratController : public table::betting::BettingTable {
   public:
     static constexpr int kDoors = 5;
     static constexpr int kCardsPerSide = 3;
@@ -101,8 +102,6 @@ class GameBaccaratController : public table::BaseTable {
     std::unique_ptr<engine::Node> prefabLichSuBaccarat;
     table::betting::BetRandom random;
     // The chip levels (tiencuoc, indexmuccuoc), the own total of the round, the doors' chips and counts.
-    std::unique_ptr<table::betting::BetFlows> flows;
-    table::betting::BetSeats seats;
     std::unique_ptr<table::betting::HistoryStrip> road;
     // ---- the round
     // The winning doors of the round (the main result first, then the pairs), kept for the road.
@@ -159,14 +158,6 @@ class GameBaccaratController : public table::BaseTable {
 
     // ---- the server's messages
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
-    void EventBet(const linklib::EventData& event) override;
-    void ResponseBet(const linklib::OperationResponse& response) override;
-    void EventReBet(const linklib::EventData& event) override;
-    void EventDoubleBet(const linklib::EventData& event) override;
-    void ResponseDoubleBet(const linklib::OperationResponse& response) override;
-    void EventJoinTable(const linklib::EventData& event) override;
-    void EventExitTable(const linklib::EventData& event) override;
-    void EventStandUp(const linklib::EventData& event) override;
     void EventStartGame(const linklib::EventData& event) override;
     void EventStartBet(const linklib::EventData& event) override;
     void EventCountDownStartRound(const linklib::EventData& event) override;

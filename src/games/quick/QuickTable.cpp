@@ -111,12 +111,11 @@ std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
 }
 
 QuickTable::QuickTable(QuickTableSpec spec)
-    : seats(*this,
-            [this, &spec] {
-                table::betting::BetSeatRules rules = table::betting::QuickTableSeatRules(spec.name);
-                rules.betControlsOff = [this] { SetBetControlsActive(false); };
-                return rules;
-            }()),
+    : table::betting::BettingTable([this, &spec] {
+          table::betting::BetSeatRules rules = table::betting::QuickTableSeatRules(spec.name);
+          rules.betControlsOff = [this] { SetBetControlsActive(false); };
+          return rules;
+      }()),
       spec_(std::move(spec)) {
     GameId = spec_.game;
 }
@@ -375,33 +374,6 @@ void QuickTable::OnJoinTableResponse(const linklib::OperationResponse& response)
     if (InfoMain::trangThaiNguoiChoi == State::DungXem) SetBetControlsActive(false);
     core::SaveData::GetInstance().ChuaDuocVaoBan = false;
     BuildHistory(p);
-}
-
-// ---- seats and bets: the shared handling
-
-void QuickTable::EventJoinTable(const linklib::EventData& event) {
-    seats.EventJoinTable(event.parameters);
-}
-void QuickTable::EventExitTable(const linklib::EventData& event) {
-    seats.EventExitTable(event.parameters);
-}
-void QuickTable::EventStandUp(const linklib::EventData& event) {
-    seats.EventStandUp(event.parameters);
-}
-void QuickTable::EventBet(const linklib::EventData& event) {
-    flows->EventBet(event.parameters);
-}
-void QuickTable::ResponseBet(const linklib::OperationResponse& response) {
-    flows->ResponseBet(response.parameters);
-}
-void QuickTable::EventReBet(const linklib::EventData& event) {
-    flows->EventReBet(event.parameters);
-}
-void QuickTable::EventDoubleBet(const linklib::EventData& event) {
-    flows->EventDoubleBet(event.parameters);
-}
-void QuickTable::ResponseDoubleBet(const linklib::OperationResponse& response) {
-    flows->ResponseDoubleBet(response.returnCode, response.parameters);
 }
 
 // ---- the round

@@ -28,6 +28,7 @@
 #include "table/betting/BetFlows.h"
 #include "table/betting/BetRandom.h"
 #include "table/betting/BetSeats.h"
+#include "table/betting/BettingTable.h"
 #include "table/betting/PayoutRuns.h"
 #include "table/betting/ResultList.h"
 #include "table/betting/ResultRunner.h"
@@ -121,7 +122,7 @@ struct QuickResult {
     std::vector<int32_t> results;
 };
 
-class QuickTable : public table::BaseTable {
+class QuickTable : public table::betting::BettingTable {
   public:
     static constexpr float kChipLevelSmall = 0.8f;
     static constexpr float kBannerSeconds = 1;
@@ -159,8 +160,6 @@ class QuickTable : public table::BaseTable {
     std::unique_ptr<engine::Node> chipTemplate;
     std::unique_ptr<engine::Node> historyTemplate;
     table::betting::BetRandom random;
-    std::unique_ptr<table::betting::BetFlows> flows;
-    table::betting::BetSeats seats;
     table::betting::ResultRunner runner{*this};
 
     // ---- chips, doors and bets
@@ -177,14 +176,6 @@ class QuickTable : public table::BaseTable {
 
     // ---- the server's messages
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
-    void EventJoinTable(const linklib::EventData& event) override;
-    void EventExitTable(const linklib::EventData& event) override;
-    void EventStandUp(const linklib::EventData& event) override;
-    void EventBet(const linklib::EventData& event) override;
-    void ResponseBet(const linklib::OperationResponse& response) override;
-    void EventReBet(const linklib::EventData& event) override;
-    void EventDoubleBet(const linklib::EventData& event) override;
-    void ResponseDoubleBet(const linklib::OperationResponse& response) override;
     void EventStartGame(const linklib::EventData& event) override;
     void EventCountDownStartRound(const linklib::EventData& event) override;
 

@@ -84,14 +84,13 @@ std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
 }  // namespace
 
 GameXocDiaController::GameXocDiaController(const XocDiaGame& game)
-    : seats(*this,
-            [this, &game] {
-                table::betting::BetSeatRules rules =
-                    game.seatRules ? game.seatRules() : table::betting::XocDiaSeatRules();
-                rules.bankerId = [this] { return IdCai; };
-                rules.betControlsOff = [this] { ActiveBetControls(false); };
-                return rules;
-            }()),
+    : table::betting::BettingTable([this, &game] {
+          table::betting::BetSeatRules rules =
+              game.seatRules ? game.seatRules() : table::betting::XocDiaSeatRules();
+          rules.bankerId = [this] { return IdCai; };
+          rules.betControlsOff = [this] { ActiveBetControls(false); };
+          return rules;
+      }()),
       game_(game) {
     GameId = game.game;
 }
@@ -479,40 +478,6 @@ void GameXocDiaController::EventStartBet(const linklib::EventData& event) {
     if (InfoMain::trangThaiNguoiChoi == State::DungXem) Show(btnDKLamCai, false);
     StopDemNguoc();
     setDemNguoc(seconds);
-}
-
-void GameXocDiaController::EventBet(const linklib::EventData& event) {
-    flows->EventBet(event.parameters);
-}
-
-void GameXocDiaController::ResponseBet(const linklib::OperationResponse& response) {
-    flows->ResponseBet(response.parameters);
-}
-
-void GameXocDiaController::EventReBet(const linklib::EventData& event) {
-    flows->EventReBet(event.parameters);
-}
-
-void GameXocDiaController::EventDoubleBet(const linklib::EventData& event) {
-    flows->EventDoubleBet(event.parameters);
-}
-
-void GameXocDiaController::ResponseDoubleBet(const linklib::OperationResponse& response) {
-    flows->ResponseDoubleBet(response.returnCode, response.parameters);
-}
-
-// ---- the seats
-
-void GameXocDiaController::EventJoinTable(const linklib::EventData& event) {
-    seats.EventJoinTable(event.parameters);
-}
-
-void GameXocDiaController::EventExitTable(const linklib::EventData& event) {
-    seats.EventExitTable(event.parameters);
-}
-
-void GameXocDiaController::EventStandUp(const linklib::EventData& event) {
-    seats.EventStandUp(event.parameters);
 }
 
 }  // namespace xocdia

@@ -29,6 +29,7 @@
 #include "table/betting/BetFlows.h"
 #include "table/betting/BetRandom.h"
 #include "table/betting/BetSeats.h"
+#include "table/betting/BettingTable.h"
 #include "table/betting/HistoryStrip.h"
 #include "table/betting/ResultRunner.h"
 
@@ -64,7 +65,7 @@ class BetPlaceXocDia {
     ui::Label* lblTiLe_;
 };
 
-class GameXocDiaController : public table::BaseTable {
+class GameXocDiaController : public table::betting::BettingTable {
   public:
     static constexpr int kDoors = 6;
     static constexpr float kToastSeconds = 3;
@@ -132,8 +133,6 @@ class GameXocDiaController : public table::BaseTable {
     std::unique_ptr<engine::Node> prefabChip;
     std::unique_ptr<engine::Node> prefabLichSuTaiXiu;
     table::betting::BetRandom random;
-    std::unique_ptr<table::betting::BetFlows> flows;
-    table::betting::BetSeats seats;
     std::unique_ptr<table::betting::HistoryStrip> history;
     // The table's timed routines (refunds, and the round's result): one at a time.
     table::betting::ResultRunner runner{*this};
@@ -215,14 +214,6 @@ class GameXocDiaController : public table::BaseTable {
     // ---- the server's messages
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
     void EventStartBet(const linklib::EventData& event) override;
-    void EventBet(const linklib::EventData& event) override;
-    void ResponseBet(const linklib::OperationResponse& response) override;
-    void EventReBet(const linklib::EventData& event) override;
-    void EventDoubleBet(const linklib::EventData& event) override;
-    void ResponseDoubleBet(const linklib::OperationResponse& response) override;
-    void EventJoinTable(const linklib::EventData& event) override;
-    void EventExitTable(const linklib::EventData& event) override;
-    void EventStandUp(const linklib::EventData& event) override;
     void ResponseBeBanker(const linklib::OperationResponse& response) override;
     void EventBeBanker(const linklib::EventData& event) override;
     void CaiCanCuaEvent(const linklib::EventData& event) override;
