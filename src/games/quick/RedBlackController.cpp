@@ -153,7 +153,7 @@ std::vector<engine::Node*>* RedBlackController::PairedChipList(int32_t door) {
     table::betting::BetFlows::Door* own = FlowDoor(door);
     if (!pool || !own) return nullptr;
     table::betting::TopUpPool(pool->chips, own->chips.Chips().size(), pool->cap, pool->allOrNone,
-                              [this] { return flows->MakeChip(); });
+                              [this] { return flows->MakePoolChip(); });
     return &pool->chips;
 }
 

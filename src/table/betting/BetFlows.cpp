@@ -97,6 +97,12 @@ engine::Node* BetFlows::MakeChip() {
     return engine::Clone(chipTemplate_, chipContainer_);
 }
 
+engine::Node* BetFlows::MakePoolChip() {
+    engine::Node* chip = MakeChip();
+    if (chip) chip->SetName("chipclone");
+    return chip;
+}
+
 void BetFlows::Notice(const std::string& key) const {
     if (auto* screen = GameScreenPort::Current()) screen->Banner(ui::Localization::Get(key));
 }

@@ -82,6 +82,8 @@ class BetFlows {
     engine::Vec3 PlayerPoint(int32_t uid) const;
     std::string Money(int64_t amount) const;
     engine::Node* MakeChip();
+    // A chip made to top up a payout pool, named "chipclone"; it takes the face of the chip it pays.
+    engine::Node* MakePoolChip();
     const BetTableDescription& Description() const { return description_; }
     std::vector<Door>& Doors() { return doors_; }
 

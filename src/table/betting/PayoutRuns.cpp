@@ -29,7 +29,7 @@ int PayOntoDoor(BetFlows& flows, BetFlows::Door& door, PayoutPool pool, engine::
     const int shown = door.chips.Shown();
     if (door.chips.Counter() < 1 || shown < 1) return 0;
     TopUpPool(pool.chips, door.chips.Chips().size(), pool.cap, pool.allOrNone,
-              [&] { return flows.MakeChip(); });
+              [&] { return flows.MakePoolChip(); });
     int flew = 0;
     for (int i = 0; i < shown && static_cast<size_t>(i) < pool.chips.size(); ++i) {
         engine::Node* own = door.chips.At(i);

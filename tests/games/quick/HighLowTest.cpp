@@ -317,6 +317,7 @@ TEST_F(HighLowTest, TheResultRoutineCollectsPaysSharesAndSettlesTheGold) {
     for (engine::Node* chip : Door(CuaCaoThap::Small).chips.Chips()) EXPECT_FALSE(chip->ActiveSelf());
     Run(0.5);  // the bank pays Big from Small's chips, made up to Big's seven
     EXPECT_EQ(Door(CuaCaoThap::Small).chips.Chips().size(), 7u);
+    EXPECT_EQ(Door(CuaCaoThap::Small).chips.Chips().back()->Name(), "chipclone");  // made for the payout
     EXPECT_EQ(Plays("allin"), 2u);
     Run(2.0);  // the winners collect: 3, 3 and the last 1
     Run(0.6);
