@@ -13,6 +13,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/setup/SetupComponents.h"
+#include "core/widgets/ToolTranform.h"
 #include "games/xocdia/GameXocDiaController.h"
 #include "games/xocdia/InstallXocDia.h"
 #include "platform/engine/ComponentFactory.h"
@@ -21,6 +22,7 @@
 #include "platform/link/PeerListener.h"
 #include "platform/ui/Widgets.h"
 #include "table/TableComponents.h"
+#include "table/betting/DoorChips.h"
 #include "table/betting/XocDiaPlayer.h"
 
 namespace {
@@ -116,6 +118,16 @@ void BM_XocDiaFrameFullTableInThePayout(benchmark::State& state) {
     // At 1.25 s the 250 chips of the losing doors fly to the house beside the 150 of the winning doors;
     // at 4.75 s the shares fly: 150 door chips and 150 payment chips to six winners, the money showing.
     frame.Run(static_cast<double>(state.range(0)) / 1000);
+    // The heaviest case a table is built for: 400 payment chips in flight on top of the payout's own
+    // (made the way a payout pool makes them, flying from the house to the seats for longer than measured).
+    for (int i = 0; i < state.range(1); ++i) {
+        engine::Node* chip = board->flows->MakePoolChip();
+        if (!chip) break;
+        table::betting::DressChip(*chip, board->flows->ChipSprite(1000), 5 + i % 40);
+        const float x = static_cast<float>(i % 20) * 40 - 380;
+        core::ToolTranform::TweenObject(*chip, {0, 220, 0}, {x, -260, 0}, 30);
+    }
+    frame.Run(0.1);
     frame.renderer->Draw();
     for (auto _ : state) {
         // The clock barely moves: every measured frame is the same moment of the payout.
@@ -125,6 +137,11 @@ void BM_XocDiaFrameFullTableInThePayout(benchmark::State& state) {
     }
     state.counters["widgets"] = frame.renderer->LastStats().widgetsDrawn;
 }
-BENCHMARK(BM_XocDiaFrameFullTableInThePayout)->Arg(1250)->Arg(4750)->Unit(benchmark::kMillisecond);
+// {ms into the result, extra payment chips in flight}
+BENCHMARK(BM_XocDiaFrameFullTableInThePayout)
+    ->Args({1250, 0})
+    ->Args({4750, 0})
+    ->Args({4750, 400})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
