@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/app/SaveData.h"
+#include "core/avatar/AvatarImage.h"
 #include "core/format/ToolFormat.h"
 #include "core/setup/SetupByGameId.h"
 #include "core/widgets/Fill_Timer.h"
@@ -21,7 +22,6 @@
 #include "table/BaseTable.h"
 #include "table/GameScreenPort.h"
 #include "table/TableParts.h"
-#include "table/avatar/AvatarImage.h"
 #include "table/chat/Emoticons.h"
 #include "table/effects/TweenMoney.h"
 
@@ -274,7 +274,7 @@ void BasePlayer::SetUserName(const std::string& name) {
 
 void BasePlayer::SetAvatar(const std::string& avatar) {
     if (Avatar)
-        ShowAvatar(*Avatar, avatar, anhLoading);
+        core::ShowAvatar(*Avatar, avatar, anhLoading);
     else
         anhLoading.reset();
 }

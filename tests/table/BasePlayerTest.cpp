@@ -4,13 +4,13 @@
 
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
+#include "core/avatar/AvatarImage.h"
 #include "core/setup/SetupByGameId.h"
 #include "platform/net/RemotePictures.h"
 #include "platform/ui/Texture.h"
 #include "support/EngineFixture.h"
 #include "table/BaseTable.h"
 #include "table/TableTemplates.h"
-#include "table/avatar/AvatarImage.h"
 
 namespace {
 
@@ -238,7 +238,7 @@ TEST_F(BasePlayerTest, AvatarTextNamesAPictureOnlyWhenItIsAWebAddressOrAShortNum
     };
     for (const auto& [text, url, builtIn] : cases) {
         SCOPED_TRACE(text);
-        const auto source = table::ResolveAvatar(text);
+        const auto source = core::ResolveAvatar(text);
         EXPECT_EQ(source.url, url);
         EXPECT_EQ(source.builtIn, builtIn);
     }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/avatar/ListAvatars.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "table/TablePopupsFixture.h"
-#include "table/avatar/ListAvatars.h"
 #include "table/players/PopUp_PlayersInBoard.h"
 #include "table/players/Popup_PlayerTrongBan.h"
 
@@ -236,7 +236,7 @@ TEST(AvatarRuleTest, OnlyWebAddressesAreFetchedAndOnlyShortNumbersNameBuiltIns) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const table::AvatarSource source = table::ResolveAvatar(c.text);
+        const core::AvatarSource source = core::ResolveAvatar(c.text);
         EXPECT_EQ(source.url, c.url);
         EXPECT_EQ(source.builtIn, c.builtIn);
     }

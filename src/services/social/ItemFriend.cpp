@@ -1,5 +1,6 @@
 #include "services/social/ItemFriend.h"
 
+#include "core/avatar/ListAvatars.h"
 #include "core/format/ToolFormat.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Node.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
 #include "services/social/SocialParts.h"
-#include "table/avatar/ListAvatars.h"
 
 namespace social {
 
@@ -35,7 +35,7 @@ void ItemFriend::Bind() {
 }
 
 void ItemFriend::SetContent(int32_t uid, const std::string& name, const std::string& link,
-                            table::ListAvatars& avatars) {
+                            core::ListAvatars& avatars) {
     Bind();
     id = uid;
     urlavar = link;

@@ -10,7 +10,7 @@
 namespace engine {
 class Node;
 }
-namespace table {
+namespace core {
 class ListAvatars;
 }
 namespace ui {
@@ -34,7 +34,7 @@ class ItemFriend : public engine::Component {
 
     // The avatar goes through the list's queue, so that the web ones load one after another.
     void SetContent(int32_t uid, const std::string& name, const std::string& link,
-                    table::ListAvatars& avatars);
+                    core::ListAvatars& avatars);
     // The row is chosen: its friend's details are asked for.
     void OnClick();
     // Selects the row; a row that was already selected asks again.

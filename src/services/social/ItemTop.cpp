@@ -1,5 +1,6 @@
 #include "services/social/ItemTop.h"
 
+#include "core/avatar/AvatarImage.h"
 #include "core/format/ToolFormat.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Node.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "services/social/SocialParts.h"
-#include "table/avatar/AvatarImage.h"
 
 namespace social {
 
@@ -42,7 +42,7 @@ void ItemTop::SetContent(int32_t uid, int32_t level, const std::string& link, co
         sprLevel->node().localScale = {kTiLeLevel, kTiLeLevel, kTiLeLevel};
     }
     SetPlayerText(lblUsername, core::ToolFormat::ShowUserName(name, kDoDaiTen));
-    if (anhavatar) table::ShowAvatar(*anhavatar, link, avatarLoading_);
+    if (anhavatar) core::ShowAvatar(*anhavatar, link, avatarLoading_);
     const bool hasGold = gold >= 1;
     if (lblsoxu) {
         lblsoxu->node().SetActive(hasGold);

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/avatar/ListAvatars.h"
 #include "core/ports/HallPanels.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "table/avatar/ListAvatars.h"
 
 namespace engine {
 class Node;
@@ -42,7 +42,7 @@ class Panel_DSXepHang : public engine::Component, public core::Panel_DSXepHangPo
     void ClickLayDSDaiGia();
     void clickBack();
 
-    const table::ListAvatars& Avatars() const { return avatars_; }
+    const core::ListAvatars& Avatars() const { return avatars_; }
     std::vector<ItemXepHang*> Items() const;
 
   protected:
@@ -58,7 +58,7 @@ class Panel_DSXepHang : public engine::Component, public core::Panel_DSXepHangPo
     // The tabs are set by the popup itself when a list arrives: that is no player's choice.
     bool settingTabs_ = false;
     KieuXepHang KieuXH_ = KieuXepHang::TienGold;
-    table::ListAvatars avatars_;
+    core::ListAvatars avatars_;
 };
 
 }  // namespace social

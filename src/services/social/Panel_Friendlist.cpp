@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/app/Tool.h"
+#include "core/avatar/AvatarImage.h"
 #include "core/format/ToolFormat.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Toggle.h"
 #include "services/social/ItemFriend.h"
 #include "services/social/SocialParts.h"
-#include "table/avatar/AvatarImage.h"
 
 namespace social {
 
@@ -114,7 +114,7 @@ void Panel_Friendlist::LayThongTinChiTietBanBe(const core::Response& response) {
     SetText(lblSoVanChoi, ToolFormat::Format_MoneyKMB(p.GetInt(7)));
     SetText(lblTiLeThang, TiLeThang(p.GetFloat(6)));
     SetPlayerText(lblNgayOnlGanNhat, p.GetString(5));
-    if (anhavarta) table::ShowAvatar(*anhavarta, p.GetString(8), avatarLoading_);
+    if (anhavarta) core::ShowAvatar(*anhavarta, p.GetString(8), avatarLoading_);
 }
 
 void Panel_Friendlist::ClickXoaBan() {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/avatar/ListAvatars.h"
 #include "core/ports/HallPanels.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "table/avatar/ListAvatars.h"
 
 namespace engine {
 class Node;
@@ -61,7 +61,7 @@ class Panel_Friendlist : public engine::Component, public core::Panel_Friendlist
     void Close();
 
     // The rows' web avatars: their links in row order, and how many have arrived.
-    const table::ListAvatars& Avatars() const { return avatars_; }
+    const core::ListAvatars& Avatars() const { return avatars_; }
     std::vector<ItemFriend*> Items() const;
 
   protected:
@@ -71,7 +71,7 @@ class Panel_Friendlist : public engine::Component, public core::Panel_Friendlist
   private:
     void Bind();
     bool bound_ = false;
-    table::ListAvatars avatars_;
+    core::ListAvatars avatars_;
     std::unique_ptr<net::PictureHandle> avatarLoading_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/avatar/AvatarImage.h"
 #include "core/format/ToolFormat.h"
 #include "platform/engine/Node.h"
 #include "platform/link/PeerListener.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "services/social/SocialParts.h"
-#include "table/avatar/AvatarImage.h"
 
 namespace social {
 
@@ -50,7 +50,7 @@ void Panel_ThongTinTop::LayThongTinTop(const core::Response& response) {
         sprLevel->SetSpriteName("LevelTB" + std::to_string(level));
         sprLevel->MakePixelPerfect();
     }
-    if (anhavarta) table::ShowAvatar(*anhavarta, p.GetString(5), avatarLoading_);
+    if (anhavarta) core::ShowAvatar(*anhavarta, p.GetString(5), avatarLoading_);
     ShowLoading(false);
 }
 

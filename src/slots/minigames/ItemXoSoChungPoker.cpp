@@ -1,5 +1,6 @@
 #include "slots/minigames/ItemXoSoChungPoker.h"
 
+#include "core/avatar/AvatarImage.h"
 #include "core/format/ToolFormat.h"
 #include "core/records/Class_LaBai.h"
 #include "platform/engine/Node.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
-#include "table/avatar/AvatarImage.h"
 
 namespace slots {
 
@@ -73,7 +73,7 @@ void ItemXoSoChungPoker::TaiAnhDaiDien(const std::string& avatar) {
     anh->node().SetActive(true);
     // Only an absolute http(s) address is fetched; a number names a built-in picture; anything else is the
     // default one.
-    table::ShowAvatar(*anh, avatar, anhava);
+    core::ShowAvatar(*anh, avatar, anhava);
 }
 
 }  // namespace slots

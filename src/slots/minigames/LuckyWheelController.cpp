@@ -8,6 +8,7 @@
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/avatar/AvatarImage.h"
 #include "core/format/ToolFormat.h"
 #include "core/setup/EnumGameId.h"
 #include "core/widgets/SkeletonAnimation.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/Toggle.h"
 #include "slots/minigames/ThanhKeoVQMM.h"
 #include "table/GameScreenPort.h"
-#include "table/avatar/AvatarImage.h"
 #include "table/effects/HieuUngVongQuay.h"
 
 namespace slots {
@@ -169,7 +169,7 @@ void LuckyWheelController::OnEnable() {
 }
 
 void LuckyWheelController::LoadAvatar(const std::string& link) {
-    if (Avatar) table::ShowAvatar(*Avatar, link, avatarLoading_);
+    if (Avatar) core::ShowAvatar(*Avatar, link, avatarLoading_);
 }
 
 void LuckyWheelController::ShowSpinButton(bool turnsLeft) {

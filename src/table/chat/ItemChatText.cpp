@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app/InfoMain.h"
+#include "core/avatar/AvatarImage.h"
 #include "core/format/ToolFormat.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Texture.h"
-#include "table/avatar/AvatarImage.h"
 
 namespace table {
 
@@ -43,7 +43,7 @@ void ItemChatText::SetNoiDung(const std::string& avatar, int32_t senderId, const
 void ItemChatText::TaiAnhDaiDien(const std::string& avatar) {
     Bind();
     if (txtAvarta) {
-        ShowAvatar(*txtAvarta, avatar, anhLoading);  // replaces, and so cancels, an earlier download
+        core::ShowAvatar(*txtAvarta, avatar, anhLoading);  // replaces, and so cancels, an earlier download
     } else {
         anhLoading.reset();
     }

@@ -69,7 +69,7 @@ void ItemMoiChoi::Bind() {
 }
 
 void ItemMoiChoi::SetContent(int32_t playerId, const std::string& name, const std::string& avatar,
-                             int64_t gold, ListAvatars& avatars) {
+                             int64_t gold, core::ListAvatars& avatars) {
     Bind();
     id = playerId;
     if (lblName) lblName->SetText(ui::EscapeMarkup(core::ToolFormat::ShowUserName(name, 20)));

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/avatar/ListAvatars.h"
 #include "platform/engine/Component.h"
-#include "table/avatar/ListAvatars.h"
 
 namespace linklib {
 struct OperationResponse;
@@ -39,7 +39,7 @@ class ItemMoiChoi : public engine::Component {
 
     // Fills the item; the avatar is shown (or queued) through `avatars`.
     void SetContent(int32_t playerId, const std::string& name, const std::string& avatar, int64_t gold,
-                    ListAvatars& avatars);
+                    core::ListAvatars& avatars);
     // A tap on the item's toggle.
     void ClickItem();
 
@@ -81,7 +81,7 @@ class Popup_InvitePlayer : public engine::Component {
     void ResetGrid();
 
     // The avatars of the list shown.
-    const ListAvatars& Avatars() const { return avatars_; }
+    const core::ListAvatars& Avatars() const { return avatars_; }
     // The live items, in list order.
     std::vector<ItemMoiChoi*> Items() const;
 
@@ -101,7 +101,7 @@ class Popup_InvitePlayer : public engine::Component {
 
     bool bound_ = false;
     bool quiet_ = false;
-    ListAvatars avatars_;
+    core::ListAvatars avatars_;
 };
 
 }  // namespace table

@@ -67,7 +67,7 @@ void ItemPlayerCungBan::Bind() {
 }
 
 void ItemPlayerCungBan::SetById(int32_t playerId, const std::string& name, const std::string& avatar,
-                                int32_t level, ListAvatars& avatars) {
+                                int32_t level, core::ListAvatars& avatars) {
     Bind();
     if (lblUsernane) lblUsernane->SetText(ui::EscapeMarkup(core::ToolFormat::ShowUserName(name, 10)));
     if (lblUID) lblUID->SetText(ui::Localization::Format(ui::Localization::Get("layuid"), playerId));

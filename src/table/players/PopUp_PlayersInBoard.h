@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/avatar/ListAvatars.h"
 #include "platform/engine/Component.h"
-#include "table/avatar/ListAvatars.h"
 
 namespace linklib {
 struct OperationResponse;
@@ -31,7 +31,7 @@ class ItemPlayerCungBan : public engine::Component {
     ui::Label* lblUID = nullptr;
 
     void SetById(int32_t playerId, const std::string& name, const std::string& avatar, int32_t level,
-                 ListAvatars& avatars);
+                 core::ListAvatars& avatars);
 
   protected:
     void Awake() override;
@@ -53,7 +53,7 @@ class PopUp_PlayersInBoard : public engine::Component {
     void SetContent(const linklib::OperationResponse& response);
     void Close();
 
-    const ListAvatars& Avatars() const { return avatars_; }
+    const core::ListAvatars& Avatars() const { return avatars_; }
 
   protected:
     void Awake() override;
@@ -62,7 +62,7 @@ class PopUp_PlayersInBoard : public engine::Component {
   private:
     void Bind();
     bool bound_ = false;
-    ListAvatars avatars_;
+    core::ListAvatars avatars_;
 };
 
 }  // namespace table

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "core/avatar/ListAvatars.h"
 #include "platform/engine/Component.h"
-#include "table/avatar/ListAvatars.h"
 
 namespace linklib {
 struct OperationResponse;
@@ -43,7 +43,7 @@ class Popup_PlayerTrongBan : public engine::Component {
     void Close();
     void ClickEditAva();
 
-    const ListAvatars& Avatar() const { return avatar_; }
+    const core::ListAvatars& Avatar() const { return avatar_; }
 
   protected:
     void Awake() override;
@@ -52,7 +52,7 @@ class Popup_PlayerTrongBan : public engine::Component {
   private:
     void Bind();
     bool bound_ = false;
-    ListAvatars avatar_;
+    core::ListAvatars avatar_;
 };
 
 }  // namespace table

@@ -1,11 +1,11 @@
-#include "table/avatar/AvatarImage.h"
+#include "core/avatar/AvatarImage.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/net/RemotePictures.h"
 #include "platform/ui/Texture.h"
 
-namespace table {
+namespace core {
 
 void ShowBuiltInAvatar(ui::Texture& texture, std::string name) {
     texture.SetPicture(nullptr);
@@ -44,4 +44,4 @@ void ShowLoadedAvatar(ui::Texture& texture, const net::PictureResult& result) {
     texture.SetTextureName({});
 }
 
-}  // namespace table
+}  // namespace core

@@ -19,12 +19,7 @@ namespace ui {
 class Texture;
 }
 
-namespace table {
-
-using core::AvatarSource;
-using core::kAvatarCacheSeconds;
-using core::kDefaultAvatar;
-using core::ResolveAvatar;
+namespace core {
 
 // Shows the avatar on the texture. A web picture is requested through the remote-picture cache (an hour's
 // life), the request kept in `loading`, which replaces (and so cancels) any earlier one; until it arrives
@@ -38,4 +33,4 @@ void ShowBuiltInAvatar(ui::Texture& texture, std::string name);
 // The completion of a web avatar: the picture, or the default one for a failure.
 void ShowLoadedAvatar(ui::Texture& texture, const net::PictureResult& result);
 
-}  // namespace table
+}  // namespace core

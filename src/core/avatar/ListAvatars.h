@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/avatar/AvatarImage.h"
 #include "platform/engine/Ref.h"
-#include "table/avatar/AvatarImage.h"
 
 namespace net {
 class PictureHandle;
@@ -27,7 +27,7 @@ namespace ui {
 class Texture;
 }
 
-namespace table {
+namespace core {
 
 class ListAvatars {
   public:
@@ -59,4 +59,4 @@ class ListAvatars {
     std::unique_ptr<net::PictureHandle> loading_;
 };
 
-}  // namespace table
+}  // namespace core

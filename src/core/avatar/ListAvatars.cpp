@@ -1,4 +1,4 @@
-#include "table/avatar/ListAvatars.h"
+#include "core/avatar/ListAvatars.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "platform/net/Url.h"
 #include "platform/ui/Texture.h"
 
-namespace table {
+namespace core {
 
 ListAvatars::ListAvatars() = default;
 ListAvatars::~ListAvatars() = default;
@@ -67,4 +67,4 @@ void ListAvatars::OnAvatarLoaded(uint64_t generation, size_t index, const net::P
     LoadNext();
 }
 
-}  // namespace table
+}  // namespace core
