@@ -124,24 +124,28 @@ TEST(ScenarioFile, TypedValuesBecomeTheirWireValues) {
     auto s = devserver::Scenario::Parse(R"({"rules": [{"when": {"code": 5}, "send": [{"event": 9, "keys": {
         "1": {"nil": null}, "2": {"i16": -300}, "3": {"f32": 1.5}, "4": {"f64": 0.25}, "5": {"bin": "AAEC"},
         "6": {"str[]": ["a", "$name"]}, "7": {"array": [{"u8": 1}, {"str": "x"}]},
-        "8": {"map": {"k": {"i64": 9}}}, "9": {"u8": "$game"}, "10": {"i32": "$table"}, "11": {"bin": ""}}}]}]})",
+        "8": {"map": {"k": {"i64": 9}}}, "9": {"u8": "$game"}, "10": {"i32": "$table"}, "11": {"bin": ""},
+        "12": {"str": "[{\"Ids\":[$uid,7]},$table,$game,$uidx,$name]"}}}]}]})",
                                         why);
     ASSERT_TRUE(s.has_value()) << why;
     const auto sent = s->Match(5, Params{}, devserver::PlayerVars{1001, "An", 77, 2});
     ASSERT_TRUE(sent.has_value());
     ASSERT_EQ(sent->size(), 1u);
-    const Params expected{{0, 9},
-                          {1, nullptr},
-                          {2, int16_t{-300}},
-                          {3, 1.5f},
-                          {4, 0.25},
-                          {5, linklib::Bytes{0, 1, 2}},
-                          {6, std::vector<std::string>{"a", "An"}},
-                          {7, linklib::ValueArray{linklib::Value(1), linklib::Value("x")}},
-                          {8, linklib::ValueMap{{linklib::Value("k"), linklib::Value(int64_t{9})}}},
-                          {9, uint8_t{2}},
-                          {10, int32_t{77}},
-                          {11, linklib::Bytes{}}};
+    const Params expected{
+        {0, 9},
+        {1, nullptr},
+        {2, int16_t{-300}},
+        {3, 1.5f},
+        {4, 0.25},
+        {5, linklib::Bytes{0, 1, 2}},
+        {6, std::vector<std::string>{"a", "An"}},
+        {7, linklib::ValueArray{linklib::Value(1), linklib::Value("x")}},
+        {8, linklib::ValueMap{{linklib::Value("k"), linklib::Value(int64_t{9})}}},
+        {9, uint8_t{2}},
+        {10, int32_t{77}},
+        {11, linklib::Bytes{}},
+        // the numbers inside a text, where they stand as words; `$name` only as a whole text
+        {12, std::string(R"([{"Ids":[1001,7]},77,2,$uidx,$name])")}};
     EXPECT_EQ((*sent)[0].params, expected);
     EXPECT_TRUE((*sent)[0].event);
 }

@@ -2,11 +2,14 @@
 
 #include <sodium.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace devserver {
 
@@ -25,6 +28,27 @@ std::optional<int64_t> NumberVariable(const nlohmann::json& j, const PlayerVars&
     if (s == "$table") return vars.table;
     if (s == "$game") return vars.game;
     Fail(path, "\"" + s + "\" is not a number (nor $uid, $table, $game)");
+}
+
+// A text with `$uid`, `$table` and `$game` replaced by their numbers where they stand as words (a JSON text
+// the server sends, such as a list of winners, names the player this way); `$name` stays a whole text only.
+std::string WithNumberVariables(std::string text, const PlayerVars& vars) {
+    const std::pair<std::string_view, int64_t> variables[] = {
+        {"$uid", vars.uid}, {"$table", vars.table}, {"$game", vars.game}};
+    for (const auto& [name, value] : variables) {
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+            const size_t end = at + name.size();
+            if (end < text.size() &&
+                (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
+                at = end;
+                continue;
+            }
+            const std::string number = std::to_string(value);
+            text.replace(at, name.size(), number);
+            at += number.size();
+        }
+    }
+    return text;
 }
 
 template <class T>
@@ -68,7 +92,7 @@ linklib::Value Scalar(const std::string& type, const nlohmann::json& j, const Pl
     if (type == "str") {
         if (!j.is_string()) Fail(path, "expected a text");
         if (j == "$name") return linklib::Value(vars.name);
-        return linklib::Value(j.get<std::string>());
+        return linklib::Value(WithNumberVariables(j.get<std::string>(), vars));
     }
     if (type == "bin") {
         if (!j.is_string()) Fail(path, "expected base64 text");
