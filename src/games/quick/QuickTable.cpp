@@ -35,6 +35,8 @@ using core::InfoMain;
 using State = core::TrangThaiNguoiChoi;
 using table::betting::BetFlows;
 using table::parts::Find;
+using table::parts::OnTap;
+using table::parts::SetText;
 using table::parts::Show;
 
 namespace {
@@ -43,18 +45,11 @@ constexpr uint8_t kPhaseNone = 0;
 constexpr uint8_t kPhaseBetting = 1;
 const engine::Color kYellow{1, 0.92f, 0.016f, 1};
 
-void SetText(ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 void ShowLabel(ui::Label* label, bool shown) {
     table::parts::ShowPart(label, shown);
 }
 std::string Money(int64_t amount) {
     return core::ToolFormat::Format_MoneyKMB(amount);
-}
-void OnTap(engine::Node* node, std::function<void()> handler) {
-    if (auto* button = node ? node->GetComponent<ui::Button>() : nullptr)
-        button->onClick.Add(std::move(handler));
 }
 bool OwnSeated() {
     return InfoMain::trangThaiNguoiChoi == State::NgoiCho || InfoMain::trangThaiNguoiChoi == State::DangChoi;

@@ -14,6 +14,7 @@
 #include "table/BasePlayer.h"
 #include "table/BaseTable.h"
 #include "table/GameScreenPort.h"
+#include "table/TableParts.h"
 #include "table/betting/BetMath.h"
 #include "table/betting/BetRandom.h"
 #include "table/betting/MessageCheck.h"
@@ -22,6 +23,7 @@ namespace table::betting {
 
 using core::InfoMain;
 using core::ToolTranform;
+using parts::SetText;
 
 namespace {
 constexpr uint8_t kBetOk = 0;
@@ -32,11 +34,8 @@ BasePlayer* SeatOf(const BaseTable& table, int32_t uid) {
     return uid < 0 ? nullptr : table.FindPlayerById(uid);
 }
 
-void SetText(ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 void Show(ui::Label* label, bool shown) {
-    if (label) label->node().SetActive(shown);
+    parts::ShowPart(label, shown);
 }
 }  // namespace
 
