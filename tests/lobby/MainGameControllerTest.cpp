@@ -36,7 +36,7 @@ using G = core::EnumGameId;
 // The games whose boards are their own (one a line, so that each new board adds a line).
 constexpr G kOwnBoards[] = {
     G::GPoker,     G::GLieng,    G::GXiTo,    G::GBaCay,        G::GBaiCao, G::GXocDia,
-    G::GKenXocDia, G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt, G::GDoDen,
+    G::GKenXocDia, G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt, G::GDoDen,  G::GLongHo,
 };
 
 class MainGameControllerTest : public LobbyFixture {
@@ -194,7 +194,7 @@ TEST_F(MainGameControllerTest, ThePokerBoardLeavesTheMapWhenHiddenAndTheNextVisi
 
 TEST_F(MainGameControllerTest, AStandInBoardListsTheJoinedPlayersAndItsLeaveButtonAsksToLeave) {
     auto& screen = Enter();
-    MoveInto(G::GLongHo);
+    MoveInto(G::GABCD);
     net::ReciveFromServer::parse(Response(
         9, 0, Params{{1, int32_t{7}}, {3, std::vector<std::string>{"An", "Binh"}}, {4, std::string("Chi")}}));
     table::BaseTable* board = screen.BanHienTai();

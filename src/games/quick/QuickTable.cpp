@@ -91,7 +91,8 @@ table::betting::BetTableDescription Describe(const QuickTableSpec& spec) {
                            .chipName = "chipdat" + door.name});
     for (size_t i = 0; i < spec.chipTimes.size() && i < BetFlows::kMaxLevels; ++i)
         d.chipSprites.push_back("icon_Datchip" + std::to_string(i + 1));
-    d.refusals = {{1, {"tiendatkhongdu"}}, {3, {"hetthoigiandattien"}}, {4, {"lamcaikdcdatcua"}}};
+    d.refusals = spec.refusals;
+    d.noSeatPoint = spec.noSeatPoint;
     d.otherRefusal = {"kphaithoigiandatcuoc"};
     d.sendBet = spec.sendBet;
     d.sendWithdraw = [] { net::SendToServer::DatLaiCuoc(); };
@@ -170,9 +171,10 @@ void QuickTable::Awake() {
 
     flows = std::make_unique<BetFlows>(*this, Describe(spec_), *ListChipCuoc, *chipTemplate, random);
     flows->SetNoSeatNode(GoTongSoNguoi);
-    for (DoorParts& door : doors) {
+    for (size_t i = 0; i < doors.size(); ++i) {
+        DoorParts& door = doors[i];
         flows->BindDoor(door.EnumCua, door.LblTongCuoc, door.LblCuoc);
-        OnTap(door.button, [this, d = door.EnumCua] { flows->ClickDoor(d); });
+        OnTap(door.button, [this, i] { TapDoor(spec_.doors[i]); });
         SetText(door.LblTiLe, "");
         SetText(door.LblCuoc, "");
         SetText(door.LblTongCuoc, "");
@@ -263,6 +265,10 @@ void QuickTable::ResetDoors() {
     Show(BtnDatLai, false);
     Show(BtnGapDoi, false);
     ResetDoorsExtra();
+}
+
+void QuickTable::TapDoor(const QuickDoor& door) {
+    flows->ClickDoor(door.value);
 }
 
 QuickTable::DoorParts* QuickTable::FindDoorParts(int32_t door) {
@@ -361,6 +367,7 @@ void QuickTable::OnJoinTableResponse(const linklib::OperationResponse& response)
     } else if (tableState && phase) {
         if (*phase == kPhaseBetting) {
             SetBetControlsActive(true);
+            JoinBettingState(p);
         } else if (*phase != kPhaseNone) {
             SetBetControlsActive(false);
             JoinRoundState(p);
@@ -419,9 +426,9 @@ void QuickTable::LightDoors(const std::vector<int32_t>& results) {
         }
 }
 
-void QuickTable::StartResult(QuickResult result) {
-    table::betting::Settlement settlement{result.ids, result.goldPlayer,
-                                          [this, results = result.results] { AppendResultHistory(results); }};
+void QuickTable::StartResult(QuickResult result, std::function<void()> history) {
+    if (!history) history = [this, results = result.results] { AppendResultHistory(results); };
+    table::betting::Settlement settlement{result.ids, result.goldPlayer, std::move(history)};
     runner.Start(*this, std::move(settlement),
                  [this, result = std::move(result)](table::betting::ResultRunner& r) {
                      return ResultRoutine(r, result);
@@ -478,8 +485,13 @@ engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, Qui
     run.ApplyPlayersGold();
     co_await engine::Wait(waits[3]);
 
+    if (spec_.cardsAwayWait) {
+        PutCardsAway();
+        co_await engine::Wait(*spec_.cardsAwayWait);
+    }
     HideAllChips();
     ResetDoors();
+    AfterResultReset();
     run.Finish();
 }
 

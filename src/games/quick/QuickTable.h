@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,14 @@ struct QuickTableSpec {
     // The round reset also hides the door totals and zeroes the own total.
     bool resetHidesTotals = true;
     bool resetClearsOwnTotal = true;
+    // The texts of the refused own bets by result code; any other non-zero code shows otherRefusal.
+    std::map<uint8_t, table::betting::RefusalText> refusals{
+        {1, {"tiendatkhongdu"}}, {3, {"hetthoigiandattien"}}, {4, {"lamcaikdcdatcua"}}};
+    // Where the chips of a player without a seat start and end (unset: the people-count icon).
+    std::optional<engine::Vec3> noSeatPoint;
+    // A table whose cards go back to their place in a step of their own after the winners' step waits
+    // this long after PutCardsAway before the doors reset.
+    std::optional<float> cardsAwayWait;
     // The table's bet request.
     std::function<void(int64_t stake, int32_t door)> sendBet;
 };
@@ -181,8 +190,9 @@ class QuickTable : public table::betting::BettingTable {
 
     // The result's winning doors glow.
     void LightDoors(const std::vector<int32_t>& results);
-    // Starts the result routine; a routine still running is settled first (its gold and history).
-    void StartResult(QuickResult result);
+    // Starts the result routine; a routine still running is settled first (its gold and history). A
+    // result that carries its own history gives how to apply it (else AppendResultHistory of results).
+    void StartResult(QuickResult result, std::function<void()> history = {});
 
   protected:
     void Awake() override;
@@ -207,6 +217,14 @@ class QuickTable : public table::betting::BettingTable {
                                                                     const QuickResult& result);
     // Called at the end of ResetDoors.
     virtual void ResetDoorsExtra() {}
+    // A tap on a door's button (by default a bet on the door's value).
+    virtual void TapDoor(const QuickDoor& door);
+    // A join into the betting phase, after the bet controls are on.
+    virtual void JoinBettingState(const linklib::Params& /*join*/) {}
+    // The result routine's last steps: the cards leave (with spec.cardsAwayWait), and after the doors'
+    // reset.
+    virtual void PutCardsAway() {}
+    virtual void AfterResultReset() {}
 
   private:
     void FindQuickParts();

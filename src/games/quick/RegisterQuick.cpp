@@ -1,6 +1,7 @@
 #include "games/quick/RegisterQuick.h"
 
 #include "games/quick/BigSmallController.h"
+#include "games/quick/DragonTigerController.h"
 #include "games/quick/HighLowController.h"
 #include "games/quick/RedBlackController.h"
 #include "platform/engine/ComponentFactory.h"
@@ -22,6 +23,7 @@ void RegisterQuickComponents() {
     BigSmallController::Register();
     RegisterTable<HighLowController>(core::EnumGameId::GCaoThap, "HighLowController");
     RegisterTable<RedBlackController>(core::EnumGameId::GDoDen, "RedBlackController");
+    RegisterTable<DragonTigerController>(core::EnumGameId::GLongHo, "DragonTigerController");
 }
 
 }  // namespace quick

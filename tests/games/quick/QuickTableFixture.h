@@ -103,6 +103,20 @@ class QuickTableFixture : public TableFixture {
         }
         return json + "]";
     }
+    // Each chip the winning door shows has its twin in the payout pool: shown, of the same face, flown
+    // off the bank onto the door.
+    void ExpectPaidFrom(DoorEnum won, const std::vector<engine::Node*>& pool, engine::Vec3 bank) {
+        const auto& own = Door(won).chips;
+        ASSERT_GE(pool.size(), own.Chips().size());
+        for (int i = 0; i < own.Shown(); ++i) {
+            const engine::Node* paid = pool[static_cast<size_t>(i)];
+            EXPECT_TRUE(paid->ActiveSelf()) << i;
+            EXPECT_EQ(paid->template GetComponent<ui::Sprite>()->SpriteName(),
+                      own.At(i)->template GetComponent<ui::Sprite>()->SpriteName())
+                << i;
+            EXPECT_NE(paid->localPosition, bank) << i;
+        }
+    }
     size_t Plays(const std::string& clip) {
         size_t n = 0;
         for (const auto& c : audio.audio->Clips()) n += c == clip;

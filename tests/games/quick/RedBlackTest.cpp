@@ -214,14 +214,7 @@ TEST_F(RedBlackTest, EachWinningDoorIsPaidWithItsPairedDoorsChipsAndTheSuitGoesO
     const std::pair<C, C> pairs[] = {{C::Red, C::Black}, {C::BayChin, C::JK}, {C::Co, C::Ro}};
     for (const auto& [won, paired] : pairs) {
         SCOPED_TRACE(W(won));
-        const auto& own = Door(won).chips;
-        const auto& pool = Door(paired).chips.Chips();
-        ASSERT_GE(pool.size(), own.Chips().size());
-        for (int i = 0; i < own.Shown(); ++i) {
-            EXPECT_TRUE(pool[static_cast<size_t>(i)]->ActiveSelf()) << i;
-            EXPECT_EQ(Face(pool[static_cast<size_t>(i)]), Face(own.At(i))) << i;
-            EXPECT_NE(pool[static_cast<size_t>(i)]->localPosition, kBank) << i;
-        }
+        ExpectPaidFrom(won, Door(paired).chips.Chips(), kBank);
     }
     EXPECT_EQ(Face(Door(C::Black).chips.Chips()[2]), "icon_Datchip4");
 
