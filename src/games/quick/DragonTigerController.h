@@ -91,7 +91,6 @@ class DragonTigerController : public QuickTable {
     void EventDoDealCards(const linklib::EventData& event) override;
     void EventShowResult(const linklib::EventData& event) override;
     void ResponseEnd(const linklib::OperationResponse& response) override;
-    bool Dealing() const;
 
     // ---- the history board: the join's text rebuilds it, a result's text adds its newest entry; a text
     // that does not read leaves the board and the counts as they were.

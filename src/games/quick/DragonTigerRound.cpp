@@ -72,10 +72,6 @@ engine::Routine DragonTigerController::DealRoutine(int32_t tigerCard, int32_t dr
     co_await engine::NextFrame();
 }
 
-bool DragonTigerController::Dealing() const {
-    return IsRunning(_hieuungchiabai);
-}
-
 void DragonTigerController::StopDeal() {
     if (IsRunning(_hieuungchiabai)) StopRoutine(_hieuungchiabai);
 }

@@ -271,6 +271,35 @@ TEST_F(DragonTigerTest, TheCardsLeaveAtThreePointSevenAndADrawIsPaidFromItsSpare
     EXPECT_NEAR(board->LaBaiDragons->node().localScale.x, 0.67f, 0.05f);
 }
 
+TEST_F(DragonTigerTest, GiveBacksReturnTheDoorsOwnChipsOnlyWhenTheResultSaysThereAreSome) {
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given);
+        Joined();
+        Bets(C::BlackDragon, 5, 100, kThird);
+        Run(0.6);
+        std::vector<engine::Vec3> landed;
+        for (engine::Node* chip : Door(C::BlackDragon).chips.Chips()) landed.push_back(chip->localPosition);
+        Dispatch(29, {{3, Bytes{D(C::Tiger)}},
+                      {4, std::vector<int32_t>{kThird}},
+                      {5, std::vector<int64_t>{0}},
+                      {6, std::vector<int64_t>{5000}},
+                      {7, std::string("[]")},
+                      {8, Winners({{W(C::BlackDragon), {kThird, kOther}}})},
+                      {9, Bytes{D(C::Dragon)}},
+                      {10, given},
+                      {11, HistoryText({1})}});
+        Run(3.6);
+        const engine::Vec3 third = Seat(2).node().localPosition, other = Seat(1).node().localPosition;
+        const auto& chips = Door(C::BlackDragon).chips;
+        for (int i = 0; i < 5; ++i) {
+            const size_t at = static_cast<size_t>(i);
+            EXPECT_EQ(chips.At(i)->localPosition, given ? (i < 3 ? third : other) : landed[at]) << i;
+            EXPECT_EQ(chips.At(i)->ActiveSelf(), !given) << i;
+        }
+        EXPECT_TRUE(Door(C::RedDragon).chips.Chips().empty());  // a give-back takes nothing from a pair
+    }
+}
+
 TEST_F(DragonTigerTest, ACountdownOrASecondResultSettlesTheRunningResultAtOnce) {
     Joined();
     Bets(C::Tiger, 3);
