@@ -334,6 +334,22 @@ TEST_F(GameBauCuaTest, TheRoundsStartShakesTheBowlAndItsEndOpensTheBettingForASe
     }
 }
 
+TEST_F(GameBauCuaTest, TheStartOfTheBetsClearsTheDoorsAndOpensTheControlsForASeatedPlayer) {
+    for (State own : {State::NgoiCho, State::DungXem}) {
+        SCOPED_TRACE(static_cast<int>(own));
+        Joined(3, own);
+        Bets(C::Cua, 2);
+        Run(1.5);  // no banner of an earlier case left
+        Dispatch(48, {{17, int32_t{12}}});
+        EXPECT_EQ(ToastText(), Localization::Get("moidatcuoc"));
+        EXPECT_FLOAT_EQ(board->DongHo->timeDH, 12);
+        EXPECT_EQ(Door(C::Cua).chips.Shown(), 0);
+        EXPECT_EQ(Parts(C::Cua).LblTongCuoc->Text(), "");
+        EXPECT_EQ(ControlsOn(), own == State::NgoiCho);
+        EXPECT_EQ(ControlsOff(), own != State::NgoiCho);
+    }
+}
+
 TEST_F(GameBauCuaTest, TheResultLiftsTheBowlCollectsPaysSharesAndSettles) {
     Joined();
     Bets(C::Ca, 3, 1500, kOther);
