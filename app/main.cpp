@@ -9,6 +9,7 @@
 #include "core/shell/InstallShell.h"
 #include "games/baccarat/InstallBaccarat.h"
 #include "games/baucua/RegisterBauCua.h"
+#include "games/baucua/RegisterBauCuaHouse.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/InstallMauBinh.h"
 #include "games/quick/RegisterQuick.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     xocdia::InstallXocDia();
     baccarat::InstallBaccarat();
     quick::RegisterQuickComponents();
+    baucua::RegisterBauCuaHouseTable();
     lobby::RegisterLoginComponents();
     rewards::InstallRewards();
     shop::InstallShop();

@@ -8,6 +8,8 @@
 #include "core/app/ClientConfig.h"
 #include "core/popups/PopupController.h"
 #include "games/baccarat/InstallBaccarat.h"
+#include "games/baucua/RegisterBauCua.h"
+#include "games/baucua/RegisterBauCuaHouse.h"
 #include "games/boogyi/GameBoogyi.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/CodeGameMauBinh.h"
@@ -35,8 +37,8 @@ using G = core::EnumGameId;
 
 // The games whose boards are their own (one a line, so that each new board adds a line).
 constexpr G kOwnBoards[] = {
-    G::GPoker,     G::GLieng,    G::GXiTo,    G::GBaCay,        G::GBaiCao, G::GXocDia,
-    G::GKenXocDia, G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt, G::GDoDen,  G::GLongHo,
+    G::GPoker,    G::GLieng,   G::GXiTo,         G::GBaCay, G::GBaiCao, G::GXocDia, G::GKenXocDia,
+    G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt, G::GDoDen, G::GLongHo, G::GBauCua,
 };
 
 class MainGameControllerTest : public LobbyFixture {
@@ -49,6 +51,8 @@ class MainGameControllerTest : public LobbyFixture {
         xocdia::InstallXocDia();
         baccarat::InstallBaccarat();
         quick::RegisterQuickComponents();
+        baucua::RegisterBauCuaComponents();
+        baucua::RegisterBauCuaHouseTable();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };

@@ -1,11 +1,18 @@
 #include "games/baucua/RegisterBauCua.h"
 
+#include "games/baucua/CuaBauCuaScript.h"
+#include "games/baucua/ItemLichSuTomCuaCa.h"
+#include "games/baucua/LichSuBauCuaScript.h"
 #include "games/baucua/MiniBauCuaController.h"
+#include "platform/engine/ComponentFactory.h"
 
 namespace baucua {
 
 void RegisterBauCuaComponents() {
     MiniBauCuaController::Register();
+    engine::ComponentFactory::Register<CuaBauCuaScript>("CuaBauCuaScript");
+    engine::ComponentFactory::Register<LichSuBauCuaScript>("LichSuBauCuaScript");
+    engine::ComponentFactory::Register<ItemLichSuTomCuaCa>("ItemLichSuTomCuaCa");
 }
 
 }  // namespace baucua

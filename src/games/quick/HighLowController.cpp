@@ -26,7 +26,8 @@ QuickDoor Door(CuaCaoThap door, const char* name, int xFrom, int xTo) {
             .name = name,
             .area = wide ? table::betting::LandingArea{xFrom, xTo, 120, 50}
                          : table::betting::LandingArea{xFrom, xTo, -60, -90},
-            .wide = wide};
+            .wide = wide,
+            .cap = std::nullopt};
 }
 
 }  // namespace

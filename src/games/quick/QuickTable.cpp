@@ -42,17 +42,24 @@ using table::parts::Show;
 namespace {
 
 constexpr uint8_t kPhaseNone = 0;
-constexpr uint8_t kPhaseBetting = 1;
 const engine::Color kYellow{1, 0.92f, 0.016f, 1};
 
 void ShowLabel(ui::Label* label, bool shown) {
     table::parts::ShowPart(label, shown);
 }
-std::string Money(int64_t amount) {
-    return core::ToolFormat::Format_MoneyKMB(amount);
-}
 bool OwnSeated() {
     return InfoMain::trangThaiNguoiChoi == State::NgoiCho || InfoMain::trangThaiNguoiChoi == State::DangChoi;
+}
+
+// A join's array of doors, as bytes or as 32-bit values.
+std::optional<std::vector<int32_t>> JoinDoors(const QuickTableSpec& spec, const linklib::Params& p,
+                                              std::optional<uint8_t> key) {
+    if (!key) return std::nullopt;
+    if (auto bytes = p.TryGet<linklib::Bytes>(*key)) return DoorsOf(*bytes);
+    if (auto wide = p.TryGet<std::vector<int32_t>>(*key)) return wide;
+    engine::log::Warn("{}: the join's key {} is missing or of another type; its steps are left out",
+                      spec.name, *key);
+    return std::nullopt;
 }
 
 // A join key read for the steps that need it: a missing or mistyped key is logged once and leaves those
@@ -81,12 +88,14 @@ table::betting::BetTableDescription Describe(const QuickTableSpec& spec) {
     d.listBettorKey = 1;
     d.listGoldKey = 5;
     d.doubleTotalsByDoor = true;
+    d.money = spec.money;
+    d.doorWidth = spec.doorWidth;
     d.showTotalOnWrite = spec.resetHidesTotals;
     d.emptyTotalWhenNothingLeft = true;
     d.resetOwnTotalEachRound = spec.resetClearsOwnTotal;
     for (const QuickDoor& door : spec.doors)
         d.doors.push_back({.value = door.value,
-                           .cap = door.wide ? spec.wideCap : spec.narrowCap,
+                           .cap = door.cap.value_or(door.wide ? spec.wideCap : spec.narrowCap),
                            .area = door.area,
                            .chipName = "chipdat" + door.name});
     for (size_t i = 0; i < spec.chipTimes.size() && i < BetFlows::kMaxLevels; ++i)
@@ -174,7 +183,9 @@ void QuickTable::Awake() {
     for (size_t i = 0; i < doors.size(); ++i) {
         DoorParts& door = doors[i];
         flows->BindDoor(door.EnumCua, door.LblTongCuoc, door.LblCuoc);
-        OnTap(door.button, [this, i] { TapDoor(spec_.doors[i]); });
+        OnTap(door.button, [this, i] {
+            if (_chophepdat || !spec_.doorClicksFollowControls) TapDoor(spec_.doors[i]);
+        });
         SetText(door.LblTiLe, "");
         SetText(door.LblCuoc, "");
         SetText(door.LblTongCuoc, "");
@@ -231,7 +242,7 @@ void QuickTable::SelectChipLevel(int level) {
 void QuickTable::HighlightChipButton(int level) {
     for (size_t i = 0; i < BtnCuocx.size(); ++i) {
         if (!BtnCuocx[i]) continue;
-        const float scale = static_cast<int>(i) + 1 == level ? 1.f : kChipLevelSmall;
+        const float scale = static_cast<int>(i) + 1 == level ? 1.f : spec_.chipLevelSmall;
         BtnCuocx[i]->node().localScale = {scale, scale, scale};
     }
 }
@@ -242,6 +253,7 @@ void QuickTable::ClickCuoc(int level) {
 }
 
 void QuickTable::SetBetControlsActive(bool on) {
+    _chophepdat = on;
     for (ui::Toggle* level : BtnCuocx) table::parts::ShowPart(level, on);
     Show(BtnDatLai, on);
     Show(BtnGapDoi, on);
@@ -304,14 +316,16 @@ void QuickTable::OnJoinTableResponse(const linklib::OperationResponse& response)
     HideCards();
     HideFrameButtons();
     if (global) global->ActiveLoading(false);
+    JoinPrepare(p);
 
-    const auto oddsDoors = JoinKey<linklib::Bytes>(spec_, p, k.oddsDoors);
-    const auto odds = JoinKey<std::vector<float>>(spec_, p, k.odds);
+    const auto oddsDoors = JoinDoors(spec_, p, k.oddsDoors);
+    const auto odds = k.odds ? JoinKey<std::vector<float>>(spec_, p, *k.odds) : std::nullopt;
     const auto people = JoinKey<int32_t>(spec_, p, k.people);
     const auto totals = JoinKey<std::vector<int64_t>>(spec_, p, k.totals);
     const auto seconds = JoinKey<int32_t>(spec_, p, k.countdown);
     const auto ownStakes = JoinKey<std::vector<int64_t>>(spec_, p, k.ownStakes);
-    const auto ownDoors = JoinKey<linklib::Bytes>(spec_, p, k.ownDoors);
+    const auto ownDoors = JoinDoors(spec_, p, k.ownDoors);
+    const auto totalsDoors = JoinDoors(spec_, p, k.totalsDoors);
     const auto stake = JoinKey<int64_t>(spec_, p, k.stake);
     const auto tableState = JoinKey<uint8_t>(spec_, p, k.tableState);
     const auto phase = JoinKey<uint8_t>(spec_, p, k.phase);
@@ -342,30 +356,33 @@ void QuickTable::OnJoinTableResponse(const linklib::OperationResponse& response)
         Show(BtnNgoiXuong, false);
         Show(BtnMoiChoi, false);
     }
-    // Every door's total, the label shown even when empty.
-    if (totals)
-        for (size_t i = 0; i < totals->size(); ++i)
-            if (DoorParts* door = FindDoorParts(static_cast<int32_t>(i))) {
-                SetText(door->LblTongCuoc, (*totals)[i] == 0 ? std::string{} : Money((*totals)[i]));
-                ShowLabel(door->LblTongCuoc, true);
-            }
+    // Every door's total (by door value, or by the doors that come with them).
+    if (totals && (!k.totalsDoors || totalsDoors))
+        for (size_t i = 0; i < totals->size(); ++i) {
+            if (totalsDoors && i >= totalsDoors->size()) break;
+            const int32_t value = totalsDoors ? (*totalsDoors)[i] : static_cast<int32_t>(i);
+            DoorParts* door = FindDoorParts(value);
+            if (!door || ((*totals)[i] <= 0 && !k.totalsShownWhenEmpty)) continue;
+            SetText(door->LblTongCuoc, (*totals)[i] == 0 ? std::string{} : flows->Money((*totals)[i]));
+            ShowLabel(door->LblTongCuoc, true);
+        }
     if (seconds && DongHo) DongHo->SetTime(static_cast<float>(*seconds), false);
     if (ownStakes && ownDoors)
         for (size_t j = 0; j < std::min(ownStakes->size(), ownDoors->size()); ++j)
             if (DoorParts* door = FindDoorParts((*ownDoors)[j]); door && (*ownStakes)[j] > 0) {
-                SetText(door->LblCuoc, Money((*ownStakes)[j]));
+                SetText(door->LblCuoc, flows->Money((*ownStakes)[j]));
                 ShowLabel(door->LblCuoc, true);
             }
     if (stake)
         for (size_t i = 0; i < BtnCuocx.size(); ++i) {
             flows->tiencuoc[i] = *stake * spec_.chipTimes[i];
-            SetText(LblTienCuoc[i], Money(flows->tiencuoc[i]));
+            SetText(LblTienCuoc[i], flows->Money(flows->tiencuoc[i]));
         }
     // The running round's state.
     if (tableState && *tableState != 0) {
         SetBetControlsActive(false);
     } else if (tableState && phase) {
-        if (*phase == kPhaseBetting) {
+        if (*phase == k.bettingPhase) {
             SetBetControlsActive(true);
             JoinBettingState(p);
         } else if (*phase != kPhaseNone) {
@@ -388,10 +405,10 @@ void QuickTable::EventStartGame(const linklib::EventData& event) {
     if (!check.Ok()) return;
 
     ResetDoors();
-    core::Tool::SetMessage(ui::Localization::Get("moidatcuoc"), kBannerSeconds);
+    if (spec_.startOpensBetting) core::Tool::SetMessage(ui::Localization::Get("moidatcuoc"), kBannerSeconds);
     if (auto* global = core::GlobalController::instance) global->ActiveLoading(false);
     HideFrameButtons();
-    SetBetControlsActive(InfoMain::trangThaiNguoiChoi != State::DungXem);
+    SetBetControlsActive(spec_.startOpensBetting && InfoMain::trangThaiNguoiChoi != State::DungXem);
     for (size_t i = 0; i < ids.size(); ++i)
         if (table::BasePlayer* seat = ids[i] < 0 ? nullptr : FindPlayerById(ids[i])) seat->SetGold(golds[i]);
     if (DongHo) {
@@ -437,6 +454,7 @@ void QuickTable::StartResult(QuickResult result, std::function<void()> history) 
 
 engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, QuickResult result) {
     const auto& waits = spec_.resultWaits;
+    co_await ResultPrelude(run, result);
     co_await engine::Wait(waits[0]);
 
     // The lost chips go to the bank.
@@ -471,7 +489,7 @@ engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, Qui
             auto pool = PayoutPoolFor(k, result.winners[k].door, result);
             table::betting::ShareDoor(*flows, *won, pool ? &pool->chips : nullptr, result.winners[k].ids);
         }
-    if (cochipbay) core::SoundController::PlaySound("allin", 1, 1);
+    if (cochipbay && spec_.shareReplaysAllin) core::SoundController::PlaySound("allin", 1, 1);
     if (spec_.winnersWait) {
         co_await engine::Wait(*spec_.winnersWait);
         HideAllChips();
@@ -493,6 +511,11 @@ engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, Qui
     ResetDoors();
     AfterResultReset();
     run.Finish();
+}
+
+engine::Routine QuickTable::ResultPrelude(table::betting::ResultRunner& /*run*/,
+                                          const QuickResult& /*result*/) {
+    co_return;
 }
 
 void QuickTable::HideAllChips() {

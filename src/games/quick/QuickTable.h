@@ -49,7 +49,8 @@ struct QuickDoor {
     int32_t value = 0;
     std::string name;  // the door enumeration's name: the part "door<name>", the own chip "chipdat<name>"
     table::betting::LandingArea area;
-    bool wide = false;  // capped by the wide doors' cap, else by the narrow doors' cap
+    bool wide = false;       // capped by the wide doors' cap, else by the narrow doors' cap
+    std::optional<int> cap;  // a cap of the door's own, over the wide/narrow one
 };
 
 // The join answer's keys the table reads itself.
@@ -58,14 +59,20 @@ struct QuickJoinKeys {
     uint8_t people = 29;
     uint8_t countdown = 31;
     uint8_t stake = 7;
-    uint8_t oddsDoors = 24;
-    uint8_t odds = 25;
+    std::optional<uint8_t> oddsDoors = 24;
+    std::optional<uint8_t> odds = 25;
     uint8_t totals = 26;
+    // The doors of the totals, parallel to them (unset: the totals come one per door value from 0).
+    std::optional<uint8_t> totalsDoors;
+    // A door without bets still shows its (empty) total label.
+    bool totalsShownWhenEmpty = true;
     uint8_t ownStakes = 27;
     uint8_t ownDoors = 28;
     uint8_t history = 23;
     uint8_t tableState = 4;
     uint8_t phase = 30;
+    // The round phase in which the betting is open.
+    uint8_t bettingPhase = 1;
 };
 
 struct QuickTableSpec {
@@ -76,8 +83,15 @@ struct QuickTableSpec {
     std::string historyTemplate = "prefabLichSuTaiXiu";
     // The chip levels: the stake times each (five levels, four at ABCD).
     std::vector<int64_t> chipTimes{1, 2, 5, 10, 20};
-    int wideCap = 100;             // SlChipCuaTo
-    int narrowCap = 10;            // SlChipCuaBe
+    int wideCap = 100;            // SlChipCuaTo
+    int narrowCap = 10;           // SlChipCuaBe
+    float chipLevelSmall = 0.8f;  // the scale of the chip-level buttons not chosen
+    table::betting::MoneyFormat money = table::betting::MoneyFormat::KMB;
+    table::betting::DoorWidth doorWidth = table::betting::DoorWidth::Byte;
+    // The round's start opens the betting (banner and controls); else the table opens it later.
+    bool startOpensBetting = true;
+    // A door tap counts only while the bet controls are on (else the closed colliders alone keep it out).
+    bool doorClicksFollowControls = false;
     std::vector<QuickDoor> doors;  // in door order (index = door value)
     QuickJoinKeys join;
     // The result routine's waits: after the start, the collection, the payment, the winners' step.
@@ -85,6 +99,8 @@ struct QuickTableSpec {
     // A table that hides the chips in a step of its own before the gold waits this long after the
     // winners' step (the last wait then follows the gold).
     std::optional<float> winnersWait;
+    // The winners' step plays "allin" again when the payment showed chips.
+    bool shareReplaysAllin = true;
     // Where lost chips go and payments come from, in the chips' space.
     engine::Vec3 bank{0, 256, 0};
     // The round reset also hides the door totals and zeroes the own total.
@@ -133,7 +149,6 @@ struct QuickResult {
 
 class QuickTable : public table::betting::BettingTable {
   public:
-    static constexpr float kChipLevelSmall = 0.8f;
     static constexpr float kBannerSeconds = 1;
 
     explicit QuickTable(QuickTableSpec spec);
@@ -166,6 +181,7 @@ class QuickTable : public table::betting::BettingTable {
     core::ClockController* DongHo = nullptr;
 
     int32_t _soNguoiChoiTrongBan = 0;
+    bool _chophepdat = false;  // the bet controls are on
     std::unique_ptr<engine::Node> chipTemplate;
     std::unique_ptr<engine::Node> historyTemplate;
     table::betting::BetRandom random;
@@ -204,6 +220,8 @@ class QuickTable : public table::betting::BettingTable {
     virtual void HideCards() {}
     // The round state of a join into a running round (phase other than betting and none).
     virtual void JoinRoundState(const linklib::Params& /*join*/) {}
+    // The join's first table steps, before the join's keys are read.
+    virtual void JoinPrepare(const linklib::Params& /*join*/) {}
     // The history of the join answer, and one result's entry.
     virtual void BuildHistory(const linklib::Params& /*join*/) {}
     virtual void AppendHistory(int32_t /*door*/) {}
@@ -215,6 +233,8 @@ class QuickTable : public table::betting::BettingTable {
     // losing door (none when there are fewer losing doors).
     virtual std::optional<table::betting::PayoutPool> PayoutPoolFor(size_t k, int32_t won,
                                                                     const QuickResult& result);
+    // What the result shows before the chips move (the routine goes on when it ends); nothing by default.
+    virtual engine::Routine ResultPrelude(table::betting::ResultRunner& run, const QuickResult& result);
     // Called at the end of ResetDoors.
     virtual void ResetDoorsExtra() {}
     // A tap on a door's button (by default a bet on the door's value).

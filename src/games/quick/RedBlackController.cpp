@@ -27,7 +27,8 @@ QuickDoor Door(CuaDoDen door, const char* name, table::betting::LandingArea area
     return {.value = static_cast<int32_t>(door),
             .name = name,
             .area = area,
-            .wide = door == CuaDoDen::Black || door == CuaDoDen::Red};
+            .wide = door == CuaDoDen::Black || door == CuaDoDen::Red,
+            .cap = std::nullopt};
 }
 
 // The history entry of a suit door, or none.

@@ -76,7 +76,7 @@ class QuickTableFixture : public TableFixture {
     // Every chip level, both buttons and the first and last doors open (or all closed).
     bool Controls(bool on) {
         for (ui::Toggle* t : board->BtnCuocx)
-            if (Shown(t) != on) return false;
+            if (t && Shown(t) != on) return false;  // a level without a button has nothing to show
         return Shown(board->BtnDatLai) == on && Shown(board->BtnGapDoi) == on &&
                DoorOpen(board->doors.front()) == on && DoorOpen(board->doors.back()) == on;
     }

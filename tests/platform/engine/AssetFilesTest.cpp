@@ -73,6 +73,9 @@
 #ifdef HALL_HAVE_QUICK_COMPONENTS
 #include "games/quick/RegisterQuick.h"
 #endif
+#ifdef HALL_HAVE_BAUCUA_HOUSE_COMPONENTS
+#include "games/baucua/RegisterBauCuaHouse.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -152,6 +155,9 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_QUICK_COMPONENTS
         quick::RegisterQuickComponents();
+#endif
+#ifdef HALL_HAVE_BAUCUA_HOUSE_COMPONENTS
+        baucua::RegisterBauCuaHouseTable();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.
