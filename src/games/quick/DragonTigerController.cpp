@@ -52,7 +52,7 @@ QuickTableSpec DragonTigerController::Describe() {
     spec.wideCap = spec.narrowCap = kDoorCap;
     for (const DoorInfo& d : kDoors)
         spec.doors.push_back(
-            {.value = static_cast<int32_t>(d.door), .name = d.name, .area = d.area, .wide = true});
+            {.value = static_cast<int32_t>(d.door), .name = d.name, .area = d.area, .wide = true, .cap = {}});
     spec.join.rulesLink = 34;
     spec.resultWaits = {1, 1, 1, 0.7f};
     spec.cardsAwayWait = kCardsAwaySeconds;
