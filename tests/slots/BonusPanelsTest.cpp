@@ -7,7 +7,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/widgets/NumberFonts.h"
 #include "platform/ui/Toggle.h"
-#include "slots/SlotControllerFixture.h"
+#include "slots/SlotSpinFixture.h"
 #include "slots/features/ItemBonusFruits.h"
 #include "slots/features/ItemHomBonusThanTai.h"
 #include "slots/features/Panel_BonusFruits.h"
@@ -27,9 +27,8 @@ constexpr double kFrame = 0.01;
 constexpr int64_t kSkull = -1;
 constexpr int64_t kPotion = 0;
 
-class BonusPanelsTest : public SlotControllerFixture {
+class BonusPanelsTest : public SlotSpinFixture {
   protected:
-    slots::SlotMachine& M() { return *slots::SlotMachine::Instant; }
     template <class P>
     P& PanelOf(EnumGameId theme) {
         Open(theme);
@@ -37,13 +36,13 @@ class BonusPanelsTest : public SlotControllerFixture {
         EXPECT_NE(panel, nullptr) << "the scene has no bonus panel of its own";
         return *panel;
     }
-    void Answer(int32_t code, Params p) {
+    void Reply(int32_t code, Params p) {
         net::ReciveFromServer::parse(dispatch_test::Response(code, 0, std::move(p)));
         Step(kFrame);
     }
     static bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
     static bool Shown(const ui::Label* label) { return label && label->node().ActiveInHierarchy(); }
-    size_t Played(const std::string& clip) const {
+    size_t Sounded(const std::string& clip) const {
         return static_cast<size_t>(std::count_if(audio.audio->voices.begin(), audio.audio->voices.end(),
                                                  [&](const auto& v) { return v.clip == clip; }));
     }
@@ -149,6 +148,42 @@ class BonusPanelsTest : public SlotControllerFixture {
     }
 };
 
+// --- Opening from a spin ---------------------------------------------------------------------------------
+
+TEST_F(BonusPanelsTest, ASpinThatWinsBonusBoxesOpensTheThemesOwnRound) {
+    struct Case {
+        EnumGameId theme;
+        const char* field;
+        int32_t boxes;
+    };
+    const Case cases[] = {{EnumGameId::GSlotThanTai, "panelBonusThanTai", 12},
+                          {EnumGameId::GSlotHoaQua, "panelBonusHoaQua", 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Data::Reset();
+        Data::Line = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}};
+        OpenAndSpin(c.theme, 5000, 500, false);
+        // The scene's own panel, in place of the recording one the spin fixture hands the machine.
+        engine::Node* node = M().node().FindDeep(c.field);
+        ASSERT_NE(node, nullptr);
+        auto* panel = node->GetComponent<slots::BonusBoxPanel>();
+        (c.theme == EnumGameId::GSlotThanTai ? M().panelBonusThanTai : M().panelBonusHoaQua) = panel;
+        Params p = Played();
+        p.Set(24, Value(c.boxes));
+        p.Set(25, Value(int32_t{4}));
+        Answer(std::move(p));
+        RunToLanding();
+        Run(0.2 + 1 + 3 + 0.2, kSpinFrame);
+        ASSERT_TRUE(node->ActiveSelf());
+        EXPECT_TRUE(Shown(panel->buoc1));
+        EXPECT_EQ(Text(slots::BonusPart<ui::Label>(*node, "lblHeSo2")), "x4");
+        const size_t made = c.theme == EnumGameId::GSlotThanTai
+                                ? static_cast<slots::Panel_BonusThanTai*>(panel)->listHom.size()
+                                : static_cast<slots::Panel_BonusFruits*>(panel)->listHom.size();
+        EXPECT_EQ(made, static_cast<size_t>(c.boxes));
+    }
+}
+
 // --- God of wealth -----------------------------------------------------------------------------------------
 
 TEST_F(BonusPanelsTest, GodOfWealthBoxesTickTheSkullMarksShowThePotionAndCountTheGold) {
@@ -173,9 +208,9 @@ TEST_F(BonusPanelsTest, GodOfWealthBoxesTickTheSkullMarksShowThePotionAndCountTh
     EXPECT_EQ(Heard(183).back().parameters.ToString(), "{0:183, 1:4}");
 
     // Skull, skull, potion: marks 0 and 1 ticked as their skulls land, mark 2 shown by the potion.
-    Answer(183, Box183(0, kSkull));
-    Answer(183, Box183(1, kSkull));
-    Answer(183, Box183(2, kPotion));
+    Reply(183, Box183(0, kSkull));
+    Reply(183, Box183(1, kSkull));
+    Reply(183, Box183(2, kPotion));
     Run(2.9, kFrame);
     EXPECT_FALSE(Ticked(panel, 0));
     EXPECT_FALSE(MarkShown(panel, 2));
@@ -185,18 +220,18 @@ TEST_F(BonusPanelsTest, GodOfWealthBoxesTickTheSkullMarksShowThePotionAndCountTh
     EXPECT_FALSE(Ticked(panel, 2));
 
     // The next skull ticks mark 2; one beyond the three marks flies nowhere and ticks nothing.
-    Answer(183, Box183(3, kSkull));
+    Reply(183, Box183(3, kSkull));
     Run(3.1, kFrame);
     EXPECT_TRUE(Ticked(panel, 2));
     const size_t flyers = panel.panel->ChildCount();
-    Answer(183, Box183(5, kSkull));
+    Reply(183, Box183(5, kSkull));
     EXPECT_EQ(panel.panel->ChildCount(), flyers);
     Run(3.1, kFrame);
     EXPECT_EQ(panel.indexdaulau, 3);
 
     // Gold flies 2 s after the answer for 1 s, then the counter counts for 1 s.
     double t = 0;
-    Answer(183, Box183(6, 5000));
+    Reply(183, Box183(6, 5000));
     RunAcross(
         t, 3, [&] { return panel.tweenMoney > 0; }, "counting");
     RunAcross(
@@ -206,7 +241,7 @@ TEST_F(BonusPanelsTest, GodOfWealthBoxesTickTheSkullMarksShowThePotionAndCountTh
     Params refused;
     refused.Set(0, Value(int32_t{183}));
     refused.Set(2, Value(false));
-    Answer(183, std::move(refused));
+    Reply(183, std::move(refused));
     EXPECT_EQ(ToastText(), L("notenoughtturn"));
     EXPECT_TRUE(ToastShown());
     Run(1.1, kFrame);
@@ -232,8 +267,8 @@ TEST_F(BonusPanelsTest, GodOfWealthEndRevealsTheClosedBoxesSilentlyThenShowsTheS
         panel.ThietLapGame(12, 3);
         panel.ClickBatDau();
         Step(kFrame);
-        const size_t chests = Played("openChestSound"), skulls = Played("skullSound");
-        Answer(183, End183(0, c.closed, c.contents));
+        const size_t chests = Sounded("openChestSound"), skulls = Sounded("skullSound");
+        Reply(183, End183(0, c.closed, c.contents));
         double t = 0;
         if (!c.closed.empty()) {
             RunAcross(
@@ -246,8 +281,8 @@ TEST_F(BonusPanelsTest, GodOfWealthEndRevealsTheClosedBoxesSilentlyThenShowsTheS
             EXPECT_EQ(Shown(panel.BoxOf(8)->DauLauAni), c.skullOnEight);
             EXPECT_EQ(Shown(panel.BoxOf(8)->TienAni) || Shown(panel.BoxOf(8)->ThuocAni), false);
             t += 2.1;
-            EXPECT_EQ(Played("openChestSound"), chests + 1) << "only the opened box sounds";
-            EXPECT_EQ(Played("skullSound"), skulls);
+            EXPECT_EQ(Sounded("openChestSound"), chests + 1) << "only the opened box sounds";
+            EXPECT_EQ(Sounded("skullSound"), skulls);
         }
         RunAcross(
             t, c.summaryAt, [&] { return Shown(panel.buoc3); }, "the summary");
@@ -268,7 +303,7 @@ TEST_F(BonusPanelsTest, GodOfWealthReconnectReplaysTheOpenedBoxesWithSoundAndNoC
     p.Set(3, Value(std::vector<int64_t>{2500, 100, kSkull, kPotion}));
     p.Set(4, Value(int64_t{2500}));
     p.Set(5, Value(int32_t{4}));
-    Answer(185, std::move(p));
+    Reply(185, std::move(p));
     EXPECT_FALSE(bar->btnX2->node().ActiveSelf());
     EXPECT_TRUE(Shown(panel.buoc2));
     EXPECT_FALSE(Shown(panel.buoc1));
@@ -279,9 +314,9 @@ TEST_F(BonusPanelsTest, GodOfWealthReconnectReplaysTheOpenedBoxesWithSoundAndNoC
     EXPECT_FALSE(Ticked(panel, 1));
     EXPECT_TRUE(MarkShown(panel, 2));
     Run(1.1, kFrame);
-    EXPECT_EQ(Played("eatCoinSound"), 1u);
-    EXPECT_EQ(Played("skullSound"), 1u);
-    EXPECT_EQ(Played("thuocSound"), 1u);
+    EXPECT_EQ(Sounded("eatCoinSound"), 1u);
+    EXPECT_EQ(Sounded("skullSound"), 1u);
+    EXPECT_EQ(Sounded("thuocSound"), 1u);
     EXPECT_EQ(Text(panel.BoxOf(3)->TienAni->Child(0)->GetComponent<ui::Label>()), "2,500");
     EXPECT_TRUE(Shown(panel.BoxOf(5)->DauLauAni));
     EXPECT_TRUE(Shown(panel.BoxOf(9)->ThuocAni));
@@ -307,7 +342,7 @@ TEST_F(BonusPanelsTest, MonkeyKingBoxesFlyGoldAndExtraTurnsToTheirCounters) {
     EXPECT_EQ(Heard(192).back().parameters.ToString(), "{0:192, 1:9}");
 
     double t = 0;
-    Answer(192, Box192(3, -2));
+    Reply(192, Box192(3, -2));
     engine::Node* box = panel.ListItemBonus[3];
     EXPECT_EQ(box->GetComponent<ui::Sprite>()->GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_TRUE(Shown(panel.gothemluot));
@@ -320,7 +355,7 @@ TEST_F(BonusPanelsTest, MonkeyKingBoxesFlyGoldAndExtraTurnsToTheirCounters) {
         t, 2, [&] { return Text(panel.lblSoLuot) == "1/6"; }, "the raised turns");
 
     t = 0;
-    Answer(192, Box192(7, 3000));
+    Reply(192, Box192(7, 3000));
     EXPECT_EQ(Text(ContentLabel(panel.ListItemBonus[7])), "3,000");
     EXPECT_TRUE(Shown(panel.ListItemBonus[7]->Child(0)));
     RunAcross(
@@ -330,8 +365,8 @@ TEST_F(BonusPanelsTest, MonkeyKingBoxesFlyGoldAndExtraTurnsToTheirCounters) {
 
     // An index off the board opens nothing and flies nothing.
     const size_t flyers = panel.ListAni->ChildCount();
-    Answer(192, Box192(15, 500));
-    Answer(192, Box192(-1, -3));
+    Reply(192, Box192(15, 500));
+    Reply(192, Box192(-1, -3));
     Run(3, kFrame);
     EXPECT_EQ(panel.ListAni->ChildCount(), flyers);
     EXPECT_EQ(Text(panel.lblTienThang), "3,000");
@@ -352,7 +387,7 @@ TEST_F(BonusPanelsTest, MonkeyKingEndShowsTheClosedBoxesThenTheSummary) {
         panel.SetupGame(3);
         panel.ClickBatDau();
         Step(kFrame);
-        Answer(192, End192(0, c.closed, c.contents));
+        Reply(192, End192(0, c.closed, c.contents));
         double t = 0;
         if (!c.closed.empty()) {
             RunAcross(
@@ -376,7 +411,7 @@ TEST_F(BonusPanelsTest, MonkeyKingReconnectShowsTheOpenedBoxesAtOnce) {
     p.Set(5, Value(int32_t{2}));
     p.Set(6, Value(int32_t{6}));
     p.Set(7, Value(int32_t{2}));
-    Answer(194, std::move(p));
+    Reply(194, std::move(p));
     EXPECT_TRUE(Shown(panel.buoc2));
     EXPECT_EQ(Text(ContentLabel(panel.ListItemBonus[0])), "1,500");
     EXPECT_EQ(Text(ContentLabel(panel.ListItemBonus[7])), "2,000");
@@ -401,7 +436,7 @@ TEST_F(BonusPanelsTest, FruitRowsOpenOneAfterAnotherAsTheServerRevealsThem) {
     EXPECT_EQ(Heard(186).back().parameters.ToString(), "{0:186, 1:3}");
 
     double t = 0;
-    Answer(186, Pick186(3, 500, false, {0, 1, 2, 4, 5, 6}));
+    Reply(186, Pick186(3, 500, false, {0, 1, 2, 4, 5, 6}));
     EXPECT_TRUE(Shown(panel.BoxOf(3)->lbltienani));
     RunAcross(
         t, 3, [&] { return Shown(panel.BoxOf(0)->lblTienBt); }, "the reveal");
@@ -413,10 +448,10 @@ TEST_F(BonusPanelsTest, FruitRowsOpenOneAfterAnotherAsTheServerRevealsThem) {
 
     // A losing pick flies nothing and leaves the total; without reveals the next row opens after 2 s.
     t = 0;
-    const size_t bo = Played("boSound");
-    Answer(186, Pick186(9, -1, false));
+    const size_t bo = Sounded("boSound");
+    Reply(186, Pick186(9, -1, false));
     EXPECT_TRUE(Shown(panel.BoxOf(9)->SpriteBo));
-    EXPECT_EQ(Played("boSound"), bo + 1);
+    EXPECT_EQ(Sounded("boSound"), bo + 1);
     RunAcross(
         t, 2, [&] { return Pickable(panel) == Ids(13, 17); }, "the next row");
     size_t flying = 0;
@@ -438,7 +473,7 @@ TEST_F(BonusPanelsTest, FruitRoundEndShowsTheResultAfterItsReveal) {
         panel.ClickBatDau();
         Step(kFrame);
         double t = 0;
-        Answer(186, Pick186(2, 800, true, c.revealed));
+        Reply(186, Pick186(2, 800, true, c.revealed));
         RunAcross(
             t, c.resultAt, [&] { return Shown(panel.buoc3); }, "the result");
         EXPECT_EQ(Text(panel.lblTBKQ), "(2,000 x3)");
@@ -453,7 +488,7 @@ TEST_F(BonusPanelsTest, FruitBoxesKeepTheRowTheyWereFilledIntoOnAnyBoard) {
     panel.ClickBatDau();
     Step(kFrame);
     EXPECT_EQ(Pickable(panel), Ids(0, 9));
-    Answer(186, Pick186(8, 100, false));
+    Reply(186, Pick186(8, 100, false));
     Run(2.1, kFrame);
     EXPECT_EQ(Pickable(panel), Ids(10, 15));
 
@@ -467,7 +502,7 @@ TEST_F(BonusPanelsTest, FruitBoxesKeepTheRowTheyWereFilledIntoOnAnyBoard) {
     p.Set(5, Value(int32_t{1}));
     p.Set(6, Value(linklib::Bytes{1}));
     p.Set(7, Value(std::vector<bool>{true}));
-    Answer(187, std::move(p));
+    Reply(187, std::move(p));
     EXPECT_EQ(Pickable(panel), Ids(10, 15));
     EXPECT_TRUE(Shown(panel.BoxOf(8)->lbltienani));
 }
@@ -495,7 +530,7 @@ TEST_F(BonusPanelsTest, FruitReconnectRebuildsTheBoard) {
         p.Set(5, Value(int32_t{2}));
         p.Set(6, Value(linklib::Bytes(c.opened.size() > 1 ? 2 : 0, uint8_t{1})));
         p.Set(7, Value(c.picked));
-        Answer(187, std::move(p));
+        Reply(187, std::move(p));
         EXPECT_TRUE(Shown(panel.buoc2));
         EXPECT_FALSE(Shown(panel.buoc1));
         EXPECT_EQ(Pickable(panel), c.pickable);
@@ -513,7 +548,7 @@ TEST_F(BonusPanelsTest, FruitCollectWhileTheRoutineRunsStopsIt) {
     panel.SetupGame(22, 3);
     panel.ClickBatDau();
     Step(kFrame);
-    Answer(186, Pick186(2, 800, true, {18, 19}));
+    Reply(186, Pick186(2, 800, true, {18, 19}));
     Run(1, kFrame);
     panel.ClickNhan();
     EXPECT_FALSE(panel.node().ActiveSelf());
@@ -566,7 +601,7 @@ TEST_F(BonusPanelsTest, EveryCollectHandsTheAmountTheServerNamedOnce) {
         panel->ClickBatDau();
         Step(kFrame);
         if (!c.named) end.Erase(code == 192 ? 10 : 9);
-        Answer(code, std::move(end));
+        Reply(code, std::move(end));
         Run(11, kFrame);
         ASSERT_TRUE(panel->buoc3->ActiveSelf());
         EXPECT_EQ(Text(panel->lblTienThangCuoi), Bitmap(6000)) << "the summary shows the bonus's total";
@@ -590,7 +625,7 @@ TEST_F(BonusPanelsTest, ACollectBeforeTheBonusEndsTakesNoGold) {
     panel.ThietLapGame(12, 3);
     panel.ClickBatDau();
     Step(kFrame);
-    Answer(183, Box183(0, 400));
+    Reply(183, Box183(0, 400));
     panel.ClickNhanTienBuoc3();
     EXPECT_EQ(core::InfoMain::SoTien, 50000);
     EXPECT_EQ(Data::SoTienWin, 0);
