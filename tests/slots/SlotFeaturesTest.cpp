@@ -144,6 +144,7 @@ TEST_F(SlotFeaturesTest, TheRoundAnswersReachTheOpenThemesPanelOnly) {
         SCOPED_TRACE(fmt::format("{} in {}", c.code, static_cast<int>(c.theme)));
         Data::Reset();
         Open(c.theme);
+        StandInBonusPanel();
         Params p;
         p.Set(1, Value(uint8_t{1}));
         net::ReciveFromServer::parse(dispatch_test::Response(c.code, 0, std::move(p)));

@@ -42,6 +42,7 @@ struct RecordingFreeSpinPanel : slots::FreeSpinPanelOps {
 class SlotSpinFixture : public SlotControllerFixture {
   protected:
     RecordingFreeSpinPanel freeSpins;
+    slots::RecordingBonusPanel bonusStandIn;
     std::vector<std::vector<int>> shownBefore;  // the symbols on the reels when the spin started
 
     slots::SlotMachine& M() { return *slots::SlotMachine::Instant; }
@@ -63,6 +64,7 @@ class SlotSpinFixture : public SlotControllerFixture {
         core::InfoMain::SoTien = gold;
         Open(theme);
         M().panelBonus = &freeSpins;
+        StandInBonusPanel();
         Run(0.6);
         shownBefore = Shown();
         if (autoOn)
@@ -126,6 +128,23 @@ class SlotSpinFixture : public SlotControllerFixture {
     void Answer(Params p) {
         net::ReciveFromServer::parse(dispatch_test::Response(176, 0, std::move(p)));
         Step(kSpinFrame);
+    }
+    // The machine hands the theme's bonus over to a recording panel in place of the scene's own.
+    void StandInBonusPanel() {
+        bonusStandIn.calls.clear();
+        switch (Data::CurrentGameID) {
+            case EnumGameId::GSlotThanTai:
+                M().panelBonusThanTai = &bonusStandIn;
+                break;
+            case EnumGameId::GSlotHoaQua:
+                M().panelBonusHoaQua = &bonusStandIn;
+                break;
+            case EnumGameId::GSlotTayDuKy:
+                M().panelBonusTayDuKy = &bonusStandIn;
+                break;
+            default:
+                break;
+        }
     }
     // What the theme's bonus stand-in was asked.
     std::vector<std::string> BonusCalls() {

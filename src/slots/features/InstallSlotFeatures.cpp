@@ -1,7 +1,12 @@
 #include "slots/features/InstallSlotFeatures.h"
 
 #include "platform/engine/ComponentFactory.h"
+#include "slots/features/ItemBonusFruits.h"
+#include "slots/features/ItemHomBonusThanTai.h"
 #include "slots/features/ItemJackpot.h"
+#include "slots/features/Panel_BonusFruits.h"
+#include "slots/features/Panel_BonusMonkeyKing.h"
+#include "slots/features/Panel_BonusThanTai.h"
 #include "slots/features/Panel_ChooseJackPot.h"
 #include "slots/features/Panel_FreeSpin.h"
 #include "slots/features/Panel_JackpotList.h"
@@ -26,6 +31,11 @@ void InstallSlotFeatures() {
     engine::ComponentFactory::Register<Popup_WinJackpotMain>("Popup_WinJackpotMain");
     engine::ComponentFactory::Register<Popup_WinJackpotSlot>("Popup_WinJackpotSlot");
     engine::ComponentFactory::Register<Popup_WinJackpotCasino>("Popup_WinJackpotCasino");
+    engine::ComponentFactory::Register<Panel_BonusThanTai>("Panel_BonusThanTai");
+    engine::ComponentFactory::Register<ItemHomBonusThanTai>("ItemHomBonusThanTai");
+    engine::ComponentFactory::Register<Panel_BonusMonkeyKing>("Panel_BonusMonkeyKing");
+    engine::ComponentFactory::Register<Panel_BonusFruits>("Panel_BonusFruits");
+    engine::ComponentFactory::Register<ItemBonusFruits>("ItemBonusFruits");
 }
 
 }  // namespace slots
