@@ -4,6 +4,9 @@
 #include "slots/features/ItemJackpot.h"
 #include "slots/features/Panel_ChooseJackPot.h"
 #include "slots/features/Panel_FreeSpin.h"
+#include "slots/features/Panel_GamblingBauCua.h"
+#include "slots/features/Panel_GamblingTamQuoc.h"
+#include "slots/features/Panel_GamblingThanTai.h"
 #include "slots/features/Panel_JackpotList.h"
 #include "slots/features/Panel_Piggy.h"
 #include "slots/features/Panel_RuleSlot.h"
@@ -26,6 +29,9 @@ void InstallSlotFeatures() {
     engine::ComponentFactory::Register<Popup_WinJackpotMain>("Popup_WinJackpotMain");
     engine::ComponentFactory::Register<Popup_WinJackpotSlot>("Popup_WinJackpotSlot");
     engine::ComponentFactory::Register<Popup_WinJackpotCasino>("Popup_WinJackpotCasino");
+    engine::ComponentFactory::Register<Panel_GamblingBauCua>("Panel_GamblingBauCua");
+    engine::ComponentFactory::Register<Panel_GamblingThanTai>("Panel_GamblingThanTai");
+    engine::ComponentFactory::Register<Panel_GamblingTamQuoc>("Panel_GamblingTamQuoc");
 }
 
 }  // namespace slots
