@@ -3,6 +3,8 @@
 // manual clock.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/format/ToolFormat.h"
@@ -50,7 +52,8 @@ class GambleRoundsTest : public SlotControllerFixture {
     template <class Panel>
     Panel& Round() {
         auto* panel = dynamic_cast<Panel*>(slots::SlotMachine::Instant->GamblePanel());
-        EXPECT_NE(panel, nullptr);
+        // Thrown, so the test fails instead of going on with no round.
+        if (!panel) throw std::runtime_error("the theme has no such gamble round");
         return *panel;
     }
     slots::Panel_GamblingBauCua& BauCua() { return Round<slots::Panel_GamblingBauCua>(); }
