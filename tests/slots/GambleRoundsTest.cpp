@@ -365,7 +365,9 @@ TEST_F(GambleRoundsTest, ARedGuessPlaysTheArcherThenTheBadgeThenTheCount) {
     Tap(g.btnDo);
     EXPECT_EQ(Heard(191).back().parameters.ToString(), "{0:191, 2:true, 3:1000}");
     EXPECT_TRUE(Shown(g.vienNutDo));
-    EXPECT_TRUE(WhiteAndTappable(g.btnDo) || !g.btnDo->GetComponent<ui::Button>()->ColliderEnabled());
+    // The pick stays marked white, but nothing is pressable until the answer.
+    EXPECT_FALSE(g.btnDo->GetComponent<ui::Button>()->ColliderEnabled());
+    EXPECT_EQ(g.btnDo->GetComponent<ui::Sprite>()->GetColor(), (engine::Color{1, 1, 1, 1}));
     EXPECT_TRUE(GreyAndInert(g.btnDen));
 
     Answer(191, RedBlackAnswer(1, true, 2000));
@@ -396,7 +398,7 @@ TEST_F(GambleRoundsTest, ARedGuessPlaysTheArcherThenTheBadgeThenTheCount) {
     EXPECT_EQ(Heard(191).back().parameters.ToString(), "{0:191, 2:false, 3:2000}");
 }
 
-TEST_F(GambleRoundsTest, ARefusedOrStakelessRedOrBlackGuessLeavesClosePressable) {
+TEST_F(GambleRoundsTest, ARefusedRedOrBlackGuessLeavesClosePressableAndNoStakeSendsNothing) {
     for (const uint8_t state : {uint8_t{2}, uint8_t{0}}) {
         SCOPED_TRACE(static_cast<int>(state));
         Run(1.1, kFrame);  // the last toast is gone
@@ -411,13 +413,20 @@ TEST_F(GambleRoundsTest, ARefusedOrStakelessRedOrBlackGuessLeavesClosePressable)
         EXPECT_TRUE(GreyAndInert(g.btnDo));
         EXPECT_TRUE(GreyAndInert(g.btnDen));
     }
-    // A round opened with nothing at stake sends nothing.
+    // A round opened with nothing at stake sends nothing, in either card round.
     Run(1.1, kFrame);
     DoubleUp(EnumGameId::GSlotTamQuoc, 10000, 0);
     const size_t sent = Heard(191).size();
     Tap(TamQuoc().btnDo);
     EXPECT_EQ(Toast(), Localization::Get("khongducoin"));
     EXPECT_EQ(Heard(191).size(), sent);
+    Run(1.1, kFrame);
+    DoubleUp(EnumGameId::GSlotThanTai, 10000, 0);
+    const size_t picks = Heard(184).size();
+    Tap(ThanTai().ListNut[4]);
+    EXPECT_EQ(Toast(), Localization::Get("khongducoin"));
+    EXPECT_EQ(Heard(184).size(), picks);
+    EXPECT_FALSE(ThanTai().rung.Playing());
 }
 
 // --- What every round gives back ---------------------------------------------------------------------------

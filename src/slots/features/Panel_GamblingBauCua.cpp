@@ -135,7 +135,7 @@ void Panel_GamblingBauCua::TogglesOff() {
     if (togNguoc) togNguoc->Set(false);
 }
 
-void Panel_GamblingBauCua::ClickXuoi() {
+void Panel_GamblingBauCua::ChooseSide() {
     // Nothing in hand (lost, or a server amount below zero) is no stake: the server is never asked to
     // play it.
     if (sotiencuoc > 0)
@@ -144,8 +144,13 @@ void Panel_GamblingBauCua::ClickXuoi() {
         core::Tool::SetMessage(Localization::Get("khongduxudequay"), kRefusalSeconds);
 }
 
+// The side sent is the upright toggle's value, which the tap has just set.
+void Panel_GamblingBauCua::ClickXuoi() {
+    ChooseSide();
+}
+
 void Panel_GamblingBauCua::ClickNguoc() {
-    ClickXuoi();
+    ChooseSide();
 }
 
 void Panel_GamblingBauCua::ClickQuay() {

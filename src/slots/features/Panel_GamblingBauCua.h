@@ -54,6 +54,7 @@ class Panel_GamblingBauCua : public GambleRound {
 
   private:
     void Bind();
+    void ChooseSide();
     void Reset();
     void Quay(bool upright);
     void ShowSpinResult();
