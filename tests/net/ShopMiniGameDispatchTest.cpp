@@ -300,6 +300,7 @@ TEST_F(ShopMiniGameDispatchTest, SlotAnswersReachTheOpenMachineAndAreDroppedAfte
         {191, "ChoiGamblingTamQuoc"}, {192, "MoHomBonusTayDuKy"},
         {193, "ChoiGamblingTayDuKy"}, {194, "ReconnectBonusTayDuKy"},
         {195, "DoiBaiTayDuKy"},       {177, "XemPiggy"},
+        {181, "ChoiGamblingBauCua"},
     };
     core::RecordingSlotMachine machine;
     machine.log = &calls;

@@ -6,6 +6,7 @@
 #include "core/format/ToolFormat.h"
 #include "platform/ui/ProgressBar.h"
 #include "slots/SlotSpinFixture.h"
+#include "slots/features/GambleRound.h"
 #include "slots/features/Panel_FreeSpin.h"
 #include "slots/features/Panel_Piggy.h"
 #include "slots/features/Panel_RuleSlot.h"
@@ -87,7 +88,8 @@ TEST_F(SlotFeaturesTest, TheGambleTakesTheWinOutOfTheGoldAndOpensTheThemesRound)
     const Case cases[] = {
         {EnumGameId::GSlotTayDuKy, 195, cardSwap},
         {EnumGameId::GSlotHoaQua, 188, cardSwap},
-        {EnumGameId::GSlotTamQuoc, 188, {"ThietLapGame 3000"}},
+        // The themes whose round is a real panel: it opens with the win (checked below).
+        {EnumGameId::GSlotTamQuoc, 188, {}},
         {EnumGameId::GSlotThanTai, 0, {}},
         {EnumGameId::GSlotBauCua, 0, {}},
     };
@@ -107,6 +109,12 @@ TEST_F(SlotFeaturesTest, TheGambleTakesTheWinOutOfTheGoldAndOpensTheThemesRound)
         EXPECT_EQ(Text(bar->winLabel), "0");
         EXPECT_EQ(M().gambleStake, 3000);
         EXPECT_EQ(CallsOf(M().GamblePanel()), c.panel);
+        if (c.panel.empty()) {
+            auto* round = dynamic_cast<slots::GambleRound*>(M().GamblePanel());
+            ASSERT_NE(round, nullptr);
+            EXPECT_EQ(round->InHand(), 3000);
+            EXPECT_TRUE(round->node().ActiveInHierarchy());
+        }
         const auto sent188 = Heard(188), sent195 = Heard(195);
         EXPECT_EQ(sent188.size(), before188 + (c.request == 188 ? 1 : 0));
         EXPECT_EQ(sent195.size(), before195 + (c.request == 195 ? 1 : 0));
@@ -126,12 +134,10 @@ TEST_F(SlotFeaturesTest, TheRoundAnswersReachTheOpenThemesPanelOnly) {
     };
     const Case cases[] = {
         {183, EnumGameId::GSlotThanTai, nullptr, "MoHom 183"},
-        {184, EnumGameId::GSlotThanTai, "ChoiGambling 184", nullptr},
         {185, EnumGameId::GSlotThanTai, nullptr, "ReconnectGame 185"},
         {186, EnumGameId::GSlotHoaQua, nullptr, "MoHom 186"},
         {188, EnumGameId::GSlotHoaQua, "DoiBaiResponse 188", nullptr},
         {189, EnumGameId::GSlotHoaQua, "ChoiGambling 189", nullptr},
-        {191, EnumGameId::GSlotTamQuoc, "ChoiGambling 191", nullptr},
         {192, EnumGameId::GSlotTayDuKy, nullptr, "MoHom 192"},
         {195, EnumGameId::GSlotTayDuKy, "DoiBaiResponse 195", nullptr},
         {194, EnumGameId::GSlotTayDuKy, nullptr, "ReconnectGame 194"},
@@ -155,14 +161,17 @@ TEST_F(SlotFeaturesTest, TheRoundAnswersReachTheOpenThemesPanelOnly) {
         EXPECT_EQ(bonus ? bonus->calls : std::vector<std::string>{},
                   c.bonus ? std::vector<std::string>{c.bonus} : std::vector<std::string>{});
     }
-    // The god-of-wealth gamble refused: the round closes and the player is told.
+    // The god-of-wealth gamble refused: the round closes and the player is told (the rounds' own answers
+    // are followed in GambleRoundsTest).
     Data::Reset();
     Open(EnumGameId::GSlotThanTai);
     Params refused;
     refused.Set(1, Value(uint8_t{0}));
     net::ReciveFromServer::parse(dispatch_test::Response(184, 0, std::move(refused)));
     Step(kFrame);
-    EXPECT_EQ(CallsOf(M().GamblePanel()), std::vector<std::string>{"Close"});
+    auto* round = dynamic_cast<slots::GambleRound*>(M().GamblePanel());
+    ASSERT_NE(round, nullptr);
+    EXPECT_FALSE(round->node().ActiveInHierarchy());
     EXPECT_EQ(ToastText(), L("cannotplaygame"));
 }
 

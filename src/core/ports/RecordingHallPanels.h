@@ -309,6 +309,7 @@ struct RecordingSlotMachine final : SlotMachinePort, RecordingPanel {
     void DoiBaiHoaQua(const Response&) override { Note("SlotMachine.DoiBaiHoaQua"); }
     void ChoiGamblingHoaQua(const Response&) override { Note("SlotMachine.ChoiGamblingHoaQua"); }
     void ChoiGamblingTamQuoc(const Response&) override { Note("SlotMachine.ChoiGamblingTamQuoc"); }
+    void ChoiGamblingBauCua(const Response&) override { Note("SlotMachine.ChoiGamblingBauCua"); }
     void MoHomBonusTayDuKy(const Response&) override { Note("SlotMachine.MoHomBonusTayDuKy"); }
     void ChoiGamblingTayDuKy(const Response&) override { Note("SlotMachine.ChoiGamblingTayDuKy"); }
     void ReconnectBonusTayDuKy(const Response&) override { Note("SlotMachine.ReconnectBonusTayDuKy"); }

@@ -52,6 +52,7 @@ class SlotMachinePort {
     virtual void DoiBaiHoaQua(const Response& /*response*/) {}
     virtual void ChoiGamblingHoaQua(const Response& /*response*/) {}
     virtual void ChoiGamblingTamQuoc(const Response& /*response*/) {}
+    virtual void ChoiGamblingBauCua(const Response& /*response*/) {}
     virtual void MoHomBonusTayDuKy(const Response& /*response*/) {}
     virtual void ChoiGamblingTayDuKy(const Response& /*response*/) {}
     virtual void ReconnectBonusTayDuKy(const Response& /*response*/) {}

@@ -28,6 +28,7 @@ const std::unordered_map<int32_t, SlotHandler>& SlotHandlers() {
         {static_cast<int32_t>(H::DoiBaiGameBlingHoaQua), &M::DoiBaiHoaQua},
         {static_cast<int32_t>(H::ChoiGameblingHoaQua), &M::ChoiGamblingHoaQua},
         {static_cast<int32_t>(H::ChoiGamblingTamQuoc), &M::ChoiGamblingTamQuoc},
+        {static_cast<int32_t>(H::ChoiGamblingBauCua), &M::ChoiGamblingBauCua},
         {static_cast<int32_t>(H::MoHomBonusTayDuKy), &M::MoHomBonusTayDuKy},
         {static_cast<int32_t>(H::ChoiGamblingTayDuKy), &M::ChoiGamblingTayDuKy},
         {static_cast<int32_t>(H::ReconnectBonusTayDuKy), &M::ReconnectBonusTayDuKy},

@@ -9,6 +9,9 @@
 #include "slots/features/Panel_BonusThanTai.h"
 #include "slots/features/Panel_ChooseJackPot.h"
 #include "slots/features/Panel_FreeSpin.h"
+#include "slots/features/Panel_GamblingBauCua.h"
+#include "slots/features/Panel_GamblingTamQuoc.h"
+#include "slots/features/Panel_GamblingThanTai.h"
 #include "slots/features/Panel_JackpotList.h"
 #include "slots/features/Panel_Piggy.h"
 #include "slots/features/Panel_RuleSlot.h"
@@ -36,6 +39,9 @@ void InstallSlotFeatures() {
     engine::ComponentFactory::Register<Panel_BonusMonkeyKing>("Panel_BonusMonkeyKing");
     engine::ComponentFactory::Register<Panel_BonusFruits>("Panel_BonusFruits");
     engine::ComponentFactory::Register<ItemBonusFruits>("ItemBonusFruits");
+    engine::ComponentFactory::Register<Panel_GamblingBauCua>("Panel_GamblingBauCua");
+    engine::ComponentFactory::Register<Panel_GamblingThanTai>("Panel_GamblingThanTai");
+    engine::ComponentFactory::Register<Panel_GamblingTamQuoc>("Panel_GamblingTamQuoc");
 }
 
 }  // namespace slots

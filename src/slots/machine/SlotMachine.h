@@ -129,6 +129,7 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     // The themes' gamble and bonus panels (a scene holds its theme's only) and the free-spin notice.
     SlotGamblePanel *panelGamblingThanTai = nullptr, *panelGamblingHoaQua = nullptr,
                     *panelGamblingTamQuoc = nullptr, *panelGamblingTayDuKy = nullptr;
+    SlotGamblePanel* panelGamblingBauCua = nullptr;
     SlotBonusPanel *panelBonusThanTai = nullptr, *panelBonusHoaQua = nullptr, *panelBonusTayDuKy = nullptr;
     FreeSpinPanelOps* panelBonus = nullptr;
     engine::RoutineHandle _tudongquay;
@@ -152,6 +153,7 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     void DoiBaiHoaQua(const Response& response) override;
     void ChoiGamblingHoaQua(const Response& response) override;
     void ChoiGamblingTamQuoc(const Response& response) override;
+    void ChoiGamblingBauCua(const Response& response) override;
     void MoHomBonusTayDuKy(const Response& response) override;
     void ChoiGamblingTayDuKy(const Response& response) override;
     void ReconnectBonusTayDuKy(const Response& response) override;

@@ -45,7 +45,7 @@ struct ThemePanels {
     SlotBonusPanel* SlotMachine::*bonus;
 };
 constexpr std::array<ThemePanels, 5> kThemePanels{{
-    {EnumGameId::GSlotBauCua, nullptr, nullptr},
+    {EnumGameId::GSlotBauCua, &SlotMachine::panelGamblingBauCua, nullptr},
     {EnumGameId::GSlotThanTai, &SlotMachine::panelGamblingThanTai, &SlotMachine::panelBonusThanTai},
     {EnumGameId::GSlotHoaQua, &SlotMachine::panelGamblingHoaQua, &SlotMachine::panelBonusHoaQua},
     {EnumGameId::GSlotTamQuoc, &SlotMachine::panelGamblingTamQuoc, nullptr},
@@ -86,6 +86,8 @@ const Forwarding kForwarding[] = {
      nullptr, false},
     {H::ChoiGamblingTamQuoc, EnumGameId::GSlotTamQuoc, &SM::panelGamblingTamQuoc, &G::ChoiGambling, nullptr,
      nullptr, false},
+    {H::ChoiGamblingBauCua, EnumGameId::GSlotBauCua, &SM::panelGamblingBauCua, &G::ChoiGambling, nullptr,
+     nullptr, false},
     {H::MoHomBonusTayDuKy, EnumGameId::GSlotTayDuKy, nullptr, nullptr, &SM::panelBonusTayDuKy, &B::MoHom,
      false},
     {H::ChoiGamblingTayDuKy, EnumGameId::GSlotTayDuKy, &SM::panelGamblingTayDuKy, &G::ChoiGambling, nullptr,
@@ -112,6 +114,7 @@ void SlotMachine::FindFeaturePanels() {
     first("panelGamblingHoaQua", panelGamblingHoaQua);
     first("panelGamblingTamQuoc", panelGamblingTamQuoc);
     first("panelGamblingTayDuKy", panelGamblingTayDuKy);
+    first("panelGamblingBauCua", panelGamblingBauCua);
     first("panelBonusThanTai", panelBonusThanTai);
     first("panelBonusHoaQua", panelBonusHoaQua);
     first("panelBonusTayDuKy", panelBonusTayDuKy);
@@ -193,6 +196,9 @@ void SlotMachine::ChoiGamblingHoaQua(const Response& r) {
 void SlotMachine::ChoiGamblingTamQuoc(const Response& r) {
     Forward(static_cast<int32_t>(H::ChoiGamblingTamQuoc), r);
 }
+void SlotMachine::ChoiGamblingBauCua(const Response& r) {
+    Forward(static_cast<int32_t>(H::ChoiGamblingBauCua), r);
+}
 void SlotMachine::MoHomBonusTayDuKy(const Response& r) {
     Forward(static_cast<int32_t>(H::MoHomBonusTayDuKy), r);
 }
@@ -220,8 +226,9 @@ void SlotMachine::ClickChoiGambling() {
     const EnumGameId theme = Data::CurrentGameID;
     const int64_t win = Data::SoTienWin;
     const bool cardSwap = theme == EnumGameId::GSlotHoaQua || theme == EnumGameId::GSlotTayDuKy;
-    // The machine sets up the themes whose gamble it owns; the others open their own with the win.
-    SlotGamblePanel* panel = cardSwap || theme == EnumGameId::GSlotTamQuoc ? GamblePanel() : nullptr;
+    // Every theme's round opens here with the win, before it is cleared: a round nobody opened would keep
+    // the stake off the gold with nothing to pay it back.
+    SlotGamblePanel* panel = GamblePanel();
     if (panel) panel->ThietLapGame(win);
     if (controller_) controller_->SetMoney(core::InfoMain::SoTien - win);
     if (theme == EnumGameId::GSlotHoaQua || theme == EnumGameId::GSlotTamQuoc)
