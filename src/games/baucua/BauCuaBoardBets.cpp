@@ -52,6 +52,7 @@ BetTableDescription DescribeBoardBets(int chipCap) {
     d.listNoSeatPoint = engine::Vec3{580, 180, 0};
     d.resetOwnTotalEachRound = false;
     d.doubledChipsAtUnitScale = true;
+    d.everyNewChipAtUnitScale = true;
     d.betSoundOnEveryDoor = true;
     d.ownStateNeedsStake = true;
     d.ownStakesKeepVisibility = true;

@@ -25,6 +25,8 @@
 #include "table/BasePlayer.h"
 #include "table/GameScreenPort.h"
 #include "table/TableParts.h"
+#include "table/betting/BetFrame.h"
+#include "table/betting/ChipLevels.h"
 #include "table/betting/MessageCheck.h"
 
 namespace baucua {
@@ -161,13 +163,7 @@ void BauCuaBoardController::Awake() {
                 .playersList = btnXemDsNcTrongBan,
                 .banker = btnXinLamCai});
     // A chip level is chosen when its toggle turns on (by a tap, or by SelectChipLevel).
-    for (size_t i = 0; i < 4; ++i) {
-        const int level = static_cast<int>(i) + 1;
-        if (btnCuocx[i])
-            btnCuocx[i]->onChange.Add([this, level](bool on) {
-                if (on) ClickCuoc(level);
-            });
-    }
+    table::betting::ChooseLevelOnToggle(btnCuocx, [this](int level) { ClickCuoc(level); });
     OnTap(btnDatLai, [this] { flows->ClickDatLai(); });
     OnTap(btnGapDoi, [this] { flows->ClickGapDoi(); });
 
@@ -218,17 +214,15 @@ void BauCuaBoardController::ClickCuoc(int level) {
 }
 
 void BauCuaBoardController::setDemNguoc(int32_t seconds) {
-    if (donghoDemNgc) donghoDemNgc->SetTime(static_cast<float>(seconds), false);
+    table::betting::StartClock(donghoDemNgc, seconds);
 }
 
 void BauCuaBoardController::StopDemNguoc() {
-    if (donghoDemNgc) donghoDemNgc->Stop();
+    table::betting::StopClock(donghoDemNgc);
 }
 
 void BauCuaBoardController::ThongBaoNhanh(const std::string& text, float seconds) {
-    if (text.empty()) return;
-    auto* g = core::GlobalController::instance;
-    if (g && g->panelPopupToast) g->panelPopupToast->ShowMessage(text, seconds, kToastAt);
+    table::betting::Toast(text, seconds, kToastAt);
 }
 
 std::string BauCuaBoardController::GetDoorSpriteName(Cua door) {
@@ -263,14 +257,11 @@ void BauCuaBoardController::SetLichSu(std::span<const int32_t> counts, std::span
 }
 
 void BauCuaBoardController::SetDoorsOpen(bool open) {
-    for (const DoorParts& door : doors)
-        if (auto* button = door.button ? door.button->GetComponent<ui::Button>() : nullptr)
-            button->SetColliderEnabled(open);
+    table::betting::OpenDoorButtons(doors, open);
 }
 
 void BauCuaBoardController::ActiveBetControls(bool on, bool chipLevels) {
-    if (chipLevels)
-        for (ui::Toggle* level : btnCuocx) table::parts::ShowPart(level, on);
+    if (chipLevels) table::betting::ShowChipLevelButtons(btnCuocx, on);
     Show(btnDatLai, on);
     Show(btnGapDoi, on);
     SetDoorsOpen(on);

@@ -120,7 +120,7 @@ engine::Node* BetFlows::DrawChip(Door& door, const std::string& name, bool unitS
     return door.chips.Next([&]() -> engine::Node* {
         engine::Node* chip = MakeChip();
         if (chip && !name.empty()) chip->SetName(name);
-        if (chip && unitScale) {
+        if (chip && (unitScale || description_.everyNewChipAtUnitScale)) {
             chip->localScale = {1, 1, 1};
             chip->localPosition = {};
         }

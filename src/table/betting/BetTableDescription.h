@@ -88,6 +88,8 @@ struct BetTableDescription {
     // A chip made for a double starts at unit scale at the container's origin, whatever the template's
     // own transform.
     bool doubledChipsAtUnitScale = false;
+    // The same for every chip the table makes (a bet's too).
+    bool everyNewChipAtUnitScale = false;
     // A bet at the table plays its sound for any door, also one the table does not draw.
     bool betSoundOnEveryDoor = false;
     // An announced own bet makes the player a playing one only when it staked something.

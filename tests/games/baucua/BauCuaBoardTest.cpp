@@ -198,8 +198,9 @@ TEST_F(BauCuaBoardTest, TheJoinCountsPeopleOverNineAndOffersTheBankerSeatOnlyToA
         EXPECT_FALSE(seat->Uid == -1 && Shown(seat->goMoiChoi)) << "seat " << seat->ViTriClient;
 
     // The house banks with one player: no register button, and nobody's seat (not the first empty one)
-    // gets the owner mark.
-    Joined(-1, 2, 1);
+    // gets the owner mark; a watcher's join leaves the empty seats as the banker step left them.
+    Make();
+    Join(JoinOf(-1, 2, 1, State::DungXem));
     EXPECT_FALSE(Shown(board->btnXinLamCai));
     for (table::BasePlayer* seat : board->Seats()) EXPECT_FALSE(Shown(seat->iconOwner)) << seat->ViTriClient;
 
@@ -316,7 +317,9 @@ TEST_F(BauCuaBoardTest, ADoorTapSendsTheChosenStakeAndThePairDoorOnlyMovesGoldAn
 
 TEST_F(BauCuaBoardTest, ChipsFlyFromTheBettorOntoTheDoorsMixedRealAndWholeAreas) {
     Joined();
-    // The own accepted bet: labels, own total, a chip named for the door from the own seat.
+    // The own accepted bet: labels, own total, a chip named for the door from the own seat, at unit scale
+    // whatever the template's.
+    board->prefabChip->localScale = {0.5f, 0.5f, 0.5f};
     Answer(0, Cua::Bau, 1000, 5000, 9000);
     EXPECT_EQ(Parts(kBau).pot->Text(), "5,000");
     EXPECT_EQ(Parts(kBau).own->Text(), "1,000");
@@ -324,6 +327,7 @@ TEST_F(BauCuaBoardTest, ChipsFlyFromTheBettorOntoTheDoorsMixedRealAndWholeAreas)
     ASSERT_EQ(Door(Cua::Bau).chips.Shown(), 1);
     engine::Node* own = Door(Cua::Bau).chips.At(0);
     EXPECT_EQ(own->Name(), "chipbau");
+    EXPECT_FLOAT_EQ(own->localScale.x, 1.f);
     EXPECT_EQ(own->GetComponent<ui::Sprite>()->SpriteName(), "Chip6");
     EXPECT_EQ(own->localPosition, Seat(0).node().localPosition);
     // A seatless bettor's chip starts at the board's fixed point.
