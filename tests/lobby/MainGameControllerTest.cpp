@@ -10,6 +10,7 @@
 #include "games/baccarat/InstallBaccarat.h"
 #include "games/baucua/RegisterBauCua.h"
 #include "games/baucua/RegisterBauCuaHouse.h"
+#include "games/baucua/BauCuaBoardController.h"
 #include "games/boogyi/GameBoogyi.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/CodeGameMauBinh.h"
@@ -24,6 +25,7 @@
 #include "games/xocdia/InstallXocDia.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
+#include "platform/engine/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -115,6 +117,31 @@ TEST_F(MainGameControllerTest, TheCurrentTableFollowsTheCurrentGameAndOnlyTheEig
     EXPECT_EQ(screen.ListBanChoiKeys(), keys);
     EXPECT_EQ(screen.BanHienTai(), nullptr);
     EXPECT_EQ(screen.BoardOf(G::GXocDia), xocDia);
+}
+
+TEST_F(MainGameControllerTest, BauCuaOpensTheBoardWithAPlayerBankerOnlyWhileTheStoredSettingIsOn) {
+    baucua::BauCuaBoardController::Register();
+    auto& screen = Enter();
+    struct Case {
+        std::optional<bool> setting;  // none: never stored
+        const char* resource;
+        bool board;
+    };
+    for (const Case& c : {Case{std::nullopt, "Game_BauCua", false}, Case{true, "BauCua_Board", true},
+                          Case{false, "Game_BauCua", false}, Case{true, "BauCua_Board", true}}) {
+        SCOPED_TRACE(c.resource);
+        if (c.setting) settings->SetBool(baucua::BauCuaBoardController::kBoardSetting, *c.setting);
+        MoveInto(G::GBauCua);
+        Step();
+        table::BaseTable* board = screen.BanHienTai();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->node().Name(), c.resource);
+        EXPECT_EQ(dynamic_cast<baucua::BauCuaBoardController*>(board) != nullptr, c.board);
+        EXPECT_EQ(board->GameId, G::GBauCua);
+        EXPECT_EQ(screen.BoardOf(G::GBauCua), board);
+        // The other board of the game does not stay behind.
+        EXPECT_EQ(Named(screen, "Game_BauCua") + Named(screen, "BauCua_Board"), 1u);
+    }
 }
 
 TEST_F(MainGameControllerTest, EveryGameWithABoardIsMadeFromItsOwnTemplateAndShowsItsName) {

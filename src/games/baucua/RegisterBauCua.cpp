@@ -3,6 +3,7 @@
 #include "games/baucua/CuaBauCuaScript.h"
 #include "games/baucua/ItemLichSuTomCuaCa.h"
 #include "games/baucua/LichSuBauCuaScript.h"
+#include "games/baucua/BauCuaBoardController.h"
 #include "games/baucua/MiniBauCuaController.h"
 #include "platform/engine/ComponentFactory.h"
 
@@ -13,6 +14,7 @@ void RegisterBauCuaComponents() {
     engine::ComponentFactory::Register<CuaBauCuaScript>("CuaBauCuaScript");
     engine::ComponentFactory::Register<LichSuBauCuaScript>("LichSuBauCuaScript");
     engine::ComponentFactory::Register<ItemLichSuTomCuaCa>("ItemLichSuTomCuaCa");
+    BauCuaBoardController::Register();
 }
 
 }  // namespace baucua

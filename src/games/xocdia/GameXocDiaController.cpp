@@ -26,6 +26,8 @@
 #include "table/BasePlayer.h"
 #include "table/GameScreenPort.h"
 #include "table/TableParts.h"
+#include "table/betting/BetFrame.h"
+#include "table/betting/ChipLevels.h"
 
 namespace xocdia {
 
@@ -183,13 +185,7 @@ void GameXocDiaController::Awake() {
                 .playersList = btnXemDsNcTrongBan,
                 .banker = btnDKLamCai});
     // A chip level is chosen when its toggle turns on (by a tap, or by SelectChipLevel).
-    for (size_t i = 0; i < 4; ++i) {
-        const int level = static_cast<int>(i) + 1;
-        if (btnCuocx[i])
-            btnCuocx[i]->onChange.Add([this, level](bool on) {
-                if (on) ClickCuoc(level);
-            });
-    }
+    table::betting::ChooseLevelOnToggle(btnCuocx, [this](int level) { ClickCuoc(level); });
     OnTap(btnLuatChoi, [this] { clickOpenLuatchoi(); });
     OnTap(btnDatlai, [this] { flows->ClickDatLai(); });
     OnTap(btnGapDoi, [this] { flows->ClickGapDoi(); });
@@ -274,17 +270,15 @@ void GameXocDiaController::ClickCuoc(int level) {
 }
 
 void GameXocDiaController::setDemNguoc(int32_t seconds, int32_t /*ignored*/) {
-    if (donghoDemNgc) donghoDemNgc->SetTime(static_cast<float>(seconds), false);
+    table::betting::StartClock(donghoDemNgc, seconds);
 }
 
 void GameXocDiaController::StopDemNguoc() {
-    if (donghoDemNgc) donghoDemNgc->Stop();
+    table::betting::StopClock(donghoDemNgc);
 }
 
 void GameXocDiaController::ThongBaoNhanh(const std::string& text, float seconds) {
-    if (text.empty()) return;
-    auto* g = core::GlobalController::instance;
-    if (g && g->panelPopupToast) g->panelPopupToast->ShowMessage(text, seconds, kToastAt);
+    table::betting::Toast(text, seconds, kToastAt);
 }
 
 void GameXocDiaController::SetLichSu(std::span<const int32_t> values) {
@@ -304,14 +298,11 @@ void GameXocDiaController::PulseNewestHistory() {
 }
 
 void GameXocDiaController::SetDoorsOpen(bool open) {
-    for (const DoorParts& door : doors)
-        if (auto* button = door.button ? door.button->GetComponent<ui::Button>() : nullptr)
-            button->SetColliderEnabled(open);
+    table::betting::OpenDoorButtons(doors, open);
 }
 
 void GameXocDiaController::ActiveBetControls(bool on, bool chipLevels) {
-    if (chipLevels)
-        for (ui::Toggle* level : btnCuocx) table::parts::ShowPart(level, on);
+    if (chipLevels) table::betting::ShowChipLevelButtons(btnCuocx, on);
     Show(btnDatlai, on);
     Show(btnGapDoi, on);
     SetDoorsOpen(on);

@@ -1,5 +1,7 @@
 #include "lobby/lobby/BoardTable.h"
 
+#include "platform/engine/Settings.h"
+
 namespace lobby {
 
 const std::array<BoardEntry, 18>& BoardTable() {
@@ -27,9 +29,21 @@ const std::array<BoardEntry, 18>& BoardTable() {
     return table;
 }
 
+namespace {
+// Bau Cua has a second board, with a player banker: a stored setting (off by default) opens it in place of
+// the house table.
+BoardEntry WithStoredChoice(BoardEntry entry) {
+    const auto* settings = engine::Settings::Current();
+    if (entry.game == core::EnumGameId::GBauCua && settings &&
+        settings->GetBool("table.bau_cua_board", false))
+        entry.resource = "BauCua_Board";
+    return entry;
+}
+}  // namespace
+
 std::optional<BoardEntry> FindBoard(core::EnumGameId game) {
     for (const auto& entry : BoardTable())
-        if (entry.game == game) return entry;
+        if (entry.game == game) return WithStoredChoice(entry);
     return std::nullopt;
 }
 

@@ -20,7 +20,8 @@ inline constexpr int kBoardSlots = 17;
 
 // The 18 games with a board, in the order the map of current tables is filled.
 const std::array<BoardEntry, 18>& BoardTable();
-// The entry of `game`; empty for a game that has no board.
+// The entry of `game` (for Bau Cua, the board the stored setting "table.bau_cua_board" chooses); empty
+// for a game that has no board.
 std::optional<BoardEntry> FindBoard(core::EnumGameId game);
 
 }  // namespace lobby

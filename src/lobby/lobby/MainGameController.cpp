@@ -138,6 +138,10 @@ void MainGameController::LoadGameFromResource(EnumGameId id) {
         std::vector<engine::Node*> doomed;
         for (const auto& child : Camera->Children())
             if (!child->PendingDestroy() && child->Name() == entry->resource) doomed.push_back(child.get());
+        // So does the slot's board made from the game's other template (Bau Cua's two boards).
+        if (engine::Node* held = boards_[entry->slot].Get();
+            held && !held->PendingDestroy() && held->Name() != entry->resource)
+            doomed.push_back(held);
         for (engine::Node* board : doomed) board->Destroy();
         engine::Node* board = engine::Resources::Instantiate(std::string(entry->resource), *Camera);
         if (board && !board->GetComponent<table::BaseTable>()) {

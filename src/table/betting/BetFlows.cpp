@@ -87,6 +87,11 @@ engine::Vec3 BetFlows::PlayerPoint(int32_t uid) const {
     return noSeatNode_ ? noSeatNode_->localPosition : engine::Vec3{};
 }
 
+engine::Vec3 BetFlows::ListPoint(int32_t uid) const {
+    if (description_.listNoSeatPoint && !SeatOf(table_, uid)) return *description_.listNoSeatPoint;
+    return PlayerPoint(uid);
+}
+
 std::string BetFlows::Money(int64_t amount) const {
     return description_.money == MoneyFormat::BMK ? core::ToolFormat::Format_MoneyBMK(amount)
                                                   : core::ToolFormat::Format_MoneyKMB(amount);
@@ -115,7 +120,7 @@ engine::Node* BetFlows::DrawChip(Door& door, const std::string& name, bool unitS
     return door.chips.Next([&]() -> engine::Node* {
         engine::Node* chip = MakeChip();
         if (chip && !name.empty()) chip->SetName(name);
-        if (chip && unitScale) {
+        if (chip && (unitScale || description_.everyNewChipAtUnitScale)) {
             chip->localScale = {1, 1, 1};
             chip->localPosition = {};
         }
@@ -146,12 +151,14 @@ void BetFlows::EventBet(const linklib::Params& p) {
     const auto gold = check.Need<int64_t>(k.gold);
     if (!check.Ok()) return;
 
-    if (bettor == InfoMain::Uid) InfoMain::trangThaiNguoiChoi = core::TrangThaiNguoiChoi::DangChoi;
+    if (bettor == InfoMain::Uid && (stake > 0 || !description_.ownStateNeedsStake))
+        InfoMain::trangThaiNguoiChoi = core::TrangThaiNguoiChoi::DangChoi;
     if (BasePlayer* seat = SeatOf(table_, bettor)) seat->SetGold(gold);
     const engine::Vec3 start = PlayerPoint(bettor);
+    if (description_.betSoundOnEveryDoor) core::SoundController::PlaySound(description_.betSound);
     Door* door = FindDoor(value);
     if (!door) return;
-    core::SoundController::PlaySound(description_.betSound);
+    if (!description_.betSoundOnEveryDoor) core::SoundController::PlaySound(description_.betSound);
     WriteTotal(*door, Money(total));
     if (description_.blankLabels) Show(door->total, true);
     if (engine::Node* chip = DrawChip(*door, {})) {
@@ -191,7 +198,7 @@ void BetFlows::ResponseBet(const linklib::Params& p) {
     if (description_.onOwnBet) description_.onOwnBet(value);
     WriteTotal(*door, Money(total));
     SetText(door->own, Money(stake));
-    Show(door->own, true);
+    if (!description_.ownStakesKeepVisibility) Show(door->own, true);
     if (description_.blankLabels) Show(door->total, true);
     // The own total only grows with what was staked: a stake below 0 from the server takes nothing off
     // (the two buttons read 0 as "no bet"), and a sum past 64 bits stays at the largest.
@@ -238,25 +245,30 @@ void BetFlows::EventReBet(const linklib::Params& p) {
     if (who == InfoMain::Uid) {
         for (auto& door : doors_) {
             SetText(door.own, Cleared());
-            Show(door.own, false);
+            if (!description_.ownStakesKeepVisibility) Show(door.own, false);
         }
         TongTienNCDatCua = 0;
         InfoMain::SoTien = gold;
         if (description_.onOwnWithdrawal) description_.onOwnWithdrawal();
     }
     if (BasePlayer* seat = SeatOf(table_, who)) seat->SetGold(gold);
-    const engine::Vec3 target = PlayerPoint(who);
+    const engine::Vec3 target = ListPoint(who);
     for (size_t i = 0; i < doors.size(); ++i) {
         Door* door = FindDoor(doors[i]);
         if (!door) continue;
         const bool nothingLeft =
             left[i] == 0 && (description_.blankLabels || description_.emptyTotalWhenNothingLeft);
         WriteTotal(*door, nothingLeft ? std::string{} : Money(left[i]));
-        const ChipRun run = WithdrawRun(door->chips.Shown(), back[i], left[i]);
-        for (int c = run.begin; c < run.end; ++c) {
+        const int shown = door->chips.Shown();
+        const ChipRun run = WithdrawRun(shown, back[i], left[i]);
+        const bool lowers =
+            description_.withdrawLowersCounterAbove && shown > *description_.withdrawLowersCounterAbove;
+        // The number shown is asked again before each chip: where the counter is lowered it shrinks.
+        for (int c = run.begin; c < std::min(run.end, door->chips.Shown()); ++c) {
             engine::Node* chip = door->chips.At(c);
             if (!chip) break;  // the pool is shorter than the door shows: this door's moves end
             ToolTranform::TweenThenDeactive(*chip, target, description_.leaveSeconds);
+            if (lowers) door->chips.SetCounter(door->chips.Counter() - 1);
         }
     }
 }
@@ -272,16 +284,22 @@ void BetFlows::ResponseDoubleBet(int16_t returnCode, const linklib::Params& p) {
     const BetKeys& k = description_.keys;
     MessageCheck check("ResponseDoubleBet", p);
     const auto doors = check.Doors(k.doors, description_.doorWidth);
-    const auto totals = check.NeedArray<int64_t>(k.totals, DoubleTotalsCount(doors));
+    const auto totals = check.NeedArray<int64_t>(
+        k.totals, description_.ownDoubleTotalsByDoor ? doors.size() : DoubleTotalsCount(doors));
     const auto own = check.NeedArray<int64_t>(k.amounts, doors.size());
     const auto gold = check.Need<int64_t>(description_.ListGold());
     if (!check.Ok()) return;
 
     if (BasePlayer* seat = SeatOf(table_, InfoMain::Uid)) seat->SetGold(gold);
-    if (!description_.doubleTotalsByDoor) WriteDoubleTotals(doors, totals);
+    if (description_.ownDoubleTotalsByDoor) {
+        for (size_t i = 0; i < doors.size(); ++i)
+            if (Door* door = FindDoor(doors[i])) WriteTotal(*door, Money(totals[i]));
+    } else if (!description_.doubleTotalsByDoor) {
+        WriteDoubleTotals(doors, totals);
+    }
     InfoMain::SoTien = gold;
     // Without a seat (no behaviour is fixed for it) the chips start where a seatless player's do.
-    const engine::Vec3 start = PlayerPoint(InfoMain::Uid);
+    const engine::Vec3 start = ListPoint(InfoMain::Uid);
     core::SoundController::PlaySound(description_.betSound, 1, 1);
     for (size_t j = 0; j < doors.size(); ++j) {
         Door* door = FindDoor(doors[j]);
@@ -336,7 +354,7 @@ void BetFlows::ResetRound() {
         SetText(door.total, Cleared());
         if (description_.blankLabels) Show(door.total, false);
         SetText(door.own, Cleared());
-        Show(door.own, false);
+        if (!description_.ownStakesKeepVisibility) Show(door.own, false);
         door.chips.Reset();
     }
     if (description_.resetOwnTotalEachRound) TongTienNCDatCua = 0;

@@ -59,6 +59,7 @@ BetSeatRules BauCuaBoardSeatRules() {
     BetSeatRules r;
     r.name = "BauCuaBoard";
     r.arrivalCountKey = 23;
+    r.arrivalCountFallbackKey = 9;
     r.arrivalLabel = PeopleLabel::OverMaxPlayer;
     r.leaveLabel = PeopleLabel::OverNine;
     r.bankerButton = true;
@@ -174,7 +175,14 @@ void BetSeats::ApplyBankerRule(int32_t people) {
 
 void BetSeats::EventJoinTable(const linklib::Params& p) {
     MessageCheck check("EventJoinTable", p);
-    const auto people = check.Need<int32_t>(rules_.arrivalCountKey);
+    uint8_t countKey = rules_.arrivalCountKey;
+    if (rules_.arrivalCountFallbackKey && !p.TryGet<int32_t>(countKey) &&
+        p.TryGet<int32_t>(*rules_.arrivalCountFallbackKey)) {
+        engine::log::Warn("betting: {}: EventJoinTable: no people count under key {}; key {} is read",
+                          rules_.name, countKey, *rules_.arrivalCountFallbackKey);
+        countKey = *rules_.arrivalCountFallbackKey;
+    }
+    const auto people = check.Need<int32_t>(countKey);
     const auto uid = check.Need<int32_t>(1);
     const auto name = check.Need<std::string>(2);
     const auto gold = check.Need<int64_t>(3);

@@ -56,6 +56,8 @@ struct BetSeatRules {
     std::string name;  // for log lines
     // The key of the people count in an arrival (23 on the Bau Cua board).
     uint8_t arrivalCountKey = 9;
+    // An arrival without that key reads the count here instead, logged (unset, or neither key: dropped).
+    std::optional<uint8_t> arrivalCountFallbackKey;
     PeopleLabel arrivalLabel = PeopleLabel::Unseated;
     PeopleLabel leaveLabel = PeopleLabel::Unseated;
     // The log line of a counting label, followed by the count; empty for none.

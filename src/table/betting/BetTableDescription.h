@@ -88,6 +88,23 @@ struct BetTableDescription {
     // A chip made for a double starts at unit scale at the container's origin, whatever the template's
     // own transform.
     bool doubledChipsAtUnitScale = false;
+    // The same for every chip the table makes (a bet's too).
+    bool everyNewChipAtUnitScale = false;
+    // A bet at the table plays its sound for any door, also one the table does not draw.
+    bool betSoundOnEveryDoor = false;
+    // An announced own bet makes the player a playing one only when it staked something.
+    bool ownStateNeedsStake = false;
+    // The own-stake labels stay as shown or hidden as they are: the bets, the own withdrawal and the round
+    // reset only write them.
+    bool ownStakesKeepVisibility = false;
+    // Where the chips of a withdrawal or a double of a player without a seat go or start (unset: as a bet).
+    std::optional<engine::Vec3> listNoSeatPoint;
+    // The own double's totals run parallel to its doors and are all written before the stakes, while the
+    // table's view of a double keeps doubleOrder.
+    bool ownDoubleTotalsByDoor = false;
+    // A withdrawal from a door that shows more chips than this lowers the door's counter by each chip
+    // that leaves (the run then ends at the shrinking number shown); unset: counters are never lowered.
+    std::optional<int> withdrawLowersCounterAbove;
     // The table's requests.
     std::function<void(int64_t stake, int32_t door)> sendBet;
     std::function<void()> sendWithdraw;

@@ -23,4 +23,19 @@ void SelectChipLevel(const ChipLevelButtons& buttons, int level) {
     ShowChipLevel(buttons, level);
 }
 
+void ShowChipLevelButtons(const ChipLevelButtons& buttons, bool shown) {
+    for (ui::Toggle* button : buttons)
+        if (button) button->node().SetActive(shown);
+}
+
+void ChooseLevelOnToggle(const ChipLevelButtons& buttons, const std::function<void(int level)>& choose) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        if (buttons[i])
+            buttons[i]->onChange.Add([choose, level](bool on) {
+                if (on) choose(level);
+            });
+    }
+}
+
 }  // namespace table::betting

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 namespace ui {
 class Toggle;
@@ -16,5 +17,9 @@ using ChipLevelButtons = std::array<ui::Toggle*, 4>;
 void ShowChipLevel(const ChipLevelButtons& buttons, int level);
 // Turns the level's toggle on and every other off, then shows the level.
 void SelectChipLevel(const ChipLevelButtons& buttons, int level);
+// Shows or hides the four buttons.
+void ShowChipLevelButtons(const ChipLevelButtons& buttons, bool shown);
+// Calls `choose` with the level of a toggle that turns on (by a tap, or by SelectChipLevel).
+void ChooseLevelOnToggle(const ChipLevelButtons& buttons, const std::function<void(int level)>& choose);
 
 }  // namespace table::betting

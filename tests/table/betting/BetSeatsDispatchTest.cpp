@@ -489,10 +489,10 @@ TEST_F(BetSeatsDispatchTest, AMessageWithAMissingOrWrongKeyIsDroppedWholeWithOne
     EXPECT_EQ(Label(), "1");
     EXPECT_EQ(SeatIds(), (std::vector<int32_t>{kMe, kOther, -1}));
 
-    // The board's arrival without its count under 23 is not taken from 9.
+    // The board's arrival without its count under 23 reads it from 9, logged; without either it is dropped.
     Seated(table::betting::BauCuaBoardSeatRules(), EnumGameId::GBauCua, 3);
     logLines.clear();
-    Arrive(8, 2, 3);
+    Arrive(8, 2, 3, State::NgoiCho, 40);
     EXPECT_EQ(SeatIds(), (std::vector<int32_t>{kMe, kOther, -1}));
     EXPECT_EQ(logLines.size(), 1u);
     Leave(-1, 2);
@@ -500,6 +500,10 @@ TEST_F(BetSeatsDispatchTest, AMessageWithAMissingOrWrongKeyIsDroppedWholeWithOne
     StandUp(kStranger, 2);
     EXPECT_EQ(SeatIds(), (std::vector<int32_t>{kMe, kOther, -1}));
     EXPECT_EQ(bet->ListPlayerIds, (std::vector<int32_t>{kMe, kOther}));
+    logLines.clear();
+    Arrive(8, 2, 3);
+    EXPECT_EQ(SeatIds(), (std::vector<int32_t>{kMe, kOther, 8}));
+    EXPECT_EQ(logLines.size(), 1u);
 }
 
 }  // namespace
