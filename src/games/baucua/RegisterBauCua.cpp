@@ -1,9 +1,9 @@
 #include "games/baucua/RegisterBauCua.h"
 
+#include "games/baucua/BauCuaBoardController.h"
 #include "games/baucua/CuaBauCuaScript.h"
 #include "games/baucua/ItemLichSuTomCuaCa.h"
 #include "games/baucua/LichSuBauCuaScript.h"
-#include "games/baucua/BauCuaBoardController.h"
 #include "games/baucua/MiniBauCuaController.h"
 #include "platform/engine/ComponentFactory.h"
 
