@@ -36,7 +36,7 @@ using G = core::EnumGameId;
 // The games whose boards are their own (one a line, so that each new board adds a line).
 constexpr G kOwnBoards[] = {
     G::GPoker,     G::GLieng,    G::GXiTo,    G::GBaCay,        G::GBaiCao, G::GXocDia,
-    G::GKenXocDia, G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt, G::GDoDen,
+    G::GKenXocDia, G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt, G::GDoDen,  G::GABCD,
 };
 
 class MainGameControllerTest : public LobbyFixture {

@@ -1,5 +1,6 @@
 #include "games/quick/RegisterQuick.h"
 
+#include "games/quick/AbcdController.h"
 #include "games/quick/BigSmallController.h"
 #include "games/quick/HighLowController.h"
 #include "games/quick/RedBlackController.h"
@@ -22,6 +23,7 @@ void RegisterQuickComponents() {
     BigSmallController::Register();
     RegisterTable<HighLowController>(core::EnumGameId::GCaoThap, "HighLowController");
     RegisterTable<RedBlackController>(core::EnumGameId::GDoDen, "RedBlackController");
+    RegisterTable<GameAbcdController>(core::EnumGameId::GABCD, "GameAbcdController");
 }
 
 }  // namespace quick
