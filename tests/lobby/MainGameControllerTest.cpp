@@ -25,11 +25,13 @@
 #include "games/xocdia/InstallXocDia.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "table/BaseTable.h"
+#include "table/TableRegistry.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ using G = core::EnumGameId;
 // The games whose boards are their own (one a line, so that each new board adds a line).
 constexpr G kOwnBoards[] = {
     G::GPoker,    G::GLieng,   G::GXiTo,         G::GBaCay, G::GBaiCao, G::GXocDia, G::GKenXocDia,
-    G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt, G::GDoDen, G::GLongHo, G::GBauCua,
+    G::GBaccarat, G::GCaoThap, G::GMauBinhChiAt, G::GDoDen, G::GLongHo, G::GBauCua, G::GABCD,
 };
 
 class MainGameControllerTest : public LobbyFixture {
@@ -224,6 +226,17 @@ TEST_F(MainGameControllerTest, ThePokerBoardLeavesTheMapWhenHiddenAndTheNextVisi
 }
 
 TEST_F(MainGameControllerTest, AStandInBoardListsTheJoinedPlayersAndItsLeaveButtonAsksToLeave) {
+    // Every game of the board table has its own board now: a stand-in template stands in for one.
+    engine::Resources::Mount("stand-in-board", {{"ui/prefabs/ABCD_Board.json", R"({
+        "name": "ABCD_Board", "size": [1280, 720],
+        "components": [{"type": "Panel", "depth": 60}, {"type": "StandInBoard", "game": 41}],
+        "children": [
+            {"name": "lblTenGame", "size": [800, 60], "components": [{"type": "Label", "text": ""}]},
+            {"name": "lblNguoiChoi", "size": [800, 360], "components": [{"type": "Label", "text": ""}]},
+            {"name": "btnThoat", "size": [120, 60], "components": [{"type": "Button"}]}]})"}});
+    struct Unmount {
+        ~Unmount() { engine::Resources::Unmount("stand-in-board"); }
+    } unmount;
     auto& screen = Enter();
     MoveInto(G::GABCD);
     net::ReciveFromServer::parse(Response(

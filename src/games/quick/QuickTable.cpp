@@ -65,11 +65,12 @@ std::optional<std::vector<int32_t>> JoinDoors(const QuickTableSpec& spec, const 
 // A join key read for the steps that need it: a missing or mistyped key is logged once and leaves those
 // steps out, the rest of the join goes on.
 template <class T>
-std::optional<T> JoinKey(const QuickTableSpec& spec, const linklib::Params& p, uint8_t key) {
-    auto value = p.TryGet<T>(key);
+std::optional<T> JoinKey(const QuickTableSpec& spec, const linklib::Params& p, std::optional<uint8_t> key) {
+    if (!key) return std::nullopt;
+    auto value = p.TryGet<T>(*key);
     if (!value)
         engine::log::Warn("{}: the join's key {} is missing or of another type; its steps are left out",
-                          spec.name, key);
+                          spec.name, *key);
     return value;
 }
 
@@ -91,17 +92,17 @@ table::betting::BetTableDescription Describe(const QuickTableSpec& spec) {
     d.money = spec.money;
     d.doorWidth = spec.doorWidth;
     d.showTotalOnWrite = spec.resetHidesTotals;
-    d.emptyTotalWhenNothingLeft = true;
+    d.emptyTotalWhenNothingLeft = !spec.zeroLabels;
+    d.noSeatPoint = spec.noSeatPoint;
     d.resetOwnTotalEachRound = spec.resetClearsOwnTotal;
     for (const QuickDoor& door : spec.doors)
         d.doors.push_back({.value = door.value,
                            .cap = door.cap.value_or(door.wide ? spec.wideCap : spec.narrowCap),
                            .area = door.area,
-                           .chipName = "chipdat" + door.name});
+                           .chipName = spec.ownChipPrefix + door.name});
     for (size_t i = 0; i < spec.chipTimes.size() && i < BetFlows::kMaxLevels; ++i)
         d.chipSprites.push_back("icon_Datchip" + std::to_string(i + 1));
     d.refusals = spec.refusals;
-    d.noSeatPoint = spec.noSeatPoint;
     d.otherRefusal = {"kphaithoigiandatcuoc"};
     d.sendBet = spec.sendBet;
     d.sendWithdraw = [] { net::SendToServer::DatLaiCuoc(); };
@@ -117,7 +118,8 @@ std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
 
 QuickTable::QuickTable(QuickTableSpec spec)
     : table::betting::BettingTable([this, &spec] {
-          table::betting::BetSeatRules rules = table::betting::QuickTableSeatRules(spec.name);
+          table::betting::BetSeatRules rules =
+              table::betting::QuickTableSeatRules(spec.name, spec.counterLog);
           rules.betControlsOff = [this] { SetBetControlsActive(false); };
           return rules;
       }()),
@@ -253,6 +255,7 @@ void QuickTable::ClickCuoc(int level) {
 }
 
 void QuickTable::SetBetControlsActive(bool on) {
+    if (spec_.watcherControlsOff && InfoMain::trangThaiNguoiChoi == State::DungXem) on = false;
     _chophepdat = on;
     for (ui::Toggle* level : BtnCuocx) table::parts::ShowPart(level, on);
     Show(BtnDatLai, on);
@@ -339,7 +342,8 @@ void QuickTable::OnJoinTableResponse(const linklib::OperationResponse& response)
     if (people) {
         _soNguoiChoiTrongBan = *people;
         seats.SoNguoiChoiTrongBan = *people;
-        SetText(LblTongSoNguoi, *people > MaxPlayer ? std::to_string(*people - MaxPlayer) : std::string{});
+        const std::string none = spec_.zeroLabels ? "0" : "";
+        SetText(LblTongSoNguoi, *people > MaxPlayer ? std::to_string(*people - MaxPlayer) : none);
     }
     // The own seat: a seated player sees no empty seat's sign and may invite; a watcher may sit down.
     if (OwnSeated()) {
@@ -363,16 +367,20 @@ void QuickTable::OnJoinTableResponse(const linklib::OperationResponse& response)
             const int32_t value = totalsDoors ? (*totalsDoors)[i] : static_cast<int32_t>(i);
             DoorParts* door = FindDoorParts(value);
             if (!door || ((*totals)[i] <= 0 && !k.totalsShownWhenEmpty)) continue;
-            SetText(door->LblTongCuoc, (*totals)[i] == 0 ? std::string{} : flows->Money((*totals)[i]));
+            SetText(door->LblTongCuoc,
+                    (*totals)[i] == 0 && !spec_.zeroLabels ? std::string{} : flows->Money((*totals)[i]));
             ShowLabel(door->LblTongCuoc, true);
         }
     if (seconds && DongHo) DongHo->SetTime(static_cast<float>(*seconds), false);
-    if (ownStakes && ownDoors)
-        for (size_t j = 0; j < std::min(ownStakes->size(), ownDoors->size()); ++j)
-            if (DoorParts* door = FindDoorParts((*ownDoors)[j]); door && (*ownStakes)[j] > 0) {
-                SetText(door->LblCuoc, flows->Money((*ownStakes)[j]));
-                ShowLabel(door->LblCuoc, true);
-            }
+    if (ownStakes && (ownDoors || !k.ownDoors))
+        for (size_t j = 0; j < ownStakes->size(); ++j) {
+            const int32_t value =
+                ownDoors ? (j < ownDoors->size() ? (*ownDoors)[j] : -1) : static_cast<int32_t>(j);
+            DoorParts* door = FindDoorParts(value);
+            if (!door || ((*ownStakes)[j] <= 0 && !spec_.zeroLabels)) continue;
+            SetText(door->LblCuoc, flows->Money((*ownStakes)[j]));
+            ShowLabel(door->LblCuoc, true);
+        }
     if (stake)
         for (size_t i = 0; i < BtnCuocx.size(); ++i) {
             flows->tiencuoc[i] = *stake * spec_.chipTimes[i];
@@ -405,19 +413,23 @@ void QuickTable::EventStartGame(const linklib::EventData& event) {
     if (!check.Ok()) return;
 
     ResetDoors();
-    if (spec_.startOpensBetting) core::Tool::SetMessage(ui::Localization::Get("moidatcuoc"), kBannerSeconds);
     if (auto* global = core::GlobalController::instance) global->ActiveLoading(false);
     HideFrameButtons();
-    SetBetControlsActive(spec_.startOpensBetting && InfoMain::trangThaiNguoiChoi != State::DungXem);
     for (size_t i = 0; i < ids.size(); ++i)
         if (table::BasePlayer* seat = ids[i] < 0 ? nullptr : FindPlayerById(ids[i])) seat->SetGold(golds[i]);
+    StartBetting(seconds);
+    core::Tool::LogEventWithParams(
+        "STARTGAME", {{"Game", std::string(core::EnumGameIdName(GameId))}, {"Bet", std::to_string(Bet)}});
+}
+
+void QuickTable::StartBetting(int32_t seconds) {
+    if (spec_.startOpensBetting) core::Tool::SetMessage(ui::Localization::Get("moidatcuoc"), kBannerSeconds);
+    SetBetControlsActive(spec_.startOpensBetting && InfoMain::trangThaiNguoiChoi != State::DungXem);
     if (DongHo) {
         DongHo->Stop();
         DongHo->SetTime(static_cast<float>(seconds), false);
     }
     ShowRoundStartCards();
-    core::Tool::LogEventWithParams(
-        "STARTGAME", {{"Game", std::string(core::EnumGameIdName(GameId))}, {"Bet", std::to_string(Bet)}});
 }
 
 void QuickTable::EventCountDownStartRound(const linklib::EventData& event) {
@@ -498,7 +510,7 @@ engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, Qui
         if (BetFlows::Door* door = FlowDoor(refund.door))
             table::betting::ShareDoor(*flows, *door, nullptr, refund.ids);
     run.ApplyHistory();
-    PlayResultGold(result);
+    PlayResultGold(result.ids, result.goldWin);
     run.ApplyOwnGold();
     run.ApplyPlayersGold();
     co_await engine::Wait(waits[3]);
@@ -529,12 +541,11 @@ std::optional<table::betting::PayoutPool> QuickTable::PayoutPoolFor(size_t k, in
     return table::betting::PayoutPool{pool->chips.Pool(), pool->chips.Cap()};
 }
 
-void QuickTable::PlayResultGold(const QuickResult& result) {
-    for (size_t j = 0; j < result.ids.size() && j < result.goldWin.size(); ++j) {
-        const int64_t won = result.goldWin[j];
-        if (result.ids[j] == InfoMain::Uid)
-            core::SoundController::PlaySound(won > 0 ? "Thang" : "Thua", 1, 1);
-        table::BasePlayer* seat = result.ids[j] < 0 ? nullptr : FindPlayerById(result.ids[j]);
+void QuickTable::PlayResultGold(const std::vector<int32_t>& ids, const std::vector<int64_t>& goldWin) {
+    for (size_t j = 0; j < ids.size() && j < goldWin.size(); ++j) {
+        const int64_t won = goldWin[j];
+        if (ids[j] == InfoMain::Uid) core::SoundController::PlaySound(won > 0 ? "Thang" : "Thua", 1, 1);
+        table::BasePlayer* seat = ids[j] < 0 ? nullptr : FindPlayerById(ids[j]);
         if (!seat || won == 0) continue;
         if (engine::Node* effect = seat->hieuUngTraTien) {
             effect->SetActive(true);

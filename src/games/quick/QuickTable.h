@@ -59,6 +59,7 @@ struct QuickJoinKeys {
     uint8_t people = 29;
     uint8_t countdown = 31;
     uint8_t stake = 7;
+    // Keys a table may not have (unset: the step that reads them is left out without a log line).
     std::optional<uint8_t> oddsDoors = 24;
     std::optional<uint8_t> odds = 25;
     uint8_t totals = 26;
@@ -67,7 +68,8 @@ struct QuickJoinKeys {
     // A door without bets still shows its (empty) total label.
     bool totalsShownWhenEmpty = true;
     uint8_t ownStakes = 27;
-    uint8_t ownDoors = 28;
+    // The doors of the own stakes; unset, the own stakes are one per door in door order.
+    std::optional<uint8_t> ownDoors = 28;
     uint8_t history = 23;
     uint8_t tableState = 4;
     uint8_t phase = 30;
@@ -79,6 +81,7 @@ struct QuickTableSpec {
     core::EnumGameId game = core::EnumGameId::GCaoThap;
     std::string name;  // the controller's name, for log lines
     std::string counterLabel = "LblTongSoNguoi";
+    std::string counterLog = "numberPlaying=";  // the counter update's log text
     std::string chipTemplate = "Chip_prefab";
     std::string historyTemplate = "prefabLichSuTaiXiu";
     // The chip levels: the stake times each (five levels, four at ABCD).
@@ -114,6 +117,13 @@ struct QuickTableSpec {
     // A table whose cards go back to their place in a step of their own after the winners' step waits
     // this long after PutCardsAway before the doors reset.
     std::optional<float> cardsAwayWait;
+    // Labels with nothing to tell read "0" and stay shown (the people beyond the seats, a door's total
+    // and own stake), instead of being empty.
+    bool zeroLabels = false;
+    // A watcher never has the bet controls, whoever asks for them.
+    bool watcherControlsOff = false;
+    // The name of a chip made for an own bet: this followed by the door's name.
+    std::string ownChipPrefix = "chipdat";
     // The table's bet request.
     std::function<void(int64_t stake, int32_t door)> sendBet;
 };
@@ -192,7 +202,7 @@ class QuickTable : public table::betting::BettingTable {
     void HighlightChipButton(int level);
     void ClickCuoc(int level);
     void SetBetControlsActive(bool on);
-    void ResetDoors();
+    virtual void ResetDoors();
     DoorParts* FindDoorParts(int32_t door);
     table::betting::BetFlows::Door* FlowDoor(int32_t door) { return flows->FindDoor(door); }
     int DoorBetCount(int32_t door);
@@ -245,12 +255,16 @@ class QuickTable : public table::betting::BettingTable {
     // reset.
     virtual void PutCardsAway() {}
     virtual void AfterResultReset() {}
+    // The betting of a new round (after the round's start reset the doors and the seats' gold): by
+    // default the banner, the controls for a seated player, the clock and the round's cards.
+    virtual void StartBetting(int32_t seconds);
+    // The gains' sounds, the seats' money effects and win lights.
+    void PlayResultGold(const std::vector<int32_t>& ids, const std::vector<int64_t>& goldWin);
 
   private:
     void FindQuickParts();
     void HideFrameButtons();
     engine::Routine ResultRoutine(table::betting::ResultRunner& run, QuickResult result);
-    void PlayResultGold(const QuickResult& result);
     void HideAllChips();
 
     QuickTableSpec spec_;

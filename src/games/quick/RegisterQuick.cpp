@@ -1,5 +1,6 @@
 #include "games/quick/RegisterQuick.h"
 
+#include "games/quick/AbcdController.h"
 #include "games/quick/BigSmallController.h"
 #include "games/quick/DragonTigerController.h"
 #include "games/quick/HighLowController.h"
@@ -24,6 +25,7 @@ void RegisterQuickComponents() {
     RegisterTable<HighLowController>(core::EnumGameId::GCaoThap, "HighLowController");
     RegisterTable<RedBlackController>(core::EnumGameId::GDoDen, "RedBlackController");
     RegisterTable<DragonTigerController>(core::EnumGameId::GLongHo, "DragonTigerController");
+    RegisterTable<GameAbcdController>(core::EnumGameId::GABCD, "GameAbcdController");
 }
 
 }  // namespace quick

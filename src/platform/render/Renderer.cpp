@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
@@ -180,6 +181,8 @@ struct TextPiece {
     engine::Color color;  // its red, green and blue are in the pixels; its alpha is applied when drawn
     int width = 0;
     int height = 0;
+    // A two-colour piece blends from `color` at its top row to this at its bottom row.
+    std::optional<engine::Color> bottom;
 };
 
 // What a label printed last time and from what: the lines are laid out again only when one of these
@@ -187,6 +190,7 @@ struct TextPiece {
 struct LabelLayout {
     std::string text, font;
     engine::Color color, effectColor;
+    std::optional<engine::Color> gradient;
     engine::Vec2 size;
     int fontSize = 0, pixelSize = 0, spacing = 0;
     ui::Overflow overflow = ui::Overflow::ShrinkContent;
@@ -201,7 +205,12 @@ struct LabelLayout {
         return pixelSize == px && fontSize == label.FontSize() && overflow == label.Overflow() &&
                effect == label.Effect() && markup == label.SupportMarkup() && spacing == label.SpacingY() &&
                size == label.node().size && color == label.GetColor() && effectColor == label.EffectColor() &&
-               text == label.Text() && font == label.FontName() && displayVersion == ui::DisplayTextVersion();
+               text == label.Text() && font == label.FontName() &&
+               displayVersion == ui::DisplayTextVersion() && gradient == Gradient(label);
+    }
+    static std::optional<engine::Color> Gradient(const ui::Label& label) {
+        if (!label.HasGradient()) return std::nullopt;
+        return label.GradientBottom();
     }
 };
 
@@ -357,7 +366,30 @@ struct Renderer::Impl {
 
     CachedTexture* TextTexture(const TextPiece& piece, int pixelSize) {
         if (auto* hit = Lookup(text, piece.key)) return hit;
-        return Remember(text, piece.key, fonts->RenderRun(piece.run, pixelSize, piece.color));
+        SDL_Surface* surface = fonts->RenderRun(piece.run, pixelSize, piece.color);
+        if (surface && piece.bottom) Blend(*surface, piece.color, *piece.bottom);
+        return Remember(text, piece.key, surface);
+    }
+
+    // The text's ink takes the colour of its row, from `top` on the first row to `bottom` on the last; the
+    // glyphs' coverage stays in the alpha.
+    static void Blend(SDL_Surface& surface, const engine::Color& top, const engine::Color& bottom) {
+        if (surface.format->BytesPerPixel != 4 || surface.h < 1 || SDL_LockSurface(&surface) != 0) return;
+        const SDL_PixelFormat* format = surface.format;
+        for (int y = 0; y < surface.h; ++y) {
+            const float t = surface.h > 1 ? static_cast<float>(y) / static_cast<float>(surface.h - 1) : 0.f;
+            const uint8_t r = Byte(top.r + (bottom.r - top.r) * t);
+            const uint8_t g = Byte(top.g + (bottom.g - top.g) * t);
+            const uint8_t b = Byte(top.b + (bottom.b - top.b) * t);
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
+            for (int x = 0; x < surface.w; ++x) {
+                uint8_t pr, pg, pb, pa;
+                SDL_GetRGBA(row[x], format, &pr, &pg, &pb, &pa);
+                row[x] = SDL_MapRGBA(format, r, g, b, pa);
+            }
+        }
+        SDL_UnlockSurface(&surface);
     }
 
     // An image file of the asset folder (null entry remembered when there is none).
@@ -618,8 +650,16 @@ struct Renderer::Impl {
                 if (!mapped) end = line.size();
                 const engine::Color shown =
                     effect ? engine::Color{effect->r, effect->g, effect->b, effect->a * c.a} : c;
+                // The label's own colour blends into its lower colour; an effect's copy and a run of
+                // markup keep their one colour.
+                const std::optional<engine::Color> bottom =
+                    !effect && c == label.GetColor() ? LabelLayout::Gradient(label) : std::nullopt;
                 for (ScriptRun& run : SplitByScript(std::string_view(line).substr(start, end - start))) {
-                    TextPiece piece{TextKey(run, pixelSize, shown), std::move(run), shown};
+                    std::string key = TextKey(run, pixelSize, shown);
+                    if (bottom)
+                        key = std::to_string(Byte(bottom->r) << 16 | Byte(bottom->g) << 8 | Byte(bottom->b)) +
+                              '/' + key;
+                    TextPiece piece{std::move(key), std::move(run), shown, 0, 0, bottom};
                     if (CachedTexture* t = TextTexture(piece, pixelSize); Drawable(t)) {
                         piece.width = t->width;
                         piece.height = t->height;
@@ -649,6 +689,7 @@ struct Renderer::Impl {
         layout.font = label.FontName();
         layout.color = label.GetColor();
         layout.effectColor = label.EffectColor();
+        layout.gradient = LabelLayout::Gradient(label);
         layout.size = label.node().size;
         layout.fontSize = label.FontSize();
         layout.pixelSize = pixelSize;

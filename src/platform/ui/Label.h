@@ -82,10 +82,14 @@ class Label : public Widget {
     void SetEffect(TextEffect effect) { effect_ = effect; }
     engine::Color EffectColor() const { return effectColor_; }
     void SetEffectColor(const engine::Color& color) { effectColor_ = color; }
-    // The lower colour of a two-colour text, which blends from Color() at the top; the renderer prints the
-    // text in Color() alone for now. White until set.
+    // The lower colour of a two-colour text, which blends from Color() at the top of each line to this at
+    // its bottom. A label prints in Color() alone until one is set.
     engine::Color GradientBottom() const { return gradientBottom_; }
-    void SetGradientBottom(const engine::Color& color) { gradientBottom_ = color; }
+    void SetGradientBottom(const engine::Color& color) {
+        gradientBottom_ = color;
+        hasGradient_ = true;
+    }
+    bool HasGradient() const { return hasGradient_; }
     bool SupportMarkup() const { return supportMarkup_; }
     void SetSupportMarkup(bool support) { supportMarkup_ = support; }
     // Extra pixels between lines.
@@ -125,6 +129,7 @@ class Label : public Widget {
     TextEffect effect_ = TextEffect::None;
     engine::Color effectColor_{0, 0, 0, 1};
     engine::Color gradientBottom_{1, 1, 1, 1};
+    bool hasGradient_ = false;
     bool supportMarkup_ = true;
     int languageListener_ = 0;
     bool attached_ = false;

@@ -254,6 +254,36 @@ TEST_F(RendererTest, LabelRunsKeepTheirColours) {
     EXPECT_GT(green, 100);
 }
 
+TEST_F(RendererTest, ATwoColourLabelBlendsFromItsColourAtTheTopToItsLowerColour) {
+    // Red ink on top turning blue at the bottom; a label without a lower colour stays in its one colour.
+    ui::Label& twoColour = LabelAt(Top("G"), "g", "HHHH", {-200, 0}, {300, 80}, 60);
+    twoColour.SetColor({1, 0, 0, 1});
+    twoColour.SetGradientBottom({0, 0, 1, 1});
+    LabelAt(Top("P"), "p", "HHHH", {200, 0}, {300, 80}, 60).SetColor({1, 0, 0, 1});
+    Step();
+    DrawNow();
+    // Inked pixels of a label's upper and lower thirds: how many lean red, and how many lean blue.
+    auto lean = [&](float cx, float fromY, float toY) {
+        std::pair<int, int> n{0, 0};
+        for (float y = fromY; y < toY; ++y)
+            for (float x = cx - 150; x < cx + 150; ++x) {
+                const Rgb p = At(x, y);
+                if (p.r > 100 && p.r > p.b + 60) ++n.first;
+                if (p.b > 100 && p.b > p.r + 60) ++n.second;
+            }
+        return n;
+    };
+    // The design's y grows upwards.
+    const auto top = lean(-200, 8, 30), bottom = lean(-200, -30, -8);
+    EXPECT_GT(top.first, 50);
+    EXPECT_EQ(top.second, 0);
+    EXPECT_GT(bottom.second, 50);
+    EXPECT_EQ(bottom.first, 0);
+    const auto plainBottom = lean(200, -30, -8);
+    EXPECT_GT(plainBottom.first, 50);
+    EXPECT_EQ(plainBottom.second, 0);
+}
+
 TEST_F(RendererTest, AlignmentAndShrinkKeepTextInsideItsBox) {
     auto& left = LabelAt(Top("Left"), "l", "Left", {0, 200}, {600, 50});
     left.SetAlignment(ui::TextAlignment::Left);
