@@ -18,6 +18,7 @@
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "table/betting/MiniWindow.h"
 
@@ -92,8 +93,12 @@ void BigSmallController::FindParts() {
     PanelXepHang = RequireNode(self, "PanelXepHang");
     PanelLichSu = RequireNode(self, "PanelLichSu");
     PanelTroGiup = RequireNode(self, "PanelTroGiup");
-    gridLSTop = RequireNode(self, "PanelXepHang/gridLSTop");
-    listLichSu = RequireNode(self, "PanelLichSu/listLichSu");
+    listXepHang = RequireChild<ui::ScrollView>(self, "PanelXepHang/listXepHang", "ScrollView");
+    gridLSTop = RequireNode(self, "PanelXepHang/listXepHang/gridLSTop");
+    lblkcoxephang = RequireNode(self, "PanelXepHang/lblkcoxephang");
+    scrollLichSu = RequireChild<ui::ScrollView>(self, "PanelLichSu/scrollLichSu", "ScrollView");
+    listLichSu = RequireNode(self, "PanelLichSu/scrollLichSu/listLichSu");
+    lblkcolichsu = RequireNode(self, "PanelLichSu/lblkcolichsu");
     sangcuaTai = RequireNode(self, "Main/sangcuaTai");
     sangcuaXiu = RequireNode(self, "Main/sangcuaXiu");
     muitenxacnhan = RequireNode(self, "Main/muitenxacnhan");
@@ -133,6 +138,8 @@ void BigSmallController::BindControls() {
     onClick("Main/BtnLichSu", [this] { ClickLichSu(); });
     onClick("Main/BtnDong", [this] { Close(); });
     onClick("PanelTroGiup/BtnBackMain", [this] { ClickBackMain(); });
+    onClick("PanelXepHang/BtnBackMain", [this] { ClickBackMain(); });
+    onClick("PanelLichSu/BtnBackMain", [this] { ClickBackMain(); });
 }
 
 bool BigSmallController::ActiveAndEnabled() const {

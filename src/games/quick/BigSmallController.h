@@ -25,6 +25,7 @@
 namespace ui {
 class ClipPlayer;
 class Label;
+class ScrollView;
 class Sprite;
 }  // namespace ui
 namespace core {
@@ -51,6 +52,10 @@ class BigSmallController : public engine::Component,
     static constexpr float kStreakDelay = 5;
     // The result routine's waits, step by step.
     static constexpr std::array<float, 5> kResultWaits{2.5f, 2.5f, 1.5f, 2, 3};
+    // The ranking grid is laid out again this long after it was filled.
+    static constexpr double kGridResetSeconds = 0.02;
+    static constexpr float kHistoryTop = 130, kHistoryStep = 70;
+    static constexpr engine::Vec3 kHistoryListAt{0, -15, 0};
 
     // The layout's objects.
     ui::Label *lblGoldNCDatTai = nullptr, *lblGoldNCDatXiu = nullptr;
@@ -82,6 +87,10 @@ class BigSmallController : public engine::Component,
     core::SkeletonAnimation *VongXoayCham = nullptr, *VongXoayTrung = nullptr;
     ui::Label *LblDayThang = nullptr, *LblDayThua = nullptr;
     core::SkeletonAnimation *finalCountdownAnimation = nullptr, *moneyFlyAnimation = nullptr;
+    // The ranking and history panels: the ranking's scroll view (its content is gridLSTop), the history's
+    // (its content is listLichSu), and the notes of an empty list.
+    ui::ScrollView *listXepHang = nullptr, *scrollLichSu = nullptr;
+    engine::Node *lblkcoxephang = nullptr, *lblkcolichsu = nullptr;
 
     // The state.
     int SoChipMax = 50;
@@ -106,6 +115,8 @@ class BigSmallController : public engine::Component,
     // The server's answers and events.
     void OpenBigSmallResponse(const core::Response& response) override;
     void BetBigSmallResponse(const core::Response& response) override;
+    void RankBigSmallResponse(const core::Response& response) override;
+    void HistoryBigSmallResponse(const core::Response& response) override;
     void UpdateDayThangThuaResponse(const core::Response& response) override;
     void ChangeGoldBigSmall(core::TrangThaiTaiXiu state, int64_t amount) override;
     void BetBigSmallEvent(const linklib::EventData& event) override;
@@ -169,6 +180,7 @@ class BigSmallController : public engine::Component,
     engine::Node* MakeChip();
     engine::Node* AddStripItem(CuaTaiXiu side);
     bool ActiveAndEnabled() const;
+    void ResetGrid();
     engine::Routine ResultRoutine(CuaTaiXiu winner);
     engine::Routine StreakRoutine(int32_t wins, int32_t losses);
 };

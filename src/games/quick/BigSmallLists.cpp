@@ -1,0 +1,105 @@
+// The Big/Small window's ranking of the best winners and the player's own bet history, each a list of
+// ItemLS_XHTaiXiu rows built from the server's parallel arrays.
+#include "core/app/Tool.h"
+#include "games/baucua/PanelParts.h"
+#include "games/quick/BigSmallController.h"
+#include "games/quick/ItemLS_XHTaiXiu.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Resources.h"
+#include "platform/link/PeerListener.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ScrollView.h"
+
+namespace quick {
+
+using baucua::parts::SetShown;
+using core::CuaTaiXiu;
+
+namespace {
+constexpr const char* kResetGrid = "ResetGrid";
+
+// Entry i of a parallel array; an array shorter than the first one gives the fallback for the rest.
+template <class T>
+T At(const std::vector<T>& values, size_t i, T fallback = T{}) {
+    return i < values.size() ? values[i] : fallback;
+}
+
+// The arrays are parallel and the first one sets the count; a shorter one is logged once.
+template <class... Arrays>
+void WarnShort(int32_t code, size_t count, const Arrays&... arrays) {
+    if (((arrays.size() < count) || ...))
+        engine::log::Warn(
+            "big/small: answer {} has arrays shorter than its {} lines; the missing entries are empty", code,
+            count);
+}
+
+ItemLS_XHTaiXiu* AddRow(engine::Node& list) {
+    engine::Node* made = engine::Resources::Instantiate(ItemLS_XHTaiXiu::kTemplate, list);
+    if (!made) {
+        engine::log::Error("big/small: the row template {} could not be made", ItemLS_XHTaiXiu::kTemplate);
+        return nullptr;
+    }
+    made->localScale = engine::Vec3::One();
+    return made->GetComponent<ItemLS_XHTaiXiu>();
+}
+
+CuaTaiXiu SideOf(int32_t value) {
+    return static_cast<CuaTaiXiu>(value);
+}
+}  // namespace
+
+void BigSmallController::RankBigSmallResponse(const core::Response& response) {
+    ShowViewOnly(PanelXepHang);
+    const linklib::Params& p = response.parameters;
+    const auto avatars = p.GetArray<std::string>(1);
+    const auto names = p.GetArray<std::string>(2);
+    const auto gold = p.GetArray<int64_t>(3);
+    // An empty ranking leaves the rows of the last one where they are.
+    SetShown(lblkcoxephang, avatars.empty());
+    if (avatars.empty() || !gridLSTop) return;
+    WarnShort(147, avatars.size(), names, gold);
+    core::Tool::DestroyAllChild(*gridLSTop);
+    for (size_t i = 0; i < avatars.size(); ++i)
+        if (auto* row = AddRow(*gridLSTop))
+            row->SetTTXepHang(static_cast<int32_t>(i + 1), avatars[i], At(names, i), At(gold, i));
+    if (listXepHang) listXepHang->ResetPosition();
+    CancelInvoke(kResetGrid);
+    Invoke(kResetGrid, kGridResetSeconds, [this] { ResetGrid(); });
+}
+
+void BigSmallController::ResetGrid() {
+    auto* grid = gridLSTop ? gridLSTop->GetComponent<ui::Grid>() : nullptr;
+    if (!grid) return;
+    grid->SetEnabled(true);
+    grid->Reposition();
+}
+
+void BigSmallController::HistoryBigSmallResponse(const core::Response& response) {
+    ShowViewOnly(PanelLichSu);
+    const linklib::Params& p = response.parameters;
+    const auto rounds = p.GetArray<int64_t>(1);
+    const auto sidesBet = p.GetArray<int32_t>(2);
+    const auto stakes = p.GetArray<int64_t>(3);
+    const auto winners = p.GetArray<int32_t>(4);
+    const auto wonLost = p.GetArray<int64_t>(5);
+    const auto handedBack = p.GetArray<int64_t>(6);
+    const auto times = p.GetArray<std::string>(7);
+    SetShown(lblkcolichsu, rounds.empty());
+    if (rounds.empty() || !listLichSu) return;
+    WarnShort(146, rounds.size(), sidesBet, stakes, winners, wonLost, handedBack, times);
+    core::Tool::DestroyAllChild(*listLichSu);
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        auto* row = AddRow(*listLichSu);
+        if (!row) continue;
+        row->node().localPosition = {0, kHistoryTop - kHistoryStep * static_cast<float>(i), 0};
+        row->SetTTLichSu(rounds[i], SideOf(At(sidesBet, i)), At(stakes, i), SideOf(At(winners, i)),
+                         At(wonLost, i), At(handedBack, i), At(times, i));
+    }
+    if (scrollLichSu) scrollLichSu->ResetPosition();
+    // The view's clip stays where it is in this toolkit (the content moves instead): the list goes back to
+    // its own start under the view.
+    listLichSu->localPosition = kHistoryListAt;
+}
+
+}  // namespace quick
