@@ -1,5 +1,6 @@
 #include "slots/minigames/InstallMiniGames.h"
 
+#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "platform/engine/ComponentFactory.h"
 #include "slots/minigames/ItemXoSoChungPoker.h"
 #include "slots/minigames/LuckyWheelController.h"
@@ -13,6 +14,7 @@ namespace slots {
 void InstallMiniGames() {
     LuckyWheelController::Register();
     MiniPokerController::Register();
+    quick::ItemLS_XHTaiXiu::Register();
     // The wheel's template turns its wheel with the shared effect.
     engine::ComponentFactory::Register<table::HieuUngVongQuay>("HieuUngVongQuay");
     engine::ComponentFactory::Register<Panel_WinMiniGame>("Panel_WinMiniGame");

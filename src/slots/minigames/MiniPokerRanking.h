@@ -10,7 +10,7 @@ class Node;
 
 namespace slots {
 
-inline constexpr const char* kRankingRowTemplate = "ItemLS_XHTaiXiu";
+inline constexpr const char* kRankingRowTemplate = "ItemLS_XHTaiXiu";  // the shared row of the mini games
 
 // Adds the row of `rank` under `list`; false (logged) when the row cannot be made.
 bool AddRankingRow(engine::Node& list, int rank, const std::string& avatar, const std::string& name,

@@ -11,6 +11,7 @@
 #include "core/popups/PopupController.h"
 #include "core/popups/Popup_OnTop.h"
 #include "core/records/DataJackPotSlot.h"
+#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "lobby/LobbyFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -86,6 +87,12 @@ class MiniPokerTest : public lobby_test::LobbyFixture {
     }
     // A tap of the auto toggle, as the player makes it.
     void TapAuto() { window->ToggleQuaytudong->Set(!window->ToggleQuaytudong->Value()); }
+    // A tap of the list button sends one request for game 18.
+    void AskFor(const char* button, int32_t code) {
+        Tap(button);
+        ASSERT_EQ(Heard(code), 1u);
+        EXPECT_EQ(game.WithCode(code)[0].parameters.TryGet<uint8_t>(255), uint8_t{18});
+    }
     size_t Heard(int32_t code) {
         PumpFor(0.3);
         return game.WithCode(code).size();
@@ -348,9 +355,7 @@ TEST_F(MiniPokerTest, ThePayTableShowsEachHandsPayoutAndTheJackpotRow) {
 
 TEST_F(MiniPokerTest, TheHistoryListsItsRowsAndShortCompanionsGiveEmptyCells) {
     Open();
-    Tap("Main/BtnLichSu");
-    ASSERT_EQ(Heard(146), 1u);
-    EXPECT_EQ(game.WithCode(146)[0].parameters.TryGet<uint8_t>(255), uint8_t{18});
+    AskFor("Main/BtnLichSu", 146);
     Feed(146, 0,
          Params{{1, Value(std::vector<int64_t>{11, 12, 13})},
                 {2, Value(std::vector<std::string>{"10:00", "10:01"})},
@@ -389,6 +394,41 @@ TEST_F(MiniPokerTest, TheHistoryListsItsRowsAndShortCompanionsGiveEmptyCells) {
     EXPECT_FLOAT_EQ(MainScale(), 0);
     Step(kFrame);
     EXPECT_EQ(window->ListLichSu->ChildCount(), 3u) << "the rows of the last answer stay";
+}
+
+TEST_F(MiniPokerTest, TheRankingShowsCupsForTheFirstThreeAndShortCompanionsGiveEmptyCells) {
+    Open();
+    AskFor("Main/BtnXepHang", 147);
+    Feed(147, 0,
+         Params{{1, Value(std::vector<std::string>{"1", "2", "3", "4", "5"})},
+                {2, Value(std::vector<std::string>{"An", "Bo", "Cy", "Di"})},
+                {3, Value(std::vector<int64_t>{9'000, 8'000, 7'000, 6'000})}});
+    EXPECT_FLOAT_EQ(MainScale(), 0);
+    EXPECT_TRUE(window->PanelXepHang->ActiveSelf());
+    EXPECT_FALSE(window->PanelLichSu->ActiveSelf());
+    EXPECT_FALSE(window->LblKcoXepHang->ActiveSelf());
+    ASSERT_EQ(window->ListXepHang->ChildCount(), 5u);
+    std::vector<quick::ItemLS_XHTaiXiu*> rows;
+    for (size_t i = 0; i < 5; ++i) {
+        rows.push_back(window->ListXepHang->Child(i)->GetComponent<quick::ItemLS_XHTaiXiu>());
+        ASSERT_NE(rows.back(), nullptr);
+    }
+    for (int rank = 1; rank <= 3; ++rank) {
+        EXPECT_TRUE(rows[rank - 1]->sprXepHangTo->node().ActiveSelf()) << rank;
+        EXPECT_EQ(rows[rank - 1]->sprXepHangTo->SpriteName(), "cuptx" + std::to_string(rank));
+    }
+    EXPECT_FALSE(rows[3]->sprXepHangTo->node().ActiveSelf());
+    EXPECT_EQ(Text(rows[3]->lblXepHang), "4");
+    EXPECT_FLOAT_EQ(rows[3]->scaleAva->localScale.x, 0.7f);
+    EXPECT_FLOAT_EQ(rows[3]->scaleAva->localPosition.y, -15);
+    EXPECT_EQ(Text(rows[3]->lblthanhtich), "6,000");
+    // The fifth player has no name and no amount in the answer.
+    EXPECT_EQ(Text(rows[4]->lblthanhtich), "0");
+
+    Feed(147, 0, Params{{1, Value(std::vector<std::string>{})}});
+    EXPECT_TRUE(window->LblKcoXepHang->ActiveSelf());
+    Step(kFrame);
+    EXPECT_EQ(window->ListXepHang->ChildCount(), 5u) << "the rows of the last answer stay";
 }
 
 // ---- the reels
@@ -482,6 +522,8 @@ TEST_F(MiniPokerReelsTest, ASpinLandsEachResultCardOnRowTwoOneColumnASecondAfter
 TEST_F(MiniPokerReelsTest, TheOuterColumnsNeverWrapTheLastFace) {
     bool middleDrewIt = false;
     for (int wrap = 0; wrap < 10'000; ++wrap) {
+        // Frames now and then let the cells' finished moves go.
+        if (wrap % 10 == 0) Step(0.2);
         for (int column : {0, 2, 4}) {
             slots::LineMiniPoker& line = *reels->_lineList[static_cast<size_t>(column)];
             line.RollCells(0.1f);
