@@ -488,8 +488,10 @@ TEST_F(MiniPokerReelsTest, ASpinLandsEachResultCardOnRowTwoOneColumnASecondAfter
     const double start = engine.clock().Time();
     double lastStepAt[5] = {-1, -1, -1, -1, -1};
     float lowest[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f};
-    for (int frame = 0; frame < 500; ++frame) {
-        Step(kFrame);
+    // Display frames of 1/60 s: the steps keep their times however late each frame comes.
+    constexpr double kDisplayFrame = 1.0 / 60;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step(kDisplayFrame);
         for (int i = 0; i < 5; ++i) {
             if (reels->_lineList[static_cast<size_t>(i)]->Items[2] != result[i]) continue;
             if (lastStepAt[i] < 0) lastStepAt[i] = engine.clock().Time() - start;
@@ -500,7 +502,7 @@ TEST_F(MiniPokerReelsTest, ASpinLandsEachResultCardOnRowTwoOneColumnASecondAfter
         EXPECT_EQ(Face(i, 2), expected[i]) << i;
         EXPECT_FLOAT_EQ(Y(i, 2), 410) << i;
         // The last step starts 0.7 + i s after the spin and dips 0.4 cell below the row.
-        EXPECT_NEAR(lastStepAt[i], 0.7 + i, kFrame + 1e-6) << i;
+        EXPECT_NEAR(lastStepAt[i], 0.7 + i, kDisplayFrame + 1e-6) << i;
         EXPECT_NEAR(lowest[i], 1.6f * 205, 205 * 0.05f) << i;
     }
     EXPECT_EQ(NodesUnder(screen->node()), nodes) << "a spin makes no node";
