@@ -17,6 +17,8 @@ struct OperationResponse;
 namespace core {
 
 struct TopUpPackageInfo;
+struct ClassCapNhatJackPotTheoMucCuoc;
+struct SuKienTrungJackpot;
 class MyInfoPopupPort;
 
 using Response = linklib::OperationResponse;
@@ -176,6 +178,11 @@ class MiniPokerControllerPort {
     virtual void PlayMiniPoker(const Response& /*response*/) {}
     virtual void HistoryMiniPokerResponse(const Response& /*response*/) {}
     virtual void RankMiniPokerResponse(const Response& /*response*/) {}
+    // The mini-game jackpot amounts (also while the window was never opened), and this player's own
+    // mini poker jackpot while the window is shown.
+    virtual void UpdateJackPot(const std::vector<ClassCapNhatJackPotTheoMucCuoc>& /*list*/) {}
+    virtual void NoHuMain(const SuKienTrungJackpot& /*win*/) {}
+    virtual bool Shown() const { return false; }
 };
 
 // The lucky wheel (panelVQMM).
@@ -222,6 +229,8 @@ class HallScreenPort {
     // The flying-money panel (PanelTienBay) with its effect (GoHieuUngNhanTien) and this text on its
     // label (LblTienThang).
     virtual void ShowTienBay(const std::string& /*text*/) {}
+    // Hides that panel's label.
+    virtual void HideTienThang() {}
     // The instant notice of the top of the screen (panelThongBaoTucThoi).
     virtual void ThongBaoTucThoi(const std::string& /*text*/, int32_t /*count*/) {}
     // The chests of the icon grid (panelMenuGame).

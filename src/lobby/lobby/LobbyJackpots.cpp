@@ -34,11 +34,17 @@ void LobbyJackpots::SlotItemsCapNhatJackPot(const std::vector<core::ClassCapNhat
 }
 
 void LobbyJackpots::MiniPokerUpdateJackPot(const std::vector<core::ClassCapNhatJackPotTheoMucCuoc>& list) {
-    engine::log::Debug("lobby: {} mini poker jackpots, no mini poker window to show them", list.size());
+    if (auto* window = PopupPort<core::MiniPokerControllerPort>("PanelMiniPoker"))
+        window->UpdateJackPot(list);
+}
+
+bool LobbyJackpots::BatTatMiniPoker() const {
+    auto* window = HallScreenFields::PortOn<core::MiniPokerControllerPort>(screen_.Find("PanelMiniPoker"));
+    return window && window->Shown();
 }
 
 void LobbyJackpots::MiniPokerNoHuMain(const core::SuKienTrungJackpot& win) {
-    engine::log::Info("lobby: own mini poker jackpot of {} not shown (no mini poker window)", win.soTien);
+    if (auto* window = PopupPort<core::MiniPokerControllerPort>("PanelMiniPoker")) window->NoHuMain(win);
 }
 
 template <class Port>

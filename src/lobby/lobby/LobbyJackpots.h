@@ -19,9 +19,9 @@ class LobbyJackpots : public core::LobbyPort {
     std::vector<core::GameIconPort*> GameIcons() override;
     void SlotItemsCapNhatJackPot(const std::vector<core::ClassCapNhatJackPot>& list) override;
 
-    // The mini poker window is not on this screen yet: its updates are logged and dropped.
+    // The mini poker window of the screen (PanelMiniPoker); a screen without one logs its updates.
     void MiniPokerUpdateJackPot(const std::vector<core::ClassCapNhatJackPotTheoMucCuoc>& list) override;
-    bool BatTatMiniPoker() const override { return false; }
+    bool BatTatMiniPoker() const override;
     void MiniPokerNoHuMain(const core::SuKienTrungJackpot& win) override;
     // The jackpot-win views of the screen (PanelNoHuMain, PanelThongBaoNoHuSlot, PanelTrungJackPotCasino,
     // PanelThongBaoNoHu); a screen without one logs the win.

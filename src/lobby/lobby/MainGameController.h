@@ -161,6 +161,7 @@ class MainGameController : public engine::Component,
     void ActiveGoDoiThuong() override;
     void ClickNapThe() override;
     void ShowTienBay(const std::string& text) override;
+    void HideTienThang() override;
     void ThongBaoTucThoi(const std::string& text, int32_t count) override;
     void ActivePanelFirst() override;
     // The chest and daily popups, for the dispatch; the rewards code makes and keeps them.

@@ -139,6 +139,10 @@ void MainGameController::ShowTienBay(const std::string& text) {
     }
 }
 
+void MainGameController::HideTienThang() {
+    if (LblTienThang) Show(LblTienThang, false);
+}
+
 void MainGameController::LamMoNutTaiXiu(bool dim) {
     if (!PanelDragTaiXiu) return;
     if (auto* panel = PanelDragTaiXiu->GetComponent<ui::Panel>()) panel->SetAlphaValue(dim ? 0.3f : 1.0f);

@@ -1,0 +1,40 @@
+// One column of the mini poker reels: 52 cells, index = position from the bottom. A step moves every cell
+// down one place; the bottom cell wraps to the top with a new random face.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace slots {
+
+class ItemMiniPoker;
+class SlotMachineMiniPoker;
+
+class LineMiniPoker : public engine::Component {
+  public:
+    static constexpr int kCells = 52;
+
+    int32_t Idx = 0;
+    std::vector<ItemMiniPoker*> Items;
+    bool IsSpinning = false;
+    engine::Node* SlotMachine = nullptr;
+    SlotMachineMiniPoker* machine = nullptr;
+
+    // One step: ordinary (true, a 0.1 s linear move) or the last one (false, with the dip).
+    void RollCells(bool linear);
+    // One step whose cells move linearly in `seconds`.
+    void RollCells(float seconds);
+
+  private:
+    // The rotation of a step: the bottom cell jumps above the top with a fresh face.
+    void Rotate();
+};
+
+}  // namespace slots
