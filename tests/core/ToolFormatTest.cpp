@@ -59,6 +59,27 @@ TEST(ToolFormatMoney, KmbShowsFullBelowAMillionThenThousandsMillionsAndThousandM
     for (const auto& c : cases) EXPECT_EQ(ToolFormat::Format_MoneyKMB(c.amount), c.text) << c.amount;
 }
 
+TEST(ToolFormatMoney, TheSizeOfEveryAmountHasAKmbFormTheSmallestIncluded) {
+    struct Case {
+        int64_t amount;
+        uint64_t magnitude;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "0"},
+        {-1, 1, "1"},
+        {-1'500'000, 1'500'000, "1,500K"},
+        {std::numeric_limits<int64_t>::max(), 9'223'372'036'854'775'807u, "9,223,372,037B"},
+        {std::numeric_limits<int64_t>::min() + 1, 9'223'372'036'854'775'807u, "9,223,372,037B"},
+        {std::numeric_limits<int64_t>::min(), 9'223'372'036'854'775'808u, "9,223,372,037B"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToolFormat::Magnitude(c.amount), c.magnitude) << c.amount;
+        EXPECT_EQ(ToolFormat::Format_MagnitudeKMB(ToolFormat::Magnitude(c.amount)), c.text) << c.amount;
+    }
+    EXPECT_EQ(ToolFormat::Format_MagnitudeKMB(std::numeric_limits<uint64_t>::max()), "18,446,744,074B");
+}
+
 TEST(ToolFormatMoney, BmkShortensFromAThousandWithUpToThreeDecimals) {
     const MoneyCase cases[] = {
         {1, "1"},

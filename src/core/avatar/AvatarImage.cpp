@@ -13,6 +13,11 @@ void ShowBuiltInAvatar(ui::Texture& texture, std::string name) {
 }
 
 void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading) {
+    ShowAvatar(texture, text, loading, nullptr);
+}
+
+void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading,
+                std::function<bool()> stillWanted) {
     loading.reset();
     AvatarSource source = ResolveAvatar(text);
     if (source.url.empty()) {
@@ -30,9 +35,15 @@ void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net
     std::weak_ptr<const void> alive = texture.LifeToken();
     ui::Texture* target = &texture;
     loading = std::make_unique<net::PictureHandle>(
-        pictures->Load(source.url, kAvatarCacheSeconds, [alive, target](const net::PictureResult& result) {
-            if (!alive.expired()) ShowLoadedAvatar(*target, result);
-        }));
+        pictures->Load(source.url, kAvatarCacheSeconds,
+                       [alive, target, wanted = std::move(stillWanted)](const net::PictureResult& result) {
+                           if (alive.expired()) return;
+                           if (wanted && !wanted()) {
+                               engine::log::Info("avatar: a picture that its row no longer wants is dropped");
+                               return;
+                           }
+                           ShowLoadedAvatar(*target, result);
+                       }));
 }
 
 void ShowLoadedAvatar(ui::Texture& texture, const net::PictureResult& result) {

@@ -5,6 +5,7 @@
 //   table::ShowAvatar(*seat.Avatar, "7", loading);                  // the built-in "Avatar/ava7"
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ namespace core {
 // the texture keeps what it showed. A failed download, or the loader's 8 x 8 failure picture, shows the
 // default avatar. Without a picture loader the default avatar is shown.
 void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading);
+// The same, and a web picture that arrives lands only while `stillWanted()` says so (a row that was filled
+// again or is going away since it asked).
+void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading,
+                std::function<bool()> stillWanted);
 
 // Puts a built-in picture on the texture (what a web picture showed there is dropped).
 void ShowBuiltInAvatar(ui::Texture& texture, std::string name);

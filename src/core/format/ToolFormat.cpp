@@ -22,14 +22,14 @@ std::string Grouped(uint64_t value) {
 }
 
 // The amount divided in double precision by the band's divisor, rounded half away from zero, grouped,
-// then the band's letter. Only positive amounts get here, and any int64 divided by at least 1000 fits.
-std::string Shortened(int64_t amount, double divisor, char letter) {
+// then the band's letter. Only positive amounts get here, and any uint64 divided by at least 1000 fits.
+std::string Shortened(uint64_t amount, double divisor, char letter) {
     const double rounded = std::round(static_cast<double>(amount) / divisor);
     return Grouped(static_cast<uint64_t>(rounded)) + letter;
 }
 
 // From a million up both shortening rules agree.
-std::string FromAMillion(int64_t amount) {
+std::string FromAMillion(uint64_t amount) {
     if (amount >= 1'000'000'000'000) return Shortened(amount, 1e9, 'B');
     if (amount >= 1'000'000'000) return Shortened(amount, 1e6, 'M');
     return Shortened(amount, 1e3, 'K');
@@ -56,8 +56,17 @@ std::string ToolFormat::Format_Money(int64_t amount) {
 
 std::string ToolFormat::Format_MoneyKMB(int64_t amount) {
     if (amount <= 0) return "0";
-    if (amount < 1'000'000) return Grouped(static_cast<uint64_t>(amount));
-    return FromAMillion(amount);
+    return Format_MagnitudeKMB(static_cast<uint64_t>(amount));
+}
+
+std::string ToolFormat::Format_MagnitudeKMB(uint64_t magnitude) {
+    if (magnitude < 1'000'000) return Grouped(magnitude);
+    return FromAMillion(magnitude);
+}
+
+uint64_t ToolFormat::Magnitude(int64_t amount) {
+    // Negated in unsigned arithmetic: the smallest int64 has no positive counterpart of its own type.
+    return amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
 }
 
 std::string ToolFormat::Format_MoneyBMK(int64_t amount) {
@@ -72,7 +81,7 @@ std::string ToolFormat::Format_MoneyBMK(int64_t amount) {
         if (!fraction.empty()) out += "." + fraction;
         return out + "K";
     }
-    return FromAMillion(amount);
+    return FromAMillion(static_cast<uint64_t>(amount));
 }
 
 std::string ToolFormat::ShowUserName(std::string_view name, int maxLength) {

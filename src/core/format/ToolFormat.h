@@ -32,6 +32,10 @@ class ToolFormat {
     // Gold is never shown with a sign: zero and negative amounts all read "0".
     static std::string Format_Money(int64_t amount);     // 1,234,567
     static std::string Format_MoneyKMB(int64_t amount);  // full below a million, then K, M, B
+    // The KMB form of any unsigned amount, as the size of a loss (0 is "0").
+    static std::string Format_MagnitudeKMB(uint64_t magnitude);
+    // The size of an amount, exact for every int64 (the smallest included).
+    static uint64_t Magnitude(int64_t amount);
     static std::string Format_MoneyBMK(int64_t amount);  // 0.###K from a thousand, then as KMB
 
     // The text spelled in the glyph names of the coloured bitmap number fonts: each character followed by

@@ -3,6 +3,7 @@
 #include "games/quick/BigSmallController.h"
 #include "games/quick/DragonTigerController.h"
 #include "games/quick/HighLowController.h"
+#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "games/quick/RedBlackController.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
@@ -21,6 +22,7 @@ void RegisterTable(core::EnumGameId game, const std::string& className) {
 
 void RegisterQuickComponents() {
     BigSmallController::Register();
+    ItemLS_XHTaiXiu::Register();
     RegisterTable<HighLowController>(core::EnumGameId::GCaoThap, "HighLowController");
     RegisterTable<RedBlackController>(core::EnumGameId::GDoDen, "RedBlackController");
     RegisterTable<DragonTigerController>(core::EnumGameId::GLongHo, "DragonTigerController");
