@@ -1,4 +1,5 @@
 #include "games/baucua/ItemLichSuTomCuaCa.h"
+#include "games/baucua/DiceIcons.h"
 
 #include "platform/engine/Node.h"
 #include "platform/ui/Sprite.h"
@@ -40,17 +41,8 @@ std::string ItemLichSuTomCuaCa::GetDoorSpriteName(core::Cua door) {
 
 void ItemLichSuTomCuaCa::init(std::span<const core::Cua> dice) {
     FindParts();
-    for (size_t i = 0; i < kDice; ++i) {
-        ui::Sprite* icon = iconLs[i];
-        if (!icon) continue;
-        // A short round leaves the icons it does not tell empty instead of reading past its end.
-        if (i >= dice.size()) {
-            icon->SetSpriteName({});
-            continue;
-        }
-        icon->SetSpriteName("bg_" + GetDoorSpriteName(dice[i]));
-        icon->MakePixelPerfect();
-    }
+    ShowDiceIcons<core::Cua>(
+        iconLs, dice, [](core::Cua die) { return "bg_" + GetDoorSpriteName(die); }, true);
 }
 
 }  // namespace baucua

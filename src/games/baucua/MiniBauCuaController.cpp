@@ -1,4 +1,5 @@
 #include "games/baucua/MiniBauCuaController.h"
+#include "games/baucua/DiceIcons.h"
 #include "games/baucua/PanelParts.h"
 
 #include "core/app/ClientConfig.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "table/betting/MiniWindow.h"
 #include "table/effects/EffectParts.h"
@@ -35,8 +37,6 @@ constexpr std::array<const char*, MiniBauCuaController::kDoors> kDoorNames{"Tom"
                                                                            "Bau", "Ga",  "Huou"};
 constexpr std::array<const char*, MiniBauCuaController::kDoors> kDiceSprites{"xxtom", "xxcua", "xxca",
                                                                              "xxbau", "xxga",  "xxhuou"};
-constexpr std::array<const char*, MiniBauCuaController::kDoors> kDoorIcons{"tom", "cua",  "ca",
-                                                                           "bau", "gabc", "huou"};
 constexpr const char* kGoldFloat = "FloatGoldChange";
 constexpr const char* kWinEffect = "PlayWinEffect";
 
@@ -58,7 +58,7 @@ std::string MiniBauCuaController::GetDiceSpriteName(uint8_t door) {
     return IsDoor(door) ? kDiceSprites[door] : "";
 }
 std::string MiniBauCuaController::GetDoorIconName(uint8_t door) {
-    return IsDoor(door) ? kDoorIcons[door] : "";
+    return MiniDoorIconName(door);
 }
 
 // ---- creation, showing, hiding ----
@@ -119,6 +119,10 @@ void MiniBauCuaController::FindParts() {
     DemNguocCuoi = skeleton("Main/DemNguocCuoi");
     TienBay = skeleton("Main/TienBay");
     BatUp = RequireNode(self, "Main/BatUp");
+    ListXepHang = RequireChild<ui::ScrollView>(self, "PanelXepHang/ListXepHang", "ScrollView");
+    BtnLichSu = RequireNode(self, "Main/BtnLichSu");
+    LblKcoXepHang = label("PanelXepHang/LblKcoXepHang");
+    LblKcoLichSu = label("PanelLichSu/LblKcoLichSu");
 }
 
 void MiniBauCuaController::BindControls() {
@@ -137,7 +141,12 @@ void MiniBauCuaController::BindControls() {
                 [this, i] { ClickDat(static_cast<core::CuaBauCuaMini>(i)); });
     onClick("Main/BtnTroGiup", [this] { ClickTroGiup(); });
     onClick("Main/BtnDong", [this] { Close(); });
-    onClick("PanelTroGiup/BtnBackMain", [this] { ClickBackMain(); });
+    for (const char* view : {"PanelTroGiup", "PanelXepHang", "PanelLichSu"})
+        onClick(std::string(view) + "/BtnBackMain", [this] { ClickBackMain(); });
+    onClick("Main/BtnXepHang", [this] { ClickXepHang(); });
+    onClick("Main/BtnLichSuDat", [this] { ClickLichSu(); });
+    onClick("Main/BtnLichSu", [this] { ClickXemListLichSu(); });
+    onClick("Main/DanhSachLichSu/BtnTatLichSu", [this] { ClickTatListLichSu(); });
 }
 
 bool MiniBauCuaController::Shown() const {

@@ -7,6 +7,7 @@
 //   door, levels, x2, clear -> ClickXacNhan -> 144 {1:door, 2:stake, 255:40} -> BetMiniBauCuaResponse
 //   event 148 (new round) / 144 (a bet) / 149 (the dice, ResultRoutine)
 //   hidden -> 145 {255:40}
+//   ranking 147 / own history 146 {255:40}, past rounds 216 -> the three lists (MiniBauCuaLists.cpp)
 #pragma once
 
 #include <array>
@@ -27,6 +28,7 @@ class Node;
 namespace ui {
 class ClipPlayer;
 class Label;
+class ScrollView;
 class Sprite;
 }  // namespace ui
 namespace core {
@@ -49,6 +51,12 @@ class MiniBauCuaController : public engine::Component,
     static constexpr float kOpenSeconds = 2.5f;
     static constexpr float kResultSeconds = 5;
     static constexpr float kGoldChangeDelay = 7;
+    // The lists are laid out again this long after they are filled.
+    static constexpr float kRelayoutSeconds = 0.02f;
+    // Each earlier past round stands this much lower; the newest one's backgrounds take this tint.
+    static constexpr float kPastRoundStep = 80;
+    static constexpr engine::Color kNewestRoundColor{0.047f, 0.9098f, 0.984f, 1};
+    static constexpr engine::Vec3 kHistoryItemAt{0, 130, 0};
 
     // The layout's objects.
     Labels LblTongGold{};
@@ -82,6 +90,10 @@ class MiniBauCuaController : public engine::Component,
     core::SkeletonAnimation* DemNguocCuoi = nullptr;
     core::SkeletonAnimation* TienBay = nullptr;
     engine::Node* BatUp = nullptr;
+    ui::ScrollView* ListXepHang = nullptr;
+    engine::Node* BtnLichSu = nullptr;
+    ui::Label* LblKcoXepHang = nullptr;
+    ui::Label* LblKcoLichSu = nullptr;
 
     // The state.
     int64_t _sotiencuoc = 0;
@@ -107,6 +119,9 @@ class MiniBauCuaController : public engine::Component,
     void EventBetMiniBauCua(const linklib::EventData& event) override;
     void EventTimeDownBetBauCuaMini(const linklib::EventData& event) override;
     void EventEndBetMiniBauCua(const linklib::EventData& event) override;
+    void RankMiniBauCua(const core::Response& response) override;
+    void HistoryMiniBauCua(const core::Response& response) override;
+    void XemLichSuBauCuaMiniResponse(const core::Response& response) override;
 
     // The controls.
     void ClickMucCuoc(size_t level);
@@ -119,6 +134,10 @@ class MiniBauCuaController : public engine::Component,
     void Close();
     void ConfirmBetAndClose();
     void CancelBetAndClose();
+    void ClickXepHang();
+    void ClickLichSu();
+    void ClickXemListLichSu();
+    void ClickTatListLichSu();
 
     // The panel's toast for `seconds`; a running one is replaced.
     void SetMessageMiniBauCua(const std::string& text, float seconds);
@@ -132,6 +151,8 @@ class MiniBauCuaController : public engine::Component,
     void FloatGoldChange();
     void PlayWinEffect();
     void HideGoldChange();
+    void ResetGrid();
+    void RepositionHistoryTable();
 
   protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 
 namespace baucua::parts {
 
@@ -17,6 +18,13 @@ void SetShown(W* widget, bool shown) {
 }
 inline void SetText(ui::Label* label, const std::string& text) {
     if (label) label->SetText(text);
+}
+// Switches the grid or table of `list` on and places its children now; nothing without one.
+inline void Relayout(engine::Node* list) {
+    auto* layout = list ? list->GetComponent<ui::Layout>() : nullptr;
+    if (!layout) return;
+    layout->SetEnabled(true);
+    layout->Reposition();
 }
 
 }  // namespace baucua::parts

@@ -1,10 +1,14 @@
 #include "games/baucua/RegisterBauCua.h"
 
 #include "games/baucua/BauCuaBoardController.h"
+#include "games/baucua/CloneDatCuaBauCuaMini.h"
 #include "games/baucua/CuaBauCuaScript.h"
+#include "games/baucua/ItemLichSuBauCuaMini.h"
+#include "games/baucua/ItemLichSuDatBauCuaMini.h"
 #include "games/baucua/ItemLichSuTomCuaCa.h"
 #include "games/baucua/LichSuBauCuaScript.h"
 #include "games/baucua/MiniBauCuaController.h"
+#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "platform/engine/ComponentFactory.h"
 
 namespace baucua {
@@ -14,6 +18,10 @@ void RegisterBauCuaComponents() {
     engine::ComponentFactory::Register<CuaBauCuaScript>("CuaBauCuaScript");
     engine::ComponentFactory::Register<LichSuBauCuaScript>("LichSuBauCuaScript");
     engine::ComponentFactory::Register<ItemLichSuTomCuaCa>("ItemLichSuTomCuaCa");
+    engine::ComponentFactory::Register<ItemLichSuBauCuaMini>("ItemLichSuBauCuaMini");
+    engine::ComponentFactory::Register<ItemLichSuDatBauCuaMini>("ItemLichSuDatBauCuaMini");
+    engine::ComponentFactory::Register<CloneDatCuaBauCuaMini>("CloneDatCuaBauCuaMini");
+    quick::ItemLS_XHTaiXiu::Register();
     BauCuaBoardController::Register();
 }
 
