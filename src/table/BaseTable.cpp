@@ -1,4 +1,5 @@
 #include "table/BaseTable.h"
+#include "core/records/ParallelArrays.h"
 
 #include <algorithm>
 #include <map>
@@ -62,11 +63,6 @@ std::vector<int32_t> IntCompanion(const Params& p, uint8_t key, std::string_view
     engine::log::Warn("table: {}: key {} is missing or not an integer array; defaults used", handler, key);
     return {};
 }
-template <class T>
-T At(const std::vector<T>& values, size_t i, T fallback) {
-    return i < values.size() ? values[i] : fallback;
-}
-
 std::optional<core::EnumGameId> GameOf(const Params& p, uint8_t key) {
     const auto id = p.TryGetInt(key);
     if (!id || *id < 0 || *id >= core::kEnumGameIdCount) return std::nullopt;
@@ -313,7 +309,7 @@ void BaseTable::CapNhatJackpotCasinoEvent(const linklib::EventData& event) {
     const auto shown = Companion<bool>(p, 3, "CapNhatJackpotCasinoEvent");
     for (size_t i = 0; i < games->size(); ++i) {
         if ((*games)[i] != static_cast<int32_t>(GameId)) continue;
-        Jackpot->SetActive(At(shown, i, false));
+        Jackpot->SetActive(core::ValueAt(shown, i, false));
         // A missing amount is not a jackpot of 0: the amount shown stays.
         if (i < amounts.size()) TweenJackpotTo(amounts[i]);
     }
@@ -379,14 +375,14 @@ void BaseTable::OnJoinTableResponse(const linklib::OperationResponse& response) 
     if (BackGroundBoard* board = Background()) board->ShowLeaveButtons(leaving);
 
     // 4. who is listed, and the own entry
-    auto stateAt = [&](size_t i) { return static_cast<State>(At<int32_t>(states, i, 0)); };
+    auto stateAt = [&](size_t i) { return static_cast<State>(core::ValueAt(states, i, 0)); };
     ListPlayerIds = *ids;
     const auto own = std::find(ids->begin(), ids->end(), InfoMain::Uid);
     InfoMain::DaTungNgoi = own != ids->end();
     if (own != ids->end()) {
         const auto i = static_cast<size_t>(own - ids->begin());
         InfoMain::trangThaiNguoiChoi = stateAt(i);
-        const int32_t seat = At<int32_t>(serverSeats, i, -1);
+        const int32_t seat = core::ValueAt(serverSeats, i, -1);
         if (seat >= 0 && seat < MaxPlayer)
             InfoMain::ViTriServer = seat;
         else
@@ -399,9 +395,9 @@ void BaseTable::OnJoinTableResponse(const linklib::OperationResponse& response) 
     // 5. and 6. the seats
     CreateSeats(MaxPlayer);
     for (size_t i = 0; i < ids->size(); ++i)
-        InitDataPlayer(At<int32_t>(serverSeats, i, -1), (*ids)[i], At<std::string>(names, i, {}),
-                       At<int64_t>(golds, i, 0), Bet, stateAt(i), At<std::string>(avatars, i, {}),
-                       At<int32_t>(gifts, i, 0));
+        InitDataPlayer(core::ValueAt(serverSeats, i, -1), (*ids)[i], core::ValueAt(names, i, {}),
+                       core::ValueAt(golds, i, 0), Bet, stateAt(i), core::ValueAt(avatars, i, {}),
+                       core::ValueAt(gifts, i, 0));
 
     // 7. the owner and the table's information
     ChangeOwner(owner);

@@ -2,6 +2,7 @@
 // rows), the player's own bet history (one ItemLichSuDatBauCuaMini per round) and the dice of the last
 // rounds (ItemLichSuBauCuaMini, newest on top). Each is asked by its button and built from the answer.
 #include "core/app/Tool.h"
+#include "core/records/ParallelArrays.h"
 #include "core/records/SharedRecords.h"
 #include "core/setup/EnumGameId.h"
 #include "games/baucua/ItemLichSuBauCuaMini.h"
@@ -25,12 +26,6 @@ using parts::SetShown;
 namespace {
 constexpr const char* kResetGrid = "ResetGrid";
 constexpr const char* kRepositionTable = "RepositionHistoryTable";
-
-// Entry i of an array that should run parallel to the first one; a shorter one gives empties.
-template <class T>
-T At(const std::vector<T>& values, size_t i) {
-    return i < values.size() ? values[i] : T{};
-}
 
 template <class Item>
 Item* Add(const char* templateName, engine::Node& list) {
@@ -76,7 +71,8 @@ void MiniBauCuaController::RankMiniBauCua(const core::Response& response) {
     core::Tool::DestroyAllChild(*GridTop);
     for (size_t i = 0; i < avatars.size(); ++i)
         if (auto* row = Add<quick::ItemLS_XHTaiXiu>(quick::ItemLS_XHTaiXiu::kTemplate, *GridTop))
-            row->SetTTXepHang(static_cast<int32_t>(i + 1), avatars[i], At(names, i), At(amounts, i));
+            row->SetTTXepHang(static_cast<int32_t>(i + 1), avatars[i], core::ValueAt(names, i),
+                              core::ValueAt(amounts, i));
     if (ListXepHang) ListXepHang->ResetPosition();
     CancelInvoke(kResetGrid);
     Invoke(kResetGrid, kRelayoutSeconds, [this] { ResetGrid(); });
@@ -104,7 +100,8 @@ void MiniBauCuaController::HistoryMiniBauCua(const core::Response& response) {
         auto* item = Add<ItemLichSuDatBauCuaMini>("ItemLS_XHBauCuaMini", *TableLichSu);
         if (!item) continue;
         item->node().localPosition = kHistoryItemAt;
-        item->SetLichSu(rounds[i], At(times, i), At(doors, i), At(stakes, i), At(dice, i), At(results, i));
+        item->SetLichSu(rounds[i], core::ValueAt(times, i), core::ValueAt(doors, i), core::ValueAt(stakes, i),
+                        core::ValueAt(dice, i), core::ValueAt(results, i));
     }
     CancelInvoke(kRepositionTable);
     Invoke(kRepositionTable, kRelayoutSeconds, [this] { RepositionHistoryTable(); });

@@ -1,4 +1,5 @@
 #include "games/maubinh/CodeGameMauBinh.h"
+#include "core/records/ParallelArrays.h"
 
 #include <algorithm>
 
@@ -56,11 +57,6 @@ std::optional<std::vector<std::vector<int32_t>>> HandTexts(const Params& p, uint
     auto hands = core::ParseRecord<core::MauBinhHandData>(*text);
     if (!hands) return std::nullopt;
     return std::move(hands->LaBaiNguoiChoi);
-}
-
-template <class T>
-T At(const std::vector<T>& values, size_t i, T fallback) {
-    return i < values.size() ? values[i] : fallback;
 }
 
 }  // namespace
@@ -367,10 +363,10 @@ void CodeGameMauBinh::RestoreResults(const Params& p, const std::vector<int32_t>
         MauBinhPlayer* seat = SeatOf(ids[i]);
         if (!seat) continue;
         seat->SetTextName(seat->TenHienThi);
-        seat->SetCards3Chi(fronts[i], At<std::vector<int32_t>>(middles, i, {}),
-                           At<std::vector<int32_t>>(backs, i, {}), false);
-        seat->ThietLapKetQuaCuoi(At(totals, i, 0), static_cast<KieuThangThuaMauBinh>(At(kinds, i, 0)),
-                                 At<int64_t>(won, i, 0));
+        seat->SetCards3Chi(fronts[i], core::ValueAt(middles, i), core::ValueAt(backs, i), false);
+        seat->ThietLapKetQuaCuoi(core::ValueAt(totals, i, 0),
+                                 static_cast<KieuThangThuaMauBinh>(core::ValueAt(kinds, i, 0)),
+                                 core::ValueAt(won, i, 0));
         if (i < golds.size()) seat->SetBalance(golds[i]);
     }
 }

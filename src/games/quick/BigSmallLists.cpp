@@ -1,6 +1,7 @@
 // The Big/Small window's ranking of the best winners and the player's own bet history, each a list of
 // ItemLS_XHTaiXiu rows built from the server's parallel arrays.
 #include "core/app/Tool.h"
+#include "core/records/ParallelArrays.h"
 #include "games/baucua/PanelParts.h"
 #include "games/quick/BigSmallController.h"
 #include "games/quick/ItemLS_XHTaiXiu.h"
@@ -18,12 +19,6 @@ using core::CuaTaiXiu;
 
 namespace {
 constexpr const char* kResetGrid = "ResetGrid";
-
-// Entry i of a parallel array; an array shorter than the first one gives the fallback for the rest.
-template <class T>
-T At(const std::vector<T>& values, size_t i, T fallback = T{}) {
-    return i < values.size() ? values[i] : fallback;
-}
 
 // The arrays are parallel and the first one sets the count; a shorter one is logged once.
 template <class... Arrays>
@@ -62,7 +57,8 @@ void BigSmallController::RankBigSmallResponse(const core::Response& response) {
     core::Tool::DestroyAllChild(*gridLSTop);
     for (size_t i = 0; i < avatars.size(); ++i)
         if (auto* row = AddRow(*gridLSTop))
-            row->SetTTXepHang(static_cast<int32_t>(i + 1), avatars[i], At(names, i), At(gold, i));
+            row->SetTTXepHang(static_cast<int32_t>(i + 1), avatars[i], core::ValueAt(names, i),
+                              core::ValueAt(gold, i));
     if (listXepHang) listXepHang->ResetPosition();
     CancelInvoke(kResetGrid);
     Invoke(kResetGrid, kGridResetSeconds, [this] { ResetGrid(); });
@@ -93,8 +89,9 @@ void BigSmallController::HistoryBigSmallResponse(const core::Response& response)
         auto* row = AddRow(*listLichSu);
         if (!row) continue;
         row->node().localPosition = {0, kHistoryTop - kHistoryStep * static_cast<float>(i), 0};
-        row->SetTTLichSu(rounds[i], SideOf(At(sidesBet, i)), At(stakes, i), SideOf(At(winners, i)),
-                         At(wonLost, i), At(handedBack, i), At(times, i));
+        row->SetTTLichSu(rounds[i], SideOf(core::ValueAt(sidesBet, i)), core::ValueAt(stakes, i),
+                         SideOf(core::ValueAt(winners, i)), core::ValueAt(wonLost, i),
+                         core::ValueAt(handedBack, i), core::ValueAt(times, i));
     }
     if (scrollLichSu) scrollLichSu->ResetPosition();
     // The view's clip stays where it is in this toolkit (the content moves instead): the list goes back to

@@ -1,4 +1,5 @@
 #include "games/shankoemee/ShanKoeMeeFrame.h"
+#include "core/records/ParallelArrays.h"
 
 #include <algorithm>
 
@@ -30,11 +31,6 @@ using table::parts::Show;
 using State = core::TrangThaiNguoiChoi;
 
 namespace {
-
-template <class T>
-T At(std::span<const T> values, size_t i, T fallback) {
-    return i < values.size() ? values[i] : fallback;
-}
 
 void ShowToggle(ui::Toggle* toggle, bool shown) {
     if (toggle) toggle->node().SetActive(shown);
@@ -327,15 +323,15 @@ void ShanKoeMeeFrame::HienThiKetQua(std::span<const int32_t> ids,
         seat.ActiveBaiNho3(false, 2);
         seat.SetCards(cards[i], 1);
         if (!points) return;
-        const int32_t point = At(std::span<const int32_t>(*points), i, 0);
-        const auto kind = static_cast<KieuShanKoeMee>(At(kinds, i, 0));
+        const int32_t point = core::ValueAt(std::span<const int32_t>(*points), i, 0);
+        const auto kind = static_cast<KieuShanKoeMee>(core::ValueAt(kinds, i, 0));
         if (atOnce) {
-            seat.SetDiemLatBaiShanKoeMee(point, kind, At(multipliers, i, 0), false, 0);
-            seat.ShowResult(At(results, i, 0), false, 0);
+            seat.SetDiemLatBaiShanKoeMee(point, kind, core::ValueAt(multipliers, i, 0), false, 0);
+            seat.ShowResult(core::ValueAt(results, i, 0), false, 0);
             return;
         }
-        HieuUngHienDiem(seat, kPointDelaySeconds, point, kind, At(multipliers, i, 0), false, 0);
-        if (ids[i] != IDChuong) seat.ShowResult(At(results, i, 0), true, ids[i]);
+        HieuUngHienDiem(seat, kPointDelaySeconds, point, kind, core::ValueAt(multipliers, i, 0), false, 0);
+        if (ids[i] != IDChuong) seat.ShowResult(core::ValueAt(results, i, 0), true, ids[i]);
     });
 }
 
@@ -355,10 +351,10 @@ void ShanKoeMeeFrame::HienThiBaiVaoBan(std::span<const int32_t> ids,
         seat.ActiveBaiNho3(false, 2);
         seat.SetCards(cards[i], 1);
         if (!points) return;
-        seat.SetDiemLatBaiShanKoeMee(At(std::span<const int32_t>(*points), i, 0),
-                                     static_cast<KieuShanKoeMee>(At(kinds, i, 0)), At(multipliers, i, 0),
-                                     false, 0);
-        if (ids[i] != IDChuong) seat.ShowResult(At(results, i, 0), true, ids[i]);
+        seat.SetDiemLatBaiShanKoeMee(core::ValueAt(std::span<const int32_t>(*points), i, 0),
+                                     static_cast<KieuShanKoeMee>(core::ValueAt(kinds, i, 0)),
+                                     core::ValueAt(multipliers, i, 0), false, 0);
+        if (ids[i] != IDChuong) seat.ShowResult(core::ValueAt(results, i, 0), true, ids[i]);
     });
 }
 
@@ -400,7 +396,7 @@ void ShanKoeMeeFrame::RestoreStakes(std::span<const int32_t> staked, std::span<c
     for (size_t i = 0; i < staked.size(); ++i) {
         ShanKoeMee_Player* seat = SeatOf(staked[i]);
         if (!seat) continue;
-        const int64_t stake = At<int64_t>(stakes, i, 0);
+        const int64_t stake = core::ValueAt(stakes, i, 0);
         if (stake <= 0) {
             seat->AnHienBetPanel(false);
             seat->ActiveBetPanel(false);

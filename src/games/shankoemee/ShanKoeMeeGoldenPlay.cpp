@@ -4,6 +4,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/records/Class_LaBai.h"
+#include "core/records/ParallelArrays.h"
 #include "core/widgets/ClockController.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "core/widgets/ToolTranform.h"
@@ -27,11 +28,6 @@ using table::parts::Show;
 using State = core::TrangThaiNguoiChoi;
 
 namespace {
-
-template <class T>
-T At(const std::vector<T>& values, size_t i, T fallback = {}) {
-    return i < values.size() ? values[i] : fallback;
-}
 
 void ShowAnimation(core::SkeletonAnimation* animation, const char* name) {
     if (!animation) return;
@@ -220,10 +216,10 @@ engine::Routine ShanKoeMeeGolden_Board::HieuUngXetBai(XetBai check) {
                     SetPointBanker(check.dealerPoint, check.dealerKind, check.dealerMultiplier);
                 }
                 if (i < check.hands.size()) seat->SetCards(check.hands[i], 1);
-                seat->SetDiemLatBaiShanKoeMee(At(check.points, i),
-                                              static_cast<KieuShanKoeMee>(At(check.kinds, i)),
-                                              At(check.multipliers, i), false, 0);
-                seat->ShowResult(At(check.results, i), false, 0);
+                seat->SetDiemLatBaiShanKoeMee(core::ValueAt(check.points, i),
+                                              static_cast<KieuShanKoeMee>(core::ValueAt(check.kinds, i)),
+                                              core::ValueAt(check.multipliers, i), false, 0);
+                seat->ShowResult(core::ValueAt(check.results, i), false, 0);
             }
         }
         co_await engine::Wait(kCheckEachSeconds);
@@ -299,10 +295,10 @@ engine::Routine ShanKoeMeeGolden_Board::HieuUngTinhKQShanKoeMee(KetThuc result) 
         }
         seat->AnHienBetPanel(false);
         seat->ActiveBetPanel(false);
-        const int64_t lost = At(result.losings, i);
+        const int64_t lost = core::ValueAt(result.losings, i);
         engine::log::Info(" - TienThuaThem[{}]={}", i, lost);
         if (lost != 0) seat->EffectChangeMoney(lost);
-        ShowServerGold(*seat, At(result.loserGolds, i));
+        ShowServerGold(*seat, core::ValueAt(result.loserGolds, i));
     }
     co_await engine::Wait(2);
 
@@ -313,8 +309,8 @@ engine::Routine ShanKoeMeeGolden_Board::HieuUngTinhKQShanKoeMee(KetThuc result) 
         Chips().TraChip(seat->ViTriClient, seat->ViTriClient);
         Chips().TraChipNhaCai(seat->ViTriClient, kDealerAt);
         seat->AnHienBetPanel(false);
-        seat->EffectChangeMoney(At(result.winnings, i));
-        ShowServerGold(*seat, At(result.winnerGolds, i));
+        seat->EffectChangeMoney(core::ValueAt(result.winnings, i));
+        ShowServerGold(*seat, core::ValueAt(result.winnerGolds, i));
         seat->setWinLight();
     }
     co_await engine::Wait(2);

@@ -5,6 +5,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/format/ToolFormat.h"
+#include "core/records/ParallelArrays.h"
 #include "core/widgets/ClockController.h"
 #include "core/widgets/ToolTranform.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
@@ -24,11 +25,6 @@ using table::parts::Show;
 using State = core::TrangThaiNguoiChoi;
 
 namespace {
-
-template <class T>
-T At(const std::vector<T>& values, size_t i, T fallback = T{}) {
-    return i < values.size() ? values[i] : fallback;
-}
 
 void HideSmallCards(ShanKoeMee_Player& seat) {
     seat.ActiveBaiNho1(false, 0);
@@ -97,11 +93,11 @@ engine::Routine ShanKoeMee_Board::HieuUngXetBai(XetBai check) {
                     if ((banker = SeatOf(check.banker)) != nullptr) banker->SetCards(check.bankerCards, 1);
                 }
                 HideSmallCards(*seat);
-                seat->SetCards(At(check.hands, i), 1);
-                HieuUngHienDiem(*seat, kCheckPointSeconds, At(check.points, i),
-                                static_cast<KieuShanKoeMee>(At(check.kinds, i)), At(check.multipliers, i),
-                                false, 0);
-                seat->ShowResult(At(check.results, i), true, uid);
+                seat->SetCards(core::ValueAt(check.hands, i), 1);
+                HieuUngHienDiem(*seat, kCheckPointSeconds, core::ValueAt(check.points, i),
+                                static_cast<KieuShanKoeMee>(core::ValueAt(check.kinds, i)),
+                                core::ValueAt(check.multipliers, i), false, 0);
+                seat->ShowResult(core::ValueAt(check.results, i), true, uid);
             }
         }
         co_await engine::Wait(kCheckNextSeconds);
@@ -185,7 +181,7 @@ engine::Routine ShanKoeMee_Board::HieuUngTinhKQ(KetThuc r) {
             core::SoundController::PlaySound("chips_winner", 1, 1);
         }
         HideBetPanel(*loser);
-        if (const int64_t extra = At(r.losings, i); extra != 0) {
+        if (const int64_t extra = core::ValueAt(r.losings, i); extra != 0) {
             if (slots) {
                 Chips().TaoChipTraChipVePot(from, to, -extra);
                 Chips().TaoChipPhinh(to, -extra);
@@ -220,14 +216,14 @@ engine::Routine ShanKoeMee_Board::HieuUngTinhKQ(KetThuc r) {
                     Chips().XoaChipPhinh();
                 } else {
                     HienThiTienPot(r.potAfterEach[i], true);
-                    if (slots) Chips().TraTienPotChoNguoiChoi(seat, At(r.winnings, i));
+                    if (slots) Chips().TraTienPotChoNguoiChoi(seat, core::ValueAt(r.winnings, i));
                     Chips().RemoveChipPhinh();
                     core::SoundController::PlaySound("chips_winner", 1, 1);
                 }
             } else {
                 HienThiTienPot(r.potAtEnd, false);
             }
-            winner->EffectChangeMoney(At(r.winnings, i));
+            winner->EffectChangeMoney(core::ValueAt(r.winnings, i));
             if (i < r.winnerGolds.size()) ShowServerGold(*winner, r.winnerGolds[i]);
             winner->setWinLight();
         }

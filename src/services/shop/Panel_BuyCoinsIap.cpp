@@ -4,6 +4,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/app/Tool.h"
+#include "core/records/ParallelArrays.h"
 #include "net/send/PurchaseDelivery.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
@@ -18,10 +19,6 @@ namespace shop {
 namespace {
 void ShowLoading(bool show) {
     if (auto* g = core::GlobalController::instance) g->ActiveLoading(show);
-}
-template <class T>
-T At(const std::vector<T>& list, size_t i) {
-    return i < list.size() ? list[i] : T{};
 }
 }  // namespace
 
@@ -81,8 +78,9 @@ void Panel_BuyCoins::BuildIapList() {
         made->SetName("ItemIap" + std::to_string(i));
         const auto price = enumConsumable.find(product.name);
         item->ThietLap(static_cast<int>(i), price != enumConsumable.end() ? price->second : std::string(),
-                       product, config->SoGold[i], At(config->SoGoldFake, i), At(config->Bonus, i),
-                       At(config->KieuMenhGia, i), At(config->IsLucky, i));
+                       product, config->SoGold[i], core::ValueAt(config->SoGoldFake, i),
+                       core::ValueAt(config->Bonus, i), core::ValueAt(config->KieuMenhGia, i),
+                       core::ValueAt(config->IsLucky, i));
         listItemIap.push_back(made);
     }
     StartRoutine(LayOutLater(kIapLayoutDelay, true));

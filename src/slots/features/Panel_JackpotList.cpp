@@ -1,4 +1,5 @@
 #include "slots/features/Panel_JackpotList.h"
+#include "core/records/ParallelArrays.h"
 
 #include <cmath>
 
@@ -30,11 +31,6 @@ void SetAlpha(ui::Sprite* sprite, float alpha) {
     engine::Color c = sprite->GetColor();
     c.a = alpha;
     sprite->SetColor(c);
-}
-
-template <class T>
-T At(const std::vector<T>& values, size_t i) {
-    return i < values.size() ? values[i] : T{};
 }
 
 // A companion array is read as it came; one shorter than the times is noted here and read as "" or 0.
@@ -174,7 +170,8 @@ void Panel_JackpotList::fillJackpotSlotPage() {
             break;
         }
         const auto k = static_cast<size_t>(i);
-        item->init(times->second[k], At(names, k), At(kinds, k), At(amounts, k));
+        item->init(times->second[k], core::ValueAt(names, k), core::ValueAt(kinds, k),
+                   core::ValueAt(amounts, k));
     }
     LayOutLater(GridJackpotSlot);
 }
@@ -199,7 +196,7 @@ void Panel_JackpotList::fillJackpotCasinoPage() {
             break;
         }
         const auto k = static_cast<size_t>(i);
-        item->init(times->second[k], At(names, k), At(amounts, k));
+        item->init(times->second[k], core::ValueAt(names, k), core::ValueAt(amounts, k));
     }
     LayOutLater(GridJackpotCasino);
 }

@@ -1,4 +1,5 @@
 #include "table/invite/Popup_InvitePlayer.h"
+#include "core/records/ParallelArrays.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,11 +28,6 @@ namespace {
 constexpr uint8_t kFriends = 0;
 constexpr uint8_t kPlayers = 1;
 constexpr double kResetGridDelay = 0.05;
-
-template <class T>
-T At(const std::vector<T>& items, size_t i) {
-    return i < items.size() ? items[i] : T{};
-}
 
 void ShowLoading(const char* key) {
     auto* g = core::GlobalController::instance;
@@ -193,7 +189,8 @@ void Popup_InvitePlayer::InvitePlayerResponse(const linklib::OperationResponse& 
             }
             core::Tool::Place(*copy, engine::Vec3::One(), {0, 0, 0});
             item->owner_ = this;
-            item->SetContent(ids[i], At(names, i), At(avatars, i), At(gold, i), avatars_);
+            item->SetContent(ids[i], core::ValueAt(names, i), core::ValueAt(avatars, i),
+                             core::ValueAt(gold, i), avatars_);
             listplayer.emplace_back(item);
         }
         avatars_.Start();

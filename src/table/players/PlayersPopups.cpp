@@ -4,6 +4,7 @@
 #include "core/app/SaveData.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
+#include "core/records/ParallelArrays.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Log.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr float kItemSpacing = -150;
 constexpr float kBadgeScale = 0.8f;
 
-template <class T>
-T At(const std::vector<T>& items, size_t i) {
-    return i < items.size() ? items[i] : T{};
-}
 void HideLoading() {
     if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
 }
@@ -120,7 +117,8 @@ void PopUp_PlayersInBoard::SetContent(const linklib::OperationResponse& response
             break;
         }
         core::Tool::Place(*copy, engine::Vec3::One(), {kItemSpacing * static_cast<float>(i), 0, 0});
-        item->SetById(ids[i], At(names, i), At(avatars, i), At(levels, i), avatars_);
+        item->SetById(ids[i], core::ValueAt(names, i), core::ValueAt(avatars, i), core::ValueAt(levels, i),
+                      avatars_);
         listitem.emplace_back(copy);
     }
     if (auto* grid = gridListNguoiChoi ? gridListNguoiChoi->GetComponent<ui::Grid>() : nullptr) {
