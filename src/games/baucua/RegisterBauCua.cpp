@@ -1,6 +1,7 @@
 #include "games/baucua/RegisterBauCua.h"
 
 #include "games/baucua/BauCuaBoardController.h"
+#include "games/baucua/BauCuaPlayerController.h"
 #include "games/baucua/CuaBauCuaScript.h"
 #include "games/baucua/ItemLichSuTomCuaCa.h"
 #include "games/baucua/LichSuBauCuaScript.h"
@@ -15,6 +16,7 @@ void RegisterBauCuaComponents() {
     engine::ComponentFactory::Register<LichSuBauCuaScript>("LichSuBauCuaScript");
     engine::ComponentFactory::Register<ItemLichSuTomCuaCa>("ItemLichSuTomCuaCa");
     BauCuaBoardController::Register();
+    BauCuaPlayerController::Register();
 }
 
 }  // namespace baucua
