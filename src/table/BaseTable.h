@@ -204,6 +204,8 @@ class BaseTable : public engine::Component {
 
     // A moderator changed a player's name (kind 0) or avatar (kind 1); the same for every game.
     void ChangeAccountBan(const linklib::EventData& event);
+    // The top notice with the localized text of `key`.
+    static void TopNotice(const std::string& key);
 
   protected:
     void Awake() override;
@@ -211,8 +213,6 @@ class BaseTable : public engine::Component {
     void OnEnable() override;
     // Every base handler reports itself here first, with its name and the message's table.
     virtual void Unhandled(std::string_view /*handler*/, const linklib::Params& /*parameters*/) {}
-    // The top notice with the localized text of `key`.
-    static void TopNotice(const std::string& key);
     // The usage statistics' "STARTGAME" with the table's game and bet.
     void LogStartGame() const;
 

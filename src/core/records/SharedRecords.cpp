@@ -32,6 +32,10 @@ void from_json(const nlohmann::json& j, MiniBauCuaHistoryData& r) {
     CORE_READ_FIELDS(j, r, Listketqua);
 }
 
+void from_json(const nlohmann::json& j, LichSuBauCuaTomCa& r) {
+    CORE_READ_FIELDS(j, r, Listketqua);
+}
+
 void from_json(const nlohmann::json& j, BannerGameInfo& r) {
     CORE_READ_FIELDS(j, r, GameId, Url, ImgUrl, Loai);
 }
@@ -81,6 +85,7 @@ CORE_SHARED_RECORD(DragonTigerHistoryData)
 CORE_SHARED_RECORD(MauBinhHandData)
 CORE_SHARED_RECORD(ArrayResponseData)
 CORE_SHARED_RECORD(MiniBauCuaHistoryData)
+CORE_SHARED_RECORD(LichSuBauCuaTomCa)
 CORE_SHARED_RECORD(BannerGameInfo)
 CORE_SHARED_RECORD(ExchangeRecord)
 CORE_SHARED_RECORD(TopUpPackageInfo)

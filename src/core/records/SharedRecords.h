@@ -53,6 +53,11 @@ struct MiniBauCuaHistoryData {
     std::vector<CuaBauCuaMini> Listketqua;
 };
 
+// One past round of the Bau Cua board's history: its three faces.
+struct LichSuBauCuaTomCa {
+    std::vector<Cua> Listketqua;
+};
+
 enum class LoaiBanner : uint8_t { Web = 0, MiniGame = 1, NapXu = 2, GameBanChoi = 3 };
 
 struct BannerGameInfo {
@@ -100,6 +105,7 @@ void from_json(const nlohmann::json& j, DragonTigerHistoryData& r);
 void from_json(const nlohmann::json& j, MauBinhHandData& r);
 void from_json(const nlohmann::json& j, ArrayResponseData& r);
 void from_json(const nlohmann::json& j, MiniBauCuaHistoryData& r);
+void from_json(const nlohmann::json& j, LichSuBauCuaTomCa& r);
 void from_json(const nlohmann::json& j, BannerGameInfo& r);
 void from_json(const nlohmann::json& j, ExchangeRecord& r);
 void from_json(const nlohmann::json& j, TopUpPackageInfo& r);

@@ -84,7 +84,15 @@ BauCuaBoardController::BauCuaBoardController()
               if (XocBat) XocBat->Play("ResetBat");
           };
           return rules;
-      }()) {
+      }()),
+      playerBanker({.table = *this,
+                    .IdCai = IdCai,
+                    .posCaiMay = posCaiMay,
+                    .registerButton = btnXinLamCai,
+                    .toast = [this](const std::string& text) { ThongBaoNhanh(text, kToastSeconds); },
+                    .ownBankerControlsOff = [this] { ActiveBetControls(false); },
+                    .bankerChanged = {},
+                    .name = "baucua board"}) {
     GameId = core::EnumGameId::GBauCua;
 }
 
@@ -135,6 +143,8 @@ void BauCuaBoardController::FindBoardParts() {
     ListLichSu = n.FindDeep("ListLichSu");
     DanhSachLichSu = n.FindDeep("DanhSachLichSu");
     lichsuvantrc = Find<ui::Label>(n, "lichsuvantrc");
+    btnXemLichSu = n.FindDeep("btnXemLichSu");
+    btnTatLichSu = n.FindDeep("btnTatLichSu");
 }
 
 void BauCuaBoardController::Awake() {
@@ -166,6 +176,16 @@ void BauCuaBoardController::Awake() {
     table::betting::ChooseLevelOnToggle(btnCuocx, [this](int level) { ClickCuoc(level); });
     OnTap(btnDatLai, [this] { flows->ClickDatLai(); });
     OnTap(btnGapDoi, [this] { flows->ClickGapDoi(); });
+    OnTap(btnXinLamCai, [this] { ClickDKLamCai(); });
+    OnTap(btnXemLichSu, [this] { ClickXemListLichSu(); });
+    OnTap(btnTatLichSu, [this] { ClickTatListLichSu(); });
+    if (XocBat) {
+        XocBat->SetOperation("PlayXocAni", [this] { PlayXocAni(); });
+        XocBat->SetOperation("DungXocAni", [this] { DungXocAni(); });
+        XocBat->SetOperation("HienDearler", [this] { HienDearler(); });
+        XocBat->SetOperation("BatDauXocDia", [this] { BatDauXocDia(); });
+        XocBat->SetOperation("DungXocDia", [this] { DungXocDia(); });
+    }
 
     InitBetPlaces();
     listCuaKQBauCua = {Cua::Tom, Cua::Ca, Cua::Cua, Cua::Ga, Cua::Bau, Cua::Huou, Cua::XapDoi, Cua::XapBa};

@@ -22,11 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "core/records/SharedRecords.h"
 #include "core/setup/MessageEnums.h"
 #include "platform/engine/Math.h"
 #include "table/betting/BetRandom.h"
 #include "table/betting/BettingTable.h"
 #include "table/betting/ChipLevels.h"
+#include "table/betting/PlayerBanker.h"
+#include "table/betting/ResultRunner.h"
 
 namespace core {
 class ClockController;
@@ -38,6 +41,9 @@ class Sprite;
 }  // namespace ui
 
 namespace baucua {
+
+// One past round of the history panel: its three faces.
+using LichSuBauCuaTomCa = core::LichSuBauCuaTomCa;
 
 // One drawn door of the board: the door, its total label, its own-stake label and its button.
 class CuaTomCuaCa {
@@ -66,7 +72,13 @@ class BauCuaBoardController : public table::betting::BettingTable {
     static constexpr int kDrawnDoors = 7;
     static constexpr int kDefaultChipCap = 50;
     static constexpr float kToastSeconds = 3;
-    static constexpr engine::Vec3 kHouseBanker{0, 256, 0};
+    static constexpr engine::Vec3 kHouseBanker = table::betting::PlayerBanker::kHouseBanker;
+    // Where chips go to and come from for a banker, and for a winner, who has no seat.
+    static constexpr engine::Vec3 kBankerNoSeat{580, 180, 0};
+    static constexpr engine::Vec3 kWinnerNoSeat{576, 159, 0};
+    // The history panel's rows: the first (the newest round) at this height, each next one lower.
+    static constexpr float kFirstRowY = 460, kRowStep = 75, kRowX = -180;
+    static constexpr engine::Color kNewestRow{0.047f, 0.9098f, 0.984f, 1.0f};
 
     BauCuaBoardController();
     ~BauCuaBoardController() override;
@@ -104,6 +116,8 @@ class BauCuaBoardController : public table::betting::BettingTable {
     engine::Node* ListLichSu = nullptr;
     engine::Node* DanhSachLichSu = nullptr;
     ui::Label* lichsuvantrc = nullptr;
+    engine::Node* btnXemLichSu = nullptr;
+    engine::Node* btnTatLichSu = nullptr;
 
     // ---- state
     int t = 1;  // the chosen chip level, 1 to 4
@@ -115,7 +129,13 @@ class BauCuaBoardController : public table::betting::BettingTable {
     std::vector<core::Cua> listCuaKQBauCua;
     std::vector<core::Cua> CuaWin;
     std::unique_ptr<engine::Node> prefabChip;
+    std::unique_ptr<engine::Node> prefabItemLichSuBauCua;
+    // The rows of the history panel while it is shown.
+    std::vector<engine::Node*> listitemLichsu;
     table::betting::BetRandom random;
+    // The round's result routine, held: the next round's start, an early end or a new opening stops it.
+    table::betting::ResultRunner runner{*this};
+    table::betting::PlayerBanker playerBanker;
 
     // ---- the screen
     void InitBetPlaces();
@@ -153,6 +173,53 @@ class BauCuaBoardController : public table::betting::BettingTable {
     int GetShownChipCount(core::Cua door);
     std::vector<engine::Node*> GetDoorChipList(core::Cua door);
 
+    // ---- the banker: registering, the answer, the banker chosen, the covering phase
+    void ClickDKLamCai() { playerBanker.ClickDKLamCai(); }
+    void ResponseBeBanker(const linklib::OperationResponse& response) override;
+    void EventBeBanker(const linklib::EventData& event) override;
+    void CaiCanCuaEvent(const linklib::EventData& event) override;
+
+    // ---- the round: its start, the shaking, the opening of the bowl and the result, the early end
+    void EventStartGame(const linklib::EventData& event) override;
+    void EventActionXocDia(const linklib::EventData& event) override;
+    void EventOpenBat(const linklib::EventData& event) override;
+    void EventEarlyWin(const linklib::EventData& event) override;
+    void PlayShake();
+    // What an opening carries for its result (event 60).
+    struct RoundResult {
+        std::vector<int32_t> MangLichSu;      // the history counts, Bau, Cua, Tom, Ca, Huou, Ga
+        std::vector<int32_t> KetQuaVanTruoc;  // the faces of the previous round
+        std::vector<int32_t> DsIdNgChoi;
+        std::vector<int64_t> DsTienNC;        // each one's gold after the round
+        std::vector<int64_t> DSTienThangCua;  // each one's winnings
+        int32_t IdNgLamCai = -1;
+        std::string classkq;  // the result records (JSON)
+        int64_t tienthangthuacai = 0;
+        bool chipsUsable = true;  // the winning doors came with the event
+    };
+    void PlayResult(RoundResult result);
+    // The doors of listCuaKQBauCua, in its order, without `doors`.
+    std::vector<core::Cua> GetDoorsExcept(std::span<const core::Cua> doors) const;
+    // The banker's payment onto a winning door: entry i of `chips` takes the face of the door's chip i and
+    // flies from `start` onto the door, for each chip the door shows (a shorter list ends it). Nothing for
+    // the pair door, any door the board does not draw, or a door without bets.
+    void NhaCaiBayVeCua(std::vector<engine::Node*>* chips, core::Cua door, engine::Vec3 start);
+    // The door's own chip list topped up towards `n` chips (a new chip while it holds at most the cap);
+    // null for the pair door and any door the board does not draw.
+    std::vector<engine::Node*>* GetPayChipList(size_t n, core::Cua door);
+    void HideBowl();
+    // Hooks the bowl's and the dealer's animations may call.
+    void PlayXocAni();
+    void DungXocAni();
+    void HienDearler();
+    void BatDauXocDia() {}
+    void DungXocDia() {}
+
+    // ---- the history panel
+    void ClickXemListLichSu();
+    void ClickTatListLichSu();
+    void SetListLichSuBauCua(const linklib::OperationResponse& response) override;
+
     // ---- the server's messages
     void OnJoinTableResponse(const linklib::OperationResponse& response) override;
     void EventStartBet(const linklib::EventData& event) override;
@@ -165,7 +232,19 @@ class BauCuaBoardController : public table::betting::BettingTable {
     void FindBoardParts();
     CuaTomCuaCa* FindPlace(int32_t door);
     table::betting::BetFlows::Door* FlowDoor(core::Cua door);
+    engine::Routine ShakeBowlRoutine();
+    engine::Routine ResultRoutine(table::betting::ResultRunner& run, RoundResult r,
+                                  std::vector<core::Cua> won);
+    // The end of a result: the listed seats' lights out, the board reset.
+    void EndResult(const std::vector<int32_t>& ids);
+    // A result still running is stopped (what it has not settled is settled at once), its seats' lights
+    // go out and, with `reset`, the board is reset.
+    void CutResult(bool reset);
+    engine::Vec3 BankerPoint(int32_t banker) const;
     bool partsFound_ = false;
+    engine::RoutineHandle shake_{};
+    // The ids of the result that runs, for its end when it is cut short.
+    std::vector<int32_t> resultIds_;
 };
 
 }  // namespace baucua

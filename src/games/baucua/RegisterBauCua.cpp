@@ -1,6 +1,7 @@
 #include "games/baucua/RegisterBauCua.h"
 
 #include "games/baucua/BauCuaBoardController.h"
+#include "games/baucua/BauCuaPlayerController.h"
 #include "games/baucua/CloneDatCuaBauCuaMini.h"
 #include "games/baucua/CuaBauCuaScript.h"
 #include "games/baucua/ItemLichSuBauCuaMini.h"
@@ -23,6 +24,7 @@ void RegisterBauCuaComponents() {
     engine::ComponentFactory::Register<CloneDatCuaBauCuaMini>("CloneDatCuaBauCuaMini");
     quick::ItemLS_XHTaiXiu::Register();
     BauCuaBoardController::Register();
+    BauCuaPlayerController::Register();
 }
 
 }  // namespace baucua

@@ -34,9 +34,7 @@ using ui::Localization;
 
 namespace {
 
-constexpr int16_t kBankRefused = -1;
 constexpr int32_t kMayBuy = 1;
-constexpr uint8_t kLastState = static_cast<uint8_t>(State::TrongKhong);
 constexpr int kCoverShownLimit = 100;
 constexpr float kRefundEffectsAfter = 1;
 constexpr float kCoverGoldAfter = 1.5f;
@@ -60,105 +58,18 @@ const std::vector<engine::Node*>* GameXocDiaController::GetDoorChipList(Cua door
     return found ? &found->chips.Chips() : nullptr;
 }
 
-table::BasePlayer* GameXocDiaController::FindPlayerAtClientSeat(int position) const {
-    for (table::BasePlayer* seat : Seats())
-        if (seat->ViTriClient == position) return seat;
-    return nullptr;
-}
-
 void GameXocDiaController::HideStartButton() {
     if (table::BackGroundBoard* frame = Background()) Show(frame->btnStart, false);
 }
 
-// ---- registering as banker
-
-void GameXocDiaController::ClickDKLamCai() {
-    net::SendToServer::DangKyLamCaiXocDia();
-    Show(btnDKLamCai, false);
-}
+// ---- registering as banker, and the banker chosen
 
 void GameXocDiaController::ResponseBeBanker(const linklib::OperationResponse& response) {
-    // Only a code of 0 or more is an acceptance; -1 tells the least gold a banker needs (when the server
-    // knows it), any other refusal only that the player may not bank.
-    if (response.returnCode >= 0) {
-        TopNotice("dadklamcaithanhcong");
-    } else {
-        int64_t least = 0;
-        if (response.returnCode == kBankRefused) {
-            if (auto value = response.parameters.TryGet<int64_t>(1))
-                least = *value;
-            else
-                engine::log::Warn("xocdia: ResponseBeBanker: key 1 is missing or of another type");
-        }
-        ThongBaoNhanh(least > 0
-                          ? Localization::Format(Localization::Get("cantoithieulamcai"), flows->Money(least))
-                          : Localization::Get("kdudklamcai"),
-                      kToastSeconds);
-    }
-    Show(btnDKLamCai, false);
-}
-
-// ---- the banker is chosen
-
-bool GameXocDiaController::SeatBanker(const linklib::Params& p, table::BasePlayer* oldSeat) {
-    MessageCheck check("EventBeBanker", p);
-    const auto name = check.Need<std::string>(9);
-    const auto avatar = check.Need<std::string>(10);
-    const auto gold = check.Need<int64_t>(11);
-    const auto state = check.Need<uint8_t>(12);
-    const auto item = check.Need<int32_t>(14);
-    if (!check.Ok()) return false;
-    if (state > kLastState) {
-        engine::log::Warn("xocdia: EventBeBanker: state {} is no player state; the banker is not seated",
-                          state);
-        return false;
-    }
-    const auto& all = Seats();
-    if (all.size() <= static_cast<size_t>(kBankerSeat)) {
-        engine::log::Warn("xocdia: EventBeBanker: the table has no banker seat");
-        return false;
-    }
-    // Whoever sits where the banker goes makes room for him.
-    if (table::BasePlayer* sitting = FindPlayerAtClientSeat(kBankerSeat); sitting && sitting != oldSeat) {
-        std::erase(ListPlayerIds, sitting->Uid);
-        if (oldSeat) sitting->SetStatusPlayer(seats.GetSetNone());
-    }
-    all[kBankerSeat]->SetDataPlayer(IdCai, name, gold, 0, static_cast<State>(state), avatar, item);
-    if (oldSeat) {
-        oldSeat->SetStatusPlayer(seats.GetSetNone());
-    } else if (std::find(ListPlayerIds.begin(), ListPlayerIds.end(), IdCai) == ListPlayerIds.end()) {
-        ListPlayerIds.push_back(IdCai);
-    }
-    return true;
+    playerBanker.ResponseBeBanker(response);
 }
 
 void GameXocDiaController::EventBeBanker(const linklib::EventData& event) {
-    const linklib::Params& p = event.parameters;
-    MessageCheck check("EventBeBanker", p);
-    const auto banker = check.Need<int32_t>(30);
-    if (!check.Ok()) return;
-    IdCai = banker;
-    // An id below 0 is nobody: no seat is looked up or marked for it.
-    const bool house = IdCai < 0;
-    if (house) {
-        for (table::BasePlayer* seat : Seats()) seat->SetOwner(false);
-    } else {
-        Show(btnDKLamCai, false);
-        table::BasePlayer* seat = FindPlayerById(IdCai);
-        if (!seat || seat->ViTriClient == kBankerLeavesSeat) SeatBanker(p, seat);
-        for (table::BasePlayer* each : Seats()) each->SetOwner(each->Uid == IdCai);
-    }
-    HideStartButton();
-    if (game_.hasSmallDoorPanel) DimSmallDoors(house);
-    if (house && seats.SoNguoiChoiTrongBan > 1 && InfoMain::trangThaiNguoiChoi != State::DungXem) {
-        posCaiMay = kHouseBanker;
-        Show(btnDKLamCai, true);
-        if (table::BasePlayer* own = FindMyPlayer()) own->SetOwner(false);
-    }
-    if (InfoMain::Uid == IdCai) {
-        ActiveBetControls(false);
-        Show(btnDKLamCai, false);
-    }
+    playerBanker.EventBeBanker(event);
 }
 
 // ---- the covering phase

@@ -93,6 +93,17 @@ GameXocDiaController::GameXocDiaController(const XocDiaGame& game)
           rules.betControlsOff = [this] { ActiveBetControls(false); };
           return rules;
       }()),
+      playerBanker({.table = *this,
+                    .IdCai = IdCai,
+                    .posCaiMay = posCaiMay,
+                    .registerButton = btnDKLamCai,
+                    .toast = [this](const std::string& text) { ThongBaoNhanh(text, kToastSeconds); },
+                    .ownBankerControlsOff = [this] { ActiveBetControls(false); },
+                    .bankerChanged =
+                        [this](bool house) {
+                            if (game_.hasSmallDoorPanel) DimSmallDoors(house);
+                        },
+                    .name = "xocdia"}),
       game_(game) {
     GameId = game.game;
 }

@@ -31,6 +31,7 @@
 #include "table/betting/BetSeats.h"
 #include "table/betting/BettingTable.h"
 #include "table/betting/HistoryStrip.h"
+#include "table/betting/PlayerBanker.h"
 #include "table/betting/ResultRunner.h"
 
 namespace core {
@@ -72,10 +73,7 @@ class GameXocDiaController : public table::betting::BettingTable {
     static constexpr float kSmallDoorsDimmed = 0.5f;
     // The history strip keeps every result the server sends, up to this many.
     static constexpr size_t kHistoryCap = 200;
-    // The seat a banker who has no seat of his own (or sits on the last seat) is shown on.
-    static constexpr int kBankerSeat = 5;
-    static constexpr int kBankerLeavesSeat = 8;
-    static constexpr engine::Vec3 kHouseBanker{0, 256, 0};
+    static constexpr engine::Vec3 kHouseBanker = table::betting::PlayerBanker::kHouseBanker;
     // Where a partial cover's refund flies for a seatless player.
     static constexpr engine::Vec3 kCoverRefundNoSeat{0, -250, 0};
 
@@ -136,6 +134,8 @@ class GameXocDiaController : public table::betting::BettingTable {
     std::unique_ptr<table::betting::HistoryStrip> history;
     // The table's timed routines (refunds, and the round's result): one at a time.
     table::betting::ResultRunner runner{*this};
+    // Registering as banker and the banker's seat.
+    table::betting::PlayerBanker playerBanker;
 
     // ---- the screen
     void InitBetPlaces();
@@ -163,8 +163,10 @@ class GameXocDiaController : public table::betting::BettingTable {
     const std::vector<engine::Node*>* GetDoorChipList(core::Cua door);
 
     // ---- the banker and the door trade
-    table::BasePlayer* FindPlayerAtClientSeat(int position) const;
-    void ClickDKLamCai();
+    table::BasePlayer* FindPlayerAtClientSeat(int position) const {
+        return playerBanker.FindPlayerAtClientSeat(position);
+    }
+    void ClickDKLamCai() { playerBanker.ClickDKLamCai(); }
     void ClickBanChan();
     void ClickBanLe();
     void ClickCanTat();
@@ -235,8 +237,6 @@ class GameXocDiaController : public table::betting::BettingTable {
     void HideStartButton();
     void ShowSaleButtons(bool shown);
     void OpenCovering(int32_t seconds);
-    // Puts the banker of event 61 on the banker seat (keys 9 to 14); false when those keys are unusable.
-    bool SeatBanker(const linklib::Params& p, table::BasePlayer* oldSeat);
     // The local point of a seated player, else `noSeat`, else the head-count icon.
     engine::Vec3 RefundTarget(int32_t uid, std::optional<engine::Vec3> noSeat) const;
     void ShowRefundEffects(const Refund& refund);
@@ -252,7 +252,6 @@ class GameXocDiaController : public table::betting::BettingTable {
     // The variant's newest history item plays its clip.
     void PulseNewestHistory();
     void ShareDoor(core::Cua door, const std::vector<int32_t>& winners);
-    void RunMoney(table::BasePlayer& seat, int64_t amount);
 
     const XocDiaGame& game_;
     bool partsFound_ = false;

@@ -50,15 +50,9 @@ constexpr float kBuyerEffectWait = 1.5f;
 constexpr float kPaymentWait = 2;
 constexpr float kSettleWait = 2;
 constexpr const char* kChipsSound = "allin";
-constexpr engine::Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
 bool IsSmallDoor(Cua door) {
     return door != Cua::Chan && door != Cua::Le;
-}
-
-void PlayVoice(const std::string& name, int max) {
-    if (core::SoundController* sound = core::SoundController::instance)
-        core::SoundController::PlaySound(sound->PlayRandomThangThua(name, max));
 }
 
 }  // namespace
@@ -239,12 +233,13 @@ engine::Routine GameXocDiaController::ResultRoutine(table::betting::ResultRunner
         co_await engine::Wait(kBuyerLostWait);
         // Step 2: the buyer's money on the door he bought and lost.
         if (table::BasePlayer* seat = seatOf(r.nguoimuacua); seat && r.tienNguoiMuaCuaDuocMat != 0)
-            RunMoney(*seat, r.tienNguoiMuaCuaDuocMat);
+            table::betting::RunSeatMoney(*seat, r.tienNguoiMuaCuaDuocMat);
         co_await engine::Wait(kBuyerEffectWait);
     } else {
         co_await engine::Wait(kCollectWait);
         if (buyer)
-            if (table::BasePlayer* seat = seatOf(r.nguoimuacua)) RunMoney(*seat, r.tienNguoiMuaCuaDuocMat);
+            if (table::BasePlayer* seat = seatOf(r.nguoimuacua))
+                table::betting::RunSeatMoney(*seat, r.tienNguoiMuaCuaDuocMat);
     }
 
     // Step 3: the payer's chips onto the winning doors.
@@ -265,28 +260,20 @@ engine::Routine GameXocDiaController::ResultRoutine(table::betting::ResultRunner
     for (size_t i = 0; i < r.DsIdNgChoi.size(); ++i) {
         const int32_t uid = r.DsIdNgChoi[i];
         const int64_t won = r.DSTienThangCua[i];
-        if (uid == InfoMain::Uid) {
-            if (won > 0)
-                PlayVoice("Thang", 9);
-            else
-                PlayVoice("Thua", 4);
-        }
+        if (uid == InfoMain::Uid) table::betting::PlayOwnVoice(won);
         table::BasePlayer* seat = seatOf(uid);
         if (!seat) continue;
         seat->SetOwner(uid == r.IdNgLamCai);
         if (uid == r.IdNgLamCai) {
-            if (r.tienthangthuacai != 0) RunMoney(*seat, r.tienthangthuacai);
+            if (r.tienthangthuacai != 0) table::betting::RunSeatMoney(*seat, r.tienthangthuacai);
         } else if (uid == r.nguoimuacua) {
             if (r.tienthangthuangmuacua != 0) {
                 Show(seat->hieuUngTraTien, false);
-                RunMoney(*seat, r.tienthangthuangmuacua);
+                table::betting::RunSeatMoney(*seat, r.tienthangthuangmuacua);
             }
         } else if (won != 0) {
             Show(seat->winLight, true);
-            RunMoney(*seat, won);
-            if (auto* money =
-                    seat->hieuUngTraTien ? seat->hieuUngTraTien->GetComponent<table::TweenMoney>() : nullptr)
-                if (ui::Label* value = money->lblValue.Get()) value->SetColor(kYellow);
+            table::betting::RunSeatMoney(*seat, won, true);
         }
     }
     run.ApplyPlayersGold();
@@ -297,13 +284,6 @@ engine::Routine GameXocDiaController::ResultRoutine(table::betting::ResultRunner
         if (table::BasePlayer* seat = seatOf(uid)) Show(seat->winLight, false);
     run.Finish();
     ResetBatDauCuoc();
-}
-
-void GameXocDiaController::RunMoney(table::BasePlayer& seat, int64_t amount) {
-    if (!seat.hieuUngTraTien) return;
-    Show(seat.hieuUngTraTien, true);
-    if (auto* money = seat.hieuUngTraTien->GetComponent<table::TweenMoney>())
-        money->RunEffect(amount, seat.node().WorldPosition(), false);
 }
 
 // ---- the payment and the shares

@@ -87,6 +87,11 @@ engine::Vec3 BetFlows::PlayerPoint(int32_t uid) const {
     return noSeatNode_ ? noSeatNode_->localPosition : engine::Vec3{};
 }
 
+engine::Vec3 BetFlows::SeatPointOr(int32_t uid, engine::Vec3 noSeat) const {
+    if (BasePlayer* seat = SeatOf(table_, uid)) return seat->node().localPosition;
+    return noSeat;
+}
+
 engine::Vec3 BetFlows::ListPoint(int32_t uid) const {
     if (description_.listNoSeatPoint && !SeatOf(table_, uid)) return *description_.listNoSeatPoint;
     return PlayerPoint(uid);

@@ -80,6 +80,8 @@ class BetFlows {
     engine::Vec3 LandingPoint(const Door& door) const;
     // Where a player's chips start or end: the seat, else the no-seat point.
     engine::Vec3 PlayerPoint(int32_t uid) const;
+    // The seat's point, else `noSeat`.
+    engine::Vec3 SeatPointOr(int32_t uid, engine::Vec3 noSeat) const;
     // The same for the chips of a withdrawal or a double.
     engine::Vec3 ListPoint(int32_t uid) const;
     std::string Money(int64_t amount) const;

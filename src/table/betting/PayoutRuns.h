@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,9 @@
 
 namespace engine {
 class Node;
+}
+namespace table {
+class BasePlayer;
 }
 
 namespace table::betting {
@@ -34,8 +38,15 @@ struct PayoutPool {
 int PayOntoDoor(BetFlows& flows, BetFlows::Door& door, PayoutPool pool, engine::Vec3 start);
 
 // The door's shown chips (and the pool's chips of the same indexes, when given) shared among `winners`
-// in disjoint runs, each run flying to its winner. No winners: nothing moves.
+// in disjoint runs, each run flying to its winner (a winner without a seat: `noSeat` when given, else the
+// flows' no-seat point). No winners: nothing moves.
 void ShareDoor(BetFlows& flows, BetFlows::Door& door, const std::vector<engine::Node*>* pool,
-               std::span<const int32_t> winners);
+               std::span<const int32_t> winners, std::optional<engine::Vec3> noSeat = {});
+
+// The seat's money effect: shown, running `amount` from the seat's place; with `yellow` its value label
+// is yellow (a player's own win or loss, as against the banker's).
+void RunSeatMoney(BasePlayer& seat, int64_t amount, bool yellow = false);
+// The own player's voice at the end of a round: a "Thang" clip for a win, else a "Thua" clip.
+void PlayOwnVoice(int64_t won);
 
 }  // namespace table::betting
