@@ -25,4 +25,16 @@ void LineMiniPoker::RollCells(float seconds) {
     for (size_t b = 0; b < Items.size(); ++b) Items[b]->TweenMoveTo(static_cast<int>(b), seconds);
 }
 
+void LineMiniPoker::RepeatRoll(float seconds, bool on, std::function<void()> action) {
+    StopRoutine(_hieungquay);
+    if (on && action) _hieungquay = StartRoutine(RepeatRollSteps(seconds, std::move(action)));
+}
+
+engine::Routine LineMiniPoker::RepeatRollSteps(float seconds, std::function<void()> action) {
+    for (;;) {
+        action();
+        co_await engine::Wait(seconds);
+    }
+}
+
 }  // namespace slots

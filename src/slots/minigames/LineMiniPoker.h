@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 namespace engine {
 class Node;
@@ -31,8 +33,14 @@ class LineMiniPoker : public engine::Component {
     void RollCells(bool linear);
     // One step whose cells move linearly in `seconds`.
     void RollCells(float seconds);
+    // A column rolling on its own: with `on`, runs `action` now and again every `seconds` until called
+    // with `on` false, which stops it. The machine schedules its columns itself and does not use this.
+    void RepeatRoll(float seconds, bool on, std::function<void()> action);
 
   private:
+    engine::Routine RepeatRollSteps(float seconds, std::function<void()> action);
+    engine::RoutineHandle _hieungquay;
+
     // The rotation of a step: the bottom cell jumps above the top with a fresh face.
     void Rotate();
 };

@@ -540,3 +540,25 @@ TEST_F(MiniPokerReelsTest, TheOuterColumnsNeverWrapTheLastFace) {
 }
 
 }  // namespace
+
+TEST_F(MiniPokerReelsTest, AColumnRepeatingItsRollStepsUntilSwitchedOffOrRestarted) {
+    slots::LineMiniPoker& column = *reels->_lineList[2];
+    int steps = 0;
+    column.RepeatRoll(0.5f, true, [&] { ++steps; });
+    EXPECT_EQ(steps, 1);  // the first step at once
+    Step(kFrame);
+    EXPECT_EQ(steps, 1);
+    for (int i = 0; i < 3; ++i) Step(0.5);
+    EXPECT_EQ(steps, 4);
+    // Starting it again replaces the running one: one counter, not two.
+    int others = 0;
+    column.RepeatRoll(0.5f, true, [&] { ++others; });
+    Step(0.5);
+    Step(0.5);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(others, 3);
+    column.RepeatRoll(0.5f, false, [&] { ++others; });
+    Step(0.5);
+    Step(0.5);
+    EXPECT_EQ(others, 3);
+}
