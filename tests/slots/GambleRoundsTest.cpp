@@ -3,15 +3,10 @@
 // manual clock.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-#include "core/app/InfoMain.h"
-#include "core/app/SoundController.h"
 #include "core/format/ToolFormat.h"
-#include "core/shell/RecordingAudio.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "platform/ui/Localization.h"
-#include "slots/SlotControllerFixture.h"
+#include "slots/GambleFixture.h"
 #include "slots/features/Panel_GamblingBauCua.h"
 #include "slots/features/Panel_GamblingTamQuoc.h"
 #include "slots/features/Panel_GamblingThanTai.h"
@@ -24,46 +19,12 @@ using linklib::Params;
 using linklib::Value;
 using ui::Localization;
 
-constexpr double kFrame = 0.01;
-
-class GambleRoundsTest : public SlotControllerFixture {
+class GambleRoundsTest : public GambleFixture {
   protected:
-    shell_test::ScopedAudio audio;
-
-    void SetUp() override {
-        SlotControllerFixture::SetUp();
-        core::SoundController::SetEnableFlag(true);
-    }
-    void TearDown() override {
-        core::SoundController::SetEnableFlag(false);
-        SlotControllerFixture::TearDown();
-    }
-
-    // Opens the theme with the gold, and the double-up with the last spin's win.
-    void DoubleUp(EnumGameId theme, int64_t gold, int64_t win) {
-        core::InfoMain::SoTien = gold;
-        Open(theme);
-        slots::SlotMachine::Instant->TienNguoiChoi = gold;
-        Run(0.6, kFrame);
-        Data::SoTienWin = win;
-        bar->ClickX2Gambling();
-        Step(kFrame);
-    }
-    template <class Panel>
-    Panel& Round() {
-        auto* panel = dynamic_cast<Panel*>(slots::SlotMachine::Instant->GamblePanel());
-        // Thrown, so the test fails instead of going on with no round.
-        if (!panel) throw std::runtime_error("the theme has no such gamble round");
-        return *panel;
-    }
     slots::Panel_GamblingBauCua& BauCua() { return Round<slots::Panel_GamblingBauCua>(); }
     slots::Panel_GamblingThanTai& ThanTai() { return Round<slots::Panel_GamblingThanTai>(); }
     slots::Panel_GamblingTamQuoc& TamQuoc() { return Round<slots::Panel_GamblingTamQuoc>(); }
 
-    void Answer(int32_t code, Params p) {
-        net::ReciveFromServer::parse(dispatch_test::Response(code, 0, std::move(p)));
-        Step(kFrame);
-    }
     static Params BauCuaAnswer(bool upright, int64_t amount) {
         return Params{{1, Value(upright)}, {3, Value(amount)}, {4, Value(int64_t{77})}};
     }
@@ -73,35 +34,6 @@ class GambleRoundsTest : public SlotControllerFixture {
     static Params RedBlackAnswer(uint8_t state, bool red, int64_t amount) {
         return Params{{1, Value(state)}, {2, Value(red)}, {4, Value(amount)}, {5, Value(int64_t{3})}};
     }
-    // A tap as the input system delivers it: only on an active control whose collider takes it.
-    static void Tap(ui::Toggle* toggle) {
-        ASSERT_NE(toggle, nullptr);
-        if (toggle->node().ActiveInHierarchy() && toggle->ColliderEnabled() && toggle->AcceptsPointer())
-            toggle->OnPointerClick({});
-    }
-    static void Tap(engine::Node* control) {
-        ASSERT_NE(control, nullptr);
-        auto* button = control->GetComponent<ui::Button>();
-        ASSERT_NE(button, nullptr);
-        if (control->ActiveInHierarchy() && button->ColliderEnabled()) button->Click();
-    }
-    static bool Shown(const engine::Node* n) { return n && n->ActiveInHierarchy(); }
-    static std::string Sprite(const engine::Node* n) {
-        auto* s = n ? n->GetComponent<ui::Sprite>() : nullptr;
-        return s ? s->SpriteName() : "<no sprite>";
-    }
-    static bool WhiteAndTappable(const engine::Node* n) {
-        auto* b = n->GetComponent<ui::Button>();
-        return b->ColliderEnabled() && b->Interactable() &&
-               n->GetComponent<ui::Sprite>()->GetColor() == engine::Color{1, 1, 1, 1};
-    }
-    static bool GreyAndInert(const engine::Node* n) {
-        auto* b = n->GetComponent<ui::Button>();
-        return !b->ColliderEnabled() &&
-               n->GetComponent<ui::Sprite>()->GetColor() == engine::Color{0.5f, 0.5f, 0.5f, 1};
-    }
-    std::string Toast() { return ToastShown() ? ToastText() : "<none>"; }
-    std::string Gold() { return Text(bar->moneyLabel); }
 };
 
 // --- Opening -----------------------------------------------------------------------------------------------
@@ -246,12 +178,8 @@ TEST_F(GambleRoundsTest, CollectingFromTheSpinnerAsksFirstAndCancelChangesNothin
     Step(kFrame);
     EXPECT_FALSE(Shown(g.goContent));
     EXPECT_TRUE(Shown(g.hieuUngNhanTien));
-    Run(2.9, kFrame);
-    EXPECT_EQ(core::InfoMain::SoTien, 8000);
-    Run(0.2, kFrame);
-    EXPECT_EQ(core::InfoMain::SoTien, 10000);
-    Run(1.5, kFrame);
-    EXPECT_EQ(Gold(), "10,000");
+    ExpectGoldBackAfterThreeSeconds(8000, 10000);
+    Run(0.9, kFrame);
     EXPECT_FALSE(Shown(&g.node()));
 }
 
@@ -259,9 +187,8 @@ TEST_F(GambleRoundsTest, ASpinnerAnswerReachesTheBauCuaRoundOnly) {
     core::InfoMain::SoTien = 10000;
     Open(EnumGameId::GSlotHoaQua);
     Answer(181, BauCuaAnswer(true, 4000));
-    auto* stand = dynamic_cast<slots::RecordingGamblePanel*>(slots::SlotMachine::Instant->GamblePanel());
-    ASSERT_NE(stand, nullptr);
-    EXPECT_TRUE(stand->calls.empty());
+    EXPECT_FALSE(Shown(&Round<slots::GambleRound>().node()));
+    EXPECT_EQ(slots::SlotMachine::Instant->gambleStake, 0);
     // In its own theme, with no round open, it changes nothing either.
     Open(EnumGameId::GSlotBauCua);
     Answer(181, BauCuaAnswer(true, 4000));

@@ -88,7 +88,8 @@ TEST_F(SlotFeaturesTest, TheGambleTakesTheWinOutOfTheGoldAndOpensTheThemesRound)
     const Case cases[] = {
         {EnumGameId::GSlotTayDuKy, 195, cardSwap},
         {EnumGameId::GSlotHoaQua, 188, cardSwap},
-        // The themes whose round is a real panel: it opens with the win (checked below).
+        // The themes whose round is a real panel: it opens with the win (checked below); the card-swap
+        // rounds' own opening is followed in CardSwapGambleTest.
         {EnumGameId::GSlotTamQuoc, 188, {}},
         {EnumGameId::GSlotThanTai, 0, {}},
         {EnumGameId::GSlotBauCua, 0, {}},
@@ -98,6 +99,7 @@ TEST_F(SlotFeaturesTest, TheGambleTakesTheWinOutOfTheGoldAndOpensTheThemesRound)
         Data::Reset();
         core::InfoMain::SoTien = 50000;
         Open(c.theme);
+        StandInGamblePanel();
         Run(0.6);
         Data::SoTienWin = 3000;
         const size_t before188 = Heard(188).size(), before195 = Heard(195).size();
@@ -151,6 +153,7 @@ TEST_F(SlotFeaturesTest, TheRoundAnswersReachTheOpenThemesPanelOnly) {
         Data::Reset();
         Open(c.theme);
         StandInBonusPanel();
+        StandInGamblePanel();
         Params p;
         p.Set(1, Value(uint8_t{1}));
         net::ReciveFromServer::parse(dispatch_test::Response(c.code, 0, std::move(p)));

@@ -43,6 +43,7 @@ class SlotSpinFixture : public SlotControllerFixture {
   protected:
     RecordingFreeSpinPanel freeSpins;
     slots::RecordingBonusPanel bonusStandIn;
+    slots::RecordingGamblePanel gambleStandIn;
     std::vector<std::vector<int>> shownBefore;  // the symbols on the reels when the spin started
 
     slots::SlotMachine& M() { return *slots::SlotMachine::Instant; }
@@ -145,6 +146,12 @@ class SlotSpinFixture : public SlotControllerFixture {
             default:
                 break;
         }
+    }
+    // The machine hands the card-swap themes' gamble over to a recording panel in place of the scene's own.
+    void StandInGamblePanel() {
+        gambleStandIn.calls.clear();
+        if (Data::CurrentGameID == EnumGameId::GSlotHoaQua) M().panelGamblingHoaQua = &gambleStandIn;
+        if (Data::CurrentGameID == EnumGameId::GSlotTayDuKy) M().panelGamblingTayDuKy = &gambleStandIn;
     }
     // What the theme's bonus stand-in was asked.
     std::vector<std::string> BonusCalls() {

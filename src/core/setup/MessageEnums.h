@@ -111,6 +111,8 @@ enum class KieuXemThongBaoSK : uint8_t { All = 0, CaNhan = 1, QuaTang = 2 };
 
 enum class KieuChonGamblingThanTai : uint8_t { None = 0, Do = 1, Den = 2, Ro = 3, Co = 4, Tep = 5, Bich = 6 };
 
+enum class KieuChonGamblingTayDuKy : uint8_t { SuPhu = 0, TonNgoKhong = 1, TruBatGioi = 2, SaTang = 3 };
+
 enum class KieuActionActiveTK : uint8_t { LayMaOTP = 0, NhapMaOTP = 1 };
 
 enum class KieuXemPhuongThucNap : uint8_t { LayDanhSach = 0, LayUrl = 1 };

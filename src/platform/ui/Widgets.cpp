@@ -22,6 +22,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
+#include "platform/ui/TweenRotation.h"
 
 namespace ui {
 
@@ -47,6 +48,7 @@ void RegisterWidgets() {
     ComponentFactory::Register<DragDropSurface>("DragDropSurface");
     ComponentFactory::Register<TweenAlpha>("TweenAlpha");
     ComponentFactory::Register<TweenPosition>("TweenPosition");
+    ComponentFactory::Register<TweenRotation>("TweenRotation");
     ComponentFactory::Register<SpringPosition>("SpringPosition");
     ComponentFactory::Register<CenterOnChild>("CenterOnChild");
 }

@@ -10,7 +10,9 @@
 #include "slots/features/Panel_ChooseJackPot.h"
 #include "slots/features/Panel_FreeSpin.h"
 #include "slots/features/Panel_GamblingBauCua.h"
+#include "slots/features/Panel_GamblingHoaQua.h"
 #include "slots/features/Panel_GamblingTamQuoc.h"
+#include "slots/features/Panel_GamblingTayDuKy.h"
 #include "slots/features/Panel_GamblingThanTai.h"
 #include "slots/features/Panel_JackpotList.h"
 #include "slots/features/Panel_Piggy.h"
@@ -42,6 +44,8 @@ void InstallSlotFeatures() {
     engine::ComponentFactory::Register<Panel_GamblingBauCua>("Panel_GamblingBauCua");
     engine::ComponentFactory::Register<Panel_GamblingThanTai>("Panel_GamblingThanTai");
     engine::ComponentFactory::Register<Panel_GamblingTamQuoc>("Panel_GamblingTamQuoc");
+    engine::ComponentFactory::Register<Panel_GamblingHoaQua>("Panel_GamblingHoaQua");
+    engine::ComponentFactory::Register<Panel_GamblingTayDuKy>("Panel_GamblingTayDuKy");
 }
 
 }  // namespace slots

@@ -1,0 +1,34 @@
+#include "slots/features/Panel_GamblingHoaQua.h"
+
+#include "core/setup/MessageEnums.h"
+#include "net/send/SendToServer.h"
+
+namespace slots {
+
+namespace {
+using Face = core::KieuChonGamblingThanTai;
+constexpr uint8_t V(Face f) {
+    return static_cast<uint8_t>(f);
+}
+// The clubs' back name has no blank, unlike the other three: the animations are named so.
+const CardSwapTheme kFruit{
+    "fruit card-swap gamble",
+    {{{V(Face::Ro), "ro", "ro up"},
+      {V(Face::Co), "co", "co up"},
+      {V(Face::Tep), "tep", "tepup"},
+      {V(Face::Bich), "bich", "bich up"}}},
+    V(Face::Ro),
+    V(Face::Co),
+    &net::SendToServer::ResetLaBaiGameBlingHoaQua,
+    &net::SendToServer::ChoiGameBlingHoaQua,
+    true,
+    nullptr,
+    nullptr,
+    false,
+    nullptr,
+};
+}  // namespace
+
+Panel_GamblingHoaQua::Panel_GamblingHoaQua() : CardSwapGamble(kFruit) {}
+
+}  // namespace slots
