@@ -49,7 +49,8 @@ void Check(const wire::Message& m) {
     wire::Message again;
     std::string why;
     if (!wire::DecodeBody(once.data(), once.size(), again, why)) {
-        Expect(why.find("more than 32 times") != std::string::npos, "a re-encoded message does not decode");
+        Expect(why.find("more than 65536 bytes and 48 times") != std::string::npos,
+               "a re-encoded message does not decode");
         return;
     }
     Bytes twice;

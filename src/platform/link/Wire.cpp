@@ -15,13 +15,15 @@ namespace {
 
 // Deeper nesting than any game message needs; bounds the recursion of the value mapping.
 constexpr size_t kMaxDepth = 32;
+// What a frame may cost decoded: the larger of a floor, under which any frame is fine, and a multiple of its
+// size. A value slot takes sizeof(Value) whatever it holds, so a long frame of nils or of forged counts would
+// otherwise cost tens of times its size. An array of integers only is kept compact at eight bytes a number.
+constexpr size_t kCostFloor = 64 * 1024;
+constexpr size_t kMaxCostPerByte = 48;
 // The most elements reserved ahead of reading them. A count is never taken beyond the bytes left, but every
 // level of a nest of forged counts could still each reserve for the whole frame; larger arrays grow as read.
-constexpr size_t kMaxReserve = 1024;
-// What one byte of a frame may cost decoded. A value slot takes sizeof(Value) whatever it holds, so a frame
-// of nils or of forged counts would otherwise cost tens of times its size. An array of integers only is kept
-// compact at eight bytes a number, so one-byte numbers in arrays stay well under the bound.
-constexpr size_t kMaxCostPerByte = 32;
+// An array of values that fits under the floor is reserved whole, so that its growth never takes it over.
+constexpr size_t kMaxReserve = kCostFloor / sizeof(Value);
 // The most fields a message has (a Response), which the top array holds without being charged for them.
 constexpr size_t kMaxFields = 5;
 
@@ -127,6 +129,20 @@ void PackParams(Packer& pk, const Params& params) {
     }
 }
 
+// The most a vector of `count` elements of `size` bytes holds at once when it starts at `reserved` and grows
+// by doubling (the standard library's growth): at its last growth the old buffer and the new one are both
+// alive. This is what the decoder charges, so that a long array costs what it really takes.
+uint64_t PeakBytes(uint64_t count, uint64_t reserved, size_t size) {
+    if (count <= reserved) return count * size;
+    uint64_t capacity = std::max<uint64_t>(reserved, 1);
+    uint64_t before = 0;
+    while (capacity < count) {
+        before = capacity;
+        capacity *= 2;
+    }
+    return (capacity + before) * size;
+}
+
 // Builds a string, bytes, array or map value in its slot, sparing the move-assignment through a temporary.
 template <class Owned>
 void Place(Value& slot, Owned&& contents) noexcept {
@@ -141,7 +157,11 @@ void Place(Value& slot, Owned&& contents) noexcept {
 class BodyReader {
   public:
     BodyReader(const uint8_t* data, size_t size, std::string& why)
-        : start_(data), p_(data), end_(data + size), budget_(size * kMaxCostPerByte), why_(why) {}
+        : start_(data),
+          p_(data),
+          end_(data + size),
+          budget_(std::max<uint64_t>(kCostFloor, uint64_t{size} * kMaxCostPerByte)),
+          why_(why) {}
 
     size_t Offset() const { return static_cast<size_t>(p_ - start_); }
     // The map found directly inside the top array (a message's params), with the index it had there.
@@ -156,9 +176,12 @@ class BodyReader {
             if (count > Left()) return Short();
             // A message's own fields come uncharged; a count beyond any message's would otherwise be read
             // in full before the element check refuses it.
-            if (count > kMaxFields && !Spend(uint64_t{count - kMaxFields} * sizeof(Value))) return false;
+            const size_t reserved = std::min({size_t{count}, Left(), kMaxReserve});
+            if (count > kMaxFields &&
+                !Spend(PeakBytes(count, reserved, sizeof(Value)) - kMaxFields * sizeof(Value)))
+                return false;
             ValueArray items;
-            items.reserve(std::min({size_t{count}, Left(), kMaxReserve}));
+            items.reserve(reserved);
             for (uint32_t i = 0; i < count; ++i) {
                 Value& item = items.emplace_back();
                 if (paramsIndex_ == kNoParams && p_ < end_ && IsMapHead(*p_)) {
@@ -198,8 +221,9 @@ class BodyReader {
     // from their slot.
     bool Spend(uint64_t bytes) {
         if (bytes > budget_)
-            return Fail(fmt::format("the frame's values would take more than {} times its {} bytes",
-                                    kMaxCostPerByte, end_ - start_));
+            return Fail(
+                fmt::format("the frame's values would take more than {} bytes and {} times its {} bytes",
+                            kCostFloor, kMaxCostPerByte, end_ - start_));
         budget_ -= bytes;
         return true;
     }
@@ -281,8 +305,9 @@ class BodyReader {
         uint32_t count = 0;
         if (!ReadCount(0xde, count)) return false;
         if (count > Left() / 2) return Short();  // every entry takes a byte for its key and one for its value
-        if (!Spend(uint64_t{count} * sizeof(Params::Entry))) return false;
-        params_.reserve(std::min({size_t{count}, Left() / 2, size_t{256}}));
+        const size_t reserved = std::min({size_t{count}, Left() / 2, size_t{256}});
+        if (!Spend(PeakBytes(count, reserved, sizeof(Params::Entry)))) return false;
+        params_.reserve(reserved);
         Value key;
         for (uint32_t i = 0; i < count; ++i) {
             uint8_t k = 0;
@@ -301,14 +326,17 @@ class BodyReader {
     }
 
     // Reads an array as integers first, the compact form charged at eight bytes an element; the first
-    // element of another kind turns it into an array of values (charged the rest of a slot each).
+    // element of another kind turns it into an array of values (charged a slot each on top).
     bool ReadArray(Value& out, uint32_t count, size_t depth) {
         if (depth >= kMaxDepth) return Fail("values are nested too deeply");
         if (count > Left()) return Short();  // every element takes a byte at least
-        if (!Spend(uint64_t{count} * sizeof(int64_t))) return false;
         std::vector<int64_t> ints;
         // An array of strings or of rows shows it at its first element: no numbers are reserved for it.
-        if (count > 0 && IsIntegerHead(*p_)) ints.reserve(std::min({size_t{count}, Left(), kMaxReserve}));
+        if (count > 0 && IsIntegerHead(*p_)) {
+            const size_t reserved = std::min({size_t{count}, Left(), kMaxReserve});
+            if (!Spend(PeakBytes(count, reserved, sizeof(int64_t)))) return false;
+            ints.reserve(reserved);
+        }
         return ReadIntegers(out, count, std::move(ints), depth);
     }
 
@@ -328,9 +356,11 @@ class BodyReader {
                     const Value number(bits);
                     if (std::any_of(numbers.begin(), numbers.end(), [](int64_t i) { return i < 0; }))
                         return ReadAsValues(out, count, std::move(numbers), &number, depth);
+                    const size_t reserved =
+                        numbers.size() + std::min({count - numbers.size(), Left() + 1, kMaxReserve});
+                    if (!Spend(PeakBytes(count, reserved, sizeof(uint64_t)))) return false;
                     std::vector<uint64_t> unsignedNumbers;
-                    unsignedNumbers.reserve(numbers.size() +
-                                            std::min({count - numbers.size(), Left() + 1, kMaxReserve}));
+                    unsignedNumbers.reserve(reserved);
                     unsignedNumbers.assign(numbers.begin(), numbers.end());
                     unsignedNumbers.push_back(bits);
                     std::vector<int64_t>().swap(numbers);
@@ -353,10 +383,12 @@ class BodyReader {
     // read, then values.
     template <class N>
     bool ReadAsValues(Value& out, uint32_t count, std::vector<N> numbers, const Value* next, size_t depth) {
-        if (!Spend(uint64_t{count} * (sizeof(Value) - sizeof(int64_t)))) return false;
-        ValueArray items;
         const size_t read = numbers.size() + (next ? 1 : 0);
-        items.reserve(read + std::min({count - read, Left(), kMaxReserve}));
+        const size_t reserved = read + std::min({count - read, Left(), kMaxReserve});
+        // The numbers read so far stay alive while they are copied over, so their charge stands.
+        if (!Spend(PeakBytes(count, reserved, sizeof(Value)))) return false;
+        ValueArray items;
+        items.reserve(reserved);
         items.insert(items.end(), numbers.begin(), numbers.end());
         std::vector<N>().swap(numbers);
         if (next) items.push_back(*next);
@@ -370,9 +402,10 @@ class BodyReader {
     bool ReadMap(Value& out, uint32_t count, size_t depth) {
         if (depth >= kMaxDepth) return Fail("values are nested too deeply");
         if (count > Left() / 2) return Short();
-        if (!Spend(uint64_t{count} * sizeof(ValueMap::value_type))) return false;
+        const size_t reserved = std::min({size_t{count}, Left() / 2, kMaxReserve});
+        if (!Spend(PeakBytes(count, reserved, sizeof(ValueMap::value_type)))) return false;
         ValueMap entries;
-        entries.reserve(std::min({size_t{count}, Left() / 2, kMaxReserve}));
+        entries.reserve(reserved);
         for (uint32_t i = 0; i < count; ++i) {
             auto& [key, item] = entries.emplace_back();
             if (!Read(key, depth + 1)) return false;

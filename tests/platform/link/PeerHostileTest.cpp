@@ -134,7 +134,7 @@ TEST_F(PeerHostile, ReplayedSealedEventIsRefusedWith1028AfterTheFirstIsDelivered
     EXPECT_TRUE(client.events[0].sealed);
 }
 
-TEST_F(PeerHostile, FrameOfNilsCostingMoreThan32TimesItsSizeGives1028) {
+TEST_F(PeerHostile, FrameOfAMegabyteOfNilsGives1028) {
     linkhostile::HostileServer hostile(linkhostile::Mode::Nils);
     ConnectTo(hostile);
     ASSERT_TRUE(PumpUntil([&] { return client.statuses.size() == 3; }, false));

@@ -306,10 +306,12 @@ Bytes Deck() {
 
 }  // namespace
 
-// A value slot takes 40 bytes decoded whatever it holds: a frame of one-byte values costs 40 times its size,
-// beyond the 32 a frame may cost, and is refused before anything is allocated for it. An array of integers
-// only takes 8 bytes a number, so the card lists, histories and id lists the servers send pass whole.
-TEST(WireDecode, FramesCostingMoreThan32TimesTheirSizeAreRefused) {
+// A value slot takes 40 bytes decoded whatever it holds, and a long array doubles its buffer as it is read,
+// holding the old one while it moves: a long frame of one-byte values costs more than 48 times its size and
+// is refused before anything is allocated for it. Whatever costs at most 64 KiB passes, however short its
+// frame. An array of integers only takes 8 bytes a number, so the card lists, histories and id lists the
+// servers send pass whole.
+TEST(WireDecode, FramesCostingMoreThan64KiBAnd48TimesTheirSizeAreRefused) {
     struct Case {
         const char* name;
         Bytes body;
@@ -318,7 +320,12 @@ TEST(WireDecode, FramesCostingMoreThan32TimesTheirSizeAreRefused) {
     const Bytes cards = Deck();
     const std::vector<Case> cases = {
         {"a megabyte of nils", EventAround(ArrayOf(kMaxFrameSize - 16, {0xc0})), false},
-        {"a thousand empty arrays", EventAround(ArrayOf(1000, {0x90})), false},
+        {"sixty empty strings in 71 bytes", EventAround(ArrayOf(60, {0xa0})), true},
+        {"sixty booleans", EventAround(ArrayOf(60, {0xc3})), true},
+        {"sixty nils", EventAround(ArrayOf(60, {0xc0})), true},
+        {"1600 nils, just under 64 KiB decoded", EventAround(ArrayOf(1600, {0xc0})), true},
+        {"a thousand empty arrays", EventAround(ArrayOf(1000, {0x90})), true},
+        {"a thousand empty maps", EventAround(ArrayOf(1000, {0x80})), true},
         {"arrays holding one nil each", EventAround(ArrayOf(5000, {0x91, 0xc0})), false},
         {"a deck, then a megabyte of nils", EventAroundTwo(cards, ArrayOf(kMaxFrameSize - 100, {0xc0})),
          false},
@@ -334,6 +341,12 @@ TEST(WireDecode, FramesCostingMoreThan32TimesTheirSizeAreRefused) {
         {"a map of small numbers", EventAround([] {
              Bytes m = {0xde, 0x01, 0x00};
              for (int i = 0; i < 256; ++i) m.insert(m.end(), {static_cast<uint8_t>(i & 0x7f), 0x01});
+             return m;
+         }()),
+         true},
+        {"a long map of small numbers", EventAround([] {
+             Bytes m = {0xdf, 0x00, 0x00, 0x4e, 0x20};
+             for (int i = 0; i < 20000; ++i) m.insert(m.end(), {static_cast<uint8_t>(i & 0x7f), 0x01});
              return m;
          }()),
          false},
@@ -387,7 +400,7 @@ TEST(WireDecode, FramesCostingMoreThan32TimesTheirSizeAreRefused) {
         std::string why;
         EXPECT_EQ(DecodeBody(c.body.data(), c.body.size(), m, why), c.accepted) << why;
         if (!c.accepted) {
-            EXPECT_NE(why.find("more than 32 times"), std::string::npos) << why;
+            EXPECT_NE(why.find("more than 65536 bytes and 48 times"), std::string::npos) << why;
         }
     }
 }
