@@ -2,6 +2,9 @@
 // form's tiles, and responses whose parallel arrays are short.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
 #include "lobby/LobbyFixture.h"
@@ -309,6 +312,52 @@ TEST_F(ListBoardTest, EachFillShowsItsListFromTheTopAndLaysTheTilesOut) {
     EXPECT_FLOAT_EQ(Top(*board.ListMucCuocArea), 200);
     EXPECT_EQ(board.ListMucCuocArea->localPosition, (engine::Vec3{0, 10, 0}));
     EXPECT_EQ(board.listBan->localPosition, (engine::Vec3{0, -35, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A room of a hundred thousand tables costs what the view shows: the rows are made once, scrolling fills
+// them again, the sort reorders the whole room, and a tap on a row far down joins the table it shows.
+TEST_F(ListBoardTest, AHundredThousandTablesAreShownScrolledSortedAndTornDownQuickly) {
+    core::SaveData::GameIDCurrent = G::GPoker;
+    auto& board = Board();
+    Step();
+    const auto start = std::chrono::steady_clock::now();
+    Send(ManyTables(100000));
+    Step(0.1);
+    auto& view = *board.listBan->GetComponent<ui::ScrollView>();
+    for (int i = 0; i < 50; ++i) {
+        view.Scroll({0, 62 * 1000});
+        Step();
+    }
+    EXPECT_LE(board.gridListBan->ChildCount(), 12u) << "rows made, the list's extent included";
+    const auto rows = board.Rows();
+    ASSERT_FALSE(rows.empty());
+    // 50,000 rows down, the view shows the tables from about 50,001 on, each 62 below the one before.
+    EXPECT_NEAR(rows.front()->IDBan, 50000, 3);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->IDBan, rows[i - 1]->IDBan + 1);
+        EXPECT_FLOAT_EQ(rows[i]->node().localPosition.y, rows[i - 1]->node().localPosition.y - 62);
+    }
+    rows[1]->node().GetComponent<ui::Button>()->onClick.Invoke();
+    const auto joined = Sent(9);
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].parameters.TryGet<int32_t>(3), rows[1]->IDBan);
+
+    board.ClickOrderTienCuoc();  // equal stakes: the stable sort keeps the order
+    board.ClickOrderTienCuoc();  // descending
+    EXPECT_EQ(Ids(board).front(), rows.front()->IDBan);
+    view.ResetPosition();
+    Step();
+    EXPECT_EQ(Ids(board).front(), 1);
+    board.node().SetActive(false);
+    Step();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(board.gridListBan->ChildCount(), 0u);
+    EXPECT_LT(seconds, 2.0);
+    std::printf("100000 tables shown, scrolled, sorted and torn down in %.3f s\n", seconds);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 
 namespace lobby {
@@ -101,9 +102,24 @@ void ListBoard::OnDisable() {
 
 void ListBoard::DestroyRows() {
     if (gridMucCuoc) core::Tool::DestroyAllChild(*gridMucCuoc);
+    if (auto* list = TableList()) list->Clear();
     if (gridListBan) core::Tool::DestroyAllChild(*gridListBan);
     // The rows are gone: a sort before the next table list must find nothing to move.
+    tables_.clear();
     ListGOBan.clear();
+}
+
+ui::RecyclingList* ListBoard::TableList() {
+    auto* view = listBan ? listBan->GetComponent<ui::ScrollView>() : nullptr;
+    if (!view) return nullptr;
+    ui::RecyclingList& list = ui::RecyclingList::Of(*view);
+    list.SetRows("ItemBan", kTableRowStep);
+    return &list;
+}
+
+void ListBoard::NoteShownRows() {
+    ListGOBan.clear();
+    for (ItemChonBanChoi* row : Rows()) ListGOBan.emplace_back(&row->node());
 }
 
 void ListBoard::CloneItemBoardResponse(const linklib::OperationResponse& response) {
@@ -189,22 +205,24 @@ void ListBoard::FillTables(const linklib::OperationResponse& response) {
     const auto flags = Optional<bool>(p, 9);
     if (goDSBan) goDSBan->SetActive(true);
     if (goDSMucCuoc) goDSMucCuoc->SetActive(false);
-    ListGOBan.clear();
     listMade = true;
-    if (gridListBan) core::Tool::DestroyAllChild(*gridListBan);
-    posGameobjec.assign(ids.size(), engine::Vec3{});
+    posGameobjec.clear();
     ResetSortArrows();
     if (lblKCoBan) lblKCoBan->SetActive(ids.empty());
-    float y = 0;
-    for (size_t i = 0; i < ids.size() && gridListBan; ++i, y -= 62) {
-        engine::Node* row = engine::Resources::Instantiate("ItemBan", *gridListBan);
-        if (!row) break;
-        core::Tool::Place(*row, engine::Vec3::One(), {0, y, 0});
-        if (auto* item = row->GetComponent<ItemChonBanChoi>())
-            item->Init(static_cast<int32_t>(i), ids[i], At(stakes, i), At(required, i), At(playing, i),
-                       At(seats, i), At(players, i), At(flags, i));
-        ListGOBan.emplace_back(row);
-    }
+    tables_.clear();
+    tables_.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        tables_.push_back({ids[i], At(stakes, i), At(required, i), At(playing, i), At(seats, i),
+                           At(players, i), At(flags, i)});
+    if (auto* list = TableList())
+        list->Show(tables_.size(), [this](engine::Node& row, size_t i) {
+            if (i >= tables_.size()) return;
+            const Table& t = tables_[i];
+            if (auto* item = row.GetComponent<ItemChonBanChoi>())
+                item->Init(static_cast<int32_t>(i), t.id, t.stake, t.required, t.playing, t.seats, t.players,
+                           t.flag);
+        });
+    NoteShownRows();
     if (listBan) listBan->localPosition = {0, -35, 0};
 }
 
@@ -216,41 +234,38 @@ void ListBoard::ResetSortArrows() {
 
 std::vector<ItemChonBanChoi*> ListBoard::Rows() const {
     std::vector<ItemChonBanChoi*> rows;
-    for (const auto& ref : ListGOBan)
-        if (engine::Node* row = ref.Get(); row && !row->PendingDestroy())
-            if (auto* item = row->GetComponent<ItemChonBanChoi>()) rows.push_back(item);
+    auto* view = listBan ? listBan->GetComponent<ui::ScrollView>() : nullptr;
+    auto* list = view ? view->node().GetComponent<ui::RecyclingList>() : nullptr;
+    if (!list) return rows;
+    for (const auto& shown : list->ShownRows())
+        if (auto* item = shown.row->GetComponent<ItemChonBanChoi>()) rows.push_back(item);
     return rows;
 }
 
 template <class KeyFn>
 void ListBoard::Order(KeyFn key, int arrow, int32_t& counter) {
     if (!listMade) return;
-    // Only rows still alive take part: a row destroyed with the panel is never moved.
-    std::vector<ItemChonBanChoi*> rows = Rows();
-    posGameobjec.clear();
-    for (ItemChonBanChoi* row : rows) posGameobjec.push_back(row->node().localPosition);
+    // The tables of the list shown are sorted and the rows filled again in their new order; with the panel
+    // hidden there is no list left to sort.
     const bool ascending = counter % 2 == 0;
-    core::Tool::Sort(rows, key, ascending ? core::Tool::Dir::ASCENDING : core::Tool::Dir::DECENDING);
+    core::Tool::Sort(tables_, key, ascending ? core::Tool::Dir::ASCENDING : core::Tool::Dir::DECENDING);
     if (engine::Node* a = sprTG[static_cast<size_t>(arrow)]) a->localRotation = ascending ? 0.0f : 180.0f;
-    ListGOBan.clear();
-    for (size_t k = 0; k < rows.size(); ++k) {
-        rows[k]->node().localPosition = posGameobjec[k];
-        ListGOBan.emplace_back(&rows[k]->node());
-    }
+    if (auto* list = TableList(); list && !tables_.empty()) list->Refill();
+    NoteShownRows();
     ++counter;
 }
 
 void ListBoard::ClickOrderTienCuoc() {
-    Order([](const ItemChonBanChoi* r) { return r->tiencuocban; }, 0, demclickodertiencuoc);
+    Order([](const Table& t) { return t.stake; }, 0, demclickodertiencuoc);
 }
 void ListBoard::ClickOrderSoNguoi() {
-    Order([](const ItemChonBanChoi* r) { return r->songuoidangchoi; }, 1, demclickodersonguoi);
+    Order([](const Table& t) { return t.players; }, 1, demclickodersonguoi);
 }
 void ListBoard::ClickOrderTienCan() {
-    Order([](const ItemChonBanChoi* r) { return r->tiencan; }, 2, demclickodertiencan);
+    Order([](const Table& t) { return t.required; }, 2, demclickodertiencan);
 }
 void ListBoard::ClickOrderTrangThai() {
-    Order([](const ItemChonBanChoi* r) { return r->trangthaiban; }, 3, demclickodertrangthai);
+    Order([](const Table& t) { return t.playing; }, 3, demclickodertrangthai);
 }
 
 void ListBoard::SetGameName(core::EnumGameId id) {

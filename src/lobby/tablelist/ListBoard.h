@@ -14,7 +14,8 @@
 
 namespace ui {
 class Label;
-}
+class RecyclingList;
+}  // namespace ui
 namespace linklib {
 struct OperationResponse;
 }
@@ -34,7 +35,8 @@ class ListBoard : public engine::Component {
     engine::Node* lblKCoBan = nullptr;
     ui::Label* lblTenGame = nullptr;
     engine::Node* nennoti = nullptr;
-    // The table rows in display order; null until the first table-form response.
+    // The table rows shown, in display order; empty until the first table-form response. Only the rows the
+    // view holds are made: they are filled again from the list's tables as it scrolls.
     std::vector<engine::Ref<engine::Node>> ListGOBan;
     bool listMade = false;
     std::vector<engine::Vec3> posGameobjec;
@@ -62,6 +64,7 @@ class ListBoard : public engine::Component {
     void ResetStakeScroll();
     void ResetTableScroll();
     static constexpr double kScrollResetDelay = 0.02;
+    static constexpr float kTableRowStep = 62;
 
   protected:
     void Awake() override;
@@ -79,6 +82,19 @@ class ListBoard : public engine::Component {
     void FillStakes(const linklib::OperationResponse& response);
     void FillTables(const linklib::OperationResponse& response);
     void DestroyRows();
+    ui::RecyclingList* TableList();
+    void NoteShownRows();
+    // A table of the table form, as the answer gives it.
+    struct Table {
+        int32_t id = 0;
+        int64_t stake = 0;
+        int64_t required = 0;
+        bool playing = false;
+        int32_t seats = 0;
+        int32_t players = 0;
+        bool flag = false;
+    };
+    std::vector<Table> tables_;
     void ScheduleScrollReset(bool stakes);
 };
 

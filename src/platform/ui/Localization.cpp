@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,7 +22,10 @@ struct Table {
     std::string language;
     int column = -1;  // index of `language` in `languages`, -1 when the table does not have it
     std::set<std::string> reportedMissing;
-    std::vector<std::pair<int, std::function<void()>>> listeners;
+    // Labels come and go by the thousand with a long list, so removing one must not walk all the others.
+    // The list keeps the order listeners were added in, which is the order they run in.
+    std::list<std::pair<int, std::function<void()>>> listeners;
+    std::unordered_map<int, std::list<std::pair<int, std::function<void()>>>::iterator> listenerAt;
     int nextListener = 1;
 };
 
@@ -91,8 +96,7 @@ void SelectColumn(Table& t) {
 void Notify() {
     const auto listeners = table().listeners;
     for (const auto& [id, fn] : listeners) {
-        bool still = false;
-        for (const auto& l : table().listeners) still = still || l.first == id;
+        const bool still = table().listenerAt.count(id) > 0;
         if (still && fn) fn();
     }
 }
@@ -228,12 +232,16 @@ bool Localization::Exists(const std::string& key) {
 int Localization::AddListener(std::function<void()> listener) {
     Table& t = table();
     t.listeners.emplace_back(t.nextListener, std::move(listener));
+    t.listenerAt.emplace(t.nextListener, std::prev(t.listeners.end()));
     return t.nextListener++;
 }
 
 void Localization::RemoveListener(int id) {
-    auto& l = table().listeners;
-    l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& e) { return e.first == id; }), l.end());
+    Table& t = table();
+    const auto at = t.listenerAt.find(id);
+    if (at == t.listenerAt.end()) return;
+    t.listeners.erase(at->second);
+    t.listenerAt.erase(at);
 }
 
 std::string Localization::FormatArgs(std::string_view pattern, const std::vector<std::string>& args) {
