@@ -18,18 +18,38 @@ void ListAvatars::Reset() {
     images_.clear();
     items_.clear();
     finished_ = 0;
+    started_ = false;
 }
 
 void ListAvatars::Show(ui::Texture& texture, std::string_view text) {
+    Forget(texture);
     AvatarSource source = ResolveAvatar(text);
     if (source.url.empty()) return ShowBuiltInAvatar(texture, source.builtIn);
     // The default shows until the picture arrives, so a slow download never leaves another's face there.
     ShowBuiltInAvatar(texture, kDefaultAvatar);
     images_.push_back(std::move(source.url));
     items_.emplace_back(&texture);
+    if (started_ && !Downloading()) LoadNext();
+}
+
+void ListAvatars::Forget(const ui::Texture& texture) {
+    // Only the entries still waiting can be the texture's; the queue ahead of the first is short (the rows
+    // on screen), so the scan stays small however long the list.
+    for (size_t i = static_cast<size_t>(finished_); i < items_.size();) {
+        if (items_[i].Get() != &texture) {
+            ++i;
+            continue;
+        }
+        if (i == static_cast<size_t>(finished_)) loading_.reset();  // cancels: its callback never runs
+        images_.erase(images_.begin() + static_cast<std::ptrdiff_t>(i));
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (started_ && !Downloading()) LoadNext();
 }
 
 void ListAvatars::Start() {
+    // Started with nothing to fetch, the list still fetches what its rows show later.
+    started_ = true;
     if (images_.empty() || Downloading()) return;
     finished_ = 0;
     LoadNext();

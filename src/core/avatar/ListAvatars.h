@@ -7,7 +7,10 @@
 //
 // A download belongs to the list it was queued for: Reset (or destroying the queue) cancels it, and an
 // arrival carries the generation of its list, so a late one never lands on an item of another list. An
-// item destroyed before its picture arrives is skipped.
+// item destroyed before its picture arrives is skipped. A texture shows one entry at a time: showing
+// another on it (a recycled row) drops what it still waited for and cancels that download if it is the
+// one under way, so a picture lands only on the row still showing the entry it was asked for. Entries
+// shown after Start join the queue at its end and download in turn.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +41,8 @@ class ListAvatars {
 
     // Drops the queue and cancels the download in progress; a new list starts.
     void Reset();
-    // Shows the avatar of `text` on `texture`: a built-in one at once, an address queued for Start.
+    // Shows the avatar of `text` on `texture`: a built-in one at once, an address queued for Start (or,
+    // once started, downloaded in turn). What the texture still waited for is dropped first.
     void Show(ui::Texture& texture, std::string_view text);
     // Downloads the queued addresses in order, one at a time.
     void Start();
@@ -50,12 +54,14 @@ class ListAvatars {
 
   private:
     void LoadNext();
+    void Forget(const ui::Texture& texture);
     void OnAvatarLoaded(uint64_t generation, size_t index, const net::PictureResult& result);
 
     std::vector<std::string> images_;
     std::vector<engine::Ref<ui::Texture>> items_;
     int32_t finished_ = 0;
     uint64_t generation_ = 0;
+    bool started_ = false;
     std::unique_ptr<net::PictureHandle> loading_;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "table/betting/MiniWindow.h"
@@ -155,6 +156,9 @@ void BigSmallController::OnEnable() {
 }
 
 void BigSmallController::OnDisable() {
+    if (auto* ranking = listXepHang ? listXepHang->node().GetComponent<ui::RecyclingList>() : nullptr)
+        ranking->Clear();
+    ranking_.clear();
     for (engine::Node* list : {gridLSTop, listLichSu, gridLichSu})
         if (list) core::Tool::DestroyAllChild(*list);
     net::SendToServer::ThoatTaiXiu();

@@ -24,6 +24,7 @@
 
 namespace ui {
 class ClipPlayer;
+class RecyclingList;
 class Label;
 class ScrollView;
 class Sprite;
@@ -52,8 +53,8 @@ class BigSmallController : public engine::Component,
     static constexpr float kStreakDelay = 5;
     // The result routine's waits, step by step.
     static constexpr std::array<float, 5> kResultWaits{2.5f, 2.5f, 1.5f, 2, 3};
-    // The ranking grid is laid out again this long after it was filled.
-    static constexpr double kGridResetSeconds = 0.02;
+    // The ranking's rows stand this far apart, the first at the top of gridLSTop.
+    static constexpr float kRankStep = 70;
     static constexpr float kHistoryTop = 130, kHistoryStep = 70;
     static constexpr engine::Vec3 kHistoryListAt{0, -15, 0};
 
@@ -180,9 +181,17 @@ class BigSmallController : public engine::Component,
     engine::Node* MakeChip();
     engine::Node* AddStripItem(CuaTaiXiu side);
     bool ActiveAndEnabled() const;
-    void ResetGrid();
+    ui::RecyclingList* RankingList();
     engine::Routine ResultRoutine(CuaTaiXiu winner);
     engine::Routine StreakRoutine(int32_t wins, int32_t losses);
+
+    // The ranking shown: only the rows its view holds are made, filled from these as it scrolls.
+    struct RankEntry {
+        std::string avatar;
+        std::string name;
+        int64_t gold = 0;
+    };
+    std::vector<RankEntry> ranking_;
 };
 
 }  // namespace quick

@@ -1,5 +1,6 @@
 // The Big/Small window's ranking of the best winners and the player's own bet history, each a list of
-// ItemLS_XHTaiXiu rows built from the server's parallel arrays.
+// ItemLS_XHTaiXiu rows filled from the server's parallel arrays; the ranking, of any length, makes only
+// the rows its view holds.
 #include "core/app/Tool.h"
 #include "core/records/ParallelArrays.h"
 #include "games/baucua/PanelParts.h"
@@ -9,7 +10,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/link/PeerListener.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 
 namespace quick {
@@ -18,8 +19,6 @@ using baucua::parts::SetShown;
 using core::CuaTaiXiu;
 
 namespace {
-constexpr const char* kResetGrid = "ResetGrid";
-
 // The arrays are parallel and the first one sets the count; a shorter one is logged once.
 template <class... Arrays>
 void WarnShort(int32_t code, size_t count, const Arrays&... arrays) {
@@ -54,21 +53,29 @@ void BigSmallController::RankBigSmallResponse(const core::Response& response) {
     SetShown(lblkcoxephang, avatars.empty());
     if (avatars.empty() || !gridLSTop) return;
     WarnShort(147, avatars.size(), names, gold);
-    core::Tool::DestroyAllChild(*gridLSTop);
+    ranking_.clear();
+    ranking_.reserve(avatars.size());
     for (size_t i = 0; i < avatars.size(); ++i)
-        if (auto* row = AddRow(*gridLSTop))
-            row->SetTTXepHang(static_cast<int32_t>(i + 1), avatars[i], core::ValueAt(names, i),
-                              core::ValueAt(gold, i));
-    if (listXepHang) listXepHang->ResetPosition();
-    CancelInvoke(kResetGrid);
-    Invoke(kResetGrid, kGridResetSeconds, [this] { ResetGrid(); });
+        ranking_.push_back({avatars[i], core::ValueAt(names, i), core::ValueAt(gold, i)});
+    auto* list = RankingList();
+    if (!list) return;
+    // To the top first, so that the rows made are the top ones; again once the list spans these entries.
+    listXepHang->ResetPosition();
+    // A row shows its entry's avatar itself: filled again, it drops the download of the entry it showed.
+    list->Show(ranking_.size(), [this](engine::Node& node, size_t i) {
+        auto* row = node.GetComponent<ItemLS_XHTaiXiu>();
+        if (!row || i >= ranking_.size()) return;
+        const RankEntry& e = ranking_[i];
+        row->SetTTXepHang(static_cast<int32_t>(i + 1), e.avatar, e.name, e.gold);
+    });
+    listXepHang->ResetPosition();
 }
 
-void BigSmallController::ResetGrid() {
-    auto* grid = gridLSTop ? gridLSTop->GetComponent<ui::Grid>() : nullptr;
-    if (!grid) return;
-    grid->SetEnabled(true);
-    grid->Reposition();
+ui::RecyclingList* BigSmallController::RankingList() {
+    if (!listXepHang || !gridLSTop) return nullptr;
+    ui::RecyclingList& list = ui::RecyclingList::Of(*listXepHang);
+    list.SetRows(ItemLS_XHTaiXiu::kTemplate, kRankStep);
+    return &list;
 }
 
 void BigSmallController::HistoryBigSmallResponse(const core::Response& response) {

@@ -54,6 +54,10 @@ void ItemLS_XHTaiXiu::Bind() {
     lblUsername = label("XH/lblUsername");
     lblthanhtich = label("XH/lblthanhtich");
     scaleAva = RequireNode(n, "XH/khungAva/scaleAva");
+    if (scaleAva) {
+        cupAvatarScale_ = scaleAva->localScale;
+        cupAvatarAt_ = scaleAva->localPosition;
+    }
     sprXepHangTo = sprite("XH/sprXepHangTo");
     sprXepHangNho = sprite("XH/sprXepHangNho");
     lblXepHang = label("XH/sprXepHangNho/lblXepHang");
@@ -73,6 +77,11 @@ void ItemLS_XHTaiXiu::SetTTXepHang(int32_t rank, const std::string& avatar, cons
     Show(LS, false);
     Show(XH, true);
     if (rank >= 1 && rank <= kCupRanks) {
+        // A recycled row may have shown a lower rank's smaller avatar.
+        if (scaleAva) {
+            scaleAva->localScale = cupAvatarScale_;
+            scaleAva->localPosition = cupAvatarAt_;
+        }
         if (sprXepHangTo) {
             sprXepHangTo->SetSpriteName("cuptx" + std::to_string(rank));
             sprXepHangTo->MakePixelPerfect();

@@ -85,6 +85,9 @@ class ItemLS_XHTaiXiu : public engine::Component {
     void Bind();
     bool bound_ = false;
     uint64_t avatarGeneration_ = 0;
+    // The avatar's look in the template, which the three cup ranks keep.
+    engine::Vec3 cupAvatarScale_ = engine::Vec3::One();
+    engine::Vec3 cupAvatarAt_{};
 };
 
 }  // namespace quick

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 
 namespace ui {
@@ -58,6 +59,10 @@ void RecyclingList::Update() {
 void RecyclingList::Lay(bool refill) {
     engine::Node* content = view_ ? view_->Content() : nullptr;
     if (!content) return;
+    // The list places its rows itself: a grid on the content would pile them, and the extent, into its
+    // cells whenever it laid them out.
+    if (auto* layout = content->GetComponent<Layout>(); layout && layout->Enabled())
+        layout->SetEnabled(false);
     // Rows destroyed with their content (a panel emptied on hiding) are simply made again when needed.
     std::erase_if(slots_, [](const Slot& s) { return !s.row || s.row->PendingDestroy(); });
 

@@ -2,7 +2,8 @@
 // made from a template as they first come into sight and filled again for another index as the content
 // moves, so a list of a hundred thousand entries costs what the screen shows. Entry i stands at
 // (0, -spacing * i) in the view's content; a row-less node spanning the whole list gives the view the
-// bounds it scrolls within.
+// bounds it scrolls within. A layout on the content (a grid of the template) is switched off: the list
+// places its rows itself.
 #pragma once
 
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "platform/engine/Node.h"
 #include "platform/link/PeerListener.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "services/social/ItemTop.h"
@@ -87,7 +87,25 @@ void Panel_DSXepHang::SetTabs() {
 }
 
 std::vector<ItemXepHang*> Panel_DSXepHang::Items() const {
-    return LiveRows<ItemXepHang>(listitem);
+    std::vector<ItemXepHang*> items;
+    if (auto* list = ListContent ? ListContent->GetComponent<ui::RecyclingList>() : nullptr)
+        for (const auto& shown : list->ShownRows())
+            if (auto* item = shown.row->GetComponent<ItemXepHang>()) items.push_back(item);
+    return items;
+}
+
+ui::RecyclingList* Panel_DSXepHang::List() {
+    auto* view = ListContent ? ListContent->GetComponent<ui::ScrollView>() : nullptr;
+    if (!view || !gridLSTop) return nullptr;
+    ui::RecyclingList& list = ui::RecyclingList::Of(*view);
+    list.SetRows("ItemXepHang", kRowStep);
+    return &list;
+}
+
+void Panel_DSXepHang::NoteShownRows() {
+    listitem.clear();
+    if (auto* list = ListContent ? ListContent->GetComponent<ui::RecyclingList>() : nullptr)
+        for (const auto& shown : list->ShownRows()) listitem.emplace_back(shown.row);
 }
 
 void Panel_DSXepHang::ThietLapDSXepHang(const core::Response& response) {
@@ -98,22 +116,25 @@ void Panel_DSXepHang::ThietLapDSXepHang(const core::Response& response) {
     const auto links = Companion<std::string>(p, 2, names.size(), "rankings");
     const auto scores = Companion<int64_t>(p, 4, names.size(), "rankings");
 
-    if (gridLSTop) core::Tool::DestroyAllChild(*gridLSTop);
     avatars_.Reset();
-    listitem.clear();
-    auto* view = ListContent ? ListContent->GetComponent<ui::ScrollView>() : nullptr;
-    for (size_t i = 0; i < names.size() && gridLSTop; ++i) {
-        auto* item = AddRow<ItemXepHang>(*gridLSTop, "ItemXepHang", {0, 0, 0});
-        if (!item) break;
-        item->SetContent(static_cast<int32_t>(i + 1), links[i], names[i], scores[i]);
-        if (item->anhavatar) avatars_.Show(*item->anhavatar, links[i]);
-        listitem.emplace_back(&item->node());
+    entries_.clear();
+    entries_.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) entries_.push_back({links[i], names[i], scores[i]});
+    if (auto* list = List()) {
+        auto* view = ListContent->GetComponent<ui::ScrollView>();
+        // To the top first, so that the rows made are the top ones; again once the list spans these entries.
+        view->ResetPosition();
+        // A row's avatar follows the entry it shows: the queue drops what a refilled row still waited for.
+        list->Show(entries_.size(), [this](engine::Node& row, size_t i) {
+            auto* item = row.GetComponent<ItemXepHang>();
+            if (!item || i >= entries_.size()) return;
+            const Entry& e = entries_[i];
+            item->SetContent(static_cast<int32_t>(i + 1), e.link, e.name, e.score);
+            if (item->anhavatar) avatars_.Show(*item->anhavatar, e.link);
+        });
+        view->ResetPosition();
     }
-    if (view) view->ResetPosition();
-    if (auto* grid = gridLSTop ? gridLSTop->GetComponent<ui::Grid>() : nullptr) {
-        grid->SetEnabled(true);
-        grid->RepositionLater();
-    }
+    NoteShownRows();
     avatars_.Start();
     node().SetActive(true);
     ShowLoading(false);
@@ -125,6 +146,9 @@ void Panel_DSXepHang::clickBack() {
 
 void Panel_DSXepHang::OnDisable() {
     avatars_.Reset();
+    if (auto* list = ListContent ? ListContent->GetComponent<ui::RecyclingList>() : nullptr) list->Clear();
+    entries_.clear();
+    listitem.clear();
     DestroyWhenHidden(node());
 }
 

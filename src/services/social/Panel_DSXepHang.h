@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/avatar/ListAvatars.h"
@@ -15,6 +16,7 @@ namespace engine {
 class Node;
 }
 namespace ui {
+class RecyclingList;
 class ScrollView;
 class Toggle;
 }  // namespace ui
@@ -31,7 +33,10 @@ class Panel_DSXepHang : public engine::Component, public core::Panel_DSXepHangPo
     engine::Node* gridLSTop = nullptr;
     ui::Toggle* toggleDaiGia = nullptr;
     ui::Toggle* toggDoi = nullptr;
+    // The rows shown when the ranking came, in the list's order. Only the rows the view holds are made:
+    // they are filled again from the ranking's entries as it scrolls (Items() gives those shown now).
     std::vector<engine::Ref<engine::Node>> listitem;
+    static constexpr float kRowStep = 80;
 
     static void Register();
 
@@ -52,6 +57,8 @@ class Panel_DSXepHang : public engine::Component, public core::Panel_DSXepHangPo
 
   private:
     void Bind();
+    ui::RecyclingList* List();
+    void NoteShownRows();
     void Ask(KieuXepHang kind);
     void SetTabs();
     bool bound_ = false;
@@ -59,6 +66,12 @@ class Panel_DSXepHang : public engine::Component, public core::Panel_DSXepHangPo
     bool settingTabs_ = false;
     KieuXepHang KieuXH_ = KieuXepHang::TienGold;
     core::ListAvatars avatars_;
+    struct Entry {
+        std::string link;
+        std::string name;
+        int64_t score = 0;
+    };
+    std::vector<Entry> entries_;
 };
 
 }  // namespace social

@@ -2,7 +2,9 @@
 // the avatars from a loopback web server, and the draggable launcher on the game screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "games/quick/BigSmallController.h"
@@ -11,6 +13,7 @@
 #include "games/quick/RegisterQuick.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "table/TablePopupsFixture.h"
 
@@ -53,10 +56,15 @@ class BigSmallListsTest : public table_test::TablePopupsFixture {
                  std::vector<int64_t> gold) {
         Answer(kRank, Params{{1, std::move(avatars)}, {2, std::move(names)}, {3, std::move(gold)}});
     }
+    // The rows a list shows, top first (a list may keep rows out of sight to fill again later).
     static std::vector<ItemLS_XHTaiXiu*> Rows(const engine::Node* list) {
         std::vector<ItemLS_XHTaiXiu*> rows;
         for (const auto& child : list->Children())
-            if (!child->PendingDestroy()) rows.push_back(child->GetComponent<ItemLS_XHTaiXiu>());
+            if (!child->PendingDestroy() && child->ActiveSelf())
+                if (auto* row = child->GetComponent<ItemLS_XHTaiXiu>()) rows.push_back(row);
+        std::stable_sort(rows.begin(), rows.end(), [](const ItemLS_XHTaiXiu* a, const ItemLS_XHTaiXiu* b) {
+            return a->node().localPosition.y > b->node().localPosition.y;
+        });
         return rows;
     }
     // The only one of the window's four views that shows.
@@ -94,15 +102,18 @@ TEST_F(BigSmallListsTest, TheRankingFillsItsPanelInOrderAndAnEmptyOneKeepsTheRow
     EXPECT_FLOAT_EQ(rows[3]->scaleAva->localPosition.y, -15);
     EXPECT_EQ(rows[3]->anhavarta->TextureName(), "Avatar/ava0");
 
-    // The grid lays the rows out 0.02 s after they were made, not before.
+    // The rows stand 70 apart from the top as soon as they are filled, and stay so.
     Ranking({"1", "2", "3"}, {"x", "y", "z"}, {3, 2, 1});
-    Step(0.01);
     rows = Rows(window->gridLSTop);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_FLOAT_EQ(rows[1]->node().localPosition.y, rows[0]->node().localPosition.y);
-    Step(0.015);
-    EXPECT_FLOAT_EQ(rows[0]->node().localPosition.y - rows[1]->node().localPosition.y, 70);
-    EXPECT_FLOAT_EQ(rows[1]->node().localPosition.y - rows[2]->node().localPosition.y, 70);
+    for (double wait : {0.0, 0.025}) {
+        SCOPED_TRACE(wait);
+        Step(wait);
+        EXPECT_FLOAT_EQ(rows[0]->node().localPosition.y, 0);
+        EXPECT_FLOAT_EQ(rows[0]->node().localPosition.y - rows[1]->node().localPosition.y, 70);
+        EXPECT_FLOAT_EQ(rows[1]->node().localPosition.y - rows[2]->node().localPosition.y, 70);
+        EXPECT_EQ(rows[2]->lblUsername->Text(), "z");
+    }
 
     window->ClickBackMain();
     Ranking({}, {}, {});
@@ -189,6 +200,63 @@ TEST_F(BigSmallListsTest, ALateAvatarNeverReachesARowOfALaterListAndHidingMidDow
     EXPECT_EQ(window->listLichSu->ChildCount(), 0u);
     PumpReal(1'500);
     EXPECT_EQ(window->gridLSTop->ChildCount(), 0u);
+}
+
+// A ranking of a hundred thousand players costs what the view shows: the rows are made once, scrolling
+// fills them again 70 apart, a row back among the first three shows its cup with the full-size avatar, and
+// hiding the window leaves no row behind.
+TEST_F(BigSmallListsTest, AHundredThousandRankedPlayersAreShownScrolledAndTornDownQuickly) {
+    constexpr size_t kPlayers = 100'000;
+    std::vector<std::string> avatars, names;
+    std::vector<int64_t> gold;
+    for (size_t i = 0; i < kPlayers; ++i) {
+        avatars.push_back(std::to_string(i % 10));
+        names.push_back("p" + std::to_string(i + 1));
+        gold.push_back(static_cast<int64_t>(kPlayers - i));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Ranking(avatars, names, gold);
+    Step();
+    for (int i = 0; i < 50; ++i) {
+        window->listXepHang->Scroll({0, 70 * 1000});
+        Step();
+    }
+    const size_t made = window->gridLSTop->ChildCount();
+    EXPECT_LE(made, 10u) << "rows made, the list's extent included";
+    auto rows = Rows(window->gridLSTop);
+    ASSERT_GE(rows.size(), 6u);
+    const int first = std::stoi(rows.front()->lblXepHang->Text());
+    EXPECT_NEAR(first, 50'000, 3);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int rank = first + static_cast<int>(i);
+        EXPECT_EQ(rows[i]->lblXepHang->Text(), std::to_string(rank));
+        EXPECT_EQ(rows[i]->lblUsername->Text(), "p" + std::to_string(rank));
+        EXPECT_EQ(rows[i]->anhavarta->TextureName(), "Avatar/ava" + std::to_string((rank - 1) % 10));
+        EXPECT_FLOAT_EQ(rows[i]->scaleAva->localScale.x, 0.7f);
+        EXPECT_FLOAT_EQ(rows[i]->node().localPosition.y, -70 * static_cast<float>(rank - 1));
+    }
+
+    window->listXepHang->ResetPosition();
+    Step();
+    rows = Rows(window->gridLSTop);
+    ASSERT_GE(rows.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]->sprXepHangTo->SpriteName(), "cuptx" + std::to_string(i + 1));
+        EXPECT_FALSE(rows[i]->sprXepHangNho->node().ActiveSelf());
+        EXPECT_FLOAT_EQ(rows[i]->scaleAva->localScale.x, 1);
+        EXPECT_FLOAT_EQ(rows[i]->scaleAva->localPosition.y, 0);
+    }
+    EXPECT_EQ(rows[3]->lblXepHang->Text(), "4");
+
+    screen->ActivePanelTaiXiu(false);
+    Step();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(window->gridLSTop->ChildCount(), 0u);
+    EXPECT_LT(seconds, 2.0);
+    std::printf("100000 big/small ranks shown, scrolled and torn down in %.3f s with %zu rows made\n",
+                seconds, made);
 }
 
 TEST_F(BigSmallListsTest, TheLauncherRestsOnTheNearerSideAndATapAsksToOpen) {

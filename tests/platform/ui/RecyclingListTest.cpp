@@ -7,6 +7,7 @@
 
 #include "UiFixture.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/RecyclingList.h"
@@ -96,6 +97,22 @@ TEST_F(RecyclingListTest, AShortListShowsAllItsEntriesAndANewListReusesTheRows) 
     Step(0.016);
     ShowEntries(1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"entry 0"}));
+}
+
+// A list's content may carry the grid its template laid rows out with: the grid must not pile the rows,
+// or the extent, into its own cells once it starts.
+TEST_F(RecyclingListTest, AGridOnTheContentLeavesTheRowsWhereTheListPutsThem) {
+    auto& grid = content->AddComponent<ui::Grid>();
+    grid.arrangement = ui::Grid::Arrangement::Vertical;
+    grid.cellHeight = 30;
+    ShowEntries(100);
+    Step();
+    Step();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"entry 0", "entry 1", "entry 2", "entry 3", "entry 4"}));
+    EXPECT_EQ(Ys(), (std::vector<float>{0, -50, -100, -150, -200}));
+    view->Scroll({0, 100000});
+    Step();
+    EXPECT_FLOAT_EQ(content->localPosition.y, 75 + 99 * 50 - 150) << "the view still scrolls the whole list";
 }
 
 TEST_F(RecyclingListTest, AHundredThousandEntriesCostWhatTheViewHolds) {

@@ -2,11 +2,15 @@
 // 206, and a top-player row on its own.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "core/app/ClientConfig.h"
 #include "core/format/ToolFormat.h"
 #include "lobby/menu/MainMenuController.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
@@ -167,6 +171,97 @@ TEST_F(RankingsTest, DraggingOverTheRowsScrollsTheList) {
     const float before = popup->gridLSTop->localPosition.y;
     DragUp(at, 100);
     EXPECT_GT(popup->gridLSTop->localPosition.y, before + 50);
+}
+
+// The place a row shows: its cup's number for the first three, else its label.
+std::string PlaceOf(const social::ItemXepHang* item) {
+    if (item->sprXepHangTo->node().ActiveSelf()) return item->sprXepHangTo->SpriteName().substr(5);
+    return Text(item->lblXepHang);
+}
+
+// A ranking of a hundred thousand players costs what the view shows: the rows are made once, scrolling
+// fills them again with the entries in view, 80 apart, and closing the popup leaves nothing behind.
+TEST_F(RankingsTest, AHundredThousandPlayersAreShownScrolledAndTornDownQuickly) {
+    constexpr size_t kPlayers = 100'000;
+    Strings names, links;
+    std::vector<int64_t> scores;
+    for (size_t i = 0; i < kPlayers; ++i) {
+        names.push_back("p" + std::to_string(i + 1));
+        links.push_back(std::to_string(i % 10));
+        scores.push_back(static_cast<int64_t>(kPlayers - i));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Ranks(names, scores, links);
+    auto* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    Step();
+    auto* view = popup->ListContent->GetComponent<ui::ScrollView>();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 50; ++i) {
+        view->Scroll({0, 80 * 1000});
+        Step();
+    }
+    const size_t made = popup->gridLSTop->ChildCount();
+    EXPECT_LE(made, 9u) << "rows made, the list's extent included";
+    const auto items = popup->Items();
+    ASSERT_GE(items.size(), 5u);
+    // 50,000 rows down: each row shows the place after the one above it, 80 below it, with its avatar.
+    const int first = std::stoi(PlaceOf(items.front()));
+    EXPECT_NEAR(first, 50'000, 3);
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int place = first + static_cast<int>(i);
+        EXPECT_EQ(PlaceOf(items[i]), std::to_string(place));
+        EXPECT_EQ(Text(items[i]->lblUsername), "p" + std::to_string(place));
+        EXPECT_EQ(Text(items[i]->lblthanhtich), core::ToolFormat::Format_MoneyKMB(100'001 - place));
+        EXPECT_EQ(items[i]->anhavatar->TextureName(), "Avatar/ava" + std::to_string((place - 1) % 10));
+        if (i > 0) {
+            EXPECT_FLOAT_EQ(items[i]->node().localPosition.y, items[i - 1]->node().localPosition.y - 80);
+        }
+    }
+    // Back at the top, the rows that showed deep places show the cups again.
+    view->ResetPosition();
+    Step();
+    EXPECT_EQ(PlaceOf(popup->Items().front()), "1");
+    EXPECT_EQ(PlaceOf(popup->Items()[3]), "4");
+
+    ASSERT_TRUE(Tap(*popup->node().Find("btnBack")));
+    Step();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(screen->panelXepHang.Get(), nullptr);
+    EXPECT_LT(seconds, 2.0);
+    std::printf("100000 ranked players shown, scrolled and torn down in %.3f s with %zu rows made\n", seconds,
+                made);
+}
+
+// A row filled again while its avatar is on its way shows the avatar of the entry it shows now: what it
+// still waited for is never fetched, the download under way is dropped, and the queue goes on with the
+// rows in view.
+TEST_F(RankingsTest, ARecycledRowsAvatarFollowsTheEntryItShows) {
+    constexpr int kPlayers = 40;
+    Strings names, links;
+    links.push_back(SlowPicture("/slow.png", 9, 40));
+    for (int i = 1; i < kPlayers; ++i) links.push_back(Picture("/p" + std::to_string(i) + ".png", 10 + i));
+    for (int i = 0; i < kPlayers; ++i) names.push_back("p" + std::to_string(i + 1));
+    Ranks(names, std::vector<int64_t>(kPlayers, 1), links);
+    auto* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return web.Hits("/slow.png") == 1; }));
+    popup->ListContent->GetComponent<ui::ScrollView>()->Scroll({0, 80 * 30});
+    Step();
+    const auto items = popup->Items();
+    ASSERT_FALSE(items.empty());
+    const int first = std::stoi(PlaceOf(items.front()));
+    ASSERT_GT(first, 20);
+    ASSERT_TRUE(PumpUntil([&] {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (PictureWidth(items[i]->anhavatar) != 10 + first - 1 + static_cast<int>(i)) return false;
+        return true;
+    })) << "each row shows its own entry's picture";
+    PumpReal(600);
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(PictureWidth(items[i]->anhavatar), 10 + first - 1 + static_cast<int>(i)) << "nothing late";
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(web.Hits("/p" + std::to_string(i) + ".png"), 0) << i;
 }
 
 TEST_F(RankingsTest, TheTopPlayerViewShowsTheAnswer) {
