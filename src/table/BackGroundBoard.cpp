@@ -18,6 +18,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TweenAlpha.h"
+#include "table/BaseTable.h"
 #include "table/GameScreenPort.h"
 #include "table/TableParts.h"
 
@@ -102,6 +103,8 @@ void BackGroundBoard::OnDisable() {
     if (ListChatText) core::Tool::DestroyAllChild(*ListChatText);
     clonedVatPham = false;
     core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    // Hidden, the board's wait for a join ends with it (its timed calls stop with the component).
+    awaitingJoin_ = false;
 }
 
 void BackGroundBoard::Update() {
@@ -122,6 +125,34 @@ void BackGroundBoard::SetInfoBoard(core::EnumGameId game, int64_t stake) {
     if (auto* global = core::GlobalController::instance) global->ActiveLoading(false);
     if (lblchatnho) lblchatnho->SetText("");
     PreviewBlinks(false);
+}
+
+namespace {
+constexpr const char* kJoinWait = "JoinWait";
+}
+
+void BackGroundBoard::AwaitJoin() {
+    awaitingJoin_ = true;
+    CancelInvoke(kJoinWait);
+    Invoke(kJoinWait, kJoinWaitSeconds, [this] { GiveUpJoin(); });
+}
+
+void BackGroundBoard::JoinAnswered() {
+    awaitingJoin_ = false;
+    CancelInvoke(kJoinWait);
+}
+
+void BackGroundBoard::GiveUpJoin() {
+    JoinAnswered();
+    // Seated meanwhile by a way other than the join answer (a table restored on reconnecting).
+    if (!core::SaveData::GetInstance().ChuaDuocVaoBan) return;
+    core::Tool::SetMessage(ui::Localization::Get(kJoinGiveUpKey), kJoinGiveUpToastSeconds);
+    auto* screen = GameScreenPort::Current();
+    if (!screen) return;
+    // As the table's own exit does: the way back, and the empty board out of sight.
+    BaseTable* board = screen->BanHienTai();
+    screen->Exit();
+    if (board) board->node().SetActive(false);
 }
 
 void BackGroundBoard::UpdatePosInfoBoard(bool seated) {
@@ -238,6 +269,8 @@ void BackGroundBoard::ClickStartGame() {
 
 void BackGroundBoard::ClickThoatBan() {
     net::SendToServer::MThoatBanChoi();
+    // Not seated yet, no exit answer would take the player off the empty board.
+    if (awaitingJoin_) GiveUpJoin();
 }
 
 void BackGroundBoard::ClickHuyDKThoat() {

@@ -38,6 +38,10 @@ class BackGroundBoard : public engine::Component {
   public:
     static constexpr size_t kChatLogLines = 100;  // the oldest lines leave the log beyond this
     static constexpr int kPreviewLength = 80;
+    // How long a move into a table (the server's answer 15) waits for its join answer.
+    static constexpr double kJoinWaitSeconds = 10;
+    static constexpr float kJoinGiveUpToastSeconds = 2;
+    static constexpr const char* kJoinGiveUpKey = "khongvaoduocbanchuyen";
     inline static const engine::Vec3 kInfoSeated{200, -35, 0};
     inline static const engine::Vec3 kInfoWatching{100, -35, 0};
     inline static const engine::Color kRed{1, 0, 0, 1};
@@ -95,6 +99,15 @@ class BackGroundBoard : public engine::Component {
     void ShowDungLen(bool shown);
     void ShowHandHint(bool shown);
 
+    // ---- a move into a table
+    // The board of a moved-in table shows before the server has seated the player. Without a join answer
+    // within kJoinWaitSeconds, or when the player leaves first (the leave button or the own exit event),
+    // the player goes back where they came from and is told so; nothing else would ever end that board.
+    void AwaitJoin();
+    void JoinAnswered();
+    bool AwaitingJoin() const { return awaitingJoin_; }
+    void GiveUpJoin();
+
     // ---- buttons
     void ClickSanSang();
     void ClickStartGame();
@@ -131,6 +144,7 @@ class BackGroundBoard : public engine::Component {
     void ShowChatLog();
     void PreviewBlinks(bool blinks);
     bool partsFound_ = false;
+    bool awaitingJoin_ = false;
 };
 
 }  // namespace table

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "core/app/ClientConfig.h"
+#include "core/app/GlobalController.h"
 #include "core/popups/PopupController.h"
+#include "core/popups/PopupMessageCenter.h"
 #include "games/baccarat/InstallBaccarat.h"
 #include "games/baucua/BauCuaBoardController.h"
 #include "games/baucua/RegisterBauCua.h"
@@ -25,6 +28,7 @@
 #include "games/xocdia/InstallXocDia.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tables/StandInBoard.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "platform/ui/Button.h"
@@ -602,6 +606,73 @@ TEST_F(MainGameControllerTest, TheThreeCardBoardSeatsAJoinedTableFromItsOwnTempl
         EXPECT_EQ(board->HeSoTangCuoc, 10);
         core::SaveData::GetInstance().ChuaDuocVaoBan = true;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A move into a table shows its board before the server seats the player. Without a join answer in 10 s,
+// or when the player leaves first, the player is back on the icon grid (where the move found them) and is
+// told so; a join answer in time keeps the table, and another player's exit changes nothing.
+TEST_F(MainGameControllerTest, AMoveIntoATableThatNoJoinFollowsGoesBackAndSaysSo) {
+    auto& screen = Enter();
+    const std::string told = "The table could not be joined; you are back where you were.";
+    auto toast = [] {
+        auto* t = core::GlobalController::instance->panelPopupToast;
+        return t && t->Showing() ? t->Text() : std::string();
+    };
+    struct Case {
+        const char* what;
+        double at;                  // seconds after the move
+        std::function<void()> act;  // what happens then
+        bool backAtOnce;            // right after it
+        bool backAfterTenSeconds;   // 10.1 s after the move
+    };
+    const auto leaveEvent = [](int64_t uid) {
+        return [uid] { net::ReciveFromServer::parse(Event(28, Params{{1, uid}})); };
+    };
+    const Case cases[] = {
+        {"no answer", 9.9, [] {}, false, true},
+        {"a join answer at 9 s", 9, [] { net::ReciveFromServer::parse(Response(9, 0)); }, false, false},
+        {"the own exit event", 2, leaveEvent(42), true, true},
+        {"another player's exit event", 2, leaveEvent(43), false, true},
+        {"the leave button", 2,
+         [&screen] {
+             screen.banChoi_TongQuan->Find("btnThoatNgay")->GetComponent<ui::Button>()->onClick.Invoke();
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveInto(G::GMauBinh);
+        Step();
+        ASSERT_NE(screen.BanHienTai(), nullptr);
+        // A left board may be destroyed: it is followed by reference.
+        const engine::Ref<engine::Node> board = &screen.BanHienTai()->node();
+        ASSERT_TRUE(Shown(screen.banChoi_TongQuan));
+        // Long waits in short frames with the link serviced, so that it stays up.
+        PumpFor(c.at, 0.05);
+        EXPECT_TRUE(Shown(screen.banChoi_TongQuan)) << "still waiting";
+        c.act();
+        const auto back = [&] {
+            const bool boardGone = !board.Get() || board->PendingDestroy() || !board->ActiveSelf();
+            return !Shown(screen.banChoi_TongQuan) && boardGone && Shown(screen.panelMenuGame);
+        };
+        EXPECT_EQ(back(), c.backAtOnce);
+        EXPECT_EQ(toast() == told, c.backAtOnce);
+        PumpFor(10.1 - c.at, 0.05);
+        EXPECT_EQ(back(), c.backAfterTenSeconds);
+        EXPECT_EQ(toast() == told, c.backAfterTenSeconds && !c.backAtOnce) << "said once, when it went back";
+        if (!c.backAfterTenSeconds) {
+            EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
+            ASSERT_NE(board.Get(), nullptr);
+            EXPECT_TRUE(board->ActiveSelf());
+            net::ReciveFromServer::parse(Event(28, Params{{1, int64_t{42}}}));  // leave the joined table
+        }
+        PumpFor(3);  // the toast goes
+    }
+    EXPECT_EQ(Sent(28).size(), 1u) << "the leave button still tells the server";
 }
 
 }  // namespace

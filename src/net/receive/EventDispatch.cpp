@@ -12,6 +12,7 @@
 #include "net/receive/DispatchTools.h"
 #include "net/receive/ReciveFromServer.h"
 #include "platform/engine/Log.h"
+#include "table/BackGroundBoard.h"
 #include "table/BaseTable.h"
 #include "table/GameScreenPort.h"
 
@@ -108,7 +109,18 @@ bool Entering() {
     return core::SaveData::GetInstance().ChuaDuocVaoBan;
 }
 
-// Table events whose fields the dispatch reads itself; all are dropped while entering a table.
+// The own exit from a table the server moved the player into, before the join answer: no table takes it,
+// so the board that waits for the join does. Any other exit while entering is dropped.
+void LeaveWhileEntering(const linklib::Params& p) {
+    table::BackGroundBoard* background = Screen() ? Screen()->BackGround() : nullptr;
+    if (!background || !background->AwaitingJoin()) return;
+    const auto uid = p.TryGet<int64_t>(1);
+    if (!uid) return Dropped(C(H::ThoatBanChoi), "key 1 (user id) is missing or not an integer");
+    if (*uid == core::InfoMain::Uid) background->GiveUpJoin();
+}
+
+// Table events whose fields the dispatch reads itself; all are dropped while entering a table (the own
+// exit from a moved-in table excepted).
 bool TableEventWithFields(int32_t code, const linklib::EventData& event) {
     const linklib::Params& p = event.parameters;
     switch (static_cast<H>(code)) {
@@ -124,7 +136,10 @@ bool TableEventWithFields(int32_t code, const linklib::EventData& event) {
         default:
             return false;
     }
-    if (Entering()) return true;
+    if (Entering()) {
+        if (code == C(H::ThoatBanChoi)) LeaveWhileEntering(p);
+        return true;
+    }
     BaseTable* board = CurrentTable(code);
     if (!board) return true;
     switch (static_cast<H>(code)) {

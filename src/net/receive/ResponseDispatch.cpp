@@ -17,6 +17,7 @@
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Localization.h"
+#include "table/BackGroundBoard.h"
 #include "table/BaseTable.h"
 #include "table/GameScreenPort.h"
 
@@ -105,6 +106,8 @@ void VaoBan(const linklib::OperationResponse& response, uint8_t status) {
             HideLoading();
             return;
         default:
+            if (table::BackGroundBoard* background = Screen() ? Screen()->BackGround() : nullptr)
+                background->JoinAnswered();
             if (BaseTable* board = CurrentTable(code)) board->OnJoinTableResponse(response);
             if (Screen() && Screen()->PanelTaiXiuShown())
                 SendToServer::MoPanelMiniGame(core::EnumGameId::GTaiXiuMoi);
@@ -134,7 +137,9 @@ void ChuyenVaoBan(const linklib::OperationResponse& response) {
     core::SaveData::GameIDCurrent = *game;
     save.NoiDungChat = *chat;
     save.ChuaDuocVaoBan = true;
-    if (Screen()) Screen()->LoadGameFromResource(*game);
+    if (!Screen()) return;
+    Screen()->LoadGameFromResource(*game);
+    if (table::BackGroundBoard* background = Screen()->BackGround()) background->AwaitJoin();
 }
 
 void ChoiNgay(const linklib::OperationResponse& response) {
