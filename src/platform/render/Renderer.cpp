@@ -11,6 +11,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/ArtTable.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScriptRuns.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
@@ -227,6 +230,12 @@ struct Renderer::Impl {
     std::unordered_map<const ui::Label*, LabelLayout> layouts;
     std::vector<std::string> releasedText;  // keys a layout stopped using this draw
     std::vector<ui::Shape> shapes;          // reused by DrawShapes
+    // What draws a sprite without an image file; the names it lacks are told once each.
+    ArtTable art;
+    std::unique_ptr<IconLibrary> icons;
+    std::unordered_set<std::string> artMissing;
+    int languageListener = 0;
+    uint64_t wordsGeneration = 0;  // drawn words change with the language and the loaded table
 
     // What a component is to the renderer, found once per type: a frame asks it of every component, and
     // three failed dynamic casts a component were a noticeable part of drawing a screen.
@@ -264,8 +273,14 @@ struct Renderer::Impl {
         if (options.assetDir.empty()) options.assetDir = DefaultAssetDir();
         IMG_Init(IMG_INIT_PNG);
         target = screen.Surface();
+        art = ArtTable::LoadFile(std::filesystem::path(options.assetDir) / "art" / "sprites.json");
+        icons = std::make_unique<IconLibrary>(
+            options.iconDir.empty() ? DefaultIconDir() : std::filesystem::path(options.iconDir),
+            art.IconSets());
+        languageListener = ui::Localization::AddListener([this] { ++wordsGeneration; });
     }
     ~Impl() {
+        ui::Localization::RemoveListener(languageListener);
         FreeAll(text);
         FreeAll(sprites);
     }
@@ -443,15 +458,47 @@ struct Renderer::Impl {
         }
         const engine::Color tint = sprite.GetColor();
         const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
-        const std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' +
-                                std::to_string(height) + (tinted ? "|tinted" : "");
+        const ArtRule* rule = art.Find(name);
+        if (rule && rule->draw == ArtRule::Draw::None) return nullptr;
+        // A button whose node shows its own caption keeps the plain face, so the words are not doubled.
+        const bool ownWords = rule && rule->draw == ArtRule::Draw::Button && ShowsWords(sprite.node());
+        std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' +
+                          std::to_string(height) + (tinted ? "|tinted" : "") + (ownWords ? "|own" : "");
+        if (rule && (!rule->text.empty() || !rule->icon.empty()))
+            key += '|' + std::to_string(wordsGeneration) + '|' + std::to_string(ui::DisplayTextVersion());
         if (auto* hit = Lookup(sprites, key)) return hit;
-        SpriteArt art = ClassifySprite(name);
-        if (tinted && art.kind != SpriteArt::Kind::CardFace && art.kind != SpriteArt::Kind::CardBack) {
-            art.color = {1, 1, 1, 1};
-            art.neutral = true;
+        SpriteArt look;
+        if (rule) {
+            ArtRule shown = *rule;
+            if (ownWords) shown.text.clear(), shown.literal.clear();
+            look = ArtFor(shown, name, icons.get(), art.TextFont());
+        } else {
+            look = ClassifySprite(name);
+            if (!name.empty() && artMissing.insert(name).second)
+                engine::log::Warn("render: no art for sprite '{}'; drawn as a box", name);
         }
-        return Remember(sprites, key, PaintSprite(art, width, height, *fonts));
+        const bool plain = look.kind == SpriteArt::Kind::Panel || look.kind == SpriteArt::Kind::Other ||
+                           look.kind == SpriteArt::Kind::Button || look.kind == SpriteArt::Kind::Chip ||
+                           look.kind == SpriteArt::Kind::Close;
+        // A tinted plain face is painted white so the tint is the colour seen; drawn art keeps its colours.
+        if (tinted && plain && !(rule && rule->fill)) {
+            look.color = {1, 1, 1, 1};
+            look.neutral = true;
+        }
+        return Remember(sprites, key, PaintSprite(look, width, height, *fonts));
+    }
+
+    // Whether a node shows words of its own: a label on it or on a child, with text.
+    static bool ShowsWords(const engine::Node& node) {
+        auto has = [](const engine::Node& n) {
+            const auto* label = n.GetComponent<ui::Label>();
+            return label && !label->Text().empty() && n.ActiveInHierarchy();
+        };
+        if (has(node)) return true;
+        for (const auto& child : node.Children()) {
+            if (child && has(*child)) return true;
+        }
+        return false;
     }
 
     CachedTexture* PictureTexture(const ui::Texture& widget) {
