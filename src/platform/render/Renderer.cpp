@@ -234,6 +234,8 @@ struct Renderer::Impl {
     ArtTable art;
     std::unique_ptr<IconLibrary> icons;
     std::unordered_set<std::string> artMissing;
+    // Each name's rule, found once: a family is a glob walk, and a payout draws hundreds of chips a frame.
+    std::unordered_map<std::string, const ArtRule*> artRules;
     int languageListener = 0;
     uint64_t wordsGeneration = 0;  // drawn words change with the language and the loaded table
 
@@ -458,10 +460,26 @@ struct Renderer::Impl {
         }
         const engine::Color tint = sprite.GetColor();
         const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
-        const ArtRule* rule = art.Find(name);
-        if (rule && rule->draw == ArtRule::Draw::None) return nullptr;
+        const ArtRule* rule = RuleFor(name);
         // A button whose node shows its own caption keeps the plain face, so the words are not doubled.
         const bool ownWords = rule && rule->draw == ArtRule::Draw::Button && ShowsWords(sprite.node());
+        return ArtTexture(rule, atlas, name, width, height, tinted, ownWords);
+    }
+
+    const ArtRule* RuleFor(const std::string& name) {
+        auto known = artRules.find(name);
+        if (known == artRules.end()) {
+            // Names can come from the server; a flood of new ones must not grow this without end.
+            if (artRules.size() >= 4096) artRules.clear();
+            known = artRules.emplace(name, art.Find(name)).first;
+        }
+        return known->second;
+    }
+
+    // The art of a name without a picture file, painted once per size, tint and (for words) language.
+    CachedTexture* ArtTexture(const ArtRule* rule, const std::string& atlas, const std::string& name,
+                              int width, int height, bool tinted, bool ownWords) {
+        if (rule && rule->draw == ArtRule::Draw::None) return nullptr;
         std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' +
                           std::to_string(height) + (tinted ? "|tinted" : "") + (ownWords ? "|own" : "");
         if (rule && (!rule->text.empty() || !rule->icon.empty()))
@@ -665,6 +683,15 @@ struct Renderer::Impl {
         const Placement p = Place(node, {0, 0}, node.size, vp);
         if (!p.Visible()) return;
         CachedTexture* t = PictureTexture(widget);
+        if (!Drawable(t) && !widget.SharedPicture() && !widget.TextureName().empty()) {
+            // A built-in picture without its file ("Avatar/ava3") is drawn from the art table, when the
+            // table knows it.
+            if (const ArtRule* rule = RuleFor(widget.TextureName())) {
+                const int w = std::max(1, static_cast<int>(std::lround(node.size.x * vp.scale)));
+                const int h = std::max(1, static_cast<int>(std::lround(node.size.y * vp.scale)));
+                t = ArtTexture(rule, {}, widget.TextureName(), w, h, false, false);
+            }
+        }
         if (!Drawable(t)) return;
         Blit(*t, nullptr, p.box, p.angle, {p.box.x + p.box.w / 2, p.box.y + p.box.h / 2},
              FlipOf(p.flipX, p.flipY), Modulation(color, alpha));

@@ -10,6 +10,7 @@
 #include "RenderFixture.h"
 #include "platform/render/ArtTable.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Texture.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -109,7 +110,7 @@ class ArtDrawTest : public testing_support::RenderFixture {
                 "btn_go": {"draw": "button", "text": "word_even", "fill": "#206020"},
                 "lit": {"draw": "door", "fill": "#00000000", "rim": "#ffd84a"}
             },
-            "families": [{"match": "die*", "draw": "dice"}]
+            "families": [{"match": "die*", "draw": "dice"}, {"match": "face/*", "draw": "seat", "rim": "#e0b84a"}]
         })";
         ASSERT_TRUE(ui::Localization::LoadCsv(
             "KEY,English,Myanmar\nword_even,EVEN,\xE1\x80\x85\xE1\x80\xAF\xE1\x80\xB6\n"));
@@ -217,6 +218,19 @@ TEST_F(ArtDrawTest, ALitDoorIsAFrameThatLeavesWhatIsUnderItSeen) {
     EXPECT_GT(WhiteIn(-110, -45, 110, 45), 150) << "its word under the frame";
     const Rgb edge = At(-118, 0);
     EXPECT_GT(edge.r, 180) << "the frame's gold at the edge";
+}
+
+TEST_F(ArtDrawTest, ABuiltInPictureWithoutItsFileIsDrawnFromTheTable) {
+    engine::Node& top = Top("Top");
+    Widget(top, "avatar", {0, 0}, {100, 100}).AddComponent<ui::Texture>().SetTextureName("face/3");
+    Widget(top, "unknown", {300, 0}, {100, 100}).AddComponent<ui::Texture>().SetTextureName("elsewhere/3");
+    Step();
+    DrawNow();
+    const Rgb rim = At(-47, 0);
+    EXPECT_GT(rim.r, 180) << "the seat's gold frame";
+    EXPECT_GT(rim.g, 130);
+    EXPECT_EQ(std::max({At(300, 0).r, At(300, 0).g, At(300, 0).b}), 0)
+        << "a name the table lacks draws nothing";
 }
 
 TEST_F(ArtDrawTest, ANameWithoutArtIsABoxAndIsToldOnce) {
