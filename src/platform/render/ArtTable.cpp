@@ -258,7 +258,13 @@ SpriteArt ArtFor(const ArtRule& rule, std::string_view name, IconLibrary* icons,
     if (rule.ink) art.ink = *rule.ink;
     if (rule.rim) art.rim = *rule.rim;
     art.back = rule.back;
-    const std::string words = !rule.text.empty() ? ui::Localization::Get(rule.text) : rule.literal;
+    std::string words = !rule.text.empty() ? ui::Localization::Get(rule.text) : rule.literal;
+    if (words == "#") {
+        // The number the name ends with: a level badge "LevelTB12" shows 12.
+        size_t digits = name.size();
+        while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+        words = std::string(name.substr(digits));
+    }
     if (art.kind == Kind::Chip) {
         if (!words.empty()) art.label = words;
     } else if (!words.empty()) {

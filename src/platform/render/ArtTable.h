@@ -43,7 +43,8 @@ struct ArtRule {
     Draw draw = Draw::Icon;
     std::string icon;     // "set:name" of an icon set, empty for none
     std::string text;     // localization key of the words drawn
-    std::string literal;  // words drawn as they are (numbers, odds, letters), when there is no key
+    std::string literal;  // words drawn as they are (numbers, odds, letters), when there is no key; "#" is
+                          // the number the sprite's name ends with
     std::string sub;      // a second, smaller line (a door's odds)
     std::optional<engine::Color> fill, ink, rim;
     int pips = 0;  // dice: the face; 0 takes the last digit of the sprite's name

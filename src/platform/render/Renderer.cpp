@@ -488,7 +488,8 @@ struct Renderer::Impl {
         SpriteArt look;
         if (rule) {
             ArtRule shown = *rule;
-            if (ownWords) shown.text.clear(), shown.literal.clear();
+            // The node's own label is the caption: an icon under it would only blur the words.
+            if (ownWords) shown.text.clear(), shown.literal.clear(), shown.icon.clear();
             look = ArtFor(shown, name, icons.get(), art.TextFont());
         } else {
             look = ClassifySprite(name);

@@ -70,6 +70,21 @@ TEST(ArtTableLookup, ABrokenEntryIsSkippedAndLoggedTheRestLoads) {
     EXPECT_TRUE(render::ArtTable::LoadFile("/nonexistent/sprites.json").Empty());
 }
 
+TEST(ArtTableWords, AHashShowsTheNumberTheNameEndsWithAndDiceTakeTheirFaceFromTheName) {
+    render::ArtRule badge;
+    badge.draw = render::ArtRule::Draw::Mark;
+    badge.literal = "#";
+    EXPECT_EQ(render::ArtFor(badge, "LevelTB12", nullptr, "").text, "12");
+    EXPECT_EQ(render::ArtFor(badge, "Level7", nullptr, "").text, "7");
+    EXPECT_EQ(render::ArtFor(badge, "Level", nullptr, "").text, "");
+    render::ArtRule die;
+    die.draw = render::ArtRule::Draw::Dice;
+    EXPECT_EQ(render::ArtFor(die, "xucxac5", nullptr, "").pips, 5);
+    EXPECT_EQ(render::ArtFor(die, "icon_xx3", nullptr, "").pips, 3);
+    die.pips = 2;
+    EXPECT_EQ(render::ArtFor(die, "xucxac5", nullptr, "").pips, 2) << "a face the table gives wins";
+}
+
 // An icon set in the form the installed packages use, with one plain square and an alias of it.
 std::string WriteIconSet(const std::string& dir) {
     std::filesystem::create_directories(dir + "/set");
@@ -107,7 +122,7 @@ class ArtDrawTest : public testing_support::RenderFixture {
             "sprites": {
                 "door_even": {"draw": "door", "text": "word_even", "fill": "#1e4d9c", "rim": "#e0b84a"},
                 "red_icon": {"draw": "icon", "icon": "t:red"},
-                "btn_go": {"draw": "button", "text": "word_even", "fill": "#206020"},
+                "btn_go": {"draw": "button", "text": "word_even", "icon": "t:square", "fill": "#206020"},
                 "lit": {"draw": "door", "fill": "#00000000", "rim": "#ffd84a"}
             },
             "families": [{"match": "die*", "draw": "dice"}, {"match": "face/*", "draw": "seat", "rim": "#e0b84a"}]
@@ -190,7 +205,7 @@ TEST_F(ArtDrawTest, AnIconIsRasterisedFromItsSet) {
     EXPECT_LT(std::max(p.g, p.b), 40);
 }
 
-TEST_F(ArtDrawTest, AButtonDrawsItsCaptionUnlessItsNodeShowsWords) {
+TEST_F(ArtDrawTest, AButtonDrawsItsCaptionAndIconUnlessItsNodeShowsWords) {
     engine::Node& top = Top("Top");
     SpriteAt(top, "bare", "btn_go", {-250, 0}, {240, 80});
     ui::Sprite& labelled = SpriteAt(top, "labelled", "btn_go", {250, 0}, {240, 80});

@@ -73,6 +73,8 @@ std::map<std::string, std::string> UsedNames() {
     const std::regex call(R"(SetSpriteName\(([^;]*)\);)");
     const std::regex literal(R"re((\+\s*)?"([^"\\]*)"(\s*\+)?)re");
     const std::regex returned(R"(return\s+([^;]*);)");
+    const std::regex nameTable(R"(\b(?:\w*(?:Pictures?|Sprites)|kSlot\w*)\s*(?:=\s*)?\{([^}]*)\})");
+    const std::regex pushed(R"(\w*Sprites\.push_back\(([^;]*)\);)");
     // The lobby's icons are the game ids' names.
     const std::regex gameId(R"re("(G[A-Z]\w+)")re");
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HALL_SOURCE_DIR) / "src")) {
@@ -96,6 +98,20 @@ std::map<std::string, std::string> UsedNames() {
                  r != std::sregex_iterator(); ++r) {
                 const std::string value = (*r)[1];
                 for (auto l = std::sregex_iterator(value.begin(), value.end(), literal);
+                     l != std::sregex_iterator(); ++l) {
+                    const std::string name = (*l)[2];
+                    if (!name.empty() && !(*l)[1].matched)
+                        names.emplace(name + ((*l)[3].matched ? "1" : ""), where);
+                }
+            }
+        }
+        // Tables of names: the slots' symbols ("kSlotHoaQua"), a table's chip faces ("chipSprites"), a
+        // history's pictures ("kPictures").
+        for (const std::regex* list : {&nameTable, &pushed}) {
+            for (auto t = std::sregex_iterator(text.begin(), text.end(), *list); t != std::sregex_iterator();
+                 ++t) {
+                const std::string items = (*t)[1];
+                for (auto l = std::sregex_iterator(items.begin(), items.end(), literal);
                      l != std::sregex_iterator(); ++l) {
                     const std::string name = (*l)[2];
                     if (!name.empty() && !(*l)[1].matched)
