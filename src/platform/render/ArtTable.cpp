@@ -62,6 +62,7 @@ void from_json(const nlohmann::json& j, ArtRule& rule) {
     if (j.at("draw") != nlohmann::json(rule.draw))
         throw std::invalid_argument("unknown draw '" + j.at("draw").dump() + "'");
     rule.icon = j.value("icon", "");
+    rule.icon2 = j.value("icon2", "");
     rule.text = j.value("text", "");
     rule.literal = j.value("literal", "");
     rule.sub = j.value("sub", "");
@@ -283,6 +284,7 @@ SpriteArt ArtFor(const ArtRule& rule, std::string_view name, IconLibrary* icons,
         }
     }
     if (icons && !rule.icon.empty()) art.iconSvg = icons->Svg(rule.icon, art.ink).value_or("");
+    if (icons && !rule.icon2.empty()) art.iconSvg2 = icons->Svg(rule.icon2, art.ink).value_or("");
     return art;
 }
 

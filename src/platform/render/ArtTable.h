@@ -42,6 +42,7 @@ struct ArtRule {
     };
     Draw draw = Draw::Icon;
     std::string icon;     // "set:name" of an icon set, empty for none
+    std::string icon2;    // doors: a second icon beside the first (a door on two animals)
     std::string text;     // localization key of the words drawn
     std::string literal;  // words drawn as they are (numbers, odds, letters), when there is no key; "#" is
                           // the number the sprite's name ends with

@@ -461,8 +461,11 @@ struct Renderer::Impl {
         const engine::Color tint = sprite.GetColor();
         const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
         const ArtRule* rule = RuleFor(name);
-        // A button whose node shows its own caption keeps the plain face, so the words are not doubled.
-        const bool ownWords = rule && rule->draw == ArtRule::Draw::Button && ShowsWords(sprite.node());
+        // A button or chip whose node shows its own words keeps a plain face, so the words are not doubled
+        // (a chip's label says its stake better than the level in its name).
+        const bool ownWords = rule &&
+                              (rule->draw == ArtRule::Draw::Button || rule->draw == ArtRule::Draw::Chip) &&
+                              ShowsWords(sprite.node());
         return ArtTexture(rule, atlas, name, width, height, tinted, ownWords);
     }
 
@@ -491,6 +494,7 @@ struct Renderer::Impl {
             // The node's own label is the caption: an icon under it would only blur the words.
             if (ownWords) shown.text.clear(), shown.literal.clear(), shown.icon.clear();
             look = ArtFor(shown, name, icons.get(), art.TextFont());
+            if (ownWords) look.label.clear();
         } else {
             look = ClassifySprite(name);
             if (!name.empty() && artMissing.insert(name).second)

@@ -40,9 +40,10 @@ struct SpriteArt {
     // 2E6B4A shows 2E6B4A, not the tint times a colour of the name's).
     bool neutral = false;
 
-    std::string text;     // words drawn on the art, already in the player's language and display form
-    std::string sub;      // a smaller second line (a door's odds)
-    std::string iconSvg;  // an SVG document drawn on the art, empty for none
+    std::string text;      // words drawn on the art, already in the player's language and display form
+    std::string sub;       // a smaller second line (a door's odds)
+    std::string iconSvg;   // an SVG document drawn on the art, empty for none
+    std::string iconSvg2;  // doors: a second one beside it
     engine::Color ink{1, 1, 1, 1};
     engine::Color rim{0.85f, 0.68f, 0.25f, 1};
     int pips = 0;               // dice

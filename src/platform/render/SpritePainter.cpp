@@ -346,6 +346,13 @@ void PaintDoor(Canvas& c, const SpriteArt& art, FontSet& fonts) {
         return;
     }
     c.RoundedRect(std::max(2.0f, m * 0.035f), radius * 0.9f, Shade(art.color, 1.0f, 0.92f));
+    if (!art.iconSvg2.empty() && art.text.empty()) {
+        // A door on two results: both pictures side by side.
+        const float size = std::min(c.W() * 0.42f, c.H() * 0.72f);
+        c.Svg(art.iconSvg, c.W() * 0.28f, c.H() / 2.0f, size);
+        c.Svg(art.iconSvg2, c.W() * 0.72f, c.H() / 2.0f, size);
+        return;
+    }
     const bool icon = !art.iconSvg.empty();
     const float nameY = icon ? c.H() * 0.70f : (art.sub.empty() ? c.H() * 0.5f : c.H() * 0.42f);
     const float nameH = (icon ? 0.22f : 0.36f) * c.H();

@@ -125,7 +125,7 @@ class ArtDrawTest : public testing_support::RenderFixture {
                 "btn_go": {"draw": "button", "text": "word_even", "icon": "t:square", "fill": "#206020"},
                 "lit": {"draw": "door", "fill": "#00000000", "rim": "#ffd84a"}
             },
-            "families": [{"match": "die*", "draw": "dice"}, {"match": "face/*", "draw": "seat", "rim": "#e0b84a"}]
+            "families": [{"match": "die*", "draw": "dice"}, {"match": "chip*", "draw": "chip", "fill": "#2060c0"}, {"match": "face/*", "draw": "seat", "rim": "#e0b84a"}]
         })";
         ASSERT_TRUE(ui::Localization::LoadCsv(
             "KEY,English,Myanmar\nword_even,EVEN,\xE1\x80\x85\xE1\x80\xAF\xE1\x80\xB6\n"));
@@ -221,6 +221,25 @@ TEST_F(ArtDrawTest, AButtonDrawsItsCaptionAndIconUnlessItsNodeShowsWords) {
     Step();
     DrawNow();
     EXPECT_LT(WhiteIn(160, -20, 340, 20), 5) << "the caption doubled the button's own words";
+}
+
+TEST_F(ArtDrawTest, AChipWithALabelOfItsOwnLeavesOutTheValueInItsName) {
+    engine::Node& top = Top("Top");
+    SpriteAt(top, "bare", "chip_5000", {-200, 0}, {100, 100});
+    ui::Sprite& labelled = SpriteAt(top, "labelled", "chip_5000", {200, 0}, {100, 100});
+    // White on the chip's white middle: every dark pixel there is the art's own "5K".
+    LabelAt(labelled.node(), "stake", "5,000", {0, 0}, {10, 10}, 8).SetColor({1, 1, 1, 0});
+    Step();
+    DrawNow();
+    auto darkIn = [this](float cx) {
+        int count = 0;
+        for (float y = -12; y < 12; ++y)
+            for (float x = cx - 18; x < cx + 18; ++x)
+                count += std::max({At(x, y).r, At(x, y).g, At(x, y).b}) < 150;
+        return count;
+    };
+    EXPECT_GT(darkIn(-200), 20) << "the value on a bare chip";
+    EXPECT_EQ(darkIn(200), 0) << "the chip's value under its own label";
 }
 
 TEST_F(ArtDrawTest, ALitDoorIsAFrameThatLeavesWhatIsUnderItSeen) {
