@@ -503,8 +503,13 @@ struct Renderer::Impl {
         const bool plain = look.kind == SpriteArt::Kind::Panel || look.kind == SpriteArt::Kind::Other ||
                            look.kind == SpriteArt::Kind::Button || look.kind == SpriteArt::Kind::Chip ||
                            look.kind == SpriteArt::Kind::Close;
-        // A tinted plain face is painted white so the tint is the colour seen; drawn art keeps its colours.
-        if (tinted && plain && !(rule && rule->fill)) {
+        // A tinted plain face is painted white so the tint is the colour seen; drawn art keeps its colours,
+        // except a felt: a screen that tints its table chose the cloth's colour.
+        if (tinted && look.kind == SpriteArt::Kind::Felt) {
+            look.kind = SpriteArt::Kind::Panel;
+            look.color = {1, 1, 1, 1};
+            look.neutral = true;
+        } else if (tinted && plain && !(rule && rule->fill)) {
             look.color = {1, 1, 1, 1};
             look.neutral = true;
         }
