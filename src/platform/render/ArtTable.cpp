@@ -153,8 +153,20 @@ struct IconLibrary::Set {
     int width = 16, height = 16;
 };
 
-IconLibrary::IconLibrary(std::filesystem::path root, std::map<std::string, std::string> sets)
-    : root_(std::move(root)), files_(std::move(sets)) {}
+std::set<std::string> ArtTable::IconsUsed() const {
+    std::set<std::string> used;
+    auto add = [&used](const ArtRule& rule) {
+        if (!rule.icon.empty()) used.insert(rule.icon);
+        if (!rule.icon2.empty()) used.insert(rule.icon2);
+    };
+    for (const auto& [name, rule] : exact_) add(rule);
+    for (const auto& [pattern, rule] : families_) add(rule);
+    return used;
+}
+
+IconLibrary::IconLibrary(std::filesystem::path root, std::map<std::string, std::string> sets,
+                         std::set<std::string> keep)
+    : root_(std::move(root)), files_(std::move(sets)), keep_(std::move(keep)) {}
 IconLibrary::~IconLibrary() = default;
 
 std::optional<std::string> IconLibrary::Svg(std::string_view reference, const engine::Color& ink) {
@@ -171,8 +183,25 @@ std::optional<std::string> IconLibrary::Svg(std::string_view reference, const en
         if (file != files_.end() && !root_.empty()) in.open(root_ / file->second, std::ios::binary);
         const nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
         if (doc.is_object() && doc.contains("icons") && doc["icons"].is_object()) {
-            set->icons = doc["icons"];
             set->aliases = doc.value("aliases", nlohmann::json::object());
+            if (keep_.empty()) {
+                set->icons = doc["icons"];
+            } else {
+                set->icons = nlohmann::json::object();
+                const std::string own = prefix + ':';
+                for (auto want = keep_.lower_bound(own); want != keep_.end() && want->starts_with(own);
+                     ++want) {
+                    std::string name = want->substr(own.size());
+                    for (int hop = 0; hop < 4 && !doc["icons"].contains(name); ++hop) {
+                        auto alias = set->aliases.find(name);
+                        if (alias == set->aliases.end() || !alias->is_object()) break;
+                        name = alias->value("parent", "");
+                    }
+                    if (doc["icons"].contains(name))
+                        set->icons[want->substr(own.size())] = doc["icons"][name];
+                }
+                set->aliases = nlohmann::json::object();
+            }
             set->width = doc.value("width", 16);
             set->height = doc.value("height", 16);
         } else {

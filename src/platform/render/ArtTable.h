@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,8 @@ class ArtTable {
     const std::string& TextFont() const { return textFont_; }
     // Icon set prefix -> its file, relative to the icon folder.
     const std::map<std::string, std::string>& IconSets() const { return iconSets_; }
+    // Every "set:name" the rules draw.
+    std::set<std::string> IconsUsed() const;
 
   private:
     std::map<std::string, ArtRule, std::less<>> exact_;
@@ -81,7 +84,10 @@ class ArtTable {
 // the first time one of the set's icons is needed and kept.
 class IconLibrary {
   public:
-    IconLibrary(std::filesystem::path root, std::map<std::string, std::string> sets);
+    // `keep`: the only icons kept once a set is read ("set:name"); empty keeps the whole set. A set's file
+    // holds thousands of icons, and a client draws a few dozen.
+    IconLibrary(std::filesystem::path root, std::map<std::string, std::string> sets,
+                std::set<std::string> keep = {});
     ~IconLibrary();
     // A whole SVG document for "set:name", with `currentColor` in `ink`; nullopt when the set or the icon
     // is missing (logged once per set).
@@ -91,6 +97,7 @@ class IconLibrary {
     struct Set;
     std::filesystem::path root_;
     std::map<std::string, std::string> files_;
+    std::set<std::string> keep_;
     std::map<std::string, std::unique_ptr<Set>, std::less<>> loaded_;
 };
 

@@ -278,7 +278,7 @@ struct Renderer::Impl {
         art = ArtTable::LoadFile(std::filesystem::path(options.assetDir) / "art" / "sprites.json");
         icons = std::make_unique<IconLibrary>(
             options.iconDir.empty() ? DefaultIconDir() : std::filesystem::path(options.iconDir),
-            art.IconSets());
+            art.IconSets(), art.IconsUsed());
         languageListener = ui::Localization::AddListener([this] { ++wordsGeneration; });
     }
     ~Impl() {

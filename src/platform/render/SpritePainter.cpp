@@ -345,7 +345,7 @@ void PaintDoor(Canvas& c, const SpriteArt& art, FontSet& fonts) {
         c.Cut(std::max(3.0f, m * 0.07f), radius * 0.85f);
         return;
     }
-    c.RoundedRect(std::max(2.0f, m * 0.035f), radius * 0.9f, Shade(art.color, 1.0f, 0.92f));
+    c.RoundedRect(std::max(2.0f, m * 0.035f), radius * 0.9f, Of(art.color));
     if (!art.iconSvg2.empty() && art.text.empty()) {
         // A door on two results: both pictures side by side.
         const float size = std::min(c.W() * 0.42f, c.H() * 0.72f);

@@ -106,6 +106,12 @@ TEST(IconLibrary, GivesAWholeSvgInTheInkAndFollowsAliases) {
     EXPECT_FALSE(icons.Svg("t:nothing", {1, 1, 1, 1}));
     EXPECT_FALSE(icons.Svg("gone:square", {1, 1, 1, 1}));
     EXPECT_FALSE(icons.Svg("noprefix", {1, 1, 1, 1}));
+
+    // Keeping only the icons a table uses still finds them, an alias among them.
+    render::IconLibrary kept(dir, {{"t", "set/icons.json"}}, {"t:box", "t:red"});
+    EXPECT_TRUE(kept.Svg("t:box", {1, 1, 1, 1}));
+    EXPECT_TRUE(kept.Svg("t:red", {1, 1, 1, 1}));
+    EXPECT_FALSE(kept.Svg("t:square", {1, 1, 1, 1})) << "an icon no rule names was kept";
 }
 
 // A renderer over an asset folder of its own, holding an art table, a localization table with a word in two
