@@ -119,7 +119,7 @@ std::vector<int32_t> DoorsOf(const linklib::Bytes& bytes) {
 QuickTable::QuickTable(QuickTableSpec spec)
     : table::betting::BettingTable([this, &spec] {
           table::betting::BetSeatRules rules =
-              table::betting::QuickTableSeatRules(spec.name, spec.counterLog);
+              table::betting::QuickTableSeatRules(spec.name, spec.counterLog, spec.standUpRow);
           rules.betControlsOff = [this] { SetBetControlsActive(false); };
           return rules;
       }()),

@@ -82,6 +82,8 @@ struct QuickTableSpec {
     std::string name;  // the controller's name, for log lines
     std::string counterLabel = "LblTongSoNguoi";
     std::string counterLog = "numberPlaying=";  // the counter update's log text
+    // The seat row whose first place takes the own seat after the own stand-up.
+    core::EnumGameId standUpRow = core::EnumGameId::GXocDia;
     std::string chipTemplate = "Chip_prefab";
     std::string historyTemplate = "prefabLichSuTaiXiu";
     // The chip levels: the stake times each (five levels, four at ABCD).

@@ -219,6 +219,17 @@ TEST_F(GameBauCuaTest, TheJoinRestoresTheSeatButtonsAndTheRoundsPhase) {
     EXPECT_TRUE(ControlsOff());
 }
 
+TEST_F(GameBauCuaTest, TheOwnStandUpParksTheSeatAtTheFirstPlaceOfTheBauCuaRow) {
+    Joined();
+    table::BasePlayer* own = board->FindPlayerById(kMe);
+    ASSERT_NE(own, nullptr);
+    own->node().localPosition = {5, 5, 0};
+    Dispatch(37, {{1, kMe}, {2, int32_t{11}}});
+    EXPECT_EQ(own->Uid, -1);
+    EXPECT_EQ(own->node().localPosition, (engine::Vec3{-350, -265, 0}));  // not Xoc Dia's (-250, -260)
+    EXPECT_TRUE(Shown(board->BtnNgoiXuong));
+}
+
 TEST_F(GameBauCuaTest, ADoorTapSendsItsThirtyTwoBitValueOnlyWhileBettingIsOpen) {
     Joined(3);  // controls off: a tap is not taken
     Tap(C::Ca);
