@@ -223,13 +223,18 @@ void GameBoogyi::DungHieuUngDangXep(BoogyiPlayer& seat) {
 }
 
 void GameBoogyi::Update() {
+    const bool panelShown = PanelXepBai && PanelXepBai->node().ActiveInHierarchy();
+    // The arranging clock belongs to the panel: it stands beside it in the layout, so it would stay on
+    // screen after the panel closes.
+    if (AniDongHoXepBai) AniDongHoXepBai->node().SetActive(panelShown);
     if (_demxepbai) {
         _timeDh -= static_cast<float>(engine()->clock().DeltaTime());
-        // Rounded to one decimal first, then cut: 2.96 shows 3, 2.94 shows 2.
+        // Rounded to one decimal first, then cut: 2.96 shows 3, 2.94 shows 2. An ended countdown (-1)
+        // reads 0, never a negative time.
         const double tenths = std::round(static_cast<double>(_timeDh) * 10.0) / 10.0;
-        const int whole = static_cast<int>(std::trunc(tenths));
+        const int whole = std::max(0, static_cast<int>(std::trunc(tenths)));
         if (LblTimeXepBai) LblTimeXepBai->SetText(std::to_string(whole));
-        if (PanelXepBai && PanelXepBai->node().ActiveInHierarchy() && AniDongHoXepBai) {
+        if (panelShown && AniDongHoXepBai) {
             if (static_cast<int>(_timeDh) < 4) {
                 AniDongHoXepBai->Play();
             } else {

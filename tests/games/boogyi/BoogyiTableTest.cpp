@@ -172,6 +172,32 @@ TEST_F(BoogyiTableTest, TheCountdownRoundsToATenthThenCutsAndItsClockRunsOnlyBel
     EXPECT_EQ(game.WithCode(73).size(), sent);  // the end of the countdown sends nothing
 }
 
+TEST_F(BoogyiTableTest, TheArrangingClockShowsOnlyWithThePanelAndNeverBelowZero) {
+    JoinTwo();
+    engine::Node& clock = board->AniDongHoXepBai->node();
+    EXPECT_FALSE(Shown(&clock)) << "no panel, no clock";
+    DispatchResponse(26, DealOf({kMe, kOther}));
+    Run(2, 0.05);
+    ASSERT_TRUE(PanelOpen());
+    EXPECT_TRUE(Shown(&clock));
+    EXPECT_EQ(board->LblTimeXepBai->Text(), "19");
+    // The end closes the panel and ends the countdown at -1.
+    Dispatch(46, Params{{1, std::vector<int32_t>{kMe, kOther}},
+                        {2, kOther},
+                        {3, std::string(R"({"LaBaiNguoiChoi":[[0,1,2],[3,4,5]]})")},
+                        {4, std::string(R"({"LaBaiNguoiChoi":[[6,7],[8,9]]})")},
+                        {5, linklib::Bytes{1, 9}},
+                        {6, std::vector<int32_t>{-2, 2}},
+                        {7, std::vector<int64_t>{-200, 180}},
+                        {8, int64_t{400}},
+                        {9, int64_t{0}},
+                        {10, std::vector<int64_t>{800, 1180}}});
+    Step();
+    ASSERT_FALSE(PanelOpen());
+    EXPECT_FALSE(Shown(&clock));
+    EXPECT_EQ(board->LblTimeXepBai->Text(), "0");
+}
+
 TEST_F(BoogyiTableTest, AFinishedAnswerHidesTheButtonForTheTwoSpecialKindsAndRefillsThePanel) {
     JoinTwo();
     for (uint8_t kind : {uint8_t{11}, uint8_t{12}, uint8_t{5}, uint8_t{0}}) {
