@@ -56,7 +56,13 @@ int main(int argc, char** argv) {
     cli.add_option("--trust-key", links.trustKeys, "A trusted server signing key, base64 (repeatable)");
     std::string langService;
     cli.add_option("--lang-service", langService, "Base address of the language-resource service (this run)");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // The parser's own codes (109 for an unknown option, 106 for a value that does not convert...)
+        // mean nothing to a caller: every bad command line is 2; the help asked for is 0.
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
     if (!langService.empty() && !net::startup::LanguageService::Acceptable(langService)) {
         std::cerr << "hall: --lang-service wants an http(s) address (got '" << langService << "')\n";
         return 2;
