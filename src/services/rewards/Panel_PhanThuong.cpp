@@ -164,11 +164,14 @@ void Panel_PhanThuong::ClickNhanThuong() {
         return;
     }
     if (goNhanQua) goNhanQua->SetActive(false);
+    // Every prize reaches the bar in 1 s; the first shrinks a little longer, so the panel it closes is
+    // still there when the last prize lands.
+    constexpr float kFlight = 1.f;
     const std::array<float, 3> seconds{1.1f, 1.f, 1.f};
     for (size_t i = 0; i < Slots().size(); ++i) {
         engine::Node* slot = Slots()[i];
         if (!slot) continue;
-        core::ToolTranform::TweenObject(*slot, slot->localPosition, kDichBay, seconds[i]);
+        core::ToolTranform::TweenObject(*slot, slot->localPosition, kDichBay, kFlight);
         core::ToolTranform::Done last;
         if (i == 0)
             last = [self = engine::Ref<Panel_PhanThuong>(this)] {

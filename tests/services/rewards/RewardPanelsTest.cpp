@@ -133,6 +133,23 @@ TEST_F(RewardPanelsTest, GiftPrizesAreLaidOutByCountAndOnlyWheelTurnsAreAddedAtO
     EXPECT_EQ(core::InfoMain::SoLuotVQMM, 5);
 }
 
+TEST_F(RewardPanelsTest, ClaimedPrizesAllReachTheBarInOneSecondWhileTheFirstShrinksLonger) {
+    Feed(82, {{1, Value(std::vector<int32_t>{1, 2})}, {2, Value(std::vector<int64_t>{5000, 3})}});
+    rewards::Panel_PhanThuong* gift = Gift();
+    ASSERT_NE(gift, nullptr);
+    Run(1.0);  // the slots' own growth
+    gift->ClickNhanThuong();
+    Run(1.0);
+    ASSERT_NE(Gift(), nullptr);
+    for (engine::Node* slot : {gift->ItemPhanThuong1, gift->ItemPhanThuong2}) {
+        SCOPED_TRACE(slot->Name());
+        EXPECT_NEAR(slot->localPosition.x, -195, 0.01);
+        EXPECT_NEAR(slot->localPosition.y, 285, 0.01);
+    }
+    EXPECT_NEAR(gift->ItemPhanThuong2->localScale.x, 0.7, 0.001);
+    EXPECT_GT(gift->ItemPhanThuong1->localScale.x, 0.705f);
+}
+
 TEST_F(RewardPanelsTest, AServerCreditIsShownWithItsSignAndAppliedOnlyWhenTheServerDidNot) {
     struct Case {
         int64_t amount;
