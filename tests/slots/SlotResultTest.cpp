@@ -252,6 +252,41 @@ TEST_F(SlotResultTest, TheLinesOneByOneRepeatInTheFruitThemeAndRunOnceInTheThree
     }
 }
 
+TEST_F(SlotResultTest, EachLineShowsForTwoSecondsAndThePassRestartsAfterAThreeSecondPause) {
+    struct Case {
+        std::vector<std::pair<int, int64_t>> lines;
+        double cycle;  // 2 s a line and 3 s of pause
+    };
+    const Case cases[] = {{{{0, 1500}}, 5.0}, {{{0, 1500}, {1, 200}}, 7.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.size());
+        Data::Reset();
+        OpenAndSpin(EnumGameId::GSlotHoaQua, 5000, 500, false);
+        Params p = Played();
+        p.Set(10, Value(Lines(c.lines)));
+        p.Set(21, Value(int64_t{1700}));
+        p.Set(22, Value(uint8_t{1}));
+        Answer(std::move(p));
+        RunToLanding();
+        // When line 0 comes on with its amount, and when it goes off.
+        std::vector<double> on, off;
+        bool was = false;
+        for (double t = 0; t < 26; t += kFrame) {
+            Step(kFrame);
+            const ui::Label& label = *M().lblTienDong[static_cast<size_t>(Data::Line[0][4])];
+            const bool shown = label.node().ActiveSelf() && M().listHighLight[0]->ActiveSelf() &&
+                               (c.lines.size() < 2 || !M().listHighLight[1]->ActiveSelf());
+            if (shown && !was) on.push_back(t);
+            if (!shown && was) off.push_back(t);
+            was = shown;
+        }
+        ASSERT_GE(on.size(), 3u);
+        ASSERT_GE(off.size(), 2u);
+        for (size_t i = 0; i + 1 < on.size(); ++i) EXPECT_NEAR(on[i + 1] - on[i], c.cycle, 2 * kFrame) << i;
+        for (size_t i = 0; i < off.size(); ++i) EXPECT_NEAR(off[i] - on[i], 2.0, 2 * kFrame) << i;
+    }
+}
+
 TEST_F(SlotResultTest, FreeSpinsWonOpenTheAwardPanelAndTheSeriesEndOpensTheTotalInPlaceOfTheBigWin) {
     OpenAndSpin(EnumGameId::GSlotHoaQua, 5000, 500, true);
     Params p = Played();

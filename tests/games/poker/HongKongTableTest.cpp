@@ -231,9 +231,12 @@ TEST_F(HongKongTableTest, CardRowsAreCentredAndHiddenCodesShowBacksOnEverySeat) 
 
 TEST_F(HongKongTableTest, TheHandPlateNamesEveryHandAndAnyOtherNumberIsAStraightFlushRoyal) {
     JoinTable();
-    const std::pair<int32_t, const char*> names[] = {{0, "MauThau"},      {1, "MOTDOI"},
-                                                     {7, "TUQUY"},        {8, "SANHDONGCHATMB"},
-                                                     {9, "ThungPhaSanh"}, {-1, "ThungPhaSanh"}};
+    const std::pair<int32_t, const char*> names[] = {
+        {0, "MauThau"},        {1, "MOTDOI"},       {2, "Thu"},          {3, "Sam"},
+        {4, "SANH"},           {5, "Thung"},        {6, "CULU"},         {7, "TUQUY"},
+        {8, "SANHDONGCHATMB"}, {9, "ThungPhaSanh"}, {-1, "ThungPhaSanh"}};
+    // Neighbouring names must differ for the table to tell a swap.
+    EXPECT_NE(ui::Localization::Get("Thu"), ui::Localization::Get("Sam"));
     for (const auto& [hand, key] : names) {
         EXPECT_EQ(HongKongPlayer::StringHandTypes(hand), ui::Localization::Get(key)) << hand;
         HSeat(1).SetCardType(hand);
@@ -392,6 +395,18 @@ TEST_F(HongKongTableTest, TheDealGivesTwoCardsAFifthOfASecondApartThenTheClocksA
     EXPECT_TRUE(grey(HSeat(0), 0));
     EXPECT_EQ(HK().nextId, kMe);
     EXPECT_TRUE(Shown(HK().btnCheck));
+}
+
+TEST_F(HongKongTableTest, AnEarlyWinDuringTheDealStopsItBeforeAnotherCardOrTheChoice) {
+    StartHandOf({kMe, 7, 8});
+    Deal({kMe, 7, 8});
+    Run(0.05);  // the player's first card is still flying
+    Dispatch(47, {{5, int32_t{8}}, {6, int32_t{7}}, {7, int64_t{3000}}, {8, int64_t{22000}}});
+    Run(1.5);  // well past the deal's end
+    for (size_t seat : {1u, 2u})
+        for (size_t i = 0; i < 2; ++i) EXPECT_FALSE(Shown(HSeat(seat).ListCardItems[i])) << seat << " " << i;
+    EXPECT_FALSE(Shown(HK().panelTayBai));
+    EXPECT_FALSE(Shown(HK().dongHoDemNguoc));
 }
 
 TEST_F(HongKongTableTest, AWatcherSeesTheDealButNeverTheChoicePanel) {

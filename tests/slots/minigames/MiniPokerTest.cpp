@@ -328,6 +328,25 @@ TEST_F(MiniPokerTest, TheOwnJackpotOpensTheMainPopupNineSecondsLaterAndJackpotAm
     EXPECT_FALSE(window->ToggleQuaytudong->Value());
 }
 
+TEST_F(MiniPokerTest, AnOwnRoyalFlushIsCreditedOnceByItsSpinAndNotAgainByItsJackpot) {
+    Open();
+    Tap("Main/BtnQuay");
+    ASSERT_EQ(Heard(144), 1u);
+    // The spin pays the jackpot; the server also tells everyone of the win.
+    SpinAnswer(50'000, 9, {48, 44, 40, 36, 51});
+    net::ReciveFromServer::parse(Event(180, Params{{1, Value(static_cast<uint8_t>(EnumGameId::GMiniPoker))},
+                                                   {2, Value(int32_t{0})},
+                                                   {3, Value(core::InfoMain::Uid)},
+                                                   {4, Value(std::string("me"))},
+                                                   {5, Value(int64_t{50'000})},
+                                                   {7, Value(true)}}));
+    Run(5.55, kFrame);
+    EXPECT_EQ(Text(window->TxtHandType), L("SANHCHUA"));
+    Run(10, kFrame);  // the win's credit at 8 s, the jackpot popup at 9 s and its 5 s
+    EXPECT_FALSE(screen->node().Find("PanelNoHuMain")->ActiveSelf());
+    EXPECT_EQ(core::InfoMain::SoTien, 100'000 - 100 + 50'000);
+}
+
 TEST_F(MiniPokerTest, ThePayTableShowsEachHandsPayoutAndTheJackpotRow) {
     Open({5, 1'000, 10'000});
     ASSERT_EQ(window->ListItemHuongDan.size(), 9u);
