@@ -238,10 +238,10 @@ TEST_F(BigSmallTest, OpeningOnAResultWithChipsOnOneSideOnlyClearsThemAndRunsNoPa
         bool cleared;
     };
     const Case cases[] = {{{1}, true}, {{2}, true}, {{1, 2}, false}};
+    int64_t total = 1'000;  // a side's chips move only for a total it has not had
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sides.size() == 2 ? "both sides" : c.sides[0] == 1 ? "Tai only" : "Xiu only");
         Open();
-        int64_t total = 1'000;
         for (int32_t side : c.sides) BetEvent(side, total += 1'000, 1, 12);
         ASSERT_EQ(ShownChips(window->chipsTai.Chips()) + ShownChips(window->chipsXiu.Chips()),
                   static_cast<int>(c.sides.size()));

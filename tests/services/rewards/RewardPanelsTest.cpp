@@ -147,7 +147,7 @@ TEST_F(RewardPanelsTest, ClaimedPrizesAllReachTheBarInOneSecondWhileTheFirstShri
         EXPECT_NEAR(slot->localPosition.y, 285, 0.01);
     }
     EXPECT_NEAR(gift->ItemPhanThuong2->localScale.x, 0.7, 0.001);
-    EXPECT_GT(gift->ItemPhanThuong1->localScale.x, 0.705f);
+    EXPECT_GT(gift->ItemPhanThuong1->localScale.x, 0.701f);  // eased: 0.7025 at 1 s of 1.1
 }
 
 TEST_F(RewardPanelsTest, AServerCreditIsShownWithItsSignAndAppliedOnlyWhenTheServerDidNot) {
