@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Panel.h"
 
 namespace table::parts {
 
@@ -44,6 +45,14 @@ inline void OnTap(engine::Node* node, std::function<void()> handler) {
 // and cannot colour itself or close the markup around it.
 inline void SetPlayerText(ui::Label& label, std::string_view text) {
     label.SetText(label.SupportMarkup() ? ui::EscapeMarkup(text) : std::string(text));
+}
+
+// A panel inside a table (the own arranging panel) is drawn over the table it belongs to, whatever depth
+// its template gave it: a child panel of a depth not above the table's draws beneath the table's felt.
+inline void DrawPanelAbove(engine::Node& panel, const engine::Node& table, int gap) {
+    auto* own = table.GetComponent<ui::Panel>();
+    if (auto* layer = panel.GetComponent<ui::Panel>(); own && layer && layer->Depth() <= own->Depth())
+        layer->SetDepth(own->Depth() + gap);
 }
 
 }  // namespace table::parts

@@ -184,6 +184,40 @@ TEST_F(BonusPanelsTest, ASpinThatWinsBonusBoxesOpensTheThemesOwnRound) {
     }
 }
 
+TEST_F(BonusPanelsTest, AReconnectBeyondTheBoardIsDroppedAndOneThatFillsItIsBuilt) {
+    struct Case {
+        EnumGameId theme;
+        int32_t code;
+        int32_t boxes;
+        bool built;
+    };
+    // The god-of-wealth grid shows 18 boxes, the fruit board is 22.
+    const Case cases[] = {
+        {EnumGameId::GSlotThanTai, 185, 19, false},     {EnumGameId::GSlotThanTai, 185, 400'000, false},
+        {EnumGameId::GSlotThanTai, 185, 18, true},      {EnumGameId::GSlotHoaQua, 187, 23, false},
+        {EnumGameId::GSlotHoaQua, 187, 400'000, false}, {EnumGameId::GSlotHoaQua, 187, 22, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " with " << c.boxes);
+        Open(c.theme);
+        auto* panel = dynamic_cast<slots::BonusBoxPanel*>(M().BonusPanel());
+        ASSERT_NE(panel, nullptr);
+        Params p;
+        p.Set(0, Value(c.code));
+        p.Set(1, Value(c.boxes));
+        p.Set(2, Value(std::vector<int32_t>{}));
+        p.Set(3, Value(std::vector<int64_t>{}));
+        p.Set(4, Value(int64_t{0}));
+        p.Set(5, Value(int32_t{2}));
+        Reply(c.code, std::move(p));
+        const size_t made = c.theme == EnumGameId::GSlotThanTai
+                                ? static_cast<slots::Panel_BonusThanTai*>(panel)->listHom.size()
+                                : static_cast<slots::Panel_BonusFruits*>(panel)->listHom.size();
+        EXPECT_EQ(panel->node().ActiveSelf(), c.built);
+        EXPECT_EQ(made, c.built ? static_cast<size_t>(c.boxes) : 0u);
+    }
+}
+
 // --- God of wealth -----------------------------------------------------------------------------------------
 
 TEST_F(BonusPanelsTest, GodOfWealthBoxesTickTheSkullMarksShowThePotionAndCountTheGold) {
@@ -492,19 +526,20 @@ TEST_F(BonusPanelsTest, FruitBoxesKeepTheRowTheyWereFilledIntoOnAnyBoard) {
     Run(2.1, kFrame);
     EXPECT_EQ(Pickable(panel), Ids(10, 15));
 
-    // A reconnect after that pick opens the row after it.
+    // A reconnect onto a board of 18 (its first row holds ids 0 to 2) after a pick of 2 opens the row
+    // after it. A board beyond the 22 is refused on a reconnect.
     Params p;
     p.Set(0, Value(int32_t{187}));
-    p.Set(1, Value(int32_t{25}));
-    p.Set(2, Value(std::vector<int32_t>{8}));
+    p.Set(1, Value(int32_t{18}));
+    p.Set(2, Value(std::vector<int32_t>{2}));
     p.Set(3, Value(std::vector<int64_t>{100}));
     p.Set(4, Value(int64_t{100}));
     p.Set(5, Value(int32_t{1}));
     p.Set(6, Value(linklib::Bytes{1}));
     p.Set(7, Value(std::vector<bool>{true}));
     Reply(187, std::move(p));
-    EXPECT_EQ(Pickable(panel), Ids(10, 15));
-    EXPECT_TRUE(Shown(panel.BoxOf(8)->lbltienani));
+    EXPECT_EQ(Pickable(panel), Ids(3, 8));
+    EXPECT_TRUE(Shown(panel.BoxOf(2)->lbltienani));
 }
 
 TEST_F(BonusPanelsTest, FruitReconnectRebuildsTheBoard) {

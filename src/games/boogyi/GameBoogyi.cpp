@@ -105,7 +105,10 @@ void GameBoogyi::FindTableParts() {
     if (engine::Node* digits = n.FindDeep("SoPot")) pot.Bind(*digits);
     engine::Node* panel = n.FindDeep("PanelArrangeBooygi");
     if (!panel) panel = engine::Resources::Instantiate("PanelArrangeBooygi", n);
-    if (panel) PanelXepBai = panel->GetComponent<PanelArrangeBoogyi>();
+    if (panel) {
+        PanelXepBai = panel->GetComponent<PanelArrangeBoogyi>();
+        table::parts::DrawPanelAbove(*panel, n, kPanelAboveTable);
+    }
     if (BtnXepLai)
         if (auto* button = BtnXepLai->GetComponent<ui::Button>())
             button->onClick.Add([this] { ClickXepLai(); });

@@ -121,6 +121,11 @@ void ThreeCardController::ClickAllIn() {
 }
 
 void ThreeCardController::SendBetToServer() {
+    // A purse short of one bet leaves the slider no step: there is no stake to send.
+    if (updateValue <= 0) {
+        engine::log::Warn("threecard: no stake sent: the slider offers {}", updateValue);
+        return;
+    }
     net::SendToServer::DatCuocBaCay(updateValue);
 }
 

@@ -190,11 +190,12 @@ engine::Routine Panel_BonusThanTai::FlyPrize(ItemHomBonusThanTai* box, int64_t c
 }
 
 void Panel_BonusThanTai::ReconnectGame(const RoundAnswer& answer) {
+    const linklib::Params& p = answer.parameters;
+    const int32_t boxes = p.GetInt(1);
+    if (!ReconnectFits(boxes, kBoardBoxes)) return;
     Bind();
     NewRound();
     tongsogoldthang = -1;
-    const linklib::Params& p = answer.parameters;
-    const int32_t boxes = p.GetInt(1);
     const auto opened = p.GetArray<int32_t>(2);
     const auto contents = p.GetArray<int64_t>(3);
     sogoldmo = p.GetLong(4);

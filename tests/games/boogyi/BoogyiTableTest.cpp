@@ -15,6 +15,7 @@
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/boogyi/PanelArrangeBoogyi.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Widgets.h"
 #include "table/CardScript.h"
@@ -140,6 +141,38 @@ TEST_F(BoogyiTableTest, ADealOpensTheOwnPanelAtTheEndAndShowsEachCardAfterItsDel
     for (auto* card : other.ListCardItems) EXPECT_EQ(Face(card), "Back");
     EXPECT_EQ(board->PanelXepBai->ClassCardGroup[0].size(), 3u);
     EXPECT_EQ(board->PanelXepBai->ClassCardGroup[1].size(), 2u);
+}
+
+TEST_F(BoogyiTableTest, TheOpenPanelIsDrawnOverTheWholeTableAndNothingHidesItsCardsOrConfirm) {
+    JoinTwo();
+    DispatchResponse(26, DealOf({kMe, kOther}));
+    Run(2.0, 0.01);
+    ASSERT_TRUE(PanelOpen());
+    const engine::Node& panel = board->PanelXepBai->node();
+    const auto inside = [](const engine::Node* n, const engine::Node& root) {
+        for (; n; n = n->Parent())
+            if (n == &root) return true;
+        return false;
+    };
+    size_t lastOfTable = 0, firstOfPanel = 0, index = 0;
+    for (engine::Node* n : ui::NodesInDrawOrder(engine)) {
+        ++index;
+        if (inside(n, panel)) {
+            if (!firstOfPanel) firstOfPanel = index;
+        } else if (inside(n, board->node())) {
+            lastOfTable = index;
+        }
+    }
+    EXPECT_GT(firstOfPanel, lastOfTable) << "a part of the table is drawn over the panel";
+    std::vector<const engine::Node*> parts{panel.FindDeep("btnXacNhan")};
+    for (const char* card : {"group1_0", "group1_1", "group1_2", "group2_0", "group2_1"})
+        parts.push_back(panel.FindDeep(card));
+    for (const engine::Node* part : parts) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->Name());
+        const auto covers = ui::NodesCovering(engine, *part);
+        EXPECT_TRUE(covers.empty()) << covers.front()->Path() << " is drawn over it";
+    }
 }
 
 TEST_F(BoogyiTableTest, ADealWithoutArrangingShowsTheOwnKindAndNoPanelButtonOrCountdown) {

@@ -409,6 +409,33 @@ TEST_F(HongKongTableTest, AnEarlyWinDuringTheDealStopsItBeforeAnotherCardOrTheCh
     EXPECT_FALSE(Shown(HK().dongHoDemNguoc));
 }
 
+TEST_F(HongKongTableTest, ASecondDealWithoutOwnCardsWhileTheFirstRunsDealsBacksToTheOwnSeat) {
+    StartHandOf({kMe, 7, 8});
+    Deal({kMe, 7, 8});
+    Run(0.1);  // the own first card has landed face up
+    Answer({{1, int32_t{5}}, {14, std::vector<int32_t>{kMe, 7, 8}}, {16, int32_t{10}}});
+    Run(4.0);
+    EXPECT_EQ(Face(HSeat(0), 0), "Back");
+    EXPECT_EQ(Face(HSeat(0), 1), "Back");
+    EXPECT_EQ(Face(HSeat(2), 1), "Back");
+    EXPECT_TRUE(Shown(HK().dongHoDemNguoc));
+    EXPECT_EQ(HK().ListCardChia->ChildCount(), 0u);
+}
+
+TEST_F(HongKongTableTest, ASecondDealStopsTheFirstSoOnlyItsOwnOrderGetsCards) {
+    StartHandOf({kMe, 7, 8});
+    Deal({kMe, 7, 8});
+    Run(0.1);
+    Deal({kMe, 7});  // Chi is no longer dealt to
+    Run(4.0);
+    EXPECT_FALSE(Shown(HSeat(2).ListCardItems[0]));
+    EXPECT_FALSE(Shown(HSeat(2).ListCardItems[1]));
+    EXPECT_EQ(Face(HSeat(1), 1), "Back");
+    EXPECT_EQ(Face(HSeat(0), 0), Sprite(12, 0));
+    EXPECT_EQ(Face(HSeat(0), 1), Sprite(30, 1));
+    EXPECT_TRUE(Shown(HK().panelTayBai));
+}
+
 TEST_F(HongKongTableTest, AWatcherSeesTheDealButNeverTheChoicePanel) {
     StartHandOf({7, 8});
     Deal({7, 8});
