@@ -2,6 +2,8 @@
 // real dispatch, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -45,6 +47,46 @@ TEST_F(SlotResultTest, ASpinTheServerDidNotPlayLandsTheReelsBackAndGivesTheStake
     // Nothing is given back twice: a later played answer settles a stake of 0.
     Run(3);
     EXPECT_EQ(core::InfoMain::SoTien, 2000);
+}
+
+// An answer without its status or its gold used to count as played and set the gold to 0 (or to -1).
+TEST_F(SlotResultTest, AnAnswerWithoutItsStatusOrItsGoldIsRefusedInEveryThemeAndTheGoldStands) {
+    const struct {
+        const char* what;
+        std::function<void(Params&)> spoil;
+    } cases[] = {
+        {"no status", [](Params& p) { p.Erase(4); }},
+        {"a status that is text", [](Params& p) { p.Set(4, Value(std::string("0"))); }},
+        {"no gold", [](Params& p) { p.Erase(28); }},
+        {"a negative gold", [](Params& p) { p.Set(28, Value(int64_t{-1})); }},
+        {"a gold that is text", [](Params& p) { p.Set(28, Value(std::string("1000"))); }},
+        {"free spins left and no series gold",
+         [](Params& p) {
+             p.Set(7, Value(int32_t{3}));
+             p.Erase(12);
+         }},
+    };
+    for (const EnumGameId theme : {EnumGameId::GSlotBauCua, EnumGameId::GSlotThanTai, EnumGameId::GSlotHoaQua,
+                                   EnumGameId::GSlotTamQuoc, EnumGameId::GSlotTayDuKy}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("theme {}: {}", static_cast<int>(theme), c.what));
+            Data::Reset();
+            Data::CurrentGameID = theme;
+            OpenAndSpin(theme, 2000, 500, false);
+            const auto before = shownBefore;
+            Params p = Played();
+            p.Set(6, GridValue({{3, 4, 5}, {3, 4, 5}, {3, 4, 5}, {3, 4, 5}, {3, 4, 5}}));
+            c.spoil(p);
+            Answer(std::move(p));
+            Run(1.0);
+            EXPECT_EQ(core::InfoMain::SoTien, 2000);
+            EXPECT_EQ(Text(bar->moneyLabel), core::ToolFormat::Format_Money(2000));
+            EXPECT_EQ(Data::TotalFreeSpins, 0);
+            EXPECT_EQ(Shown(), before);
+            EXPECT_FALSE(bar->isSpinning());
+            EXPECT_TRUE(bar->btnSpin->node().ActiveSelf());
+        }
+    }
 }
 
 TEST_F(SlotResultTest, TheGoldAfterTheSpinIsTheSeriesGoldWhileFreeSpinsAreLeftElseTheServersGold) {

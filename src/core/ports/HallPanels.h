@@ -253,6 +253,8 @@ class HallScreenPort {
     virtual bool TableOverviewShown() const { return false; }
     // The gift-code popup with this code typed (the lobby menu's gift-code entry with a code).
     virtual void ClickGiftCodeWithParam(const std::string& /*code*/) {}
+    // Closes the screen's settings popup when it is open, saving its switches.
+    virtual void CloseSetting() {}
 
     static HallScreenPort* Current() { return current; }
     static void Install(HallScreenPort* screen) { current = screen; }

@@ -263,6 +263,8 @@ void GameBoogyi::OnJoinTableResponse(const linklib::OperationResponse& response)
     const auto seconds = p.TryGetInt(17);
     if (running && !seconds) {
         core::SaveData::GetInstance().ChuaDuocVaoBan = false;
+        // The join showed the loading indicator; with the answer dropped nothing else would hide it.
+        if (core::GlobalController::instance) core::GlobalController::instance->ActiveLoading(false);
         return Dropped("OnJoinTableResponse", "key 17 (seconds left) is missing for a round in progress");
     }
 

@@ -292,6 +292,11 @@ void MainGameController::DeactiveAllPanel() {
     if (panelDoiTen) panelDoiTen->SetActive(false);
     ActivePanelTaiXiu(false);
     ActivePanelBauCuaMini(false);
+    CloseSetting();
+}
+
+void MainGameController::CloseSetting() {
+    core::GlobalController::CloseSettingPanel(panelThietLap.Get());
 }
 
 void MainGameController::AcitveDoiTenHienThi() {

@@ -119,6 +119,7 @@ class MainGameController : public engine::Component,
     void ActivePanelMiniPoker(bool show);
     void ActivePanelDoiThuong(bool show);
     void DeactiveAllPanel();
+    void CloseSetting() override;
     void AcitveDoiTenHienThi();
 
     // Popups made on first use.

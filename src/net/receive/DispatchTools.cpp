@@ -46,6 +46,11 @@ void Dropped(int32_t code, std::string_view why) {
     engine::log::Warn("dispatch: {} dropped: {}", HanhDongName(code), why);
 }
 
+void DroppedHidingLoading(int32_t code, std::string_view why) {
+    HideLoading();
+    Dropped(code, why);
+}
+
 void ConfigFromServer(int32_t code, const linklib::Params& p) {
     const auto version = p.TryGetString(1);
     const auto text = p.TryGetString(2);

@@ -30,6 +30,9 @@ void Toast(const char* key);
 void HideLoading();
 // One log line for a message that is dropped because a field it needs is missing or of another type.
 void Dropped(int32_t code, std::string_view why);
+// The same for an answer whose request showed the loading indicator: the indicator goes too, as nothing
+// else would take it away.
+void DroppedHidingLoading(int32_t code, std::string_view why);
 
 // A client configuration from the server: key 1 its version, key 2 its text (both strings).
 void ConfigFromServer(int32_t code, const linklib::Params& p);

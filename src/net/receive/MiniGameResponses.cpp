@@ -29,7 +29,8 @@ bool IsOneOf(EnumGameId game, std::initializer_list<EnumGameId> games) {
 
 void XemDSTrungGiaiJackPot(const OperationResponse& response) {
     const auto game = ReadGame(response.parameters, 1);
-    if (!game) return Dropped(static_cast<int32_t>(H::XemDSTrungGiaiJackPot), "key 1 is not a game id");
+    if (!game)
+        return DroppedHidingLoading(static_cast<int32_t>(H::XemDSTrungGiaiJackPot), "key 1 is not a game id");
     using G = EnumGameId;
     const bool slot =
         IsOneOf(*game, {G::GSlotBauCua, G::GSlotThanTai, G::GSlotHoaQua, G::GSlotTamQuoc, G::GSlotTayDuKy});

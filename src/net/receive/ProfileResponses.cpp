@@ -46,7 +46,7 @@ void DoiTenHienThi(const OperationResponse& response, uint8_t status) {
         return MessageKey(TextOf({{1, Key("Dattentrungtaikhoan")}}, status, Key("Dattenthatbai")));
     }
     const auto name = response.parameters.TryGetString(1);
-    if (!name) return Dropped(static_cast<int32_t>(H::DoiTenHienThi), "key 1 is not a string");
+    if (!name) return DroppedHidingLoading(static_cast<int32_t>(H::DoiTenHienThi), "key 1 is not a string");
     HideLoading();
     MessageKey("Dattenthanhcong");
     core::InfoMain::TenHienThi = *name;
@@ -117,8 +117,8 @@ void NhapGiftCode(const OperationResponse& response) {
     const auto ids = response.parameters.TryGet<std::vector<int32_t>>(1);
     const auto amounts = response.parameters.TryGet<std::vector<int64_t>>(2);
     if (!ids || !amounts)
-        return Dropped(static_cast<int32_t>(H::NhapGiftCode),
-                       "key 1 (int32 array) or key 2 (int64 array) is wrong");
+        return DroppedHidingLoading(static_cast<int32_t>(H::NhapGiftCode),
+                                    "key 1 (int32 array) or key 2 (int64 array) is wrong");
     if (auto* gift = Panels().LoadPopupGift()) gift->SetId(*ids, *amounts);
     HideLoading();
 }

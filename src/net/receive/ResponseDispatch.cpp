@@ -120,7 +120,8 @@ void VaoGame(const linklib::OperationResponse& response, uint8_t status) {
         Toast("Gamebaotri");
     } else if (status == 0) {
         const auto game = ReadGame(response.parameters, 1);
-        if (!game) return Dropped(C(H::VaoGame), "key 1 is not a game id");
+        // The indicator was to stay until the table list came; no list is asked for now.
+        if (!game) return DroppedHidingLoading(C(H::VaoGame), "key 1 is not a game id");
         core::SaveData::GameIDCurrent = *game;
         SendToServer::LayDSMucCuoc(*game);
     }

@@ -78,7 +78,10 @@ void LuckyWheelController::CheckAutoSauXemQC() {
 void LuckyWheelController::ResponseSpinLuckyWheel(const core::Response& response) {
     choTraLoi_ = false;
     const linklib::Params& p = response.parameters;
-    if (p.GetByte(1) == 0) {
+    const auto status = p.TryGet<uint8_t>(1);
+    if (!status) engine::log::Warn("lucky wheel: a spin answer without its status (key 1, a byte): no spin");
+    // Only the server's own 0 is a spin: anything else must neither turn the wheel nor spend a turn.
+    if (status == uint8_t{0}) {
         SetBuyTouch(false);
         const int32_t cell = p.GetInt(2);
         const int64_t id = p.GetLong(3);

@@ -4,6 +4,8 @@
 // winner, the early win, players leaving and joining, and the routines that a reset must stop.
 #include <algorithm>
 
+#include "core/app/GlobalController.h"
+#include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
 #include "core/setup/SetupComponents.h"
 #include "core/shell/RecordingAudio.h"
@@ -361,6 +363,17 @@ TEST_F(BoogyiTableTest, JoiningARoundInProgressRestoresTheHandsByTheTimeLeft) {
     Step();
     EXPECT_EQ(CardsShown(SeatOf(kOther)), 5u);  // the five backs of the restored round, no cards of the text
     for (auto* card : SeatOf(kOther).ListCardItems) EXPECT_EQ(Face(card), "Back");
+}
+
+// Joining a round in progress without its time left used to drop the answer with the loading shown.
+TEST_F(BoogyiTableTest, AJoinAnswerDroppedForARoundWithoutItsTimeLeftHidesTheLoading) {
+    core::InfoMain::trangThaiNguoiChoi = State::DangChoi;
+    auto& global = *core::GlobalController::instance;
+    global.ActiveLoading(true);
+    Join(Answer(Two(), 0, 100));
+    Step();
+    EXPECT_FALSE(global.LoadingShown());
+    EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
 }
 
 struct EndCase {

@@ -354,6 +354,35 @@ TEST_F(LuckyWheelTest, APurchaseAnswerSetsTurnsAndGoldAndARefusalSaysSo) {
     EXPECT_EQ(Heard(69), 0u);
 }
 
+// A status that was missing or not a byte used to read as 0: the wheel turned and a turn was spent.
+TEST_F(LuckyWheelTest, OnlyAStatusOfZeroSpinsTheWheel) {
+    const struct {
+        const char* what;
+        Params answer;
+    } cases[] = {
+        {"no status", Params{{2, int32_t{3}}, {3, int64_t{9}}}},
+        {"a status that is text", Params{{1, std::string("0")}, {2, int32_t{3}}, {3, int64_t{9}}}},
+        {"a status that is a flag", Params{{1, false}, {2, int32_t{3}}, {3, int64_t{9}}}},
+        {"a status beyond a byte", Params{{1, int32_t{256}}, {2, int32_t{3}}, {3, int64_t{9}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* wheel = Open(2);
+        ASSERT_NE(wheel, nullptr);
+        Press(*wheel, "btnQuay");
+        const float before = wheel->spinWheel->node().localRotation;
+        net::ReciveFromServer::parse(Response(70, 0, c.answer));
+        EXPECT_EQ(core::InfoMain::SoLuotVQMM, 2);
+        EXPECT_FALSE(wheel->dangquay);
+        EXPECT_NE(Text(wheel->lblIDVan), "#9");
+        Run(7);
+        EXPECT_FLOAT_EQ(wheel->spinWheel->node().localRotation, before);
+        EXPECT_EQ(Text(wheel->txtGiaiThuong).find("50,000"), std::string::npos);
+        wheel->node().Destroy();
+        Step();
+    }
+}
+
 TEST_F(LuckyWheelTest, ACellOutsideTheWheelCountsTheTurnButLeavesTheWheelIdle) {
     auto* wheel = Open(3);
     ASSERT_NE(wheel, nullptr);
