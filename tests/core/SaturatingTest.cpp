@@ -21,23 +21,31 @@ struct Case {
 };
 
 TEST(Saturating, SumsStopAtEitherEnd) {
-    const Case cases[] = {{2, 3, 5},           {-2, 3, 1},         {kMax, 1, kMax},      {kMax, kMax, kMax},
-                          {kMin, -1, kMin},    {kMin, kMin, kMin}, {kMax, kMin, -1},     {kMax - 1, 1, kMax},
-                          {kMin + 1, -1, kMin}, {0, kMin, kMin}};
+    const Case cases[] = {
+        {2, 3, 5},          {-2, 3, 1},       {kMax, 1, kMax},     {kMax, kMax, kMax},   {kMin, -1, kMin},
+        {kMin, kMin, kMin}, {kMax, kMin, -1}, {kMax - 1, 1, kMax}, {kMin + 1, -1, kMin}, {0, kMin, kMin}};
     for (const auto& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
 }
 
 TEST(Saturating, DifferencesStopAtEitherEnd) {
-    const Case cases[] = {{5, 3, 2},          {kMin, 1, kMin},    {kMin, kMax, kMin}, {kMax, -1, kMax},
-                          {kMax, kMin, kMax}, {0, kMin, kMax},    {-1, kMin, kMax},   {kMin, kMin, 0},
-                          {kMin + 1, 1, kMin}};
+    const Case cases[] = {{5, 3, 2},        {kMin, 1, kMin},    {kMin, kMax, kMin},
+                          {kMax, -1, kMax}, {kMax, kMin, kMax}, {0, kMin, kMax},
+                          {-1, kMin, kMax}, {kMin, kMin, 0},    {kMin + 1, 1, kMin}};
     for (const auto& c : cases) EXPECT_EQ(SaturatingSub(c.a, c.b), c.expected) << c.a << " - " << c.b;
 }
 
 TEST(Saturating, ProductsTakeTheEndOfTheirSign) {
-    const Case cases[] = {{6, 7, 42},          {-6, 7, -42},       {kMax, 2, kMax},      {kMax, -2, kMin},
-                          {kMin, 10, kMin},    {kMin, -1, kMax},   {-1, kMin, kMax},     {kMin, kMin, kMax},
-                          {kMin, 0, 0},        {kMax / 10, 10, kMax / 10 * 10}, {kMax / 10 + 1, 10, kMax},
+    const Case cases[] = {{6, 7, 42},
+                          {-6, 7, -42},
+                          {kMax, 2, kMax},
+                          {kMax, -2, kMin},
+                          {kMin, 10, kMin},
+                          {kMin, -1, kMax},
+                          {-1, kMin, kMax},
+                          {kMin, kMin, kMax},
+                          {kMin, 0, 0},
+                          {kMax / 10, 10, kMax / 10 * 10},
+                          {kMax / 10 + 1, 10, kMax},
                           {-(kMax / 10) - 1, 10, kMin}};
     for (const auto& c : cases) EXPECT_EQ(SaturatingMul(c.a, c.b), c.expected) << c.a << " * " << c.b;
 }

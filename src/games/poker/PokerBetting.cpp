@@ -169,7 +169,8 @@ void GamePokerController::ResponseBetting(const linklib::OperationResponse& resp
             dealer && static_cast<size_t>(dealer->ViTriClient) < dearlerpos.size())
             MoveSprD(vecposDealer, dearlerpos[static_cast<size_t>(dealer->ViTriClient)]);
         const std::pair<int32_t, std::pair<int64_t, const std::string*>> blinds[] = {
-            {mSmallBlind, {Bet, &frame_.smallBlindLabel}}, {mBigBlind, {core::SaturatingMul(2, Bet), &frame_.bigBlindLabel}}};
+            {mSmallBlind, {Bet, &frame_.smallBlindLabel}},
+            {mBigBlind, {core::SaturatingMul(2, Bet), &frame_.bigBlindLabel}}};
         for (const auto& [uid, blind] : blinds) {
             PokerPlayer* seat = PokerSeatOf(uid);
             if (!seat) continue;

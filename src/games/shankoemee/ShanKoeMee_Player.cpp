@@ -391,7 +391,8 @@ void ShanKoeMee_Player::SetDiemLatBaiShanKoeMee(int32_t point, KieuShanKoeMee ki
     }
     if (lblHesode) {
         if (multiplier >= 2 || multiplier <= -2) {
-            lblHesode->SetText((multiplier > 0 ? "x" : "-x") + std::to_string(core::SaturatingAbs(multiplier)));
+            lblHesode->SetText((multiplier > 0 ? "x" : "-x") +
+                               std::to_string(core::SaturatingAbs(multiplier)));
             lblHesode->node().SetActive(true);
         } else {
             lblHesode->node().SetActive(false);

@@ -31,8 +31,8 @@ std::string WinText(int64_t amount, MoneyColor color) {
 }
 
 std::string LossText(int64_t amount, MoneyColor color) {
-    return core::ToolFormat::SetTextFontBitmap("-" + core::ToolFormat::Format_MoneyKMB(core::SaturatingAbs(amount)),
-                                               ColorOf(color));
+    return core::ToolFormat::SetTextFontBitmap(
+        "-" + core::ToolFormat::Format_MoneyKMB(core::SaturatingAbs(amount)), ColorOf(color));
 }
 
 std::string MoneyText(int64_t amount, MoneyColor color) {

@@ -223,8 +223,7 @@ TEST_F(BetFlowsDispatchTest, TheOwnAnswerTakesGoldAtEitherEndOf64BitsWithoutWrap
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ownGold << " -> " << c.answerGold);
         core::InfoMain::SoTien = c.ownGold;
-        Respond(59, 0,
-                {{39, uint8_t{0}}, {24, uint8_t{4}}, {35, kMax}, {38, kMax}, {40, c.answerGold}});
+        Respond(59, 0, {{39, uint8_t{0}}, {24, uint8_t{4}}, {35, kMax}, {38, kMax}, {40, c.answerGold}});
         EXPECT_EQ(core::InfoMain::SoTien, c.answerGold);
         EXPECT_EQ(Seat(0).Gold, c.answerGold);
         engine::Node* chip = Door(4).chips.At(Door(4).chips.Shown() - 1);
