@@ -188,8 +188,20 @@ class TableDispatchMutationTest : public LobbyFixture, public testing::WithParam
     void Join(const Params& answer) { net::ReciveFromServer::parse(Response(9, 0, answer)); }
     // Runs the routines the messages started, in frames long enough to pass their waits quickly.
     void RunFor(double seconds) { Run(seconds, 0.1); }
+    // A mutated message may take the player off the table (a join answer of another game or outcome, a
+    // leave): he moves in again and joins plainly, so that the next messages still reach a board.
+    void KeepSeated(const TableCase& c, const Params& join) {
+        auto* screen = lobby::MainGameController::instance;
+        if (screen && screen->BanHienTai() && !core::SaveData::GetInstance().ChuaDuocVaoBan) return;
+        MoveInto(c.game);
+        Step();
+        Join(join);
+        Step();
+        ++reseated;
+    }
 
     size_t mutations = 0;
+    size_t reseated = 0;
 };
 
 TEST_P(TableDispatchMutationTest, ExtremeWholeNumbersInEveryKeyOfEveryMessageLeaveTheTablePlayable) {
@@ -200,8 +212,9 @@ TEST_P(TableDispatchMutationTest, ExtremeWholeNumbersInEveryKeyOfEveryMessageLea
     auto& screen = Enter();
     MoveInto(c.game);
     Step();
-    table::BaseTable* board = screen.BanHienTai();
+    const table::BaseTable* board = screen.BanHienTai();
     ASSERT_NE(board, nullptr);
+    const std::string boardName = board->node().Name();  // the board may be made again below
     const devserver::PlayerVars vars{kMe, "Me", 12, static_cast<uint8_t>(c.game)};
     const Params join = JoinAnswer(c, vars);
     const std::vector<Message> messages =
@@ -216,6 +229,7 @@ TEST_P(TableDispatchMutationTest, ExtremeWholeNumbersInEveryKeyOfEveryMessageLea
             Join(mutated);
             Step(0.05);
             ++mutations;
+            KeepSeated(c, join);
         }
     Join(join);
     for (const Message& m : messages) {
@@ -226,6 +240,7 @@ TEST_P(TableDispatchMutationTest, ExtremeWholeNumbersInEveryKeyOfEveryMessageLea
                 Send(mutated);
                 Step(0.05);
                 ++mutations;
+                KeepSeated(c, join);
             }
         Send(m);
         RunFor(m.after);
@@ -247,23 +262,31 @@ TEST_P(TableDispatchMutationTest, ExtremeWholeNumbersInEveryKeyOfEveryMessageLea
     for (int replay = 0; replay < kRandomReplays; ++replay) {
         Join(mutatedCopy(join));
         Step(0.05);
+        KeepSeated(c, join);
         for (const Message& m : messages) {
             Message mutated = m;
             mutated.params = mutatedCopy(m.params);
             Send(mutated);
             RunFor(m.after);
+            KeepSeated(c, join);
         }
         RunFor(10);
     }
     EXPECT_GT(mutations, 100u);
+    RecordProperty("mutations", static_cast<int>(mutations));
+    RecordProperty("reseated", static_cast<int>(reseated));
 
-    // The table is still the current one and takes a plain join.
-    core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+    // A mutated message may have taken the player out of the table: moving in again and a plain join
+    // still seat him at the game's board.
+    MoveInto(c.game);
+    Step();
+    table::BaseTable* again = screen.BanHienTai();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->node().Name(), boardName);
     Join(join);
     Step();
-    EXPECT_EQ(screen.BanHienTai(), board);
     EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
-    EXPECT_EQ(board->Bet, join.TryGetLong(7));
+    EXPECT_EQ(again->Bet, join.TryGetLong(7));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableDispatchMutationTest, testing::ValuesIn(kTables),

@@ -7,6 +7,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/ClockController.h"
 #include "core/widgets/SkeletonAnimation.h"
@@ -39,8 +40,6 @@ using State = core::TrangThaiNguoiChoi;
 using params::Contains;
 
 namespace {
-
-constexpr int64_t kMaxAmount = std::numeric_limits<int64_t>::max();
 
 // A raise cap or step from a bet that is not positive is none.
 int64_t StakeTimes(int64_t a, int64_t b) {

@@ -301,7 +301,9 @@ TEST_F(HongKongTableTest, TheAnteAndTheGainOfGoldAtTheEndsOf64BitsStopThereInste
                       {3, c.ante}});
         HongKongPlayer& chi = HSeat(2);
         EXPECT_EQ(Shown(chi.lblWinMoney), !c.gain.empty());
-        if (!c.gain.empty()) EXPECT_EQ(chi.lblWinMoney->Text(), c.gain);
+        if (!c.gain.empty()) {
+            EXPECT_EQ(chi.lblWinMoney->Text(), c.gain);
+        }
         EXPECT_EQ(chi.Gold, c.goldAfter);
     }
 }
