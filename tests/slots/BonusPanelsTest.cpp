@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/format/ToolFormat.h"
 #include "core/widgets/NumberFonts.h"
@@ -405,6 +406,38 @@ TEST_F(BonusPanelsTest, MonkeyKingBoxesFlyGoldAndExtraTurnsToTheirCounters) {
     EXPECT_EQ(panel.ListAni->ChildCount(), flyers);
     EXPECT_EQ(Text(panel.lblTienThang), "3,000");
     EXPECT_EQ(Text(panel.lblSoLuot), "4/6");
+}
+
+TEST_F(BonusPanelsTest, BoxesOfGoldAndTurnsAtTheEndsOfTheirTypesCountToTheEndInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    {
+        SCOPED_TRACE("monkey king");
+        auto& panel = PanelOf<slots::Panel_BonusMonkeyKing>(EnumGameId::GSlotTayDuKy);
+        panel.SetupGame(5);
+        Step(kFrame);
+        panel.ClickBatDau();
+        // The lowest content is the most turns: more than a 32-bit count holds, so as many as it holds.
+        Reply(192, Box192(3, kMin));
+        EXPECT_EQ(Text(ContentLabel(panel.gothemluot)), "+9223372036854775807 " + L("luot"));
+        Run(3, kFrame);
+        EXPECT_EQ(Text(panel.lblSoLuot), "1/2147483647");
+        Reply(192, Box192(7, kMax));
+        Reply(192, Box192(8, kMax));
+        Run(4, kFrame);
+        EXPECT_EQ(Text(panel.lblTienThang), "9,223,372,036,854,775,807");
+    }
+    {
+        SCOPED_TRACE("god of wealth");
+        auto& panel = PanelOf<slots::Panel_BonusThanTai>(EnumGameId::GSlotThanTai);
+        panel.ThietLapGame(12, 3);
+        Step(kFrame);
+        panel.ClickBatDau();
+        Reply(183, Box183(6, kMax));
+        Reply(183, Box183(7, kMax));
+        Run(5, kFrame);
+        EXPECT_EQ(Text(panel.lblTienThang), "9,223,372,036,854,775,807");
+    }
 }
 
 TEST_F(BonusPanelsTest, MonkeyKingEndShowsTheClosedBoxesThenTheSummary) {

@@ -9,6 +9,7 @@
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/PopupMessageCenter.h"
@@ -215,7 +216,7 @@ void GlobalController::ActivePanelSetting() {
 }
 
 void GlobalController::SetNhanThuongVinhDanh(int64_t amount) {
-    if (amount > 0) sogoldnc = InfoMain::SoTien + amount;
+    if (amount > 0) sogoldnc = core::SaturatingAdd(InfoMain::SoTien, amount);
 }
 
 std::string GlobalController::EnumToStringGame(EnumGameId gameId) {

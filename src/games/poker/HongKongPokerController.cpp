@@ -7,6 +7,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/records/Class_LaBai.h"
 #include "core/widgets/ClockController.h"
@@ -202,7 +203,7 @@ void HongKongPokerController::EventStartGame(const linklib::EventData& event) {
         seat->SetStatusPlayer(State::DangChoi);
         const int64_t gold = params::At(golds, i, seat->Gold);
         if (seat->Gold < gold) {
-            seat->SetLabelWinMoney(gold - seat->Gold, kGreen);
+            seat->SetLabelWinMoney(core::SaturatingSub(gold, seat->Gold), kGreen);
             seat->EffectWin();
         }
         seat->SetGold(gold);
@@ -212,7 +213,7 @@ void HongKongPokerController::EventStartGame(const linklib::EventData& event) {
         seat->ActiveEffect(false);
         table::parts::Show(seat->sprBoBai, false);
         SetSeatChips(static_cast<size_t>(seat->ViTriClient), ante);
-        seat->SetGold(gold - ante);
+        seat->SetGold(core::SaturatingSub(gold, ante));
     }
     BaseTable::EventStartGame(event);
     showwin = false;

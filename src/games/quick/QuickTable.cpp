@@ -10,6 +10,7 @@
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/ClockController.h"
 #include "net/send/SendToServer.h"
@@ -383,7 +384,7 @@ void QuickTable::OnJoinTableResponse(const linklib::OperationResponse& response)
         }
     if (stake)
         for (size_t i = 0; i < BtnCuocx.size(); ++i) {
-            flows->tiencuoc[i] = *stake * spec_.chipTimes[i];
+            flows->tiencuoc[i] = core::SaturatingMul(*stake, spec_.chipTimes[i]);
             SetText(LblTienCuoc[i], flows->Money(flows->tiencuoc[i]));
         }
     // The running round's state.

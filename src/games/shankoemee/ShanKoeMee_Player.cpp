@@ -1,9 +1,8 @@
 #include "games/shankoemee/ShanKoeMee_Player.h"
 
-#include <cstdlib>
-
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "core/widgets/ToolTranform.h"
@@ -392,7 +391,8 @@ void ShanKoeMee_Player::SetDiemLatBaiShanKoeMee(int32_t point, KieuShanKoeMee ki
     }
     if (lblHesode) {
         if (multiplier >= 2 || multiplier <= -2) {
-            lblHesode->SetText((multiplier > 0 ? "x" : "-x") + std::to_string(std::abs(multiplier)));
+            lblHesode->SetText((multiplier > 0 ? "x" : "-x") +
+                               std::to_string(core::SaturatingAbs(multiplier)));
             lblHesode->node().SetActive(true);
         } else {
             lblHesode->node().SetActive(false);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Clone.h"
@@ -162,7 +163,7 @@ engine::Routine Panel_BonusThanTai::FlyPrize(ItemHomBonusThanTai* box, int64_t c
                 Warn("a skull beyond the three marks ticks nothing");
             }
         } else {
-            sogoldmo += content;
+            sogoldmo = core::SaturatingAdd(sogoldmo, content);
             if (lblTienThang) posend = lblTienThang->node().WorldPosition();
             if (content > 0) {
                 engine::Node* flyer = MakeFlyer(tienDiChuyen, panel, posstart);

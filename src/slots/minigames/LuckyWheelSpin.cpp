@@ -3,6 +3,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "core/widgets/SkeletonAnimation.h"
@@ -87,7 +88,7 @@ void LuckyWheelController::ResponseSpinLuckyWheel(const core::Response& response
         const int64_t id = p.GetLong(3);
         ChoXemQuangCaoX2 = false;
         if (lblIDVan) lblIDVan->SetText("#" + std::to_string(id));
-        InfoMain::SoLuotVQMM -= 1;
+        InfoMain::SoLuotVQMM = core::SaturatingSub(InfoMain::SoLuotVQMM, 1);
         if (auto* hall = core::HallScreenPort::Current()) hall->UpdateSoLuotVqmm();
         if (cell < 0 || cell >= kCells) {
             // The turn is spent on the server; with no cell to stop on the wheel stays and waits.

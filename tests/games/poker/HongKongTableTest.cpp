@@ -1,6 +1,8 @@
 // The Hong Kong poker seat and table through the real dispatch, on a loopback game link that records the
 // requests, with the manual clock: the centred card rows, backs for hidden cards, the hand plate, the
 // ante, the betting answer's own keys and the slider's floor.
+#include <limits>
+
 #include "PokerTableFixture.h"
 #include "core/format/ToolFormat.h"
 #include "games/poker/HongKongPlayer.h"
@@ -274,6 +276,39 @@ TEST_F(HongKongTableTest, TheAnteShowsAGainFirstThenTheGoldLessTheAnteAndItsChip
     EXPECT_FALSE(Shown(HSeat(1).lblWinMoney));
     EXPECT_EQ(HSeat(1).Gold, kGold - 1000);
     EXPECT_EQ(HSeat(1).trangThaiNguoiChoi, State::DangChoi);
+}
+
+TEST_F(HongKongTableTest, TheAnteAndTheGainOfGoldAtTheEndsOf64BitsStopThereInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const std::string largestGain =
+        core::ToolFormat::SetTextFontBitmap("+9,223,372,037B", engine::Color{0, 1, 0, 1});
+    struct Case {
+        int64_t goldBefore;  // told by event 97
+        int64_t startGold;
+        int64_t ante;
+        std::string gain;  // "" when none shows
+        int64_t goldAfter;
+    };
+    const Case cases[] = {
+        {kMin, 50000, 1000, largestGain, 49000},
+        {kGold, kMin, 1000, "", kMin},
+        {kMin, kMax, -1, largestGain, kMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.goldBefore << " " << c.startGold << " " << c.ante);
+        JoinTable();
+        Dispatch(97, {{1, int32_t{8}}, {2, c.goldBefore}});
+        Dispatch(18, {{1, std::vector<int32_t>{kMe, 7, 8}},
+                      {2, std::vector<int64_t>{kGold, kGold, c.startGold}},
+                      {3, c.ante}});
+        HongKongPlayer& chi = HSeat(2);
+        EXPECT_EQ(Shown(chi.lblWinMoney), !c.gain.empty());
+        if (!c.gain.empty()) {
+            EXPECT_EQ(chi.lblWinMoney->Text(), c.gain);
+        }
+        EXPECT_EQ(chi.Gold, c.goldAfter);
+    }
 }
 
 TEST_F(HongKongTableTest, ACheckKeepsAPositiveRoundBetAndClearsAnEmptyOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "core/app/GlobalController.h"
 #include "core/format/ToolFormat.h"
@@ -67,12 +68,16 @@ TEST_F(RewardPanelsTest, TheLevelUpPanelShowsItsHonourAndStaysUntilPressed) {
         uint8_t kind;
         int64_t reward;
         std::string level, gold, button;
+        int64_t kept;  // the gold the button keeps for the honour, on the own 100,000
     };
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     const Case cases[] = {
-        {2, 0, Localization::Format(L("levelup"), 5), "", L("xacnhan")},
-        {0, 0, L("vinhdanhdaigia"), "", L("xacnhan")},
-        {1, 0, L("vinhdanhnoitieng"), "", L("xacnhan")},
-        {2, 1000, Localization::Format(L("levelup"), 5), "+1,000 " + L("coins"), L("Nhanthuong")},
+        {2, 0, Localization::Format(L("levelup"), 5), "", L("xacnhan"), 0},
+        {0, 0, L("vinhdanhdaigia"), "", L("xacnhan"), 0},
+        {1, 0, L("vinhdanhnoitieng"), "", L("xacnhan"), 0},
+        {2, 1000, Localization::Format(L("levelup"), 5), "+1,000 " + L("coins"), L("Nhanthuong"), 101'000},
+        {2, kMax, Localization::Format(L("levelup"), 5), "+9,223,372,037B " + L("coins"), L("Nhanthuong"),
+         kMax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int{c.kind} << " " << c.reward);
@@ -98,7 +103,7 @@ TEST_F(RewardPanelsTest, TheLevelUpPanelShowsItsHonourAndStaysUntilPressed) {
         Press(*made, "btnNhanThuong");
         Step();
         EXPECT_EQ(Made("Popup_LevelUp"), nullptr);
-        EXPECT_EQ(core::GlobalController::instance->sogoldnc, c.reward > 0 ? 100'000 + c.reward : 0);
+        EXPECT_EQ(core::GlobalController::instance->sogoldnc, c.kept);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/app/ClientConfig.h"
 #include "core/app/GlobalController.h"
@@ -399,6 +400,20 @@ TEST_F(LuckyWheelTest, ACellOutsideTheWheelCountsTheTurnButLeavesTheWheelIdle) {
     for (engine::Node* light : wheel->SprNhapNhay) EXPECT_FALSE(light->ActiveSelf());
     Press(*wheel, "btnQuay");
     EXPECT_EQ(Heard(70), 2u) << "the next tap is taken";
+}
+
+TEST_F(LuckyWheelTest, ASpinAnswerOnATurnCountAtTheLowEndOf32BitsLeavesItThereAndOffersNoTurn) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    auto* wheel = Open(kMin);
+    ASSERT_NE(wheel, nullptr);
+    for (int32_t cell : {12, 8}) {  // off the wheel, then on it
+        SCOPED_TRACE(cell);
+        Spin(cell, 77);
+        EXPECT_EQ(core::InfoMain::SoLuotVQMM, kMin);
+        Run(12);
+        EXPECT_EQ(Text(wheel->lblNut), L("hetluot"));
+        EXPECT_EQ(wheel->sprQuay->SpriteName(), "btn-vqmm-do");
+    }
 }
 
 TEST_F(LuckyWheelTest, AShortPrizeListLeavesTheMissingCellsWithoutAPrize) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
@@ -191,6 +192,18 @@ TEST_F(MiniPokerTest, ALossGivesTheButtonBackAtEightSecondsAndAWinPaysOnItsTimet
     EXPECT_FALSE(window->SpinEnabled());
     Run(1.5, kFrame);
     EXPECT_TRUE(window->SpinEnabled());
+}
+
+TEST_F(MiniPokerTest, AWinPastTheTopOf64BitsCreditsTheLargestGoldInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    core::InfoMain::SoTien = kMax;
+    Open();
+    Tap("Main/BtnQuay");
+    ASSERT_EQ(Heard(144), 1u);
+    SpinAnswer(kMax, 1);
+    EXPECT_EQ(core::InfoMain::SoTien, kMax - 100);
+    Run(8.1, kFrame);
+    EXPECT_EQ(core::InfoMain::SoTien, kMax);
 }
 
 TEST_F(MiniPokerTest, EachRefusalSaysItsTextReenablesTheButtonAndClearsTheAutoSpin) {
