@@ -9,6 +9,7 @@
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Panel.h"
 
@@ -33,6 +34,23 @@ inline void SetText(ui::Label* label, const std::string& text) {
 template <class T>
 void ShowPart(T* part, bool shown) {
     if (part) part->node().SetActive(shown);
+}
+
+// Either of the two, by what is given: a node or a part.
+inline void SetShown(engine::Node* node, bool shown) {
+    Show(node, shown);
+}
+template <class T>
+void SetShown(T* part, bool shown) {
+    ShowPart(part, shown);
+}
+
+// Switches the grid or table of `list` on and places its children now; nothing without one.
+inline void Relayout(engine::Node* list) {
+    auto* layout = list ? list->GetComponent<ui::Layout>() : nullptr;
+    if (!layout) return;
+    layout->SetEnabled(true);
+    layout->Reposition();
 }
 
 // Ties a tap on the part's button to `handler`; nothing when the part or its button is missing.

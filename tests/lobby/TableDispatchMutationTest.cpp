@@ -20,11 +20,11 @@
 #include "devserver/TypedValue.h"
 #include "games/baccarat/InstallBaccarat.h"
 #include "games/baucua/BauCuaBoardController.h"
-#include "games/baucua/RegisterBauCua.h"
-#include "games/baucua/RegisterBauCuaHouse.h"
+#include "games/baucua/InstallBauCua.h"
+#include "games/baucua/InstallBauCuaHouse.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/InstallMauBinh.h"
-#include "games/quick/RegisterQuick.h"
+#include "games/quick/InstallQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/xocdia/InstallXocDia.h"
 #include "lobby/LobbyFixture.h"
@@ -140,9 +140,9 @@ class TableDispatchMutationTest : public LobbyFixture, public testing::WithParam
         boogyi::InstallBoogyi();
         xocdia::InstallXocDia();
         baccarat::InstallBaccarat();
-        quick::RegisterQuickComponents();
-        baucua::RegisterBauCuaComponents();
-        baucua::RegisterBauCuaHouseTable();
+        quick::InstallQuick();
+        baucua::InstallBauCua();
+        baucua::InstallBauCuaHouse();
         baucua::BauCuaBoardController::Register();
     }
 

@@ -10,7 +10,7 @@
 #include "core/app/InfoMain.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
-#include "net/receive/ReciveFromServer.h"
+#include "dispatch/ReciveFromServer.h"
 #include "slots/SlotSpinFixture.h"
 #include "slots/machine/SlotFeaturePanels.h"
 #include "slots/machine/SpinAnswer.h"

@@ -6,7 +6,6 @@
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "core/widgets/ToolTranform.h"
-#include "lobby/minigame/SwipeTrigger.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/TweenAlpha.h"
 #include "table/CardScript.h"
+#include "table/SwipeTrigger.h"
 #include "table/TableParts.h"
 #include "table/effects/BetPanel.h"
 
@@ -68,7 +68,7 @@ void ShanKoeMee_Player::FindMyParts() {
     }
     labai = n.FindDeep("labai");
     GoLatBai = n.FindDeep("GoLatBai");
-    Swipe = Find<lobby::SwipeTrigger>(n, "Swipe");
+    Swipe = Find<table::SwipeTrigger>(n, "Swipe");
     for (size_t i = 0; i < DSLaBaiNho.size(); ++i)
         DSLaBaiNho[i] = labai ? labai->FindDeep("LaBai" + std::to_string(i)) : nullptr;
     ScaleAva = n.FindDeep("ScaleAva");

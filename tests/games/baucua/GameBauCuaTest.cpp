@@ -10,10 +10,10 @@
 #include "core/widgets/ClockController.h"
 #include "games/baucua/CuaBauCuaScript.h"
 #include "games/baucua/GameBauCuaController.h"
+#include "games/baucua/InstallBauCua.h"
+#include "games/baucua/InstallBauCuaHouse.h"
 #include "games/baucua/ItemLichSuTomCuaCa.h"
 #include "games/baucua/LichSuBauCuaScript.h"
-#include "games/baucua/RegisterBauCua.h"
-#include "games/baucua/RegisterBauCuaHouse.h"
 #include "games/quick/QuickTableFixture.h"
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Label.h"
@@ -39,8 +39,8 @@ class GameBauCuaTest : public QuickTableFixture<GameBauCuaController, CuaBauCua>
   protected:
     void SetUp() override {
         QuickTableFixture::SetUp();
-        baucua::RegisterBauCuaComponents();
-        baucua::RegisterBauCuaHouseTable();
+        baucua::InstallBauCua();
+        baucua::InstallBauCuaHouse();
     }
     void TearDown() override {
         core::InfoMain::quocGia = core::QuocGia::VietNam;

@@ -8,7 +8,7 @@
 #include "core/popups/PopupMessageCenter.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "games/quick/BigSmallController.h"
-#include "games/quick/RegisterQuick.h"
+#include "games/quick/InstallQuick.h"
 #include "lobby/LobbyFixture.h"
 #include "net/send/SendToServer.h"
 #include "platform/ui/Button.h"
@@ -36,7 +36,7 @@ class BigSmallTest : public lobby_test::LobbyFixture {
 
     void SetUp() override {
         LobbyFixture::SetUp();
-        quick::RegisterQuickComponents();
+        quick::InstallQuick();
         core::InfoMain::SoTien = 10'000;
         core::InfoMain::Uid = 77;
         screen = &Enter();

@@ -12,7 +12,6 @@
 #include "core/popups/PopupController.h"
 #include "core/popups/Popup_OnTop.h"
 #include "core/records/DataJackPotSlot.h"
-#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "lobby/LobbyFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -30,6 +29,7 @@
 #include "slots/minigames/MiniPokerController.h"
 #include "slots/minigames/SlotMachineMiniPoker.h"
 #include "support/LogCapture.h"
+#include "table/lists/ItemLS_XHTaiXiu.h"
 
 namespace {
 
@@ -440,9 +440,9 @@ TEST_F(MiniPokerTest, TheRankingShowsCupsForTheFirstThreeAndShortCompanionsGiveE
     EXPECT_FALSE(window->PanelLichSu->ActiveSelf());
     EXPECT_FALSE(window->LblKcoXepHang->ActiveSelf());
     ASSERT_EQ(window->ListXepHang->ChildCount(), 5u);
-    std::vector<quick::ItemLS_XHTaiXiu*> rows;
+    std::vector<table::ItemLS_XHTaiXiu*> rows;
     for (size_t i = 0; i < 5; ++i) {
-        rows.push_back(window->ListXepHang->Child(i)->GetComponent<quick::ItemLS_XHTaiXiu>());
+        rows.push_back(window->ListXepHang->Child(i)->GetComponent<table::ItemLS_XHTaiXiu>());
         ASSERT_NE(rows.back(), nullptr);
     }
     for (int rank = 1; rank <= 3; ++rank) {
