@@ -14,9 +14,15 @@ namespace ui {
 
 namespace {
 
-struct Table {
+struct Texts {
     std::vector<std::string> languages;
     std::unordered_map<std::string, std::vector<std::string>> texts;
+};
+
+struct Table : Texts {
+    Texts fallback;
+    // Every text of both, each followed by a zero byte, for HoldsText; empty until first asked.
+    std::string corpus;
     std::string language;
     int column = -1;  // index of `language` in `languages`, -1 when the table does not have it
     std::set<std::string> reportedMissing;
@@ -102,7 +108,7 @@ void Notify() {
 namespace {
 
 // The whole table into `out`; false (and a log line naming what is wrong) when it is broken.
-bool ParseTable(std::string_view csv, Table& out) {
+bool ParseTable(std::string_view csv, Texts& out) {
     if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
     size_t pos = 0;
     bool broken = false;
@@ -149,6 +155,7 @@ bool Localization::LoadCsv(std::string_view csv) {
     t.languages = std::move(fresh.languages);
     t.texts = std::move(fresh.texts);
     t.reportedMissing.clear();
+    t.corpus.clear();
     if (t.language.empty()) {
         if (const auto* settings = engine::Settings::Current())
             t.language = settings->GetString(kStoredLanguageKey);
@@ -174,10 +181,40 @@ bool Localization::LoadFile(const std::filesystem::path& file) {
     return LoadCsv(bytes.str());
 }
 
+bool Localization::LoadFallbackCsv(std::string_view csv) {
+    Texts fresh;
+    if (!ParseTable(csv, fresh)) {
+        engine::log::Error("localization: the old fallback table stays");
+        return false;
+    }
+    Table& t = table();
+    t.fallback = std::move(fresh);
+    t.reportedMissing.clear();
+    t.corpus.clear();
+    return true;
+}
+
+bool Localization::HoldsText(std::string_view text) {
+    Table& t = table();
+    if (t.corpus.empty()) {
+        for (const Texts* texts : {static_cast<const Texts*>(&t), static_cast<const Texts*>(&t.fallback)}) {
+            for (const auto& [key, row] : texts->texts) {
+                for (const std::string& text : row) {
+                    t.corpus += text;
+                    t.corpus += '\0';
+                }
+            }
+        }
+    }
+    return !text.empty() && t.corpus.find(text) != std::string::npos;
+}
+
 void Localization::Clear() {
     Table& t = table();
     t.languages.clear();
     t.texts.clear();
+    t.fallback = {};
+    t.corpus.clear();
     t.reportedMissing.clear();
     t.column = -1;
 }
@@ -207,22 +244,39 @@ void Localization::SetLanguage(const std::string& name) {
     Notify();
 }
 
+namespace {
+
+// The key's text in the named language, or null when the key has none there.
+const std::string* TextIn(const Texts& texts, const std::string& key, const std::string& language) {
+    auto row = texts.texts.find(key);
+    if (row == texts.texts.end()) return nullptr;
+    for (size_t i = 0; i < texts.languages.size() && i < row->second.size(); ++i) {
+        if (texts.languages[i] == language) return row->second[i].empty() ? nullptr : &row->second[i];
+    }
+    return nullptr;
+}
+
+const std::string* FirstText(const Texts& texts, const std::string& key) {
+    auto row = texts.texts.find(key);
+    if (row == texts.texts.end() || row->second.empty() || row->second.front().empty()) return nullptr;
+    return &row->second.front();
+}
+
+}  // namespace
+
 std::string Localization::Get(const std::string& key) {
     Table& t = table();
-    auto it = t.texts.find(key);
-    if (it == t.texts.end() || it->second.empty()) {
-        if (t.reportedMissing.insert(key).second)
-            engine::log::Warn("localization: no text for key \"{}\"", key);
-        return key;
+    for (const std::string* text : {TextIn(t, key, t.language), TextIn(t.fallback, key, t.language),
+                                    FirstText(t, key), FirstText(t.fallback, key)}) {
+        if (text) return *text;
     }
-    const auto& texts = it->second;
-    const size_t column = t.column >= 0 ? static_cast<size_t>(t.column) : 0;
-    if (column < texts.size() && !texts[column].empty()) return texts[column];
-    return texts.front();
+    if (t.texts.count(key) == 0 && t.fallback.texts.count(key) == 0 && t.reportedMissing.insert(key).second)
+        engine::log::Warn("localization: no text for key \"{}\"", key);
+    return t.texts.count(key) ? std::string() : key;
 }
 
 bool Localization::Exists(const std::string& key) {
-    return table().texts.count(key) > 0;
+    return table().texts.count(key) > 0 || table().fallback.texts.count(key) > 0;
 }
 
 int Localization::AddListener(std::function<void()> listener) {

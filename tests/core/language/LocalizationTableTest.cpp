@@ -156,6 +156,73 @@ TEST_F(LocalizationTableTest, EveryRowHasItsEnglishAndMyanmarTexts) {
     EXPECT_GT(checked, 80);
 }
 
+// What a text must keep in every language: "{0}" placeholders, "%s" ones, colour markup and line breaks.
+std::multiset<std::string> Placeholders(const std::string& text) {
+    std::multiset<std::string> found;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char* close = c == '{' ? "}" : c == '[' ? "]" : nullptr;
+        if (close) {
+            const size_t end = text.find(close, i);
+            if (end != std::string::npos) {
+                found.insert(text.substr(i, end - i + 1));
+                i = end;
+            }
+        } else if (c == '%' && i + 1 < text.size()) {
+            found.insert(text.substr(i, 2));
+        } else if (c == '\n') {
+            found.insert("line break");
+        }
+    }
+    return found;
+}
+
+bool HasMyanmarLetters(const std::string& text) {
+    // U+1000..U+109F is E1 80 80 .. E1 82 9F in UTF-8.
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (lead == 0xE1 && next >= 0x80 && next <= 0x82) return true;
+    }
+    return false;
+}
+
+TEST_F(LocalizationTableTest, EveryKeyTheClientUsesIsWrittenInMyanmar) {
+    // Keys whose Myanmar text is rightly the English one.
+    const std::map<std::string, std::string> same = {
+        {"AppID", "an identifier, never shown"},
+        {"PackageName", "an identifier, never shown"},
+        {"DONGY", "\"OK\" is what Myanmar players' apps write"},
+        {"layuid", "the player id is written \"ID\" in Myanmar apps"},
+        {"ttcn_id", "the player id is written \"ID\" in Myanmar apps"},
+        {"banbe_uid", "the player id is written \"ID\" in Myanmar apps"},
+        {"loaivip", "\"VIP\" is kept in Latin letters"},
+        {"slchicong", "a signed number only"},
+        {"slchitru", "a number only"},
+        {"KQChiAm", "a number only"},
+        {"KQChiDuong", "a signed number only"},
+        {"ngonngu_english", "a language's own name, in its own script"},
+        {"ngonngu_unicode", "a language's own name, in its own script"},
+        {"ngonngu_zawgyi", "a language's own name, in its own script"},
+    };
+    const Uses uses = KeysTheClientUses();
+    for (const auto& [key, where] : uses) {
+        ui::Localization::SetLanguage("English");
+        const std::string english = ui::Localization::Get(key);
+        ui::Localization::SetLanguage("Myanmar");
+        const std::string myanmar = ui::Localization::Get(key);
+        EXPECT_FALSE(english.empty() || english == key) << where << ": \"" << key << "\" has no English text";
+        EXPECT_EQ(Placeholders(myanmar), Placeholders(english))
+            << where << ": \"" << key << "\" keeps other placeholders in Myanmar: " << myanmar;
+        if (same.count(key)) continue;
+        EXPECT_NE(myanmar, english) << where << ": \"" << key << "\" shows English to Myanmar players";
+        EXPECT_TRUE(HasMyanmarLetters(myanmar)) << where << ": \"" << key << "\" has no Myanmar letters";
+    }
+    for (const auto& [key, why] : same)
+        EXPECT_TRUE(uses.count(key) || key == "AppID" || key == "PackageName")
+            << "\"" << key << "\" is no longer used: drop it from the list (" << why << ")";
+}
+
 TEST_F(LocalizationTableTest, TheBuildSealsTheTableTheClientReads) {
     const fs::path built = core::ToolReplaceFont::BuildsTableFile();
     ASSERT_TRUE(fs::exists(built)) << built << " (the build's localization_asset step)";

@@ -74,6 +74,46 @@ TEST_F(LocalizationTest, ALoadReplacesTheTableAndABrokenOneKeepsIt) {
     EXPECT_EQ(Localization::Get("new"), "New");
 }
 
+// A downloaded table over the built-in one: its texts win key by key, and what it lacks comes from the
+// built-in text of the chosen language, never from English or the bare key.
+TEST_F(LocalizationTest, ATableLackingAKeyOrATextFallsBackToTheBuiltInTextOfTheLanguage) {
+    ASSERT_TRUE(Localization::LoadFallbackCsv(kTable));
+    ASSERT_TRUE(
+        Localization::LoadCsv("KEY,English,Myanmar\n"
+                              "nhacnho,Reminder,သတိ\n"
+                              "quoted,Hi,\n"
+                              "downloadedonly,Only here,ဒီမှာသာ\n"));
+    Localization::SetLanguage("Myanmar");
+    struct Case {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"nhacnho", "သတိ"},             // the downloaded text wins
+        {"quoted", "He said \"hi\""},  // its empty Myanmar text: the built-in Myanmar one
+        {"escaped", "first\nsecond"},  // a key it lacks, with no Myanmar text in either: English
+        {"downloadedonly", "ဒီမှာသာ"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Localization::Get(c.key), c.text) << c.key;
+    EXPECT_TRUE(Localization::Exists("escaped"));
+    EXPECT_EQ(Localization::Get("nosuchkey"), "nosuchkey");
+
+    ASSERT_TRUE(Localization::LoadCsv("KEY,English,Myanmar\nother,Other,အခြား\n"));
+    EXPECT_EQ(Localization::Get("nhacnho"), "သတိပေးချက်");
+    EXPECT_FALSE(Localization::LoadFallbackCsv("English\nbroken"));
+    EXPECT_EQ(Localization::Get("nhacnho"), "သတိပေးချက်") << "a broken fallback keeps the old one";
+}
+
+TEST_F(LocalizationTest, HoldsTextFindsPartsOfTheTextsOfBothTables) {
+    ASSERT_TRUE(Localization::LoadFallbackCsv("KEY,English,Myanmar\nb,Built in,ပြီးပါပြီ\n"));
+    EXPECT_TRUE(Localization::HoldsText("သတိပေး"));
+    EXPECT_TRUE(Localization::HoldsText("ပြီးပါပြီ"));
+    EXPECT_TRUE(Localization::HoldsText("Hello"));
+    EXPECT_FALSE(Localization::HoldsText("ချက်ပြီး")) << "texts are not run together";
+    EXPECT_FALSE(Localization::HoldsText(""));
+    ASSERT_TRUE(Localization::LoadCsv("KEY,English\nx,X\n"));
+    EXPECT_FALSE(Localization::HoldsText("သတိပေး")) << "a new table is searched, not the old one";
+}
+
 TEST_F(LocalizationTest, MissingKeyGivesTheKeyAndIsLoggedOnce) {
     int warnings = 0;
     const int sink = engine::log::AddSink([&](engine::log::Level level, std::string_view line) {
