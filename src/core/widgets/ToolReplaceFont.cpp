@@ -59,7 +59,7 @@ std::optional<std::string> ReadBuiltInTable() {
         engine::log::Warn("localization: {} cannot be decrypted ({})", file.string(), plain.error);
         return std::nullopt;
     }
-    return AesTool::StripTrailingZeros(plain.bytes);
+    return std::string(AesTool::StripTrailingZeros(plain.bytes));
 }
 
 }  // namespace

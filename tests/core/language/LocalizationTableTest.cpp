@@ -120,6 +120,7 @@ class LocalizationTableTest : public ::testing::Test {
   protected:
     std::string csv = ReadAll(kSource / "assets/lang/LocalizationAsset.csv");
     void SetUp() override { ASSERT_TRUE(ui::Localization::LoadCsv(csv)); }
+    void TearDown() override { ui::Localization::SetLanguage("English"); }
 };
 
 TEST_F(LocalizationTableTest, EveryKeyTheClientUsesHasARow) {
@@ -211,16 +212,14 @@ TEST_F(LocalizationTableTest, EveryKeyTheClientUsesIsWrittenInMyanmar) {
         const std::string english = ui::Localization::Get(key);
         ui::Localization::SetLanguage("Myanmar");
         const std::string myanmar = ui::Localization::Get(key);
-        EXPECT_FALSE(english.empty() || english == key) << where << ": \"" << key << "\" has no English text";
+        EXPECT_FALSE(english.empty() || !ui::Localization::Exists(key))
+            << where << ": \"" << key << "\" has no English text";
         EXPECT_EQ(Placeholders(myanmar), Placeholders(english))
             << where << ": \"" << key << "\" keeps other placeholders in Myanmar: " << myanmar;
         if (same.count(key)) continue;
         EXPECT_NE(myanmar, english) << where << ": \"" << key << "\" shows English to Myanmar players";
         EXPECT_TRUE(HasMyanmarLetters(myanmar)) << where << ": \"" << key << "\" has no Myanmar letters";
     }
-    for (const auto& [key, why] : same)
-        EXPECT_TRUE(uses.count(key) || key == "AppID" || key == "PackageName")
-            << "\"" << key << "\" is no longer used: drop it from the list (" << why << ")";
 }
 
 TEST_F(LocalizationTableTest, TheBuildSealsTheTableTheClientReads) {

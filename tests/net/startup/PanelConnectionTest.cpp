@@ -148,6 +148,7 @@ TEST_F(PanelConnectionTest, FirstStartAsksThenDownloadsWithTheSameTAndStoresUnde
     ui::Localization::SetLanguage("Myanmar");
     EXPECT_EQ(ui::Localization::Get("THOATGAME"), "ဂိမ်းမှ ထွက်ရန်");
     EXPECT_EQ(ui::Localization::Get("hoithoatgame"), kServedQuit);
+    ui::Localization::SetLanguage("English");
 }
 
 TEST_F(PanelConnectionTest, SecondStartUsesTheStoredFileAndOnlyAsks) {
