@@ -57,13 +57,22 @@ class Localization {
     // True when the table or its fallback has a row for the key.
     static bool Exists(const std::string& key);
 
+    // The text again in the current language. Each part of it that the table gave in language `from` (a
+    // key's text, or a text Format made from one: the last few thousand are remembered) becomes the key's
+    // text now, formatted from the same arguments, themselves translated the same way; the rest (names,
+    // numbers, money) stays as it is. A part counts only where no letter runs into it on either side, so a
+    // player's name that holds a table word keeps it. An empty `from` is the table's first language, the
+    // language the templates are written in.
+    static std::string Retranslate(std::string_view text, const std::string& from);
+
     // Runs after the language changed or a table was loaded. Returns an id for RemoveListener.
     static int AddListener(std::function<void()> listener);
     static void RemoveListener(int id);
 
     // "{0}", "{1}" ... replaced by the arguments, literally and in one pass (an argument that contains
     // "{1}" stays as it is). Anything else — "{", "{0", "{99}" past the arguments, "{-1}", "{x}",
-    // "{0:N0}" — is left in the text unchanged.
+    // "{0:N0}" — is left in the text unchanged. A pattern that is a key's text is remembered with the
+    // arguments for Retranslate.
     static std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args);
     template <class... Args>
     static std::string Format(std::string_view pattern, const Args&... args) {
@@ -71,6 +80,7 @@ class Localization {
     }
 
   private:
+    static std::string FormatOnly(std::string_view pattern, const std::vector<std::string>& args);
     template <class T>
     static std::string ToText(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {

@@ -2,6 +2,7 @@
 // for, and the sealed copy the build makes of it is what the client reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +220,22 @@ TEST_F(LocalizationTableTest, EveryKeyTheClientUsesIsWrittenInMyanmar) {
         if (same.count(key)) continue;
         EXPECT_NE(myanmar, english) << where << ": \"" << key << "\" shows English to Myanmar players";
         EXPECT_TRUE(HasMyanmarLetters(myanmar)) << where << ": \"" << key << "\" has no Myanmar letters";
+    }
+}
+
+TEST_F(LocalizationTableTest, EveryEnglishTextIsWrittenInEnglishLetters) {
+    // The languages' own names are the one place another script belongs in the English column.
+    const std::set<std::string> ownNames = {"ngonngu_unicode", "ngonngu_zawgyi"};
+    std::istringstream rows(csv);
+    std::string row;
+    std::getline(rows, row);
+    ui::Localization::SetLanguage("English");
+    while (std::getline(rows, row)) {
+        const std::string key = row.substr(0, row.find(','));
+        if (key.empty() || ownNames.count(key)) continue;
+        const std::string text = ui::Localization::Get(key);
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+        EXPECT_TRUE(plain) << "\"" << key << "\" is not written in English: " << text;
     }
 }
 

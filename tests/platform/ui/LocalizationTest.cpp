@@ -149,6 +149,72 @@ TEST_F(LocalizationTest, ChangingTheLanguageReTextsBoundLabelsOnly) {
     EXPECT_EQ(bound.Text(), "Chú ý");
 }
 
+// Most labels are set by code from key texts, names and money; a switch must reach them without each screen
+// setting them again, and must leave what is not the table's alone.
+class RetranslateTest : public LocalizationTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            Localization::LoadCsv("KEY,English,Myanmar\n"
+                                  "gold,Gold,ရွှေ\n"
+                                  "bet,Bet,လောင်း\n"
+                                  "betgold,Bet {0} gold,ရွှေ {0} လောင်း\n"
+                                  "rules,Rules of {0},{0} စည်းမျဉ်း\n"
+                                  "poker,Poker,ပိုကာ\n"
+                                  "won,{0} won {1},{0} {1} နိုင်သည်\n"));
+        Localization::SetLanguage("English");
+    }
+    ui::Label& Shown(const char* name, const std::string& text) {
+        auto& label = Top(name).AddComponent<ui::Label>();
+        label.SetText(text);
+        return label;
+    }
+};
+
+TEST_F(RetranslateTest, ALabelSetFromFormattedKeyTextsShowsTheNewLanguageAfterASwitch) {
+    const std::string money = "1,250,000";
+    struct Case {
+        std::string english;
+        std::string myanmar;
+    } cases[] = {
+        {Localization::Format(Localization::Get("betgold"), money), "ရွှေ 1,250,000 လောင်း"},
+        // a key text as an argument is translated too; the name and the money are not
+        {Localization::Format(Localization::Get("rules"), Localization::Get("poker")), "ပိုကာ စည်းမျဉ်း"},
+        {Localization::Format(Localization::Get("won"), "Goldie", money), "Goldie 1,250,000 နိုင်သည်"},
+        // put together by hand around key texts, with markup
+        {Localization::Get("gold") + ": +" + money, "ရွှေ: +" + money},
+        {"[FFFF00]" + Localization::Get("bet") + "[-] " + money + " " + Localization::Get("gold"),
+         "[FFFF00]လောင်း[-] " + money + " ရွှေ"},
+        // a table word inside a longer word is a name, not the word
+        {"Goldfinger Betty", "Goldfinger Betty"},
+        {"12", "12"},
+    };
+    std::vector<ui::Label*> labels;
+    for (const auto& c : cases) labels.push_back(&Shown(c.english.c_str(), c.english));
+    auto& hidden = Shown("hidden", Localization::Format(Localization::Get("betgold"), "5"));
+    hidden.node().SetActive(false);
+    Step();
+
+    Localization::SetLanguage("Myanmar");
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(labels[i]->Text(), cases[i].myanmar) << i;
+    hidden.node().SetActive(true);
+    EXPECT_EQ(hidden.Text(), "ရွှေ 5 လောင်း") << "a label hidden during the switch catches up when shown";
+
+    Localization::SetLanguage("English");
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(labels[i]->Text(), cases[i].english) << i;
+    EXPECT_EQ(hidden.Text(), "Bet 5 gold");
+}
+
+TEST_F(RetranslateTest, ATemplatesTextIsReadAsTheFirstLanguage) {
+    Localization::SetLanguage("Myanmar");
+    auto& label = Top("caption").AddComponent<ui::Label>();
+    label.ReadProperties(nlohmann::json{{"type", "Label"}, {"text", "Poker"}});
+    Step();
+    EXPECT_EQ(label.Text(), "ပိုကာ");
+    Localization::SetLanguage("English");
+    EXPECT_EQ(label.Text(), "Poker");
+}
+
 TEST_F(LocalizationTest, TheLanguageSetInOneRunIsTheFirstOfTheNext) {
     const auto file = std::filesystem::path(::testing::TempDir()) / "localization-language.json";
     std::filesystem::remove(file);
