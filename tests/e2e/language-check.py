@@ -36,7 +36,9 @@ def main(output, table):
     english = {en for en, my in translated.values() if has_letters(en)}
     # Whole phrases: a single English word may rightly stand in a name or a brand.
     phrases = sorted((en for en in english if " " in en.strip() and "{" not in en), key=len, reverse=True)
-    keys = {k for k, (en, my) in texts.items() if k not in (en, my)}
+    # A key that is also some text ("Lieng": a hand's key, and a game's English name) proves nothing.
+    every_text = {t for pair in texts.values() for t in pair}
+    keys = {k for k in texts if k not in every_text}
     own_names = {v[0] for k, v in texts.items() if k.startswith("ngonngu_")}
 
     phase, faults, seen = "Myanmar", [], {"Myanmar": 0, "English": 0}
