@@ -39,6 +39,9 @@ def main(output, table):
     # A key that is also some text ("Lieng": a hand's key, and a game's English name) proves nothing.
     every_text = {t for pair in texts.values() for t in pair}
     keys = {k for k in texts if k not in every_text}
+    # An English text formatted from its pattern ("Stake: {0}" shown as "Stake: 5,000").
+    patterns = [re.compile(re.sub(r"\\\{\d+\\\}", ".+?", re.escape(en)), re.S) for en in english
+                if re.search(r"\{\d+\}", en) and len(re.sub(r"\{\d+\}", "", en).strip()) >= 3]
     own_names = {v[0] for k, v in texts.items() if k.startswith("ngonngu_")}
 
     phase, faults, seen = "Myanmar", [], {"Myanmar": 0, "English": 0}
@@ -58,7 +61,7 @@ def main(output, table):
             if text in keys:
                 faults.append(f"{phase}: {path} shows the key {text!r}")
             elif phase == "Myanmar":
-                if text in english:
+                if text in english or any(p.fullmatch(text) for p in patterns):
                     faults.append(f"Myanmar: {path} shows the English {text!r}")
                 else:
                     for phrase in phrases:
