@@ -10,7 +10,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache clang-format
   nlohmann-json3-dev libmsgpack-cxx-dev libsodium-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-core libicu-dev
-  libcli11-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev jq
+  libcli11-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev jq python3
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages=("${fuzz_packages[@]}")

@@ -21,7 +21,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "table/BackGroundBoard.h"
@@ -117,10 +116,7 @@ void CodeGameMauBinh::FindMyParts() {
     if (engine::Node* panel = engine::Resources::Instantiate(variant_.panelTemplate, n)) {
         _arrangeObj = panel->GetComponent<XepBaiMauBinhController>();
         if (engine::Node* clock = n.FindDeep("DongHoXepBai")) clock->SetParent(panel);
-        // The panel is drawn over the table it belongs to, whatever depth its template was given.
-        auto* own = n.GetComponent<ui::Panel>();
-        if (auto* layer = panel->GetComponent<ui::Panel>(); own && layer && layer->Depth() <= own->Depth())
-            layer->SetDepth(own->Depth() + kPanelAboveTable);
+        table::parts::DrawPanelAbove(*panel, n, kPanelAboveTable);
     }
     if (!_arrangeObj)
         engine::log::Warn("maubinh: the table has no arranging panel; the own rows are not offered");
