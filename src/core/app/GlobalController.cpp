@@ -149,7 +149,7 @@ void GlobalController::ActiveLoadingWithText(const char* key) {
     ActiveLoading(true);
     if (engine::Node* reconnect = panelLoading ? panelLoading->Find("lblReconnect") : nullptr) {
         reconnect->SetActive(true);
-        if (auto* label = reconnect->GetComponent<ui::Label>()) label->SetText(ui::Localization::Get(key));
+        if (auto* label = reconnect->GetComponent<ui::Label>()) label->SetKey(key);
     }
 }
 

@@ -520,7 +520,7 @@ void CodeGameMauBinh::ResponseXepBaiMauBinh(const linklib::OperationResponse& re
     ShowPanel(false);
     if (!seat->lblKieuBai) return;
     if (_arrangeObj && _arrangeObj->lung) {
-        seat->lblKieuBai->SetText(ui::Localization::Get("Lung"));
+        seat->lblKieuBai->SetKey("Lung");
         seat->lblKieuBai->node().localPosition = {195, -55, 0};
         if (seat->sprnenkieubai) seat->sprnenkieubai->SetSpriteName("nendiemdenksao");
         seat->lblKieuBai->node().SetActive(true);

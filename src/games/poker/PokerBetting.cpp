@@ -96,7 +96,7 @@ void GamePokerController::EventCountDownStartRound(const linklib::EventData& eve
     if (!seconds) return params::Dropped("EventCountDownStartRound", "key 1 is not a number of seconds");
     ShowCountdown(*seconds);
     if (table::BackGroundBoard* board = Background(); board && board->lblthongbaovanmoi) {
-        board->lblthongbaovanmoi->SetText(ui::Localization::Get("chovanmoi"));
+        board->lblthongbaovanmoi->SetKey("chovanmoi");
         board->lblthongbaovanmoi->node().SetActive(true);
     }
     showwin = false;

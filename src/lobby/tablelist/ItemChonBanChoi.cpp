@@ -59,7 +59,7 @@ void ItemChonBanChoi::Init(int32_t /*index*/, int32_t id, int64_t stake, int64_t
     if (lblTiencan) lblTiencan->SetText(ToolFormat::Format_MoneyKMB(required));
     if (lblsong) lblsong->SetText(std::to_string(Drawn(players)) + "/" + std::to_string(Drawn(seats)));
     if (lbltrangthai) {
-        lbltrangthai->SetText(ui::Localization::Get(playing ? "Dangchoi" : "Dangcho"));
+        lbltrangthai->SetKey(playing ? "Dangchoi" : "Dangcho");
         lbltrangthai->SetColor(playing ? engine::Color{1, 0, 0, 1} : engine::Color::FromBytes(194, 154, 255));
     }
     if (progresSN) {

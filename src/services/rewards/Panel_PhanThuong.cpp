@@ -55,7 +55,7 @@ void Panel_PhanThuong::Awake() {
 }
 
 void Panel_PhanThuong::SetButtonText(const char* key) {
-    if (lblNhanQua_) lblNhanQua_->SetText(Localization::Get(key));
+    if (lblNhanQua_) lblNhanQua_->SetKey(key);
 }
 
 std::string Panel_PhanThuong::GiftTextFormat(int32_t kind) {

@@ -61,6 +61,22 @@ void Panel_SettingGame::Awake() {
     click("btnClose", [this] { ClickTat(); });
     click("btnDangXuat", [this] { ClickDangXuat(); });
     click("btnNgonNgu", [this] { clickshowLanguage(); });
+    click("PanelNgonNgu/btnClose", [this] { ClickDongNgonNgu(); });
+    if (engine()) {
+        auto& input = ui::InputSystem::For(*engine());
+        input_ = &input;
+        // Escape closes the language panel first, and only that: the popup under it stays.
+        backListener_ = input.AddBackListener([this] {
+            if (!PanelNgonNgu || !PanelNgonNgu->ActiveInHierarchy()) return false;
+            ClickDongNgonNgu();
+            return true;
+        });
+    }
+}
+
+void Panel_SettingGame::OnDestroy() {
+    // Through the weak reference: at the engine's end the input system may already be gone.
+    if (auto* input = input_.Get(); input && backListener_) input->RemoveBackListener(backListener_);
 }
 
 void Panel_SettingGame::OnEnable() {
@@ -103,6 +119,10 @@ void Panel_SettingGame::ClickDangXuat() {
 
 void Panel_SettingGame::clickshowLanguage() {
     if (PanelNgonNgu) PanelNgonNgu->SetActive(true);
+}
+
+void Panel_SettingGame::ClickDongNgonNgu() {
+    if (PanelNgonNgu) PanelNgonNgu->SetActive(false);
 }
 
 }  // namespace social

@@ -117,10 +117,10 @@ void ItemLS_XHTaiXiu::ShowSideLabel(ui::Label* label, CuaTaiXiu side) {
     if (!label) return;
     label->SetText({});
     if (side == CuaTaiXiu::Xiu) {
-        label->SetText(ui::Localization::Get("itemXiu"));
+        label->SetKey("itemXiu");
         label->SetColor(kXiuColor);
     } else if (side == CuaTaiXiu::Tai) {
-        label->SetText(ui::Localization::Get("itemTai"));
+        label->SetKey("itemTai");
         label->SetColor(kTaiColor);
     }
 }

@@ -198,7 +198,8 @@ TEST_F(XocDiaTableTest, TheOwnAcceptedBetDrawsItsStakeAndARefusalOnlyTellsWhy) {
             EXPECT_FLOAT_EQ(board->panelCuaVi->Alpha(), 0.5f);
         }
     }
-    EXPECT_EQ(Localization::Get("maylamcaikdcdatcuavi"), "Máy làm cái không được đặt cửa vị");
+    EXPECT_EQ(Localization::Get("maylamcaikdcdatcuavi"),
+              "The side doors take no bets while the house is the banker");
 }
 
 TEST_F(XocDiaTableTest, ABetAtTheTableFliesFromTheBettorAndADoorShowsAtMostItsCap) {

@@ -393,7 +393,7 @@ void ExchangeMoneyController::ResponseDoiTien(const core::Response& response) {
             LabelThongBao->SetText(ui::Localization::Format(L("yeucaunap"), AmountToTopUp(p)));
             break;
         default:
-            LabelThongBao->SetText(ui::Localization::Get(RefusalKey(result)));
+            LabelThongBao->SetKey(RefusalKey(result));
             break;
     }
 }
