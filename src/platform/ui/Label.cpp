@@ -141,6 +141,13 @@ const std::string& Label::ShownText() const {
 void Label::SetKey(std::string key) {
     key_ = std::move(key);
     textLanguage_ = Localization::Language();
+    if (!Localization::HasLanguages() && !key_.empty()) {
+        // Code that names a key says what the label means even before a table is loaded: it shows what
+        // the lookup gives then, as a text set from the lookup would.
+        text_ = Localization::Get(key_);
+        Relayout();
+        return;
+    }
     Localize();
 }
 
