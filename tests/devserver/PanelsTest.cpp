@@ -266,6 +266,8 @@ TEST_F(Panels, AnExchangeTakesItsPriceAndWaitsForApproval) {
     EXPECT_EQ(asked.parameters.TryGet<uint8_t>(1), 1);
     EXPECT_TRUE(asked.parameters.TryGetString(2).has_value());
     EXPECT_EQ(Gold(), 1000000 - 120000);
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(72).empty(); }));
+    EXPECT_EQ(c->Responses(72)[0].parameters.TryGetLong(1), 1000000 - 120000) << "the gold the client shows";
     // Beyond the gold: refused (2), nothing taken.
     for (int i = 0; i < 2; ++i) Asked(221, Params{{1, "the500"}, {2, "VCB"}}, true);
     EXPECT_EQ(c->Responses(221).back().parameters.TryGet<uint8_t>(1), 2);

@@ -41,11 +41,9 @@ struct SentMail {
     std::string id, title, text;
 };
 
-class MailPanels final : public PanelFamily {
+class MailPanels final : public SampledFamily {
   public:
-    explicit MailPanels(Panels& panels) : panels_(panels) {}
-    const char* Name() const override { return "mail"; }
-    std::string_view DefaultSample() const override { return kSample; }
+    explicit MailPanels(Panels& panels) : SampledFamily(panels, "mail", kSample) {}
 
     void Register(Panels& panels) override {
         panels.Add(static_cast<int32_t>(H::XemHopThu), [this](const PanelRequest& r) {
@@ -79,13 +77,7 @@ class MailPanels final : public PanelFamily {
     void Box(const PanelRequest& r) {
         auto messages = panels_.SampleMessages(*this, r);
         if (!messages) messages.emplace();
-        ScriptedMessage* answer = AnswerIn(*messages, r.code);
-        if (!answer) {
-            messages->push_back(ScriptedMessage{});
-            answer = &messages->back();
-            answer->code = static_cast<uint8_t>(r.code);
-            answer->params.Set(0, r.code);
-        }
+        ScriptedMessage* answer = &AnswerOrNew(*messages, r.code);
         Params& p = answer->params;
         std::vector<std::vector<std::string>> columns;
         for (uint8_t key = 1; key <= 6; ++key) columns.push_back(p.GetArray<std::string>(key));
@@ -105,7 +97,6 @@ class MailPanels final : public PanelFamily {
         panels_.Send(r, std::move(*messages));
     }
 
-    Panels& panels_;
     std::map<int32_t, std::vector<SentMail>> sent_;
     std::map<int32_t, std::set<std::string>> deleted_;
     int nextId_ = 0;

@@ -93,18 +93,13 @@ constexpr uint8_t kMiniPoker = static_cast<uint8_t>(EnumGameId::GMiniPoker);
 // Refusals of a stake: the gold does not cover it.
 constexpr uint8_t kStakeRefused = 1;
 
-class MiniGamePanels final : public PanelFamily {
+class MiniGamePanels final : public SampledFamily {
   public:
-    explicit MiniGamePanels(Panels& panels) : panels_(panels) {}
-    const char* Name() const override { return "minigames"; }
-    std::string_view DefaultSample() const override { return kSample; }
+    explicit MiniGamePanels(Panels& panels) : SampledFamily(panels, "minigames", kSample) {}
 
     void Register(Panels& panels) override {
-        for (const H code : {H::MoPanelMiniGame, H::XemLichSuTaiXiu, H::XemXepHangTaiXiu,
-                             H::XemLichSuBauCuaMini, H::XemDSTopTrungThuongJackpot}) {
-            panels.Add(static_cast<int32_t>(code),
-                       [this](const PanelRequest& r) { return panels_.AnswerFromSample(*this, r); });
-        }
+        AddFromSample(panels, {H::MoPanelMiniGame, H::XemLichSuTaiXiu, H::XemXepHangTaiXiu,
+                               H::XemLichSuBauCuaMini, H::XemDSTopTrungThuongJackpot});
         panels.Add(static_cast<int32_t>(H::XemDSTrungGiaiJackPot), [this](const PanelRequest& r) {
             PanelRequest asked = r;
             asked.player.game = r.p().GetByte(1);  // the list is of the game asked for
@@ -152,8 +147,6 @@ class MiniGamePanels final : public PanelFamily {
         }
         panels_.Send(r, std::move(*messages));
     }
-
-    Panels& panels_;
 };
 
 }  // namespace

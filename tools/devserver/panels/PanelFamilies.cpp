@@ -21,4 +21,29 @@ ScriptedMessage* AnswerIn(std::vector<ScriptedMessage>& messages, int32_t code) 
     return nullptr;
 }
 
+ScriptedMessage& AnswerOrNew(std::vector<ScriptedMessage>& messages, int32_t code) {
+    if (ScriptedMessage* found = AnswerIn(messages, code)) return *found;
+    ScriptedMessage& made = messages.emplace_back();
+    made.code = static_cast<uint8_t>(code);
+    made.params.Set(0, code);
+    return made;
+}
+
+void SampledFamily::AddFromSample(Panels& panels, std::initializer_list<net::HanhDong> codes) {
+    for (const net::HanhDong code : codes)
+        panels.Add(static_cast<int32_t>(code),
+                   [this](const PanelRequest& r) { return panels_.AnswerFromSample(*this, r); });
+}
+
+std::optional<linklib::Params> SampledFamily::SampleAnswerOf(const PanelRequest& request, int32_t code) {
+    PanelRequest other = request;
+    const linklib::Params none;
+    other.code = code;
+    other.params = &none;
+    auto messages = panels_.SampleMessages(*this, other);
+    const ScriptedMessage* answer = messages ? AnswerIn(*messages, code) : nullptr;
+    if (!answer) return std::nullopt;
+    return answer->params;
+}
+
 }  // namespace devserver

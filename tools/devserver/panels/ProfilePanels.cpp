@@ -36,11 +36,9 @@ struct Details {
     std::string birthDate, phone, email;
 };
 
-class ProfilePanels final : public PanelFamily {
+class ProfilePanels final : public SampledFamily {
   public:
-    explicit ProfilePanels(Panels& panels) : panels_(panels) {}
-    const char* Name() const override { return "profile"; }
-    std::string_view DefaultSample() const override { return kSample; }
+    explicit ProfilePanels(Panels& panels) : SampledFamily(panels, "profile", kSample) {}
 
     void Register(Panels& panels) override {
         panels.Add(static_cast<int32_t>(H::XemThongTinCaNhan), [this](const PanelRequest& r) {
@@ -89,13 +87,7 @@ class ProfilePanels final : public PanelFamily {
     void Profile(const PanelRequest& r) {
         auto messages = panels_.SampleMessages(*this, r);
         if (!messages) messages.emplace();
-        ScriptedMessage* answer = AnswerIn(*messages, r.code);
-        if (!answer) {
-            messages->push_back(ScriptedMessage{});
-            answer = &messages->back();
-            answer->code = static_cast<uint8_t>(r.code);
-            answer->params.Set(0, r.code);
-        }
+        ScriptedMessage* answer = &AnswerOrNew(*messages, r.code);
         const int32_t uid = r.player.uid;
         const Account* account = panels_.accounts().Find(uid);
         Params& p = answer->params;
@@ -122,7 +114,6 @@ class ProfilePanels final : public PanelFamily {
         panels_.Answer(r, 0, Params{{1, panels_.AvatarOf(r.player.uid)}});
     }
 
-    Panels& panels_;
     std::map<int32_t, Details> details_;
 };
 

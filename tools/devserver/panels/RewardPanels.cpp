@@ -50,18 +50,13 @@ constexpr std::string_view kSample = R"json({"rules": [
 constexpr int16_t kCodeRefused = 1;
 constexpr uint8_t kGoldPrize = 0;
 
-class RewardPanels final : public PanelFamily {
+class RewardPanels final : public SampledFamily {
   public:
-    explicit RewardPanels(Panels& panels) : panels_(panels) {}
-    const char* Name() const override { return "rewards"; }
-    std::string_view DefaultSample() const override { return kSample; }
+    explicit RewardPanels(Panels& panels) : SampledFamily(panels, "rewards", kSample) {}
 
     void Register(Panels& panels) override {
-        for (const H code :
-             {H::XemGiftCode, H::SuKienGame, H::XemThongTinVIP, H::XemHoanPhe, H::XemMaThuongTheCao}) {
-            panels.Add(static_cast<int32_t>(code),
-                       [this](const PanelRequest& r) { return panels_.AnswerFromSample(*this, r); });
-        }
+        AddFromSample(
+            panels, {H::XemGiftCode, H::SuKienGame, H::XemThongTinVIP, H::XemHoanPhe, H::XemMaThuongTheCao});
         panels.Add(static_cast<int32_t>(H::NhapGiftCode), [this](const PanelRequest& r) {
             Redeem(r);
             return true;
@@ -117,7 +112,6 @@ class RewardPanels final : public PanelFamily {
         }
     }
 
-    Panels& panels_;
     std::map<int32_t, std::set<std::string>> redeemed_;
 };
 

@@ -47,19 +47,14 @@ constexpr std::string_view kSample = R"json({"rules": [
 
 constexpr uint8_t kNotEnoughGold = 2;  // the exchange's refusal: the gold does not cover the price
 
-class ShopPanels final : public PanelFamily {
+class ShopPanels final : public SampledFamily {
   public:
-    explicit ShopPanels(Panels& panels) : panels_(panels) {}
-    const char* Name() const override { return "shop"; }
-    std::string_view DefaultSample() const override { return kSample; }
+    explicit ShopPanels(Panels& panels) : SampledFamily(panels, "shop", kSample) {}
 
     void Register(Panels& panels) override {
-        for (const H code :
-             {H::LayPhuongThucDoiTien, H::XemLichSuDoiThuong, H::XemChiTietLichSu, H::XemDanhSachDoiThuong,
-              H::LayDsDoiTheCao, H::LayPhuongThucNap, H::NapThe, H::XemKhuyenMai, H::XemTBBaoTriThe}) {
-            panels.Add(static_cast<int32_t>(code),
-                       [this](const PanelRequest& r) { return panels_.AnswerFromSample(*this, r); });
-        }
+        AddFromSample(panels, {H::LayPhuongThucDoiTien, H::XemLichSuDoiThuong, H::XemChiTietLichSu,
+                               H::XemDanhSachDoiThuong, H::LayDsDoiTheCao, H::LayPhuongThucNap, H::NapThe,
+                               H::XemKhuyenMai, H::XemTBBaoTriThe});
         panels.Add(static_cast<int32_t>(H::DoiTien), [this](const PanelRequest& r) {
             Exchange(r);
             return true;
@@ -97,9 +92,10 @@ class ShopPanels final : public PanelFamily {
         engine::log::Info("devserver panels: user {} exchanged {} for {} gold", r.player.uid,
                           r.p().GetString(1), price);
         if (!panels_.AnswerFromSample(*this, r)) panels_.Answer(r, 0, Params{{1, uint8_t{1}}, {2, ""}}, true);
+        // The client shows the gold the server tells it.
+        panels_.Answer(r.client, static_cast<int32_t>(H::ThayDoiGold), 0,
+                       Params{{1, panels_.GoldOf(r.player.uid)}});
     }
-
-    Panels& panels_;
 };
 
 }  // namespace

@@ -22,10 +22,10 @@ constexpr std::string_view kSample = R"json({"rules": [
     "3": {"str[]": ["2", "3", "4"]}}}]},
   {"when": {"code": 76, "keys": {"1": {"i32": 2001}}}, "send": [{"response": 76, "keys": {
     "1": {"i32": 2001}, "2": {"str": "Aung"}, "3": {"i64": 2500000}, "5": {"str": "30/12 21:15"},
-    "6": {"f32": 0.56}, "7": {"i32": 412}, "8": {"str": "2"}}}]},
+    "6": {"f32": 56.0}, "7": {"i32": 412}, "8": {"str": "2"}}}]},
   {"when": {"code": 76}, "send": [{"response": 76, "keys": {
     "1": {"i32": 2002}, "2": {"str": "Thida"}, "3": {"i64": 830000}, "5": {"str": "31/12 07:40"},
-    "6": {"f32": 0.48}, "7": {"i32": 95}, "8": {"str": "3"}}}]},
+    "6": {"f32": 48.0}, "7": {"i32": 95}, "8": {"str": "3"}}}]},
   {"when": {"code": 77}, "send": [{"response": 77, "keys": {
     "2": {"str[]": ["4", "2", "3", "1", "2"]},
     "3": {"str[]": ["Kyaw", "Aung", "Thida", "Min", "Su"]},
@@ -35,17 +35,12 @@ constexpr std::string_view kSample = R"json({"rules": [
 ]}
 )json";
 
-class SocialPanels final : public PanelFamily {
+class SocialPanels final : public SampledFamily {
   public:
-    explicit SocialPanels(Panels& panels) : panels_(panels) {}
-    const char* Name() const override { return "social"; }
-    std::string_view DefaultSample() const override { return kSample; }
+    explicit SocialPanels(Panels& panels) : SampledFamily(panels, "social", kSample) {}
 
     void Register(Panels& panels) override {
-        for (const H code : {H::XemThongTinBanBe, H::XemXepHang, H::XemThongTinTop}) {
-            panels.Add(static_cast<int32_t>(code),
-                       [this](const PanelRequest& r) { return panels_.AnswerFromSample(*this, r); });
-        }
+        AddFromSample(panels, {H::XemThongTinBanBe, H::XemXepHang, H::XemThongTinTop});
         panels.Add(static_cast<int32_t>(H::LayDSBanBe),
                    [this](const PanelRequest& r) { return FriendList(r); });
         // A friend request is not answered by the game either; the player is told nothing.
@@ -86,7 +81,6 @@ class SocialPanels final : public PanelFamily {
         return true;
     }
 
-    Panels& panels_;
     std::map<int32_t, std::set<int32_t>> removed_;
 };
 

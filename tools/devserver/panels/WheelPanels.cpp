@@ -35,11 +35,9 @@ struct WheelConfig {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WheelConfig, GiaMuaLuot, DsGiaiThuong)
 
-class WheelPanels final : public PanelFamily {
+class WheelPanels final : public SampledFamily {
   public:
-    explicit WheelPanels(Panels& panels) : panels_(panels) {}
-    const char* Name() const override { return "wheel"; }
-    std::string_view DefaultSample() const override { return kSample; }
+    explicit WheelPanels(Panels& panels) : SampledFamily(panels, "wheel", kSample) {}
 
     void Register(Panels& panels) override {
         // The wheel is entered as game 10; the other games' entries are the lobby's.
@@ -126,7 +124,6 @@ class WheelPanels final : public PanelFamily {
         panels_.Answer(r, 0, Params{{1, kSpun}, {2, turns}, {3, panels_.GoldOf(r.player.uid)}});
     }
 
-    Panels& panels_;
     std::map<int32_t, int32_t> turns_;
     int64_t spins_ = 0;
 };
