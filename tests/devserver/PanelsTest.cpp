@@ -262,15 +262,19 @@ TEST_F(Panels, AStakeIsTakenFromTheGoldAndTheRoundsWinIsPaid) {
 
 TEST_F(Panels, AnExchangeTakesItsPriceAndWaitsForApproval) {
     const auto asked =
-        Asked(221, Params{{1, "the100"}, {2, "VCB"}, {3, ""}, {4, "0912"}, {5, ""}, {6, ""}}, true);
+        Asked(221, Params{{1, ""}, {2, "0912"}, {3, "123"}, {4, ""}, {5, "the100"}, {6, "VCB"}}, true);
     EXPECT_EQ(asked.parameters.TryGet<uint8_t>(1), 1);
     EXPECT_TRUE(asked.parameters.TryGetString(2).has_value());
     EXPECT_EQ(Gold(), 1000000 - 120000);
     ASSERT_TRUE(PumpUntil([&] { return !c->Responses(72).empty(); }));
     EXPECT_EQ(c->Responses(72)[0].parameters.TryGetLong(1), 1000000 - 120000) << "the gold the client shows";
     // Beyond the gold: refused (2), nothing taken.
-    for (int i = 0; i < 2; ++i) Asked(221, Params{{1, "the500"}, {2, "VCB"}}, true);
+    for (int i = 0; i < 2; ++i) Asked(221, Params{{5, "the500"}, {6, "VCB"}}, true);
     EXPECT_EQ(c->Responses(221).back().parameters.TryGet<uint8_t>(1), 2);
+    EXPECT_EQ(Gold(), 1000000 - 120000 - 600000);
+    // A denomination the lists do not have is no prize at all, never one for nothing.
+    EXPECT_EQ(Asked(221, Params{{5, ""}, {6, "VCB"}}, true).parameters.TryGet<uint8_t>(1), 3);
+    EXPECT_EQ(Asked(221, Params{{5, "the1000"}, {6, "VCB"}}, true).parameters.TryGet<uint8_t>(1), 3);
     EXPECT_EQ(Gold(), 1000000 - 120000 - 600000);
 }
 

@@ -1,6 +1,7 @@
 // The shop and the prize exchange: the top-up methods, a card top-up, the store purchase, the exchange's
 // lists, an exchange (its price taken from the gold), the history and a transaction's detail.
 #include <algorithm>
+#include <optional>
 
 #include "devserver/Accounts.h"
 #include "devserver/panels/PanelFamilies.h"
@@ -45,7 +46,12 @@ constexpr std::string_view kSample = R"json({"rules": [
 ]}
 )json";
 
-constexpr uint8_t kNotEnoughGold = 2;  // the exchange's refusal: the gold does not cover the price
+// The exchange's refusals: the gold does not cover the price; no such denomination.
+constexpr uint8_t kNotEnoughGold = 2;
+constexpr uint8_t kNoSuchPrize = 3;
+// The exchange names its denomination under key 5 (1 to 4: two free texts, the phone, the account; 6 the
+// channel).
+constexpr uint8_t kPrizeKey = 5;
 
 class ShopPanels final : public SampledFamily {
   public:
@@ -69,28 +75,29 @@ class ShopPanels final : public SampledFamily {
     }
 
   private:
-    // The price of the denomination asked for (key 1) is the lists' (220); short gold is refused.
+    // The price of the denomination asked for is the lists' (220); short gold and a denomination the
+    // lists do not have are refused.
     void Exchange(const PanelRequest& r) {
-        PanelRequest lists = r;
-        const Params none;
-        lists.code = static_cast<int32_t>(H::LayPhuongThucDoiTien);
-        lists.params = &none;
-        auto offer = panels_.SampleMessages(*this, lists);
-        const ScriptedMessage* catalogue = offer ? AnswerIn(*offer, lists.code) : nullptr;
-        int64_t price = 0;
-        if (catalogue) {
-            const auto ids = catalogue->params.GetArray<std::string>(1);
-            const auto prices = catalogue->params.GetArray<int64_t>(3);
-            const auto it = std::find(ids.begin(), ids.end(), r.p().GetString(1));
+        std::optional<int64_t> price;
+        if (const auto lists = SampleAnswerOf(r, static_cast<int32_t>(H::LayPhuongThucDoiTien))) {
+            const auto ids = lists->GetArray<std::string>(1);
+            const auto prices = lists->GetArray<int64_t>(3);
+            const auto it = std::find(ids.begin(), ids.end(), r.p().GetString(kPrizeKey));
             const auto i = static_cast<size_t>(it - ids.begin());
-            if (it != ids.end() && i < prices.size()) price = prices[i];
+            if (it != ids.end() && i < prices.size() && prices[i] >= 0) price = prices[i];
         }
-        if (price < 0 || !panels_.accounts().AddGold(r.player.uid, -price)) {
+        if (!price) {
+            engine::log::Warn("devserver panels: user {} asked for the unknown prize \"{}\"; refused",
+                              r.player.uid, r.p().GetString(kPrizeKey));
+            panels_.Answer(r, 0, Params{{1, kNoSuchPrize}}, true);
+            return;
+        }
+        if (!panels_.accounts().AddGold(r.player.uid, -*price)) {
             panels_.Answer(r, 0, Params{{1, kNotEnoughGold}}, true);
             return;
         }
         engine::log::Info("devserver panels: user {} exchanged {} for {} gold", r.player.uid,
-                          r.p().GetString(1), price);
+                          r.p().GetString(kPrizeKey), *price);
         if (!panels_.AnswerFromSample(*this, r)) panels_.Answer(r, 0, Params{{1, uint8_t{1}}, {2, ""}}, true);
         // The client shows the gold the server tells it.
         panels_.Answer(r.client, static_cast<int32_t>(H::ThayDoiGold), 0,

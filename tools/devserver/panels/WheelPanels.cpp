@@ -62,13 +62,8 @@ class WheelPanels final : public SampledFamily {
     int32_t& TurnsOf(const PanelRequest& r) {
         auto it = turns_.find(r.player.uid);
         if (it != turns_.end()) return it->second;
-        PanelRequest open = r;
-        const Params none;
-        open.code = static_cast<int32_t>(H::VaoMiniGame);
-        open.params = &none;
-        auto messages = panels_.SampleMessages(*this, open);
-        const ScriptedMessage* answer = messages ? AnswerIn(*messages, open.code) : nullptr;
-        return turns_[r.player.uid] = answer ? answer->params.GetInt(4) : 0;
+        const auto open = SampleAnswerOf(r, static_cast<int32_t>(H::VaoMiniGame));
+        return turns_[r.player.uid] = open ? open->GetInt(4) : 0;
     }
 
     void Open(const PanelRequest& r) {
