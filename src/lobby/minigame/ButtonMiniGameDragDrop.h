@@ -30,9 +30,6 @@ class ButtonMiniGameDragDrop : public ui::DragDropItem {
 
     // Where a drop at `at` comes to rest.
     engine::Vec3 SnapTarget(engine::Vec3 at) const;
-    // The rule of every draggable launcher: the nearer of the left and right edges at `xMax` from the
-    // centre (0 counts as the right), the height kept within `yMax` up or down.
-    static engine::Vec3 RestOnNearerSide(engine::Vec3 at, float xMax, float yMax);
     void ClickMiniGame();
     void Close();
     void MoVqmm();

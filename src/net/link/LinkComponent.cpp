@@ -240,7 +240,7 @@ void LinkComponent::SetReconnectLabel(const char* key) {
     if (!g || !g->panelLoading) return;
     if (auto* n = g->panelLoading->Find("lblReconnect")) {
         n->SetActive(true);
-        if (auto* label = n->GetComponent<ui::Label>()) label->SetText(ui::Localization::Get(key));
+        if (auto* label = n->GetComponent<ui::Label>()) label->SetKey(key);
     }
 }
 

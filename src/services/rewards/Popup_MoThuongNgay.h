@@ -66,6 +66,8 @@ class Popup_MoThuongNgay : public engine::Component, public core::Popup_MoThuong
     void ShowWonPrize(uint8_t kind, int64_t amount);
     void ShowOtherPrize(size_t card, uint8_t kind, int64_t amount);
     void LockCards();
+    // Back to a pick after an answer that opened nothing (not once a card is revealed).
+    void UnlockCards();
     void AddWonGold();
     void AddWonWheelTurns();
 
@@ -80,6 +82,7 @@ class Popup_MoThuongNgay : public engine::Component, public core::Popup_MoThuong
     engine::Routine RevealOthers(std::vector<uint8_t> kinds, std::vector<int64_t> amounts);
     engine::Routine ClaimRoutine();
     void CreditWon();
+    void TouchCards(bool on);
 
     std::vector<ui::Button*> cards_;  // the nine touch areas, by card index
     uint64_t ticket_ = 0;
