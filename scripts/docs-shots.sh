@@ -68,5 +68,21 @@ slot_spin slot-lines slot-winning-line
 slot_spin slot-big-win
 slot_open slot-idle slot-reels
 fault_server_killed lost popup-connection-lost
+language_table myanmar-lobby
+language_table myanmar-table
+language_settings login-myanmar myanmar-login
+panels_menu panels-profile
+panels_menu panels-rankings
+panels_menu panels-friends
+panels_menu panels-mail
+panels_menu panels-mail-sent
+panels_menu panels-notices
+panels_menu panels-giftcode
+panels_games panels-wheel
+panels_games panels-minipoker
+panels_games panels-bigsmall
+panels_games panels-exchange
+panels_games panels-exchange-sent
+panels_games panels-shop
 LIST
 exit "$missing"
