@@ -1,4 +1,6 @@
 // A swipe to the right over a player's cards turns them over: the request goes once in the trigger's life.
+// A swipe is the sum of a whole drag, so one that wanders left and ends right still counts; `onSwipeEnd`
+// runs at the end of every drag, whether it turned the cards or not.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -1,5 +1,9 @@
 // The daily reward: nine face-down cards; the server says what the picked one and the others held, the
 // cards flip, and the claim flies the prize to the player.
+// A pick asks the server (the box-opening request) and locks the nine cards until the answer; an answer
+// that cannot be read unlocks them for a new pick. The won prize shows on the flipped card, the other
+// eight go to the cards left in table order, turned from 0.5 s on, 0.3 s apart. Gold and wheel turns are
+// added when the picture reaches the button, spins and tickets at once.
 #pragma once
 
 #include <cstdint>
