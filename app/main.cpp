@@ -7,18 +7,21 @@
 #include "DemoClicker.h"
 #include "core/identity/CheckJavaClass.h"
 #include "core/shell/InstallShell.h"
+#include "dispatch/ReciveFromServer.h"
 #include "games/baccarat/InstallBaccarat.h"
-#include "games/baucua/RegisterBauCua.h"
-#include "games/baucua/RegisterBauCuaHouse.h"
+#include "games/baucua/InstallBauCua.h"
+#include "games/baucua/InstallBauCuaHouse.h"
 #include "games/boogyi/InstallBoogyi.h"
+#include "games/lieng/InstallLieng.h"
 #include "games/maubinh/InstallMauBinh.h"
-#include "games/quick/RegisterQuick.h"
+#include "games/poker/InstallPoker.h"
+#include "games/quick/InstallQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
+#include "games/threecard/InstallThreeCard.h"
 #include "games/xocdia/InstallXocDia.h"
 #include "lobby/InstallLobby.h"
-#include "lobby/login/Register.h"
+#include "lobby/login/InstallLogin.h"
 #include "net/InstallLinks.h"
-#include "net/receive/ReciveFromServer.h"
 #include "net/startup/LanguageService.h"
 #include "net/startup/PanelConnection.h"
 #include "platform/automation/App.h"
@@ -27,9 +30,40 @@
 #include "services/social/InstallSocial.h"
 #include "slots/features/InstallSlotFeatures.h"
 #include "slots/machine/InstallSlotMachine.h"
-#include "slots/machine/SlotMachine.h"
 #include "slots/minigames/InstallMiniGames.h"
-#include "table/TableRegistry.h"
+
+namespace {
+
+// Every module of the hall, each made known to the component factory and the table registry by its one
+// install function. The order does not matter: a game's own board replaces its stand-in whenever it
+// comes, and no module reaches another while installing.
+constexpr void (*kModules[])() = {
+    demo::DemoClicker::Register,
+    core::InstallShell,
+    net::startup::PanelConnection::Register,
+    net::ReciveFromServer::Install,
+    lobby::InstallLobby,
+    lobby::InstallLogin,
+    poker::InstallPoker,
+    lieng::InstallLieng,
+    threecard::InstallThreeCard,
+    shankoemee::InstallShanKoeMee,
+    maubinh::InstallMauBinh,
+    boogyi::InstallBoogyi,
+    xocdia::InstallXocDia,
+    baccarat::InstallBaccarat,
+    baucua::InstallBauCua,
+    baucua::InstallBauCuaHouse,
+    quick::InstallQuick,
+    rewards::InstallRewards,
+    shop::InstallShop,
+    social::InstallSocial,
+    slots::InstallSlotMachine,
+    slots::InstallMiniGames,
+    slots::InstallSlotFeatures,
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"The game hall client"};
@@ -56,7 +90,13 @@ int main(int argc, char** argv) {
     cli.add_option("--trust-key", links.trustKeys, "A trusted server signing key, base64 (repeatable)");
     std::string langService;
     cli.add_option("--lang-service", langService, "Base address of the language-resource service (this run)");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // The parser's own codes (109 for an unknown option, 106 for a value that does not convert...)
+        // mean nothing to a caller: every bad command line is 2; the help asked for is 0.
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
     if (!langService.empty() && !net::startup::LanguageService::Acceptable(langService)) {
         std::cerr << "hall: --lang-service wants an http(s) address (got '" << langService << "')\n";
         return 2;
@@ -73,32 +113,10 @@ int main(int argc, char** argv) {
     options.onRendererReady = [](const std::string& name) {
         core::CheckJavaClass::SetGraphicsDeviceName(name);
     };
-    demo::DemoClicker::Register();
-    core::InstallShell();
+    for (void (*install)() : kModules) install();
     if (std::string error; !net::InstallLinks(links, error)) {
         std::cerr << "hall: " << error << "\n";
         return 2;
     }
-    net::startup::PanelConnection::Register();
-    lobby::InstallLobby();
-    shankoemee::InstallShanKoeMee();
-    maubinh::InstallMauBinh();
-    baucua::RegisterBauCuaComponents();
-    boogyi::InstallBoogyi();
-    xocdia::InstallXocDia();
-    baccarat::InstallBaccarat();
-    quick::RegisterQuickComponents();
-    baucua::RegisterBauCuaHouseTable();
-    lobby::RegisterLoginComponents();
-    rewards::InstallRewards();
-    shop::InstallShop();
-    slots::InstallSlotMachine();
-    slots::InstallMiniGames();
-    slots::InstallSlotFeatures();
-    // The slot reels take their cell height from the screen's shape.
-    slots::SlotMachine::screenWidth = options.width;
-    slots::SlotMachine::screenHeight = options.height;
-    social::InstallSocial();
-    net::ReciveFromServer::Install();
     return automation::RunApp(options);
 }

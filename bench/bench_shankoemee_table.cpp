@@ -13,12 +13,12 @@
 #include "core/setup/SetupComponents.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
-#include "lobby/minigame/SwipeTrigger.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/link/PeerListener.h"
 #include "platform/ui/Widgets.h"
+#include "table/SwipeTrigger.h"
 #include "table/TableComponents.h"
 
 namespace {
@@ -107,7 +107,7 @@ void BM_ShanKoeMeeFrameNineSeatsInTheResult(benchmark::State& state) {
     ui::RegisterWidgets();
     core::RegisterSetupComponents();
     table::RegisterTableComponents();
-    engine::ComponentFactory::Register<lobby::SwipeTrigger>("SwipeTrigger");
+    engine::ComponentFactory::Register<table::SwipeTrigger>("SwipeTrigger");
     shankoemee::InstallShanKoeMee();
     core::InfoMain::Uid = 100;
     core::InfoMain::trangThaiNguoiChoi = core::TrangThaiNguoiChoi::DangChoi;

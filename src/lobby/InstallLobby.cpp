@@ -1,8 +1,5 @@
 #include "lobby/InstallLobby.h"
 
-#include "games/lieng/InstallLieng.h"
-#include "games/poker/InstallPoker.h"
-#include "games/threecard/InstallThreeCard.h"
 #include "lobby/banners/ItemBanner.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/icons/ListIconGame.h"
@@ -10,7 +7,6 @@
 #include "lobby/menu/MainMenuController.h"
 #include "lobby/menu/Panel_ThanhMenuDuoi.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
-#include "lobby/minigame/SwipeTrigger.h"
 #include "lobby/packages/DownLoad_SlotGame.h"
 #include "lobby/packages/SceneChangePanels.h"
 #include "lobby/packages/SlotAbstractItem.h"
@@ -36,10 +32,8 @@
 namespace lobby {
 
 void InstallLobby() {
+    // The fallback of a game whose own board is not installed; an own board wins in any order.
     table::RegisterStandInTables();
-    poker::InstallPoker();          // after the stand-ins: the poker table replaces its own
-    threecard::InstallThreeCard();  // and the three-card table its own
-    lieng::InstallLieng();          // and the Lieng table its own
     table::RegisterTableComponents();
     table::betting::XocDiaPlayer::Register();
     engine::ComponentFactory::Register<MainGameController>("MainGameController");
@@ -51,8 +45,6 @@ void InstallLobby() {
     engine::ComponentFactory::Register<Panel_ThanhMenuDuoi>("Panel_ThanhMenuDuoi");
     engine::ComponentFactory::Register<MainMenuController>("MainMenuController");
     engine::ComponentFactory::Register<ButtonMiniGameDragDrop>("ButtonMiniGameDragDrop");
-    engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
-    engine::ComponentFactory::Register<SwipeListener>("SwipeListener");
     engine::ComponentFactory::Register<DownLoad_SlotGame>("DownLoad_SlotGame");
     RegisterSlotItems();
     RegisterSceneChangePanels();

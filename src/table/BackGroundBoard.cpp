@@ -115,7 +115,7 @@ void BackGroundBoard::Update() {
 
 void BackGroundBoard::SetInfoBoard(core::EnumGameId game, int64_t stake) {
     FindParts();
-    if (lblIDBan) lblIDBan->SetText(ui::Localization::Get(std::string(core::EnumGameIdName(game))));
+    if (lblIDBan) lblIDBan->SetKey(std::string(core::EnumGameIdName(game)));
     if (lblTienCuoc)
         lblTienCuoc->SetText(ui::Localization::Format(ui::Localization::Get("tiencuocban"),
                                                       core::ToolFormat::Format_MoneyKMB(stake)));
@@ -161,7 +161,7 @@ void BackGroundBoard::UpdatePosInfoBoard(bool seated) {
 
 void BackGroundBoard::SetActiveThongBaoVanMoi(bool shown) {
     if (!lblthongbaovanmoi) return;
-    lblthongbaovanmoi->SetText(ui::Localization::Get("chovanmoi"));
+    lblthongbaovanmoi->SetKey("chovanmoi");
     lblthongbaovanmoi->node().SetActive(shown);
 }
 

@@ -56,6 +56,11 @@ class GameScreenPort {
     virtual BigSmallControllerPort* panelTaiXiu() { return nullptr; }
     virtual bool PanelTaiXiuShown() const { return false; }
     virtual MiniBauCuaControllerPort* PanelBauCuaMini() { return nullptr; }
+    // Whether the screen holds the Big/Small and mini Bau Cua windows and shows or hides them itself;
+    // when it does not, a window shows or hides its own node.
+    virtual bool HoldsMiniGameWindows() const { return false; }
+    virtual void ActivePanelTaiXiu(bool /*show*/) {}
+    virtual void ActivePanelBauCuaMini(bool /*show*/) {}
     virtual void CountDownTaiXiu(core::TrangThaiTaiXiu /*state*/, int /*seconds*/,
                                  core::CuaTaiXiu /*result*/) {}
     virtual void CountDownMiniBauCua(int /*first*/, int /*second*/) {}

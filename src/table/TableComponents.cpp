@@ -4,6 +4,7 @@
 #include "table/BackGroundBoard.h"
 #include "table/BasePlayer.h"
 #include "table/CardScript.h"
+#include "table/SwipeTrigger.h"
 
 namespace table {
 
@@ -11,6 +12,8 @@ void RegisterTableComponents() {
     engine::ComponentFactory::Register<CardScript>("CardScript");
     engine::ComponentFactory::Register<BasePlayer>("BasePlayer");
     engine::ComponentFactory::Register<BackGroundBoard>("BackGroundBoard");
+    engine::ComponentFactory::Register<SwipeTrigger>("SwipeTrigger");
+    engine::ComponentFactory::Register<SwipeListener>("SwipeListener");
 }
 
 }  // namespace table

@@ -9,7 +9,9 @@
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Panel.h"
 
 namespace table::parts {
 
@@ -34,6 +36,23 @@ void ShowPart(T* part, bool shown) {
     if (part) part->node().SetActive(shown);
 }
 
+// Either of the two, by what is given: a node or a part.
+inline void SetShown(engine::Node* node, bool shown) {
+    Show(node, shown);
+}
+template <class T>
+void SetShown(T* part, bool shown) {
+    ShowPart(part, shown);
+}
+
+// Switches the grid or table of `list` on and places its children now; nothing without one.
+inline void Relayout(engine::Node* list) {
+    auto* layout = list ? list->GetComponent<ui::Layout>() : nullptr;
+    if (!layout) return;
+    layout->SetEnabled(true);
+    layout->Reposition();
+}
+
 // Ties a tap on the part's button to `handler`; nothing when the part or its button is missing.
 inline void OnTap(engine::Node* node, std::function<void()> handler) {
     if (auto* button = node ? node->GetComponent<ui::Button>() : nullptr)
@@ -44,6 +63,14 @@ inline void OnTap(engine::Node* node, std::function<void()> handler) {
 // and cannot colour itself or close the markup around it.
 inline void SetPlayerText(ui::Label& label, std::string_view text) {
     label.SetText(label.SupportMarkup() ? ui::EscapeMarkup(text) : std::string(text));
+}
+
+// A panel inside a table (the own arranging panel) is drawn over the table it belongs to, whatever depth
+// its template gave it: a child panel of a depth not above the table's draws beneath the table's felt.
+inline void DrawPanelAbove(engine::Node& panel, const engine::Node& table, int gap) {
+    auto* own = table.GetComponent<ui::Panel>();
+    if (auto* layer = panel.GetComponent<ui::Panel>(); own && layer && layer->Depth() <= own->Depth())
+        layer->SetDepth(own->Depth() + gap);
 }
 
 }  // namespace table::parts

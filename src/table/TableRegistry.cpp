@@ -23,6 +23,10 @@ void TableRegistry::Register(core::EnumGameId game, std::string className, Maker
     Entries()[game] = Entry{std::move(className), std::move(maker)};
 }
 
+void TableRegistry::RegisterStandIn(core::EnumGameId game, std::string className, Maker maker) {
+    Entries().try_emplace(game, Entry{std::move(className), std::move(maker)});
+}
+
 BaseTable* TableRegistry::Make(core::EnumGameId game, engine::Node& node) {
     auto it = Entries().find(game);
     if (it == Entries().end()) {
@@ -102,7 +106,7 @@ void RegisterStandInTables() {
     };
     for (const auto& [game, name] : boards) {
         std::string className = name;
-        TableRegistry::Register(game, className, [className](engine::Node& node) -> BaseTable& {
+        TableRegistry::RegisterStandIn(game, className, [className](engine::Node& node) -> BaseTable& {
             auto& board = node.AddComponent<StandInTable>();
             board.className = className;
             return board;

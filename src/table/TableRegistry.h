@@ -22,8 +22,11 @@ class TableRegistry {
     // Adds the board component of `game` to `node`.
     using Maker = std::function<BaseTable&(engine::Node& node)>;
 
-    // Replaces any earlier entry of the game.
+    // A game's own board: replaces any earlier entry of the game, its stand-in included.
     static void Register(core::EnumGameId game, std::string className, Maker maker);
+    // A stand-in board: taken only while the game has no entry, so that a game's own board, installed
+    // before or after, is never replaced by it.
+    static void RegisterStandIn(core::EnumGameId game, std::string className, Maker maker);
     // The board of `game` on `node`, or null (with a log line) when no board is registered for it.
     static BaseTable* Make(core::EnumGameId game, engine::Node& node);
     // The class name registered for `game`; empty when none.
@@ -55,7 +58,7 @@ class StandInTable : public BaseTable {
     void Unhandled(std::string_view handler, const linklib::Params& parameters) override;
 };
 
-// The boards of the table games that have none of their own yet, each under its class name: the two
+// The stand-in boards of the table games (RegisterStandIn), each under its class name: the two
 // poker tables, three-card and Lieng, the two Mau Binh tables, Shan Koe Mee (both) and Boogyi, Xoc Dia
 // (both) and Baccarat, Bau Cua, and the four quick casino tables.
 void RegisterStandInTables();

@@ -65,13 +65,17 @@ TEST_F(GameRole, LoginAnswerCarriesTheProfileWithTheTypesTheClientReads) {
     const Params list = game->Responses(kGameList)[0].parameters;
     // Byte lists are byte arrays, as the client reads them.
     const auto ids = list.GetBytes(1);
-    // The table games open (0), then the five slot themes, which enter as slot games (3).
-    EXPECT_EQ(ids, (linklib::Bytes{2, 7, 8, 45, 46, 3, 4, 39, 30, 31, 32, 33, 34}));
-    linklib::Bytes states(8, 0);
-    states.insert(states.end(), 5, 3);
+    // The table games the lobby has an icon for open (0), then the four slot themes with an icon, which
+    // enter as slot games (3). Mau Binh (8) and the Bau Cua slot (30) have no icon: they are not listed.
+    EXPECT_EQ(ids, (linklib::Bytes{2, 7, 45, 46, 3, 4, 39, 11, 23, 28, 41, 42, 43, 44, 47, 31, 32, 33, 34}));
+    linklib::Bytes states(15, 0);
+    states.insert(states.end(), 4, 3);
     EXPECT_EQ(list.GetBytes(2), states);
     EXPECT_EQ(list.GetArray<std::string>(3).size(), ids.size());
-    EXPECT_EQ(list.GetBytes(4), (linklib::Bytes{2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    linklib::Bytes marks(19, 0);
+    marks[0] = 2;  // Poker is hot
+    marks[2] = 1;  // Shan Koe Mee is new
+    EXPECT_EQ(list.GetBytes(4), marks);
 }
 
 TEST_F(GameRole, SameUserTwiceIsOnlineElsewhere) {
@@ -104,7 +108,7 @@ TEST_F(GameRole, EnterGameAnswersByTheStateOfTheGame) {
     const auto open = Ask(c, kEnterGame, Params{{1, uint8_t{2}}}, false);
     EXPECT_EQ(open.returnCode, 0);
     EXPECT_EQ(open.parameters.TryGet<uint8_t>(1), 2);
-    EXPECT_EQ(Ask(c, kEnterGame, Params{{1, uint8_t{41}}}, false).returnCode, 1);  // not offered: maintenance
+    EXPECT_EQ(Ask(c, kEnterGame, Params{{1, uint8_t{8}}}, false).returnCode, 1);  // not offered: maintenance
 }
 
 TEST_F(GameRole, TableListOfAStakeGameGivesParallelLevelLists) {
@@ -227,7 +231,11 @@ TEST_F(GameRole, SavedSettingsComeBackInTheProfile) {
     c.peer->SendMsg(
         42,
         Params{{1, false}, {2, true}, {3, false}, {4, true}, {5, false}, {6, true}, {7, true}, {8, false}});
-    const Params p = Ask(c, 31, Params{}, false).parameters;
+    // The profile popup's answer has keys of its own: the settings come back in the next login's answer.
+    c.peer->SendMsg(kLogout, Params{});
+    PumpFor(std::chrono::milliseconds(50));
+    const auto handover = GuestMasterLogin("device-1");
+    const Params p = GameLogin(handover.parameters.GetString(4)).second.parameters;
     struct Row {
         uint8_t key;
         bool value;

@@ -4,8 +4,8 @@
 
 #include "lobby/LobbyFixture.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
-#include "lobby/minigame/SwipeTrigger.h"
 #include "platform/ui/Button.h"
+#include "table/SwipeTrigger.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(ButtonMiniGameDragDropTest, TheRingsButtonsOpenTheirGamesAndCloseTheRing)
 
 TEST_F(ButtonMiniGameDragDropTest, OnlyTheFirstSwipeToTheRightTurnsTheCardsOver) {
     auto& screen = Enter();
-    auto& trigger = screen.Camera->AddComponent<lobby::SwipeTrigger>();
+    auto& trigger = screen.Camera->AddComponent<table::SwipeTrigger>();
     int right = 0, ends = 0;
     trigger.onSwipeRight.Add([&] { ++right; });
     trigger.onSwipeEnd.Add([&] { ++ends; });
@@ -117,7 +117,7 @@ TEST_F(ButtonMiniGameDragDropTest, OnlyTheFirstSwipeToTheRightTurnsTheCardsOver)
     swipe({-50, 30});  // left on the whole though it ends going right: only the end
     EXPECT_EQ(right, 0);
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(lobby::SwipeTrigger::current, &trigger);
+    EXPECT_EQ(table::SwipeTrigger::current, &trigger);
     swipe({80});
     EXPECT_EQ(right, 1);
     swipe({80});

@@ -188,6 +188,45 @@ TEST_F(ListBoardTest, ShortArraysAndSeatlessTablesAreShownWithDefaults) {
     EXPECT_TRUE(board.Rows().empty());
 }
 
+TEST_F(ListBoardTest, AnAnswerWithoutABoolFormIsDroppedAndTheListStaysAsItWas) {
+    auto& board = Board();
+    Send(Tables());
+    const Params unreadable[] = {
+        {{3, std::string("false")}, {1, std::vector<int64_t>{100}}},
+        {{3, int32_t{0}}, {1, std::vector<int64_t>{100}}},
+        {{1, std::vector<int64_t>{100}}},
+    };
+    for (const Params& p : unreadable) {
+        Send(p);
+        EXPECT_EQ(Ids(board), (std::vector<int32_t>{11, 12, 13}));
+        EXPECT_EQ(board.Rows().at(0)->lblsong->Text(), "3/5");
+        EXPECT_FALSE(board.lblKCoBan->ActiveSelf());
+    }
+}
+
+TEST_F(ListBoardTest, CountsOutsideWhatATableHoldsAreDrawnWithinTheRow) {
+    auto& board = Board();
+    struct Case {
+        int32_t players, seats;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {0, -1, "0/0"},           {-1, 5, "0/5"},         {3, 2147483647, "3/999"},
+        {2147483647, 9, "999/9"}, {999, 1000, "999/999"},
+    };
+    for (const Case& c : cases) {
+        Send(Params{{3, false},
+                    {1, std::vector<int64_t>{100}},
+                    {4, std::vector<int32_t>{31}},
+                    {5, std::vector<int32_t>{c.players}},
+                    {6, std::vector<int32_t>{c.seats}},
+                    {7, std::vector<int64_t>{100}},
+                    {8, std::vector<bool>{false}}});
+        ASSERT_EQ(board.Rows().size(), 1u);
+        EXPECT_EQ(board.Rows()[0]->lblsong->Text(), c.drawn) << c.players << "/" << c.seats;
+    }
+}
+
 TEST_F(ListBoardTest, HidingThePanelLeavesNoRowForASortToTouch) {
     auto& screen = Enter();
     auto& board = *screen.panelListMucCuoc->GetComponent<lobby::ListBoard>();

@@ -3,12 +3,15 @@
 
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
+#include "core/popups/PopupMessageCenter.h"
 #include "core/ports/WinMiniGamePort.h"
 #include "core/widgets/Panel_Loading.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/banners/ItemBanner.h"
+#include "lobby/menu/MainMenuController.h"
 #include "lobby/menu/Panel_ThanhMenuDuoi.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
+#include "net/link/LinkComponent.h"
 #include "net/link/NetworkConnection.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
@@ -230,6 +233,45 @@ TEST_F(LobbyBarsTest, TheLoadingSpinnerTurnsAStepEveryTwentiethOfASecondFromItsS
     EXPECT_FLOAT_EQ(image->localRotation, start - 22.5f);
     Step(0.02);
     EXPECT_FLOAT_EQ(image->localRotation, start - 45);
+}
+
+// The loading panel as the link shows it while it connects.
+struct ConnectingLink : net::LinkComponent {
+    using net::LinkComponent::ShowLoading;
+};
+
+// The friends list asked for and never answered: the spinner goes at ten seconds with a word to the player.
+// The link's own connecting wait is not an answer and keeps the spinner until the link says.
+TEST_F(LobbyBarsTest, AnUnansweredRequestTakesTheSpinnerDownAfterTenSecondsAndSaysSo) {
+    auto& screen = Arrive();
+    auto* g = core::GlobalController::instance;
+    auto* menu = screen.thanhMenuSanhController->GetComponent<lobby::MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    menu->ClickBanBe();
+    EXPECT_TRUE(g->LoadingShown());
+    Run(9.9, 0.1);
+    EXPECT_TRUE(g->LoadingShown());
+    EXPECT_FALSE(g->panelPopupToast->Showing());
+    Run(0.2, 0.1);
+    EXPECT_FALSE(g->LoadingShown());
+    ASSERT_TRUE(g->panelPopupToast->Showing());
+    EXPECT_EQ(g->panelPopupToast->Text(), "The server did not answer. Please try again.");
+    EXPECT_EQ(Sent(75).size(), 1u) << "the request went out and was left unanswered";
+
+    // Shown again, the wait starts from nothing.
+    Run(3);
+    g->ActiveLoading(true);
+    Run(6, 0.1);
+    g->ActiveLoading(false);
+    g->ActiveLoading(true);
+    Run(9.5, 0.1);
+    EXPECT_TRUE(g->LoadingShown());
+
+    ConnectingLink::ShowLoading(true, "dangketnoi");
+    Run(30, 0.1);
+    EXPECT_TRUE(g->LoadingShown());
+    ConnectingLink::ShowLoading(false);
+    EXPECT_FALSE(g->LoadingShown());
 }
 
 }  // namespace

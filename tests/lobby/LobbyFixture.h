@@ -8,10 +8,13 @@
 
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
+#include "dispatch/ReciveFromServer.h"
+#include "games/lieng/InstallLieng.h"
+#include "games/poker/InstallPoker.h"
+#include "games/threecard/InstallThreeCard.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/lobby/MainGameController.h"
 #include "net/LinkTestFixture.h"
-#include "net/receive/ReciveFromServer.h"
 #include "platform/link/PeerListener.h"
 #include "services/rewards/RewardPopups.h"
 
@@ -24,6 +27,9 @@ class LobbyFixture : public link_test::LinkTestFixture {
     void SetUp() override {
         LinkTestFixture::SetUp();
         lobby::InstallLobby();
+        poker::InstallPoker();
+        threecard::InstallThreeCard();
+        lieng::InstallLieng();
         rewards::InstallRewards();
         ConnectGame();
         engine.KeepAcrossScenes(*engine.Find("Links"));

@@ -12,14 +12,14 @@
 #include "core/popups/PopupMessageCenter.h"
 #include "games/baccarat/InstallBaccarat.h"
 #include "games/baucua/BauCuaBoardController.h"
-#include "games/baucua/RegisterBauCua.h"
-#include "games/baucua/RegisterBauCuaHouse.h"
+#include "games/baucua/InstallBauCua.h"
+#include "games/baucua/InstallBauCuaHouse.h"
 #include "games/boogyi/GameBoogyi.h"
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/CodeGameMauBinh.h"
 #include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
-#include "games/quick/RegisterQuick.h"
+#include "games/quick/InstallQuick.h"
 #include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMeeGolden_Board.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
@@ -58,9 +58,9 @@ class MainGameControllerTest : public LobbyFixture {
         boogyi::InstallBoogyi();
         xocdia::InstallXocDia();
         baccarat::InstallBaccarat();
-        quick::RegisterQuickComponents();
-        baucua::RegisterBauCuaComponents();
-        baucua::RegisterBauCuaHouseTable();
+        quick::InstallQuick();
+        baucua::InstallBauCua();
+        baucua::InstallBauCuaHouse();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };

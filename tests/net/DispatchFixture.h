@@ -11,8 +11,8 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/popups/PopupMessageCenter.h"
+#include "dispatch/ReciveFromServer.h"
 #include "net/LinkTestFixture.h"
-#include "net/receive/ReciveFromServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/link/PeerListener.h"
@@ -150,6 +150,7 @@ class DispatchFixtureOf : public Base {
 
     void SetUp() override {
         Base::SetUp();
+        table::TableRegistry::Clear();
         table::RegisterStandInTables();
         boardNode = &this->Top("Poker_Board");
         board = static_cast<table::StandInTable*>(

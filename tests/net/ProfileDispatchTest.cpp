@@ -320,31 +320,57 @@ TEST_F(ProfileDispatchTest, AMalformedAnswerIsLoggedAndChangesNothing) {
         int32_t code;
         int16_t returnCode;
         Params p;
+        bool hidesLoading = false;  // its request showed the indicator, which nothing else would hide
     };
     const Bad bad[] = {
-        {4, 0, {{1, Value(12)}}},                                         // avatar address not a string
-        {87, 0, {}},                                                      // no avatar address
-        {103, 0, {}},                                                     // a new name without the name
-        {81, 0, {{1, Value("4")}}},                                       // a count as text
-        {82, 0, {{1, Value("3")}, {2, Value(std::vector<int64_t>{1})}}},  // ids not an array
-        {108, 0, {{1, Value(int64_t{5})}, {2, Value("x")}}},              // no key 3
-        {35, 0, {{1, Value("77")}}},                                      // friend id as text
-        {218, 0, {{1, Value("1")}}},                                      // action kind as text
+        {4, 0, {{1, Value(12)}}},                                               // avatar address not a string
+        {87, 0, {}},                                                            // no avatar address
+        {103, 0, {}, true},                                                     // a new name without the name
+        {81, 0, {{1, Value("4")}}},                                             // a count as text
+        {82, 0, {{1, Value("3")}, {2, Value(std::vector<int64_t>{1})}}, true},  // ids not an array
+        {108, 0, {{1, Value(int64_t{5})}, {2, Value("x")}}},                    // no key 3
+        {35, 0, {{1, Value("77")}}},                                            // friend id as text
+        {218, 0, {{1, Value("1")}}},                                            // action kind as text
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.code);
         testing_support::LogCapture log;
+        global().ActiveLoading(true);
         Feed(b.code, b.returnCode, b.p);
         EXPECT_TRUE(log.Has({"dropped"}));
+        EXPECT_EQ(global().LoadingShown(), !b.hidesLoading);
     }
     EXPECT_TRUE(save.ThayAvar);
     EXPECT_EQ(save.countThu, 1);
     EXPECT_EQ(save.SoTienCongSV, 0);
     EXPECT_EQ(core::InfoMain::TenHienThi, "kept");
-    EXPECT_TRUE(global().LoadingShown());
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(screen.calls.empty());
     EXPECT_EQ(TakeToast(), "");
+}
+
+// An unreadable answer to a request that showed the loading indicator used to leave it up for good.
+TEST_F(ProfileDispatchTest, AnUnreadableAnswerHidesTheLoadingItsRequestShowed) {
+    const struct {
+        const char* what;
+        int32_t code;
+        Params p;
+    } cases[] = {
+        {"a gift code accepted with no rewards", 82, {}},
+        {"a gift code with amounts as text", 82, {{1, Value(std::vector<int32_t>{3})}, {2, Value("5000")}}},
+        {"a new name that is no text", 103, {{1, Value(int32_t{5})}}},
+        {"a jackpot list for no game", 104, {{1, Value("slot")}}},
+        {"a game entered with no game", 14, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        global().ActiveLoading(true);
+        Feed(c.code, 0, c.p);
+        EXPECT_TRUE(log.Has({"dropped"}));
+        EXPECT_FALSE(global().LoadingShown());
+        EXPECT_TRUE(calls.empty());
+    }
 }
 
 }  // namespace

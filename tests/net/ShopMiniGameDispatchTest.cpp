@@ -331,9 +331,10 @@ TEST_F(ShopMiniGameDispatchTest, AMalformedAnswerIsLoggedAndChangesNothing) {
     struct Bad {
         int32_t code;
         Params p;
+        bool hidesLoading = false;  // its request showed the indicator, which nothing else would hide
     };
     const Bad bad[] = {
-        {104, {{1, Value(uint8_t{200})}}},                                             // no such game
+        {104, {{1, Value(uint8_t{200})}}, true},                                       // no such game
         {161, {{1, Value(2)}, {2, Value("300")}}},                                     // amount as text
         {161, {{1, Value(9)}, {2, Value(int64_t{300})}, {255, Value(uint8_t{40})}}},   // no such state
         {219, {{1, Value("1")}, {3, Value("https://x.example/")}}},                    // kind as text
@@ -347,12 +348,13 @@ TEST_F(ShopMiniGameDispatchTest, AMalformedAnswerIsLoggedAndChangesNothing) {
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.code);
         testing_support::LogCapture log;
+        global().ActiveLoading(true);
         Feed(b.code, 0, b.p);
         EXPECT_TRUE(log.Has({"dropped"}));
+        EXPECT_EQ(global().LoadingShown(), !b.hidesLoading);
     }
     EXPECT_EQ(save.countSLDuocDuyet, 1);
     EXPECT_EQ(save.NDThongBaoSV, Strings{"kept"});
-    EXPECT_TRUE(global().LoadingShown());
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(sequence.empty());
     EXPECT_TRUE(screen.calls.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/format/ToolFormat.h"
 #include "core/widgets/NumberFonts.h"
@@ -181,6 +182,40 @@ TEST_F(BonusPanelsTest, ASpinThatWinsBonusBoxesOpensTheThemesOwnRound) {
                                 ? static_cast<slots::Panel_BonusThanTai*>(panel)->listHom.size()
                                 : static_cast<slots::Panel_BonusFruits*>(panel)->listHom.size();
         EXPECT_EQ(made, static_cast<size_t>(c.boxes));
+    }
+}
+
+TEST_F(BonusPanelsTest, AReconnectBeyondTheBoardIsDroppedAndOneThatFillsItIsBuilt) {
+    struct Case {
+        EnumGameId theme;
+        int32_t code;
+        int32_t boxes;
+        bool built;
+    };
+    // The god-of-wealth grid shows 18 boxes, the fruit board is 22.
+    const Case cases[] = {
+        {EnumGameId::GSlotThanTai, 185, 19, false},     {EnumGameId::GSlotThanTai, 185, 400'000, false},
+        {EnumGameId::GSlotThanTai, 185, 18, true},      {EnumGameId::GSlotHoaQua, 187, 23, false},
+        {EnumGameId::GSlotHoaQua, 187, 400'000, false}, {EnumGameId::GSlotHoaQua, 187, 22, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " with " << c.boxes);
+        Open(c.theme);
+        auto* panel = dynamic_cast<slots::BonusBoxPanel*>(M().BonusPanel());
+        ASSERT_NE(panel, nullptr);
+        Params p;
+        p.Set(0, Value(c.code));
+        p.Set(1, Value(c.boxes));
+        p.Set(2, Value(std::vector<int32_t>{}));
+        p.Set(3, Value(std::vector<int64_t>{}));
+        p.Set(4, Value(int64_t{0}));
+        p.Set(5, Value(int32_t{2}));
+        Reply(c.code, std::move(p));
+        const size_t made = c.theme == EnumGameId::GSlotThanTai
+                                ? static_cast<slots::Panel_BonusThanTai*>(panel)->listHom.size()
+                                : static_cast<slots::Panel_BonusFruits*>(panel)->listHom.size();
+        EXPECT_EQ(panel->node().ActiveSelf(), c.built);
+        EXPECT_EQ(made, c.built ? static_cast<size_t>(c.boxes) : 0u);
     }
 }
 
@@ -373,6 +408,38 @@ TEST_F(BonusPanelsTest, MonkeyKingBoxesFlyGoldAndExtraTurnsToTheirCounters) {
     EXPECT_EQ(Text(panel.lblSoLuot), "4/6");
 }
 
+TEST_F(BonusPanelsTest, BoxesOfGoldAndTurnsAtTheEndsOfTheirTypesCountToTheEndInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    {
+        SCOPED_TRACE("monkey king");
+        auto& panel = PanelOf<slots::Panel_BonusMonkeyKing>(EnumGameId::GSlotTayDuKy);
+        panel.SetupGame(5);
+        Step(kFrame);
+        panel.ClickBatDau();
+        // The lowest content is the most turns: more than a 32-bit count holds, so as many as it holds.
+        Reply(192, Box192(3, kMin));
+        EXPECT_EQ(Text(ContentLabel(panel.gothemluot)), "+9223372036854775807 " + L("luot"));
+        Run(3, kFrame);
+        EXPECT_EQ(Text(panel.lblSoLuot), "1/2147483647");
+        Reply(192, Box192(7, kMax));
+        Reply(192, Box192(8, kMax));
+        Run(4, kFrame);
+        EXPECT_EQ(Text(panel.lblTienThang), "9,223,372,036,854,775,807");
+    }
+    {
+        SCOPED_TRACE("god of wealth");
+        auto& panel = PanelOf<slots::Panel_BonusThanTai>(EnumGameId::GSlotThanTai);
+        panel.ThietLapGame(12, 3);
+        Step(kFrame);
+        panel.ClickBatDau();
+        Reply(183, Box183(6, kMax));
+        Reply(183, Box183(7, kMax));
+        Run(5, kFrame);
+        EXPECT_EQ(Text(panel.lblTienThang), "9,223,372,036,854,775,807");
+    }
+}
+
 TEST_F(BonusPanelsTest, MonkeyKingEndShowsTheClosedBoxesThenTheSummary) {
     struct Case {
         std::vector<int32_t> closed;
@@ -492,19 +559,20 @@ TEST_F(BonusPanelsTest, FruitBoxesKeepTheRowTheyWereFilledIntoOnAnyBoard) {
     Run(2.1, kFrame);
     EXPECT_EQ(Pickable(panel), Ids(10, 15));
 
-    // A reconnect after that pick opens the row after it.
+    // A reconnect onto a board of 18 (its first row holds ids 0 to 2) after a pick of 2 opens the row
+    // after it. A board beyond the 22 is refused on a reconnect.
     Params p;
     p.Set(0, Value(int32_t{187}));
-    p.Set(1, Value(int32_t{25}));
-    p.Set(2, Value(std::vector<int32_t>{8}));
+    p.Set(1, Value(int32_t{18}));
+    p.Set(2, Value(std::vector<int32_t>{2}));
     p.Set(3, Value(std::vector<int64_t>{100}));
     p.Set(4, Value(int64_t{100}));
     p.Set(5, Value(int32_t{1}));
     p.Set(6, Value(linklib::Bytes{1}));
     p.Set(7, Value(std::vector<bool>{true}));
     Reply(187, std::move(p));
-    EXPECT_EQ(Pickable(panel), Ids(10, 15));
-    EXPECT_TRUE(Shown(panel.BoxOf(8)->lbltienani));
+    EXPECT_EQ(Pickable(panel), Ids(3, 8));
+    EXPECT_TRUE(Shown(panel.BoxOf(2)->lbltienani));
 }
 
 TEST_F(BonusPanelsTest, FruitReconnectRebuildsTheBoard) {

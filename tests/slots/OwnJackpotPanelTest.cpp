@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/widgets/SkeletonAnimation.h"
 #include "slots/SlotSpinFixture.h"
@@ -127,6 +128,32 @@ TEST_F(OwnJackpotPanelTest, APressBeforeFiveSecondsCollectsOnceAndCancelsTheAuto
         RunTo(press + 4.6);
         EXPECT_EQ(Panel(), nullptr);
         RunTo(press + 5);
+    }
+}
+
+TEST_F(OwnJackpotPanelTest, AWinOnGoldAtTheEndsOf64BitsCollectsToTheEndInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t gold, win;
+        const char* shown;  // no gold below 0 shows as more than "0"
+    };
+    const Case cases[] = {{kMax, kMax, "9,223,372,036,854,775,807"},
+                          {kMax - 5, 10, "9,223,372,036,854,775,807"},
+                          {kMin, -1, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.win);
+        core::InfoMain::SoTien = c.gold;
+        slots::Panel_WinJackpotSlot* panel = Win(1, c.win);
+        ASSERT_NE(panel, nullptr);
+        RunTo(1.0);
+        panel->btnNhanTien->SetActive(true);
+        panel->btnNhanTien->GetComponent<ui::Button>()->Click();
+        RunTo(4.6);
+        EXPECT_FALSE(M().isTrungJackPot);
+        EXPECT_EQ(Gold(), c.shown);
+        RunTo(5.7);
+        EXPECT_EQ(Panel(), nullptr);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/setup/SpriteNames.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "slots/SlotSceneFixture.h"
@@ -85,8 +86,7 @@ TEST_F(SlotMachineTest, TheScreensShapeSetsTheCellHeightAndTheReelsPlace) {
     };
     for (const Case c : {Case{1280, 800, 160}, Case{1440, 720, 148}, Case{1280, 1024, 210}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        slots::SlotMachine::screenWidth = c.width;
-        slots::SlotMachine::screenHeight = c.height;
+        engine::Engine::Current()->SetScreenSize(c.width, c.height);
         Open(EnumGameId::GSlotHoaQua);
         EXPECT_FLOAT_EQ(machine->height, c.cell);
         EXPECT_FLOAT_EQ(machine->cellSize.y, c.cell);

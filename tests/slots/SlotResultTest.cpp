@@ -2,13 +2,15 @@
 // real dispatch, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/app/InfoMain.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
-#include "net/receive/ReciveFromServer.h"
+#include "dispatch/ReciveFromServer.h"
 #include "slots/SlotSpinFixture.h"
 #include "slots/machine/SlotFeaturePanels.h"
 #include "slots/machine/SpinAnswer.h"
@@ -45,6 +47,46 @@ TEST_F(SlotResultTest, ASpinTheServerDidNotPlayLandsTheReelsBackAndGivesTheStake
     // Nothing is given back twice: a later played answer settles a stake of 0.
     Run(3);
     EXPECT_EQ(core::InfoMain::SoTien, 2000);
+}
+
+// An answer without its status or its gold used to count as played and set the gold to 0 (or to -1).
+TEST_F(SlotResultTest, AnAnswerWithoutItsStatusOrItsGoldIsRefusedInEveryThemeAndTheGoldStands) {
+    const struct {
+        const char* what;
+        std::function<void(Params&)> spoil;
+    } cases[] = {
+        {"no status", [](Params& p) { p.Erase(4); }},
+        {"a status that is text", [](Params& p) { p.Set(4, Value(std::string("0"))); }},
+        {"no gold", [](Params& p) { p.Erase(28); }},
+        {"a negative gold", [](Params& p) { p.Set(28, Value(int64_t{-1})); }},
+        {"a gold that is text", [](Params& p) { p.Set(28, Value(std::string("1000"))); }},
+        {"free spins left and no series gold",
+         [](Params& p) {
+             p.Set(7, Value(int32_t{3}));
+             p.Erase(12);
+         }},
+    };
+    for (const EnumGameId theme : {EnumGameId::GSlotBauCua, EnumGameId::GSlotThanTai, EnumGameId::GSlotHoaQua,
+                                   EnumGameId::GSlotTamQuoc, EnumGameId::GSlotTayDuKy}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("theme {}: {}", static_cast<int>(theme), c.what));
+            Data::Reset();
+            Data::CurrentGameID = theme;
+            OpenAndSpin(theme, 2000, 500, false);
+            const auto before = shownBefore;
+            Params p = Played();
+            p.Set(6, GridValue({{3, 4, 5}, {3, 4, 5}, {3, 4, 5}, {3, 4, 5}, {3, 4, 5}}));
+            c.spoil(p);
+            Answer(std::move(p));
+            Run(1.0);
+            EXPECT_EQ(core::InfoMain::SoTien, 2000);
+            EXPECT_EQ(Text(bar->moneyLabel), core::ToolFormat::Format_Money(2000));
+            EXPECT_EQ(Data::TotalFreeSpins, 0);
+            EXPECT_EQ(Shown(), before);
+            EXPECT_FALSE(bar->isSpinning());
+            EXPECT_TRUE(bar->btnSpin->node().ActiveSelf());
+        }
+    }
 }
 
 TEST_F(SlotResultTest, TheGoldAfterTheSpinIsTheSeriesGoldWhileFreeSpinsAreLeftElseTheServersGold) {
@@ -249,6 +291,41 @@ TEST_F(SlotResultTest, TheLinesOneByOneRepeatInTheFruitThemeAndRunOnceInTheThree
         else
             EXPECT_EQ(shows, 1);
         EXPECT_FALSE(bar->isSpinning());
+    }
+}
+
+TEST_F(SlotResultTest, EachLineShowsForTwoSecondsAndThePassRestartsAfterAThreeSecondPause) {
+    struct Case {
+        std::vector<std::pair<int, int64_t>> lines;
+        double cycle;  // 2 s a line and 3 s of pause
+    };
+    const Case cases[] = {{{{0, 1500}}, 5.0}, {{{0, 1500}, {1, 200}}, 7.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.size());
+        Data::Reset();
+        OpenAndSpin(EnumGameId::GSlotHoaQua, 5000, 500, false);
+        Params p = Played();
+        p.Set(10, Value(Lines(c.lines)));
+        p.Set(21, Value(int64_t{1700}));
+        p.Set(22, Value(uint8_t{1}));
+        Answer(std::move(p));
+        RunToLanding();
+        // When line 0 comes on with its amount, and when it goes off.
+        std::vector<double> on, off;
+        bool was = false;
+        for (double t = 0; t < 26; t += kFrame) {
+            Step(kFrame);
+            const ui::Label& label = *M().lblTienDong[static_cast<size_t>(Data::Line[0][4])];
+            const bool shown = label.node().ActiveSelf() && M().listHighLight[0]->ActiveSelf() &&
+                               (c.lines.size() < 2 || !M().listHighLight[1]->ActiveSelf());
+            if (shown && !was) on.push_back(t);
+            if (!shown && was) off.push_back(t);
+            was = shown;
+        }
+        ASSERT_GE(on.size(), 3u);
+        ASSERT_GE(off.size(), 2u);
+        for (size_t i = 0; i + 1 < on.size(); ++i) EXPECT_NEAR(on[i + 1] - on[i], c.cycle, 2 * kFrame) << i;
+        for (size_t i = 0; i < off.size(); ++i) EXPECT_NEAR(off[i] - on[i], 2.0, 2 * kFrame) << i;
     }
 }
 

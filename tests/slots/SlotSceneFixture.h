@@ -108,8 +108,6 @@ class SlotSceneFixture : public testing_support::EngineFixture {
         for (const auto& name : mounted) engine::Resources::Unmount(name);
         core::DataJackPotSlot::Reset();
         core::SoundController::SetEnableFlag(false);
-        slots::SlotMachine::screenWidth = 1280;
-        slots::SlotMachine::screenHeight = 720;
     }
 
     // Loads the theme's scene from its package and runs its first frame (the set-up).

@@ -12,7 +12,7 @@
 
 #include "core/app/InfoMain.h"
 #include "core/widgets/SkeletonAnimation.h"
-#include "net/receive/ReciveFromServer.h"
+#include "dispatch/ReciveFromServer.h"
 #include "slots/SlotControllerFixture.h"
 #include "slots/machine/SlotFeaturePanels.h"
 #include "table/Tile.h"

@@ -105,4 +105,25 @@ TEST_F(BaseTableTest, EveryTableGameOfTheLobbyHasABoardUnderItsClassName) {
     EXPECT_EQ(table::TableRegistry::ClassName(EnumGameId::GSlotFarm), "");
 }
 
+// A game's own board wins over its stand-in whichever is installed first.
+TEST_F(BaseTableTest, AGamesOwnBoardReplacesItsStandInInEitherOrder) {
+    struct OwnBoard : table::BaseTable {};
+    const auto install = [] {
+        table::TableRegistry::Register(
+            EnumGameId::GPoker, "OwnPoker",
+            [](engine::Node& node) -> table::BaseTable& { return node.AddComponent<OwnBoard>(); });
+    };
+    for (const bool ownFirst : {true, false}) {
+        SCOPED_TRACE(ownFirst ? "own board first" : "stand-ins first");
+        table::TableRegistry::Clear();
+        if (ownFirst) install();
+        table::RegisterStandInTables();
+        if (!ownFirst) install();
+        EXPECT_EQ(table::TableRegistry::ClassName(EnumGameId::GPoker), "OwnPoker");
+        auto* made = table::TableRegistry::Make(EnumGameId::GPoker, Top(ownFirst ? "first" : "second"));
+        EXPECT_NE(dynamic_cast<OwnBoard*>(made), nullptr);
+        EXPECT_EQ(table::TableRegistry::ClassName(EnumGameId::GXiTo), "HongKongPokerController");
+    }
+}
+
 }  // namespace

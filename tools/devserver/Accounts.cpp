@@ -148,6 +148,48 @@ const Account* Accounts::Find(int32_t userId) const {
     return nullptr;
 }
 
+Account* Accounts::Edit(int32_t userId) {
+    for (Account& a : accounts_) {
+        if (a.userId == userId) return &a;
+    }
+    return nullptr;
+}
+
+bool Accounts::AddGold(int32_t userId, int64_t delta) {
+    Account* a = Edit(userId);
+    if (!a || (delta < 0 && a->gold < -delta)) return false;
+    a->gold += delta;
+    changed_ = true;
+    return true;
+}
+
+bool Accounts::SetDisplayName(int32_t userId, std::string_view name) {
+    Account* a = Edit(userId);
+    if (!a) return false;
+    a->displayName = std::string(name);
+    changed_ = true;
+    return true;
+}
+
+bool Accounts::SetAvatar(int32_t userId, std::string_view avatar) {
+    Account* a = Edit(userId);
+    if (!a) return false;
+    a->avatar = std::string(avatar);
+    changed_ = true;
+    return true;
+}
+
+bool Accounts::ChangePassword(int32_t userId, std::string_view oldPassword, std::string_view newPassword) {
+    Account* a = Edit(userId);
+    if (!a || a->kind != AccountKind::Account || !Verify(a->secretHash, oldPassword)) return false;
+    if (newPassword.size() < 6 || newPassword.size() > 64) return false;
+    std::string hash = Hash(newPassword);
+    if (hash.empty()) return false;
+    a->secretHash = std::move(hash);
+    changed_ = true;
+    return true;
+}
+
 Account& Accounts::Add(Account account) {
     account.userId = nextUserId_++;
     account.gold = kStartingGold;

@@ -64,10 +64,18 @@ class Accounts {
     std::optional<Account> Social(std::string_view socialUserId, std::string_view token);
 
     const Account* Find(int32_t userId) const;
+    // The player's own changes from the profile and what the panels pay or take: each marks the file for
+    // the next save. False for an unknown user (and for a gold change that would go below zero).
+    bool AddGold(int32_t userId, int64_t delta);
+    bool SetDisplayName(int32_t userId, std::string_view name);
+    bool SetAvatar(int32_t userId, std::string_view avatar);
+    // A password account whose password is `oldPassword` takes `newPassword` (6-64 bytes).
+    bool ChangePassword(int32_t userId, std::string_view oldPassword, std::string_view newPassword);
     size_t Size() const { return accounts_.size(); }
 
   private:
     Account& Add(Account account);
+    Account* Edit(int32_t userId);
     const Account* FindByName(std::string_view name) const;
     std::string Hash(std::string_view secret) const;
     static bool Verify(const std::string& hash, std::string_view secret);

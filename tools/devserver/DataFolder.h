@@ -22,6 +22,8 @@ struct DataFolder {
     std::filesystem::path Packages() const { return root / "packages"; }
     std::filesystem::path Avatars() const { return root / "avatars"; }
     std::filesystem::path Banners() const { return root / "banners"; }
+    // The panels' sample answers, one file a panel family.
+    std::filesystem::path Panels() const { return root / "panels"; }
 };
 
 // A name that can only mean a file directly inside a folder: not empty, no separators, no leading dot

@@ -14,6 +14,7 @@
 #include "devserver/Tokens.h"
 #include "devserver/TypedValue.h"
 #include "devserver/WebContent.h"
+#include "devserver/panels/Panels.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 
@@ -38,6 +39,8 @@ constexpr int16_t kEnterSlot = 3;
 constexpr int16_t kJoinNoSuchTable = 1;
 constexpr int16_t kJoinLocked = 2;
 constexpr int16_t kCreateNotEnoughGold = 1;
+// The refusal of a request this server has no answer for: a code no answer of the game uses.
+constexpr int16_t kUnknownRequest = 99;
 // The outcome of a join (key 22 of its answer).
 constexpr uint8_t kSeated = 0;
 constexpr uint8_t kWatchingNoGold = 1;
@@ -78,7 +81,12 @@ GameRole::GameRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& t
       tokens_(tokens),
       lobby_(std::move(lobby)),
       web_(web),
-      time_(time) {
+      time_(time),
+      panels_(std::make_unique<Panels>(
+          server, accounts, web, [this](linklib::ClientId client, std::vector<ScriptedMessage> messages) {
+              Schedule(client, std::move(messages));
+          })) {
+    panels_->LoadDefaults();
     for (const GameRoom& room : lobby_.games) {
         for (const TableDef& def : room.tables) {
             LiveTable t;
@@ -90,6 +98,12 @@ GameRole::GameRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& t
             nextTableId_ = std::max(nextTableId_, def.id + 1);
         }
     }
+}
+
+GameRole::~GameRole() = default;
+
+bool GameRole::LoadPanels(const std::filesystem::path& folder, std::string& why) {
+    return panels_->Load(folder, why);
 }
 
 size_t GameRole::LoggedIn() const {
@@ -130,6 +144,9 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
     }
     engine::log::Debug("devserver game: user {} asks {}", s.uid, net::HanhDongName(*code));
     if (s.logged && Scripted(request.client, s, *code, p)) return;
+    if (s.logged &&
+        panels_->Handle(PanelRequest{request.client, *code, &p, {s.uid, NameOf(s.uid), s.table, s.game}}))
+        return;
     switch (what) {
         case HanhDong::DangNhap:
             Login(request.client, s, request);
@@ -142,9 +159,6 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
             guids_.erase(guidOfUser_[s.uid]);
             guidOfUser_.erase(s.uid);
             s = Session{};
-            break;
-        case HanhDong::XemThongTinCaNhan:
-            Respond(server_, request.client, *code, 0, Profile(s));
             break;
         case HanhDong::VaoGame:
             EnterGame(request.client, s, p);
@@ -169,6 +183,8 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
             break;
         case HanhDong::ChatRoom:
             Chat(request.client, s, p);
+            break;
+        case HanhDong::DaVaoBan:  // the table's own rounds come from scenarios; the arrival has no answer
             break;
         case HanhDong::TamDungGame:
             s.paused = true;
@@ -198,8 +214,14 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
             PlayersAtTable(request.client, p);
             break;
         default:
-            engine::log::Debug("devserver game: {} has no answer here", net::HanhDongName(*code));
+            Refuse(request.client, s, *code);
     }
+}
+
+void GameRole::Refuse(linklib::ClientId client, const Session& s, int32_t code) {
+    engine::log::Warn("devserver game: user {} asked {} ({}), which this server does not answer; refused",
+                      s.uid, net::HanhDongName(code), code);
+    Respond(server_, client, code, kUnknownRequest, {});
 }
 
 void GameRole::Login(linklib::ClientId client, Session& s, const linklib::ServerRequest& request) {
@@ -547,13 +569,17 @@ bool GameRole::Scripted(linklib::ClientId client, const Session& s, int32_t code
     const PlayerVars vars{s.uid, NameOf(s.uid), s.table, s.game};
     auto messages = scenario_->Match(code, p, vars);
     if (!messages) return false;
+    Schedule(client, std::move(*messages));
+    return true;
+}
+
+void GameRole::Schedule(linklib::ClientId client, std::vector<ScriptedMessage> messages) {
     double due = time_.NowSeconds();
-    for (ScriptedMessage& m : *messages) {
+    for (ScriptedMessage& m : messages) {
         due += m.after;
         pending_.push_back(Pending{due, client, std::move(m)});
     }
     Service();  // what is due at once goes out in this round
-    return true;
 }
 
 void GameRole::Service() {
@@ -608,10 +634,7 @@ std::vector<linklib::ClientId> GameRole::AtTable(const LiveTable& t) const {
 }
 
 std::string GameRole::AvatarOf(int32_t uid) const {
-    const Account* a = accounts_.Find(uid);
-    const std::string avatar = a ? a->avatar : "1";
-    if (avatar.find("http") != std::string::npos) return avatar;
-    return web_.BaseUrl() + "/avatars/ava" + avatar + ".png";
+    return AvatarAddress(accounts_, web_, uid);
 }
 
 std::string GameRole::NameOf(int32_t uid) const {

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ namespace devserver {
 
 class Accounts;
 class OneTimeTokens;
+class Panels;
 class WebContent;
 
 class GameRole : public linklib::ServerApplication {
@@ -31,6 +34,10 @@ class GameRole : public linklib::ServerApplication {
 
     GameRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& tokens, LobbyConfig lobby,
              const WebContent& web, const engine::TimeSource& time);
+    ~GameRole() override;
+
+    // The panels' sample answers from `folder` (written there from the defaults where missing).
+    bool LoadPanels(const std::filesystem::path& folder, std::string& why);
 
     void SetScenario(std::optional<Scenario> scenario) { scenario_ = std::move(scenario); }
 
@@ -84,6 +91,9 @@ class GameRole : public linklib::ServerApplication {
     void Invite(const Session& s, const linklib::Params& p);
     void PlayersAtTable(linklib::ClientId client, const linklib::Params& p);
     bool Scripted(linklib::ClientId client, const Session& s, int32_t code, const linklib::Params& p);
+    void Schedule(linklib::ClientId client, std::vector<ScriptedMessage> messages);
+    // A request nobody here answers: logged, and refused where the envelope has a return code.
+    void Refuse(linklib::ClientId client, const Session& s, int32_t code);
     void SaveSettings(Session& s, const linklib::Params& p);
 
     LiveTable* FindTable(int32_t id);
@@ -103,6 +113,7 @@ class GameRole : public linklib::ServerApplication {
     const WebContent& web_;
     const engine::TimeSource& time_;
     std::optional<Scenario> scenario_;
+    std::unique_ptr<Panels> panels_;
     std::map<linklib::ClientId, Session> sessions_;
     std::map<std::string, int32_t> guids_;  // reconnect ids, to the user they were given
     std::map<int32_t, std::string> guidOfUser_;

@@ -36,9 +36,13 @@ LobbyConfig DefaultLobby() {
     poker.playerCounts = {5, 9};
     poker.seats = 9;
     lobby.games.push_back(poker);
+    // The games the client draws an icon for; the others (Mau Binh, Bai Cao, the Xoc Dia variant, ...) open
+    // from a lobby file of their own or a game link (docs/devserver.md).
     for (const EnumGameId game :
-         {EnumGameId::GLieng, EnumGameId::GMauBinh, EnumGameId::GShanKoeMee, EnumGameId::GBoogyi,
-          EnumGameId::GXocDia, EnumGameId::GBauCua, EnumGameId::GBaccarat}) {
+         {EnumGameId::GLieng, EnumGameId::GShanKoeMee, EnumGameId::GBoogyi, EnumGameId::GXocDia,
+          EnumGameId::GBauCua, EnumGameId::GBaccarat, EnumGameId::GXiTo, EnumGameId::GBaCay,
+          EnumGameId::GMauBinhChiAt, EnumGameId::GABCD, EnumGameId::GCaoThap, EnumGameId::GLongHo,
+          EnumGameId::GDoDen, EnumGameId::GShanKoeMeeGolden}) {
         GameRoom room;
         room.gameId = id(game);
         room.stakes = stakes;
@@ -46,8 +50,8 @@ LobbyConfig DefaultLobby() {
         lobby.games.push_back(room);
     }
     // The slot themes enter as slot games; their packages are the build's (scripts/devserver-demo.sh).
-    for (const EnumGameId game : {EnumGameId::GSlotBauCua, EnumGameId::GSlotThanTai, EnumGameId::GSlotHoaQua,
-                                  EnumGameId::GSlotTamQuoc, EnumGameId::GSlotTayDuKy}) {
+    for (const EnumGameId game : {EnumGameId::GSlotThanTai, EnumGameId::GSlotHoaQua, EnumGameId::GSlotTamQuoc,
+                                  EnumGameId::GSlotTayDuKy}) {
         GameRoom room;
         room.gameId = id(game);
         room.state = 3;  // slot entry

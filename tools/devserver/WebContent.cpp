@@ -19,7 +19,7 @@ constexpr const char* kDefaultClientConfig = R"({
                         "BatTatSlogan": true},
  "Website": "{http}/",
  "UserFanpageFb": "devserver",
- "BatTatConfig": {"BatTatDoiThuong": false, "BatTatNapTheCao": false, "BatTatNapSms": false,
+ "BatTatConfig": {"BatTatDoiThuong": true, "BatTatNapTheCao": false, "BatTatNapSms": false,
                   "BatTatIap": false, "BatTatNap9029": false},
  "pokerConfig": {"HeSoMuaVaoToiThieu": 10, "HeSoMuaVaoToiDa": 100},
  "ListConfigLinkLoadAsset": [{"GameID": 34, "Link": "{http}/packages/"},
@@ -30,6 +30,9 @@ constexpr const char* kDefaultClientConfig = R"({
                         "Bonus": [0, 0, 20, 0, 0, 0, 0],
                         "KieuMenhGia": [0, 0, 2, 1, 0, 0, 0],
                         "IsLucky": [false, false, false, true, false, false, false]}],
+ "VqmmConfig": {"GiaMuaLuot": 10000,
+                "DsGiaiThuong": [1000, 5000, 0, 2000, 10000, 500, 0, 20000, 1000, 50000, 3000, 100000],
+                "SoLuotMua": [1, 5, 10]},
  "SdtHoTro": "",
  "Slogan": "Local development server"
 }

@@ -9,9 +9,11 @@
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/PopupMessageCenter.h"
+#include "core/ports/HallPanels.h"
 #include "core/ports/LobbyPort.h"
 #include "core/ports/ShopPorts.h"
 #include "core/ports/SlotPorts.h"
@@ -147,7 +149,7 @@ void GlobalController::ActiveLoadingWithText(const char* key) {
     ActiveLoading(true);
     if (engine::Node* reconnect = panelLoading ? panelLoading->Find("lblReconnect") : nullptr) {
         reconnect->SetActive(true);
-        if (auto* label = reconnect->GetComponent<ui::Label>()) label->SetText(ui::Localization::Get(key));
+        if (auto* label = reconnect->GetComponent<ui::Label>()) label->SetKey(key);
     }
 }
 
@@ -177,12 +179,17 @@ void GlobalController::DeactiveAllPanel() {
         else
             info->SetActive(false);
     }
-    if (auto* setting = panelSetting.Get()) {
-        if (auto* panel = setting->GetComponent<SettingPanelPort>())
-            panel->ClickTat();
-        else
-            setting->SetActive(false);
-    }
+    CloseSettingPanel(panelSetting.Get());
+    // The lobby opens its own copy of the settings popup: a switch flipped there must be saved too.
+    if (auto* hall = HallScreenPort::Current()) hall->CloseSetting();
+}
+
+void GlobalController::CloseSettingPanel(engine::Node* panel) {
+    if (!panel || panel->PendingDestroy() || !panel->ActiveSelf()) return;
+    if (auto* port = panel->GetComponent<SettingPanelPort>())
+        port->ClickTat();
+    else
+        panel->SetActive(false);
 }
 
 void GlobalController::ActivePanelShop(bool show) {
@@ -209,7 +216,7 @@ void GlobalController::ActivePanelSetting() {
 }
 
 void GlobalController::SetNhanThuongVinhDanh(int64_t amount) {
-    if (amount > 0) sogoldnc = InfoMain::SoTien + amount;
+    if (amount > 0) sogoldnc = core::SaturatingAdd(InfoMain::SoTien, amount);
 }
 
 std::string GlobalController::EnumToStringGame(EnumGameId gameId) {

@@ -70,6 +70,8 @@ class GlobalController : public engine::Component {
     // The indicator with its reconnect label showing the text of `key`.
     void ActiveLoadingWithText(const char* key);
     void DeactiveAllPanel();
+    // Closes a settings popup through its own close (which keeps and saves the switches), or hides it.
+    static void CloseSettingPanel(engine::Node* panel);
     void ActivePanelShop(bool show);
     void LoadPopupInfomation();
     void LoadPopupOtp();

@@ -7,6 +7,7 @@
 #include "core/records/JsonRead.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Services.h"
+#include "platform/services/Store.h"
 
 namespace core {
 
@@ -25,6 +26,11 @@ void from_json(const nlohmann::json& j, PendingPurchase& p) {
 namespace {
 services::CredentialStore& Credentials() {
     return services::Registry::Get().credentials();
+}
+
+bool SameReceipt(const std::vector<PendingPurchase>& list, const std::string& receipt) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const PendingPurchase& p) { return p.StringIAP == receipt; });
 }
 
 bool Usable(PendingPurchase& p) {
@@ -62,7 +68,12 @@ void PurchaseQueue::Restore() {
     bool readable = true;
     entries_ = ReadList(kQueueSecret, readable);
     support_ = ReadList(kSupportSecret, readable);
+    settled_ = ReadList(kSettledSecret, readable);
     sealable_ = readable;
+    // Killed after the credit was recorded and before the queue was rewritten: credited all the same.
+    const auto before = entries_.size();
+    std::erase_if(entries_, [&](const PendingPurchase& p) { return SameReceipt(settled_, p.StringIAP); });
+    if (entries_.size() != before) Seal();
     // The single record of an earlier version joins the queue, then goes.
     if (auto text = Credentials().Get(kLegacySecret)) {
         auto record = jsonread::ParseText<PendingPurchase>(*text, "stored pending purchase");
@@ -76,12 +87,11 @@ void PurchaseQueue::Restore() {
     }
     if (!entries_.empty())
         engine::log::Info("purchases: {} purchase(s) wait for the server's credit", entries_.size());
+    ConsumeSettled();
 }
 
 bool PurchaseQueue::Contains(const std::string& receipt) const {
-    const auto same = [&](const PendingPurchase& p) { return p.StringIAP == receipt; };
-    return std::any_of(entries_.begin(), entries_.end(), same) ||
-           std::any_of(support_.begin(), support_.end(), same);
+    return SameReceipt(entries_, receipt) || SameReceipt(support_, receipt) || SameReceipt(settled_, receipt);
 }
 
 bool PurchaseQueue::Add(PendingPurchase entry) {
@@ -121,8 +131,38 @@ std::optional<PendingPurchase> PurchaseQueue::Settle(int returnCode) {
         Seal();
         return std::nullopt;
     }
+    // The credit is on record before the queue forgets the entry: a kill between the two leaves both,
+    // and the next start drops the queued copy.
+    settled_.push_back(entry);
+    SealSettled();
     Seal();
     return entry;
+}
+
+void PurchaseQueue::ConsumeSettled() {
+    if (settled_.empty()) return;
+    auto& store = services::Registry::Get().store();
+    const auto before = settled_.size();
+    std::erase_if(settled_, [&](const PendingPurchase& p) {
+        if (store.Consume(p.StringIAP)) return true;
+        const auto held = store.Initialized() ? store.Unconsumed() : std::vector<services::StoreProduct>{};
+        if (store.Initialized() &&
+            std::none_of(held.begin(), held.end(),
+                         [&](const services::StoreProduct& h) { return h.receipt == p.StringIAP; })) {
+            engine::log::Warn("purchases: the store knew no purchase to consume for '{}'", p.TenItemIAP);
+            return true;
+        }
+        engine::log::Warn("purchases: the store did not consume the credited '{}'; tried again later",
+                          p.TenItemIAP);
+        return false;
+    });
+    if (settled_.size() != before) SealSettled();
+}
+
+void PurchaseQueue::SealSettled() {
+    if (!sealable_) return;
+    if (!Credentials().Set(kSettledSecret, nlohmann::json(settled_).dump()))
+        engine::log::Error("purchases: the credited purchases could not be written to the credential store");
 }
 
 void PurchaseQueue::Seal() {

@@ -11,6 +11,7 @@
 #include "core/widgets/FontReplacer.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/Localization.h"
 
 namespace core {
 
@@ -63,13 +64,46 @@ std::string MyanmarText::ZawgyiToUnicode(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+bool IsMyanmarAt(std::string_view utf8, size_t i) {
+    return i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i]) == 0xE1 &&
+           static_cast<unsigned char>(utf8[i + 1]) >= 0x80 && static_cast<unsigned char>(utf8[i + 1]) <= 0x82;
+}
+
+}  // namespace
+
+std::string MyanmarText::ShownUnderZawgyi(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        if (!IsMyanmarAt(utf8, i)) {
+            out += utf8[i++];
+            continue;
+        }
+        size_t end = i;
+        while (IsMyanmarAt(utf8, end)) end += 3;
+        const std::string_view word = utf8.substr(i, end - i);
+        // The table is written in Unicode: converting its words as if they were Zawgyi would scramble
+        // them (a medial or a vowel moves to the next consonant).
+        if (ui::Localization::HoldsText(word)) {
+            out += word;
+        } else {
+            out += ZawgyiToUnicode(word);
+        }
+        i = end;
+    }
+    return out;
+}
+
 void MyanmarText::InstallDisplayFilter() {
     ui::SetDisplayTextFilter(
         [](std::string_view text, const std::string& font) -> std::optional<std::string> {
             if (font != FontReplacer::kFontResource || InfoMain::ngonNgu != NgonNgu::TiengMyanmar)
                 return std::nullopt;
             if (!HasMyanmar(text)) return std::nullopt;
-            return ZawgyiToUnicode(text);
+            return ShownUnderZawgyi(text);
         },
         // What a label shows changes with the language code alone.
         [] { return static_cast<int64_t>(InfoMain::ngonNgu); });

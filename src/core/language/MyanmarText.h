@@ -14,8 +14,12 @@ class MyanmarText {
     // The Unicode form of Zawgyi-encoded text (ICU's "Zawgyi-my" transform); text without Myanmar comes
     // back as it is, and so does everything when the transform is not available (logged once).
     static std::string ZawgyiToUnicode(std::string_view utf8);
+    // What a text shows while Zawgyi is chosen: each Myanmar word converted, except the words of the
+    // localization table, which is written in Unicode whichever encoding the player chose.
+    static std::string ShownUnderZawgyi(std::string_view utf8);
     // Installs the labels' display filter: while the chosen language code is 2 (Myanmar, Zawgyi), a label
-    // in the Myanmar-capable font shows its Myanmar text converted; with any other code as it stands.
+    // in the Myanmar-capable font shows its Myanmar text converted (ShownUnderZawgyi); with any other code as
+    // it stands.
     static void InstallDisplayFilter();
 };
 

@@ -10,6 +10,9 @@
 
 #include "core/app/SaveData.h"
 
+namespace engine {
+class Node;
+}
 namespace linklib {
 struct OperationResponse;
 }
@@ -253,6 +256,21 @@ class HallScreenPort {
     virtual bool TableOverviewShown() const { return false; }
     // The gift-code popup with this code typed (the lobby menu's gift-code entry with a code).
     virtual void ClickGiftCodeWithParam(const std::string& /*code*/) {}
+    // Closes the screen's settings popup when it is open, saving its switches.
+    virtual void CloseSetting() {}
+    // Whether this is the game screen with its own panels (the rename panel among them).
+    virtual bool HoldsPanels() const { return false; }
+    // The rename panel (panelDoiTen).
+    virtual void AcitveDoiTenHienThi() {}
+    // The exchange panel (panelDoiThuong): whether it exists and is hidden, and showing it.
+    virtual bool CanOpenPanelDoiThuong() const { return false; }
+    virtual void ActivePanelDoiThuong(bool /*show*/) {}
+    // The top-up guide ("PanelHuongDanNap") on the screen's camera, open on its SIM top-up page.
+    virtual void OpenHuongDanNap() {}
+    // The draggable Big/Small launcher (PanelDragTaiXiu).
+    virtual void ActivePanelDragTaiXiu(bool /*show*/) {}
+    // The settings popup the screen made goes: the screen forgets it when it is `panel`.
+    virtual void ForgetPanelThietLap(const engine::Node& /*panel*/) {}
 
     static HallScreenPort* Current() { return current; }
     static void Install(HallScreenPort* screen) { current = screen; }

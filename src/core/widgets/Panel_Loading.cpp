@@ -1,9 +1,11 @@
 #include "core/widgets/Panel_Loading.h"
 
+#include "core/app/Tool.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 
 namespace core {
 
@@ -15,11 +17,20 @@ void Panel_Loading::Awake() {
 
 void Panel_Loading::OnEnable() {
     time = DEFAULT_TIME;
+    waited_ = 0;
+    limited_ = true;
     if (lblReconnect) lblReconnect->node().SetActive(false);
 }
 
 void Panel_Loading::Update() {
-    time -= static_cast<float>(engine()->clock().DeltaTime());
+    const double delta = engine()->clock().DeltaTime();
+    waited_ += delta;
+    if (limited_ && waited_ >= kNoAnswerSeconds) {
+        node().SetActive(false);
+        Tool::SetMessage(ui::Localization::Get(kNoAnswerKey), 2);
+        return;
+    }
+    time -= static_cast<float>(delta);
     if (time >= 0) return;
     angle -= DEFAULT_ANGLE;
     if (bgLoading) bgLoading->localRotation = angle;

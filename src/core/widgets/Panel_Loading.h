@@ -1,4 +1,6 @@
-// The spinner of the global loading panel: a turn of 22.5 degrees clockwise every 0.05 s.
+// The spinner of the global loading panel: a turn of 22.5 degrees clockwise every 0.05 s. A wait for an
+// answer gives up after kNoAnswerSeconds: the panel hides itself and says the server did not answer, so a
+// lost answer never leaves the spinner over the screen for ever.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -17,6 +19,8 @@ class Panel_Loading : public engine::Component {
     static constexpr float DEFAULT_TIME = 0.05f;
     static constexpr float DEFAULT_ANGLE = 22.5f;
     static constexpr float V_SPIN = 12;
+    static constexpr double kNoAnswerSeconds = 10;
+    static constexpr const char* kNoAnswerKey = "khongcophanhoitumaychu";
 
     float angle = 0;
     float time = DEFAULT_TIME;
@@ -24,10 +28,17 @@ class Panel_Loading : public engine::Component {
     engine::Node* bgLoading = nullptr;
     ui::Label* lblReconnect = nullptr;
 
+    // The link is connecting: that wait ends with the link's own outcome, not with the answer limit.
+    void WaitWithoutLimit() { limited_ = false; }
+
   protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+
+  private:
+    double waited_ = 0;
+    bool limited_ = true;
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include "core/widgets/ToolReplaceFont.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/identity/AesTool.h"
@@ -40,25 +41,37 @@ std::filesystem::path ToolReplaceFont::BuiltInTableFile() {
     return {};
 }
 
-bool ToolReplaceFont::ReplaceFontLocalization() {
-    const auto file = BuiltInTableFile();
+namespace {
+
+// The built-in table as plain CSV; nothing (logged) when it is missing or cannot be opened.
+std::optional<std::string> ReadBuiltInTable() {
+    const auto file = ToolReplaceFont::BuiltInTableFile();
     if (file.empty()) {
-        engine::log::Warn("localization: no built-in table \"{}\"", kLocalizationResource);
-        return false;
+        engine::log::Warn("localization: no built-in table \"{}\"", ToolReplaceFont::kLocalizationResource);
+        return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    if (!in) return std::nullopt;
     std::ostringstream bytes;
     bytes << in.rdbuf();
     auto plain = AesTool::Decrypt(bytes.str());
     if (!plain.ok()) {
         engine::log::Warn("localization: {} cannot be decrypted ({})", file.string(), plain.error);
-        return false;
+        return std::nullopt;
     }
-    return ReplaceFontLocalization(AesTool::StripTrailingZeros(plain.bytes));
+    return std::string(AesTool::StripTrailingZeros(plain.bytes));
+}
+
+}  // namespace
+
+bool ToolReplaceFont::ReplaceFontLocalization() {
+    const auto csv = ReadBuiltInTable();
+    return csv && ui::Localization::LoadFallbackCsv(*csv) && ui::Localization::LoadCsv(*csv);
 }
 
 bool ToolReplaceFont::ReplaceFontLocalization(std::string_view csv) {
+    // A downloaded table may be older than this client: the keys it lacks keep the built-in texts.
+    if (const auto builtIn = ReadBuiltInTable()) ui::Localization::LoadFallbackCsv(*builtIn);
     return ui::Localization::LoadCsv(csv);
 }
 

@@ -16,7 +16,8 @@ class ToolReplaceFont {
     // Decrypts the sealed built-in table and loads it, replacing the table; false when it is missing or
     // cannot be read.
     static bool ReplaceFontLocalization();
-    // Loads plain CSV bytes, replacing the table.
+    // Loads plain CSV bytes (a downloaded table), replacing the table; the built-in table, when there is
+    // one, gives the texts it lacks.
     static bool ReplaceFontLocalization(std::string_view csv);
 
     // The sealed built-in table: "lang/LocalizationAsset.bytes" of the asset folder when it holds one (a

@@ -1,6 +1,9 @@
 // Interface tweens over the engine's tween library (default ease-out quadratic) and the toolkit's tweens.
 #include "core/widgets/ToolTranform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Tintable.h"
@@ -94,6 +97,10 @@ void ToolTranform::TweenStyle(engine::Node& object, engine::Vec3 start, engine::
                   : style == 2 ? ui::Tweener::Style::PingPong
                                : ui::Tweener::Style::Once;
     if (done) tween.onFinished.AddOnce(std::move(done));
+}
+
+engine::Vec3 ToolTranform::RestOnNearerSide(engine::Vec3 at, float xMax, float yMax) {
+    return {at.x < 0 ? -xMax : xMax, std::clamp(at.y, -std::abs(yMax), std::abs(yMax)), at.z};
 }
 
 }  // namespace core

@@ -35,6 +35,9 @@ class ToolTranform {
                             float delay = 0);
     static void TweenStyle(engine::Node& object, engine::Vec3 start, engine::Vec3 end, float seconds,
                            Done done, float delay, int style);
+    // The rest of every draggable launcher after a drag: the nearer of the left and right edges at
+    // `xMax` from the centre (0 counts as the right), the height kept within `yMax` up or down.
+    static engine::Vec3 RestOnNearerSide(engine::Vec3 at, float xMax, float yMax);
 };
 
 }  // namespace core

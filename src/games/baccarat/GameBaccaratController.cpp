@@ -9,6 +9,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/records/Class_LaBai.h"
 #include "core/widgets/ClockController.h"
@@ -456,7 +457,7 @@ void GameBaccaratController::OnJoinTableResponse(const linklib::OperationRespons
     if (bet) {
         static constexpr std::array<int64_t, 4> kTimes{1, 2, 5, 10};
         for (size_t i = 0; i < 4; ++i) {
-            flows->tiencuoc[i] = *bet * kTimes[i];
+            flows->tiencuoc[i] = core::SaturatingMul(*bet, kTimes[i]);
             SetText(LblTiencuoc[i], Money(flows->tiencuoc[i]));
         }
     }

@@ -2,11 +2,11 @@
 
 #include "core/format/ToolFormat.h"
 #include "games/baucua/DiceIcons.h"
-#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "table/TableParts.h"
+#include "table/lists/ItemLS_XHTaiXiu.h"
 
 namespace baucua {
 
@@ -26,7 +26,7 @@ std::string CloneDatCuaBauCuaMini::HienThiCua(uint8_t door) {
 std::string CloneDatCuaBauCuaMini::ResultText(int64_t result) {
     // The mini games' shared mark of a gain or a loss (a loss sized unsigned, so the smallest amount has
     // one); a bet that came out even reads a plain "0" here.
-    return result == 0 ? "0" : quick::ItemLS_XHTaiXiu::WonLostText(result);
+    return result == 0 ? "0" : table::ItemLS_XHTaiXiu::WonLostText(result);
 }
 
 void CloneDatCuaBauCuaMini::Init(uint8_t door, int64_t bet, int64_t result) {

@@ -94,6 +94,7 @@ std::string ByCountry(const char* thai, const char* vietNam, const char* other) 
 quick::QuickTableSpec GameBauCuaController::Describe() {
     quick::QuickTableSpec spec;
     spec.game = core::EnumGameId::GBauCua;
+    spec.standUpRow = core::EnumGameId::GBauCua;
     spec.name = "GameBauCuaController";
     spec.historyTemplate = "ItemLichSuBauCua";
     spec.wideCap = kCapSymbol;

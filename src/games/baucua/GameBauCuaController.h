@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/setup/MessageEnums.h"
-#include "games/quick/QuickTable.h"
 #include "platform/engine/Routine.h"
+#include "table/quick/QuickTable.h"
 
 namespace ui {
 class ClipPlayer;

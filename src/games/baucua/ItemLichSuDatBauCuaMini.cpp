@@ -5,7 +5,6 @@
 #include "core/app/Tool.h"
 #include "games/baucua/CloneDatCuaBauCuaMini.h"
 #include "games/baucua/DiceIcons.h"
-#include "games/baucua/PanelParts.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
@@ -74,7 +73,7 @@ void ItemLichSuDatBauCuaMini::SetLichSu(int64_t roundId, const std::string& time
 }
 
 void ItemLichSuDatBauCuaMini::ResetGrid() {
-    parts::Relayout(GridCuaDat);
+    table::parts::Relayout(GridCuaDat);
 }
 
 }  // namespace baucua

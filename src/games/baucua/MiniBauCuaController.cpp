@@ -1,6 +1,6 @@
 #include "games/baucua/MiniBauCuaController.h"
 #include "games/baucua/DiceIcons.h"
-#include "games/baucua/PanelParts.h"
+#include "table/TableParts.h"
 
 #include "core/app/ClientConfig.h"
 #include "core/app/GlobalController.h"
@@ -43,8 +43,8 @@ constexpr const char* kWinEffect = "PlayWinEffect";
 std::string L(const char* key) {
     return ui::Localization::Get(key);
 }
-using parts::SetShown;
-using parts::SetText;
+using table::parts::SetShown;
+using table::parts::SetText;
 bool IsDoor(uint8_t door) {
     return door < MiniBauCuaController::kDoors;
 }

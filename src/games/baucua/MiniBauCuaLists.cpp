@@ -8,8 +8,6 @@
 #include "games/baucua/ItemLichSuBauCuaMini.h"
 #include "games/baucua/ItemLichSuDatBauCuaMini.h"
 #include "games/baucua/MiniBauCuaController.h"
-#include "games/baucua/PanelParts.h"
-#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -17,11 +15,13 @@
 #include "platform/link/PeerListener.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "table/TableParts.h"
+#include "table/lists/ItemLS_XHTaiXiu.h"
 
 namespace baucua {
 
 using core::EnumGameId;
-using parts::SetShown;
+using table::parts::SetShown;
 
 namespace {
 constexpr const char* kResetGrid = "ResetGrid";
@@ -70,7 +70,7 @@ void MiniBauCuaController::RankMiniBauCua(const core::Response& response) {
     if (avatars.empty() || !GridTop) return;
     core::Tool::DestroyAllChild(*GridTop);
     for (size_t i = 0; i < avatars.size(); ++i)
-        if (auto* row = Add<quick::ItemLS_XHTaiXiu>(quick::ItemLS_XHTaiXiu::kTemplate, *GridTop))
+        if (auto* row = Add<table::ItemLS_XHTaiXiu>(table::ItemLS_XHTaiXiu::kTemplate, *GridTop))
             row->SetTTXepHang(static_cast<int32_t>(i + 1), avatars[i], core::ValueAt(names, i),
                               core::ValueAt(amounts, i));
     if (ListXepHang) ListXepHang->ResetPosition();
@@ -79,7 +79,7 @@ void MiniBauCuaController::RankMiniBauCua(const core::Response& response) {
 }
 
 void MiniBauCuaController::ResetGrid() {
-    parts::Relayout(GridTop);
+    table::parts::Relayout(GridTop);
 }
 
 // ---- the own bet history (146) ----
@@ -108,7 +108,7 @@ void MiniBauCuaController::HistoryMiniBauCua(const core::Response& response) {
 }
 
 void MiniBauCuaController::RepositionHistoryTable() {
-    parts::Relayout(TableLichSu);
+    table::parts::Relayout(TableLichSu);
 }
 
 // ---- the past rounds (216) ----

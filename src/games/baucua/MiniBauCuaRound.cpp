@@ -5,8 +5,6 @@
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "games/baucua/MiniBauCuaController.h"
-#include "games/baucua/PanelParts.h"
-#include "lobby/lobby/MainGameController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Tween.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
+#include "table/GameScreenPort.h"
+#include "table/TableParts.h"
 #include "table/betting/MiniWindow.h"
 
 namespace baucua {
@@ -26,8 +26,8 @@ constexpr const char* kWheelAnimation = "animation";
 
 enum class TrangThaiBanBauCuaMini : uint8_t { DatCua = 0, MoBat = 1, KetThuc = 2 };
 
-using parts::SetShown;
-using parts::SetText;
+using table::parts::SetShown;
+using table::parts::SetText;
 std::string Chovanmoi() {
     return ui::Localization::Get("chovanmoi");
 }
@@ -82,8 +82,8 @@ void MiniBauCuaController::OpenMiniBauCua(const core::Response& response) {
     const auto dice = p.Get<linklib::Bytes>(9);
 
     if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
-    if (auto* lobby = lobby::MainGameController::instance)
-        lobby->ActivePanelBauCuaMini(true);
+    if (auto* screen = table::GameScreenPort::Current(); screen && screen->HoldsMiniGameWindows())
+        screen->ActivePanelBauCuaMini(true);
     else
         node().SetActive(true);
     SetShown(LblGoldThayDoi, false);

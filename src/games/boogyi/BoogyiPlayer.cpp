@@ -241,7 +241,7 @@ void BoogyiPlayer::SetDangXepBai(bool arranging) {
     FindMyParts();
     if (!lblTrangThaiXep) return;
     lblTrangThaiXep->node().SetActive(true);
-    lblTrangThaiXep->SetText(ui::Localization::Get(arranging ? "DangXep" : "XepXong"));
+    lblTrangThaiXep->SetKey(arranging ? "DangXep" : "XepXong");
     lblTrangThaiXep->SetColor(arranging ? kArrangingColour : kArrangedColour);
 }
 

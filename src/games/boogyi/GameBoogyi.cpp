@@ -105,7 +105,10 @@ void GameBoogyi::FindTableParts() {
     if (engine::Node* digits = n.FindDeep("SoPot")) pot.Bind(*digits);
     engine::Node* panel = n.FindDeep("PanelArrangeBooygi");
     if (!panel) panel = engine::Resources::Instantiate("PanelArrangeBooygi", n);
-    if (panel) PanelXepBai = panel->GetComponent<PanelArrangeBoogyi>();
+    if (panel) {
+        PanelXepBai = panel->GetComponent<PanelArrangeBoogyi>();
+        table::parts::DrawPanelAbove(*panel, n, kPanelAboveTable);
+    }
     if (BtnXepLai)
         if (auto* button = BtnXepLai->GetComponent<ui::Button>())
             button->onClick.Add([this] { ClickXepLai(); });
@@ -223,13 +226,18 @@ void GameBoogyi::DungHieuUngDangXep(BoogyiPlayer& seat) {
 }
 
 void GameBoogyi::Update() {
+    const bool panelShown = PanelXepBai && PanelXepBai->node().ActiveInHierarchy();
+    // The arranging clock belongs to the panel: it stands beside it in the layout, so it would stay on
+    // screen after the panel closes.
+    if (AniDongHoXepBai) AniDongHoXepBai->node().SetActive(panelShown);
     if (_demxepbai) {
         _timeDh -= static_cast<float>(engine()->clock().DeltaTime());
-        // Rounded to one decimal first, then cut: 2.96 shows 3, 2.94 shows 2.
+        // Rounded to one decimal first, then cut: 2.96 shows 3, 2.94 shows 2. An ended countdown (-1)
+        // reads 0, never a negative time.
         const double tenths = std::round(static_cast<double>(_timeDh) * 10.0) / 10.0;
-        const int whole = static_cast<int>(std::trunc(tenths));
+        const int whole = std::max(0, static_cast<int>(std::trunc(tenths)));
         if (LblTimeXepBai) LblTimeXepBai->SetText(std::to_string(whole));
-        if (PanelXepBai && PanelXepBai->node().ActiveInHierarchy() && AniDongHoXepBai) {
+        if (panelShown && AniDongHoXepBai) {
             if (static_cast<int>(_timeDh) < 4) {
                 AniDongHoXepBai->Play();
             } else {
@@ -255,6 +263,8 @@ void GameBoogyi::OnJoinTableResponse(const linklib::OperationResponse& response)
     const auto seconds = p.TryGetInt(17);
     if (running && !seconds) {
         core::SaveData::GetInstance().ChuaDuocVaoBan = false;
+        // The join showed the loading indicator; with the answer dropped nothing else would hide it.
+        if (core::GlobalController::instance) core::GlobalController::instance->ActiveLoading(false);
         return Dropped("OnJoinTableResponse", "key 17 (seconds left) is missing for a round in progress");
     }
 

@@ -45,7 +45,8 @@ class PanelArrangeBoogyi;
 
 class GameBoogyi : public table::BaseTable {
   public:
-    static constexpr int kChipLayerLimit = 50;  // beyond it a thrown chip goes on landing
+    static constexpr int kChipLayerLimit = 50;   // beyond it a thrown chip goes on landing
+    static constexpr int kPanelAboveTable = 10;  // draw depth of the arranging panel over the table's
     static constexpr double kCardFlightSeconds = 0.1;
     static constexpr float kCardRevealDelay = 0.11f;
     static constexpr double kDealStepSeconds = 0.1;

@@ -5,6 +5,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "games/lieng/LiengPlayer.h"
 #include "games/poker/PokerParams.h"
@@ -154,7 +155,7 @@ void GameLiengController::EventStartGame(const linklib::EventData& event) {
         seat->ThietLapBetPanel(ante);
         seat->ActiveBet(true);
         SetSeatChips(static_cast<size_t>(seat->ViTriClient), ante);
-        seat->SetGold(golds[i] - ante);
+        seat->SetGold(core::SaturatingSub(golds[i], ante));
     }
 }
 

@@ -21,7 +21,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "table/BackGroundBoard.h"
@@ -117,10 +116,7 @@ void CodeGameMauBinh::FindMyParts() {
     if (engine::Node* panel = engine::Resources::Instantiate(variant_.panelTemplate, n)) {
         _arrangeObj = panel->GetComponent<XepBaiMauBinhController>();
         if (engine::Node* clock = n.FindDeep("DongHoXepBai")) clock->SetParent(panel);
-        // The panel is drawn over the table it belongs to, whatever depth its template was given.
-        auto* own = n.GetComponent<ui::Panel>();
-        if (auto* layer = panel->GetComponent<ui::Panel>(); own && layer && layer->Depth() <= own->Depth())
-            layer->SetDepth(own->Depth() + kPanelAboveTable);
+        table::parts::DrawPanelAbove(*panel, n, kPanelAboveTable);
     }
     if (!_arrangeObj)
         engine::log::Warn("maubinh: the table has no arranging panel; the own rows are not offered");
@@ -524,7 +520,7 @@ void CodeGameMauBinh::ResponseXepBaiMauBinh(const linklib::OperationResponse& re
     ShowPanel(false);
     if (!seat->lblKieuBai) return;
     if (_arrangeObj && _arrangeObj->lung) {
-        seat->lblKieuBai->SetText(ui::Localization::Get("Lung"));
+        seat->lblKieuBai->SetKey("Lung");
         seat->lblKieuBai->node().localPosition = {195, -55, 0};
         if (seat->sprnenkieubai) seat->sprnenkieubai->SetSpriteName("nendiemdenksao");
         seat->lblKieuBai->node().SetActive(true);

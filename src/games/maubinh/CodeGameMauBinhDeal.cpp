@@ -92,7 +92,7 @@ void CodeGameMauBinh::LayOutHands(bool effect, const Deal& deal) {
             Show(btnBinhLai, true);
             const bool foul = _arrangeObj && _arrangeObj->lung;
             if (seat->lblKieuBai) {
-                if (foul) seat->lblKieuBai->SetText(ui::Localization::Get("Lung"));
+                if (foul) seat->lblKieuBai->SetKey("Lung");
                 seat->lblKieuBai->node().SetActive(foul);
                 if (foul) OwnFoulShown(*seat);
             }

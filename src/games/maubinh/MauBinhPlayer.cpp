@@ -223,7 +223,7 @@ void MauBinhPlayer::SetTextName(const std::string& name) {
 void MauBinhPlayer::HienThiTrangThaiXepBai(bool arranging) {
     if (!lblTrangThaiXep) return;
     lblTrangThaiXep->node().SetActive(true);
-    lblTrangThaiXep->SetText(ui::Localization::Get(arranging ? "DangXep" : "XepXong"));
+    lblTrangThaiXep->SetKey(arranging ? "DangXep" : "XepXong");
     lblTrangThaiXep->SetGradientBottom(arranging ? kArrangingOrange : kGreen);
 }
 

@@ -7,6 +7,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/records/Class_LaBai.h"
 #include "core/widgets/ClockController.h"
@@ -202,7 +203,7 @@ void HongKongPokerController::EventStartGame(const linklib::EventData& event) {
         seat->SetStatusPlayer(State::DangChoi);
         const int64_t gold = params::At(golds, i, seat->Gold);
         if (seat->Gold < gold) {
-            seat->SetLabelWinMoney(gold - seat->Gold, kGreen);
+            seat->SetLabelWinMoney(core::SaturatingSub(gold, seat->Gold), kGreen);
             seat->EffectWin();
         }
         seat->SetGold(gold);
@@ -212,7 +213,7 @@ void HongKongPokerController::EventStartGame(const linklib::EventData& event) {
         seat->ActiveEffect(false);
         table::parts::Show(seat->sprBoBai, false);
         SetSeatChips(static_cast<size_t>(seat->ViTriClient), ante);
-        seat->SetGold(gold - ante);
+        seat->SetGold(core::SaturatingSub(gold, ante));
     }
     BaseTable::EventStartGame(event);
     showwin = false;
@@ -231,6 +232,8 @@ void HongKongPokerController::ResponseBetting(const linklib::OperationResponse& 
         startedgame = true;
         if (HongKongSeatOf(InfoMain::Uid))
             cardsMainPlayer = params::IntArray(p, k.ownCards).value_or(std::vector<int32_t>{});
+        // A deal that replaces one still running stops it: both would deal into the same seats.
+        StopRoutine(hieuungchiabai);
         hieuungchiabai =
             StartRoutine(DealHongKongCards(params::IntArray(p, k.order).value_or(std::vector<int32_t>{}),
                                            params::OptionalInt(p, kChoiceSeconds, 0, kHandler)));
@@ -272,7 +275,6 @@ std::string CardSprite(int32_t code) {
 }  // namespace
 
 engine::Routine HongKongPokerController::DealHongKongCards(std::vector<int32_t> ids, int32_t choiceSeconds) {
-    const bool own = cardsMainPlayer.size() >= 2;
     for (size_t r = 0; r < 2; ++r) {
         for (size_t i = 0; i < ids.size(); ++i) {
             engine::Node* card = bainhogo && ListCardChia ? core::Tool::Clone(*bainhogo, *ListCardChia,
@@ -289,7 +291,8 @@ engine::Routine HongKongPokerController::DealHongKongCards(std::vector<int32_t> 
                 }
                 co_await engine::Wait(kDealFlight);
                 if (HongKongPlayer* dealt = HongKongSeatOf(ids[i])) {
-                    const bool mine = dealt->Uid == InfoMain::Uid && own;
+                    // The own cards are read after the wait: an answer in between may have replaced them.
+                    const bool mine = dealt->Uid == InfoMain::Uid && cardsMainPlayer.size() >= 2;
                     if (!mine)
                         dealt->SetBackCards(r + 1);
                     else if (r == 0) {

@@ -5,6 +5,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/setup/MessageEnums.h"
 #include "core/widgets/ToolTranform.h"
@@ -95,7 +96,7 @@ void GamePokerController::EventCountDownStartRound(const linklib::EventData& eve
     if (!seconds) return params::Dropped("EventCountDownStartRound", "key 1 is not a number of seconds");
     ShowCountdown(*seconds);
     if (table::BackGroundBoard* board = Background(); board && board->lblthongbaovanmoi) {
-        board->lblthongbaovanmoi->SetText(ui::Localization::Get("chovanmoi"));
+        board->lblthongbaovanmoi->SetKey("chovanmoi");
         board->lblthongbaovanmoi->node().SetActive(true);
     }
     showwin = false;
@@ -122,7 +123,7 @@ void GamePokerController::EventStartGame(const linklib::EventData& event) {
         seat->SetStatusPlayer(State::DangChoi);
         if (i >= golds.size()) continue;
         if (seat->Gold < golds[i]) {
-            seat->SetTextWinMoney(golds[i] - seat->Gold, kGreen);
+            seat->SetTextWinMoney(core::SaturatingSub(golds[i], seat->Gold), kGreen);
             seat->ActiveWinMoney();
         }
         seat->SetGold(golds[i]);
@@ -168,7 +169,8 @@ void GamePokerController::ResponseBetting(const linklib::OperationResponse& resp
             dealer && static_cast<size_t>(dealer->ViTriClient) < dearlerpos.size())
             MoveSprD(vecposDealer, dearlerpos[static_cast<size_t>(dealer->ViTriClient)]);
         const std::pair<int32_t, std::pair<int64_t, const std::string*>> blinds[] = {
-            {mSmallBlind, {Bet, &frame_.smallBlindLabel}}, {mBigBlind, {2 * Bet, &frame_.bigBlindLabel}}};
+            {mSmallBlind, {Bet, &frame_.smallBlindLabel}},
+            {mBigBlind, {core::SaturatingMul(2, Bet), &frame_.bigBlindLabel}}};
         for (const auto& [uid, blind] : blinds) {
             PokerPlayer* seat = PokerSeatOf(uid);
             if (!seat) continue;

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "core/setup/MessageEnums.h"
-#include "games/quick/QuickTable.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
 #include "table/betting/HistoryStrip.h"
+#include "table/quick/QuickTable.h"
 
 namespace core {
 class SkeletonAnimation;

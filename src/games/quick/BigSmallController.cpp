@@ -8,8 +8,6 @@
 #include "core/format/ToolFormat.h"
 #include "core/setup/EnumGameId.h"
 #include "core/widgets/SkeletonAnimation.h"
-#include "games/baucua/PanelParts.h"
-#include "lobby/lobby/MainGameController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
@@ -21,6 +19,8 @@
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "table/GameScreenPort.h"
+#include "table/TableParts.h"
 #include "table/betting/MiniWindow.h"
 
 namespace quick {
@@ -37,8 +37,8 @@ constexpr uint8_t kAccepted = 0;
 std::string L(const char* key) {
     return ui::Localization::Get(key);
 }
-using baucua::parts::SetShown;
-using baucua::parts::SetText;
+using table::parts::SetShown;
+using table::parts::SetText;
 bool IsSide(CuaTaiXiu side) {
     return side == CuaTaiXiu::Tai || side == CuaTaiXiu::Xiu;
 }
@@ -181,8 +181,8 @@ void BigSmallController::ClickLichSu() {
 }
 
 void BigSmallController::Hide() {
-    if (auto* lobby = lobby::MainGameController::instance)
-        lobby->ActivePanelTaiXiu(false);
+    if (auto* screen = table::GameScreenPort::Current(); screen && screen->HoldsMiniGameWindows())
+        screen->ActivePanelTaiXiu(false);
     else
         node().SetActive(false);
 }

@@ -3,20 +3,21 @@
 // the rows its view holds.
 #include "core/app/Tool.h"
 #include "core/records/ParallelArrays.h"
-#include "games/baucua/PanelParts.h"
 #include "games/quick/BigSmallController.h"
-#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/link/PeerListener.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
+#include "table/TableParts.h"
+#include "table/lists/ItemLS_XHTaiXiu.h"
 
 namespace quick {
 
-using baucua::parts::SetShown;
 using core::CuaTaiXiu;
+using table::ItemLS_XHTaiXiu;
+using table::parts::SetShown;
 
 namespace {
 // The arrays are parallel and the first one sets the count; a shorter one is logged once.

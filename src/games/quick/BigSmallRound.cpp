@@ -7,9 +7,7 @@
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "core/widgets/ToolTranform.h"
-#include "games/baucua/PanelParts.h"
 #include "games/quick/BigSmallController.h"
-#include "lobby/lobby/MainGameController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Tween.h"
@@ -18,6 +16,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
+#include "table/GameScreenPort.h"
+#include "table/TableParts.h"
 #include "table/betting/BetRandom.h"
 #include "table/betting/MiniWindow.h"
 
@@ -29,8 +29,8 @@ using core::ToolFormat;
 namespace {
 constexpr const char* kAnimation = "animation";
 
-using baucua::parts::SetShown;
-using baucua::parts::SetText;
+using table::parts::SetShown;
+using table::parts::SetText;
 std::string L(const char* key) {
     return ui::Localization::Get(key);
 }
@@ -160,8 +160,8 @@ void BigSmallController::ClearChips() {
 void BigSmallController::OpenBigSmallResponse(const core::Response& response) {
     const linklib::Params& p = response.parameters;
     // Shown first: a window never shown before finds its objects only when it is first shown.
-    if (auto* lobby = lobby::MainGameController::instance)
-        lobby->ActivePanelTaiXiu(true);
+    if (auto* screen = table::GameScreenPort::Current(); screen && screen->HoldsMiniGameWindows())
+        screen->ActivePanelTaiXiu(true);
     else
         node().SetActive(true);
     sotienncchinhdadat = 0;

@@ -15,8 +15,8 @@
 
 #include "core/records/SharedRecords.h"
 #include "core/setup/MessageEnums.h"
-#include "games/quick/QuickTable.h"
 #include "table/betting/HistoryStrip.h"
+#include "table/quick/QuickTable.h"
 
 namespace table {
 class CardScript;

@@ -2,7 +2,6 @@
 
 #include "core/setup/EnumGameId.h"
 #include "core/widgets/ToolTranform.h"
-#include "lobby/minigame/ButtonMiniGameDragDrop.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Node.h"
@@ -29,8 +28,7 @@ void NutKeoTaiXiu::OnDragDropRelease(engine::Node* surface) {
     // Let go onto nothing it stays; onto a surface that takes items the toolkit moves it there.
     const auto* target = surface ? surface->GetComponent<ui::DragDropSurface>() : nullptr;
     if (surface && !(target && target->Container())) {
-        const engine::Vec3 rest =
-            lobby::ButtonMiniGameDragDrop::RestOnNearerSide(node().localPosition, xMax, yMax);
+        const engine::Vec3 rest = core::ToolTranform::RestOnNearerSide(node().localPosition, xMax, yMax);
         core::ToolTranform::TweenObjectTo(node(), rest, kSlideSeconds);
     }
     DragDropItem::OnDragDropRelease(surface);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/setup/EnumGameId.h"
-#include "games/quick/QuickTable.h"
+#include "table/quick/QuickTable.h"
 
 namespace table {
 class CardScript;

@@ -264,7 +264,7 @@ void ShanKoeMeeFrame::SetDongHo(int32_t seconds, const std::string& noticeKey) {
         dongHoDemNguoc->SetTime(static_cast<float>(seconds), false);
     }
     if (lblThongBao) {
-        lblThongBao->SetText(ui::Localization::Get(noticeKey));
+        lblThongBao->SetKey(noticeKey);
         lblThongBao->node().SetActive(true);
     }
 }

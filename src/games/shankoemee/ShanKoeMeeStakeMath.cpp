@@ -4,24 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "table/RoundToMultiple.h"
 
 namespace shankoemee {
 
+using core::SaturatingAdd;
+using core::SaturatingMul;
+
 namespace {
-
-constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    if (b > 0 && a > kMax - b) return kMax;
-    return a + b;
-}
-
-int64_t SaturatingMul(int64_t a, int64_t b) {
-    if (a != 0 && b > kMax / a) return kMax;
-    return a * b;
-}
 
 int Digits(int64_t value) {
     return static_cast<int>(std::to_string(value).size());

@@ -1,13 +1,11 @@
 #include "games/shankoemee/ShanKoeMee_Player.h"
 
-#include <cstdlib>
-
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "core/widgets/ToolTranform.h"
-#include "lobby/minigame/SwipeTrigger.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/TweenAlpha.h"
 #include "table/CardScript.h"
+#include "table/SwipeTrigger.h"
 #include "table/TableParts.h"
 #include "table/effects/BetPanel.h"
 
@@ -69,7 +68,7 @@ void ShanKoeMee_Player::FindMyParts() {
     }
     labai = n.FindDeep("labai");
     GoLatBai = n.FindDeep("GoLatBai");
-    Swipe = Find<lobby::SwipeTrigger>(n, "Swipe");
+    Swipe = Find<table::SwipeTrigger>(n, "Swipe");
     for (size_t i = 0; i < DSLaBaiNho.size(); ++i)
         DSLaBaiNho[i] = labai ? labai->FindDeep("LaBai" + std::to_string(i)) : nullptr;
     ScaleAva = n.FindDeep("ScaleAva");
@@ -392,7 +391,8 @@ void ShanKoeMee_Player::SetDiemLatBaiShanKoeMee(int32_t point, KieuShanKoeMee ki
     }
     if (lblHesode) {
         if (multiplier >= 2 || multiplier <= -2) {
-            lblHesode->SetText((multiplier > 0 ? "x" : "-x") + std::to_string(std::abs(multiplier)));
+            lblHesode->SetText((multiplier > 0 ? "x" : "-x") +
+                               std::to_string(core::SaturatingAbs(multiplier)));
             lblHesode->node().SetActive(true);
         } else {
             lblHesode->node().SetActive(false);

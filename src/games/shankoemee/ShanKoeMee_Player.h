@@ -9,7 +9,7 @@
 //   seat.SetDiemLatBaiShanKoeMee(8, KieuShanKoeMee::Auto8, 2, true, InfoMain::Uid);
 //
 // Parts, found by name under the seat (each may be missing): "labai" (holder of the three card objects
-// "LaBai0".."LaBai2", each a CardScript), "GoLatBai", "Swipe" (a lobby::SwipeTrigger), "ScaleAva",
+// "LaBai0".."LaBai2", each a CardScript), "GoLatBai", "Swipe" (a table::SwipeTrigger), "ScaleAva",
 // "ScaleTT", "paneltien", "sprAuto89", "nendiem" (Sprite), "lblDiem", "lblHesode", "lblWinMoney",
 // "LabelKieuBai" (Labels), "SpineAuto8", "SpineAuto9", "SpineBaLa" (core::SkeletonAnimation, played as
 // "AnimAuto8", "AnimAuto9", "AnimBaLa"), "BetPanel" (a table::BetPanel).
@@ -29,9 +29,6 @@
 namespace core {
 class SkeletonAnimation;
 }
-namespace lobby {
-class SwipeTrigger;
-}
 namespace ui {
 class Label;
 class Sprite;
@@ -39,6 +36,7 @@ class Sprite;
 namespace table {
 class BetPanel;
 class CardScript;
+class SwipeTrigger;
 }  // namespace table
 
 namespace shankoemee {
@@ -66,7 +64,7 @@ class ShanKoeMee_Player : public table::BasePlayer {
     table::BetPanel* BetPanel = nullptr;
     engine::Node* labai = nullptr;
     engine::Node* GoLatBai = nullptr;
-    lobby::SwipeTrigger* Swipe = nullptr;
+    table::SwipeTrigger* Swipe = nullptr;
     std::array<engine::Node*, kCardCount> DSLaBaiNho{};
     engine::Node* ScaleAva = nullptr;
     engine::Node* ScaleTT = nullptr;

@@ -7,6 +7,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/ClockController.h"
 #include "core/widgets/SkeletonAnimation.h"
@@ -40,17 +41,9 @@ using params::Contains;
 
 namespace {
 
-constexpr int64_t kMaxAmount = std::numeric_limits<int64_t>::max();
-
-int64_t SaturatingMul(int64_t a, int64_t b) {
-    if (a <= 0 || b <= 0) return 0;
-    return a > kMaxAmount / b ? kMaxAmount : a * b;
-}
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    if (b > 0 && a > kMaxAmount - b) return kMaxAmount;
-    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b) return std::numeric_limits<int64_t>::min();
-    return a + b;
+// A raise cap or step from a bet that is not positive is none.
+int64_t StakeTimes(int64_t a, int64_t b) {
+    return a <= 0 || b <= 0 ? 0 : core::SaturatingMul(a, b);
 }
 
 void Message(const char* key) {
@@ -121,14 +114,19 @@ void ThreeCardController::ClickAllIn() {
 }
 
 void ThreeCardController::SendBetToServer() {
+    // A purse short of one bet leaves the slider no step: there is no stake to send.
+    if (updateValue <= 0) {
+        engine::log::Warn("threecard: no stake sent: the slider offers {}", updateValue);
+        return;
+    }
     net::SendToServer::DatCuocBaCay(updateValue);
 }
 
 int64_t ThreeCardController::SliderCap() const {
     if (!SliderUsable()) return 0;
-    int64_t cap = SaturatingMul(Bet, HeSoTangCuoc);
+    int64_t cap = StakeTimes(Bet, HeSoTangCuoc);
     if (const ThreeCardPlayer* mine = MySeat()) {
-        const int64_t have = SaturatingAdd(mine->Gold, mine->GetBetRound());
+        const int64_t have = core::SaturatingAdd(mine->Gold, mine->GetBetRound());
         if (have < cap) cap = have;
     }
     return std::max<int64_t>(cap, 0);
@@ -161,7 +159,7 @@ void ThreeCardController::UpdateSlider() {
         const double steps = static_cast<double>(BetSlider->Value()) * static_cast<double>(n);
         k = static_cast<int64_t>(std::nearbyint(steps));
     }
-    updateValue = table::RoundToMultiple(SaturatingMul(Bet, k), Bet);
+    updateValue = table::RoundToMultiple(StakeTimes(Bet, k), Bet);
     if (lblBetValue) lblBetValue->SetText(core::ToolFormat::Format_MoneyKMB(updateValue));
     Show(btnOkCuoc, true);
     table::LiftSliderToFloor(*BetSlider, SliderFloor());

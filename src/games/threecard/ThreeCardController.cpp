@@ -233,7 +233,7 @@ void ThreeCardController::FillTongKetRow(size_t row, int64_t amount) {
     else
         text = " [FFFFFFFF]0[-]";
     if (lblTD[row]) {
-        lblTD[row]->SetText(Localization::Get(kTitles[row][title]));
+        lblTD[row]->SetKey(kTitles[row][title]);
         lblTD[row]->node().SetActive(true);
     }
     if (lbltienTK[row]) {

@@ -382,7 +382,7 @@ void ThreeCardPlayer::ShowOwnerCards() {
             .Bind(card);
         card.ThietLapDepth(static_cast<int>(i) + 5);
     }
-    PointStyle(lblDiem, kYellow, nendiem, "bang-diem-to");
+    PointStyle(lblDiem, kYellow, nendiem, "bang-diem-to", kRed);
     SetPlateWidth(nendiem, kBankerPlateWidth);
     if (nendiem) nendiem->node().localPosition = {};
     const engine::Vec3 labels = engine::Vec3{0, -0.02f, 0} * engine::kCanvasUnitsPerWorldUnit;
@@ -480,8 +480,9 @@ void ThreeCardPlayer::MoveLabel(ui::Label* label, engine::Vec3 to) {
 }
 
 void ThreeCardPlayer::PointStyle(ui::Label* label, const engine::Color& color, ui::Sprite* plate,
-                                 const char* plateSprite) {
+                                 const char* plateSprite, std::optional<engine::Color> lower) {
     SetColor(label, color);
+    if (label && lower) label->SetGradientBottom(*lower);
     if (plate) plate->SetSpriteName(plateSprite);
 }
 
@@ -496,9 +497,9 @@ void ThreeCardPlayer::ShowPoint(int32_t point) {
     }
     SetText(lblDiem, StringDiem(point));
     if (point < 10)
-        PointStyle(lblDiem, kWhite, nendiem, "nendiem-den");
+        PointStyle(lblDiem, kWhite, nendiem, "nendiem-den", kGrey);
     else
-        PointStyle(lblDiem, kYellow, nendiem, "nen-diem-x235");
+        PointStyle(lblDiem, kYellow, nendiem, "nen-diem-x235", kRed);
     ShowPart(lblDiem, true);
     SetPlateWidth(nendiem, kPlateWidth);
 }
@@ -512,7 +513,7 @@ void ThreeCardPlayer::SetPoint(int32_t point) {
     }
     SetText(lblDiem, StringDiem(point));
     SetText(lblkieuKQ, StringDiem(point));
-    PointStyle(lblDiem, kWhite, nendiem, "nendiembanker");
+    PointStyle(lblDiem, kWhite, nendiem, "nendiembanker", kGreen);
     SetColor(lblkieuKQ, kWhite);
     if (lblkieuKQ) lblkieuKQ->SetEffectColor(kBlack);
     ShowPart(lblDiem, true);
@@ -585,6 +586,7 @@ void ThreeCardPlayer::SetResult(int32_t point, KQBaCay kind, int32_t multiplier,
                 sprDe->localPosition = {0, -69, 0};
         }
         if (lblHesode) lblHesode->node().localPosition = {0, 120, 0};
+        if (lblkieuKQ) lblkieuKQ->SetGradientBottom(kWhite);
 
         const std::string lose = "-x" + std::to_string(-static_cast<int64_t>(multiplier));
         const std::string win = "x" + std::to_string(multiplier);
@@ -603,10 +605,12 @@ void ThreeCardPlayer::SetResult(int32_t point, KQBaCay kind, int32_t multiplier,
             ShowPart(lblkieuKQ, true);
             if (pointStyle == 0) {  // lose
                 SetColor(lbldiemde, kWhite);
+                if (lbldiemde) lbldiemde->SetGradientBottom(kGrey);
                 if (nendiemde) nendiemde->SetSpriteName("nendiem-den");
                 ShowPart(lbldiemde, true);
             } else if (pointStyle == 1) {  // win
                 SetColor(lbldiemde, kYellow);
+                if (lbldiemde) lbldiemde->SetGradientBottom(kRed);
                 if (nendiemde) nendiemde->SetSpriteName("nen-diem-x235");
                 ShowPart(lbldiemde, true);
             } else {
@@ -622,10 +626,10 @@ void ThreeCardPlayer::SetResult(int32_t point, KQBaCay kind, int32_t multiplier,
             case KQBaCay::ThuaThuong:
                 if (point == 10 && banker) {
                     SetText(lblDiem, chuong10);
-                    PointStyle(lblDiem, kYellow, nendiem, "nen-diem-x235");
+                    PointStyle(lblDiem, kYellow, nendiem, "nen-diem-x235", kRed);
                 } else {
                     SetText(lblDiem, StringDiem(point));
-                    PointStyle(lblDiem, kWhite, nendiem, "nendiem-den");
+                    PointStyle(lblDiem, kWhite, nendiem, "nendiem-den", kGrey);
                 }
                 ShowPart(lblDiem, true);
                 break;
@@ -649,7 +653,7 @@ void ThreeCardPlayer::SetResult(int32_t point, KQBaCay kind, int32_t multiplier,
                 break;
             case KQBaCay::ThangThuong:
                 SetText(lblDiem, StringDiem(point));
-                PointStyle(lblDiem, kYellow, nendiem, "nen-diem-x235");
+                PointStyle(lblDiem, kYellow, nendiem, "nen-diem-x235", kRed);
                 ShowPart(lblDiem, true);
                 break;
             case KQBaCay::Thang10:

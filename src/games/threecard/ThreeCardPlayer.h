@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,7 +188,9 @@ class ThreeCardPlayer : public table::BasePlayer {
     void CloneCards();
     void ApplyOwnOrOtherLayout();
     void MoveLabel(ui::Label* label, engine::Vec3 to);
-    void PointStyle(ui::Label* label, const engine::Color& color, ui::Sprite* plate, const char* plateSprite);
+    // The label's colour, its lower gradient when given, and the plate's sprite.
+    void PointStyle(ui::Label* label, const engine::Color& color, ui::Sprite* plate, const char* plateSprite,
+                    std::optional<engine::Color> lower = std::nullopt);
     bool seatPartsFound_ = false;
     std::vector<engine::Tween> winMoneyTweens_;
 };

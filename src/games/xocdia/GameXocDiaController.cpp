@@ -8,6 +8,7 @@
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupMessageCenter.h"
 #include "core/widgets/ClockController.h"
@@ -426,7 +427,7 @@ void GameXocDiaController::OnJoinTableResponse(const linklib::OperationResponse&
     if (bet) {
         static constexpr std::array<int64_t, 4> kTimes{1, 2, 5, 10};
         for (size_t i = 0; i < 4; ++i) {
-            flows->tiencuoc[i] = *bet * kTimes[i];
+            flows->tiencuoc[i] = core::SaturatingMul(*bet, kTimes[i]);
             SetText(lblTiencuoc[i], Money(flows->tiencuoc[i]));
         }
     }

@@ -1,5 +1,8 @@
 // One table game's icon on the lobby grid: its picture and name, dimmed when not open, its New or Hot
 // badge, its counting jackpot, and the click that asks the server to enter the game.
+// The jackpot counts over the shared money-count time from the value shown, so a second update takes over
+// the running count. A game under maintenance that has a link is one still to come: its click only says so
+// and sends nothing.
 #pragma once
 
 #include <cstdint>

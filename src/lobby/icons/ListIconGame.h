@@ -1,5 +1,9 @@
 // The lobby's main panel: the grid of game icons built once from the game list the server sent at login,
 // the strip of mini-game buttons with its arrows, the banner carousel and the line of server notices.
+// Table games become `ItemGame`s; a slot icon is two cells wide, so it starts on an even cell and an
+// "ItemGameNull" spacer follows it; ids with no icon are skipped. The casino jackpots that arrived before
+// the grid was built are applied to its icons. Shown, the panel tells the server the player is back in
+// the lobby (a game entry for the lobby's id), which is how leaving a table's list is announced.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "core/popups/PopupController.h"
 #include "core/ports/HallPanels.h"
 #include "core/ports/LobbyPort.h"
+#include "core/ports/RewardsPort.h"
 #include "lobby/menu/MainMenuController.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
@@ -280,6 +281,15 @@ void MainGameController::ActivePanelMiniPoker(bool show) {
 void MainGameController::ActivePanelDoiThuong(bool show) {
     ShowPanel(panelDoiThuong, show, 0);
 }
+bool MainGameController::CanOpenPanelDoiThuong() const {
+    return panelDoiThuong && !panelDoiThuong->ActiveSelf();
+}
+void MainGameController::ActivePanelDragTaiXiu(bool show) {
+    if (PanelDragTaiXiu) PanelDragTaiXiu->SetActive(show);
+}
+void MainGameController::ForgetPanelThietLap(const engine::Node& panel) {
+    if (panelThietLap.Get() == &panel) panelThietLap = nullptr;
+}
 
 void MainGameController::DeactiveAllPanel() {
     ActiveMainMenu(false);
@@ -292,6 +302,11 @@ void MainGameController::DeactiveAllPanel() {
     if (panelDoiTen) panelDoiTen->SetActive(false);
     ActivePanelTaiXiu(false);
     ActivePanelBauCuaMini(false);
+    CloseSetting();
+}
+
+void MainGameController::CloseSetting() {
+    core::GlobalController::CloseSettingPanel(panelThietLap.Get());
 }
 
 void MainGameController::AcitveDoiTenHienThi() {
@@ -330,7 +345,7 @@ void MainGameController::ActivePanelFirst() {
         SetBangThuongDangNhap();
         if (engine::Node* popup = panelThuongDangNhap.Get()) {
             popup->SetActive(true);
-            rewards::ThuongDangNhap(*popup);
+            if (auto* rewards = core::RewardsPort::Current()) rewards->ThuongDangNhap(*popup);
         }
         save.thuongDangNhap = false;
     }

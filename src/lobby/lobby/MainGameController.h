@@ -10,13 +10,13 @@
 #include <string>
 
 #include "core/ports/GameScreenPort.h"
+#include "core/ports/HallPanels.h"
 #include "core/setup/EnumGameId.h"
 #include "lobby/lobby/BoardTable.h"
 #include "lobby/lobby/HallScreenFields.h"
 #include "lobby/lobby/LobbyJackpots.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "services/rewards/RewardPopups.h"
 #include "table/GameScreenPort.h"
 
 namespace engine {
@@ -113,13 +113,20 @@ class MainGameController : public engine::Component,
     engine::Node* PanelNemDaoCu() const override { return panelNemDaoCu; }
     void ActiveInvite(bool show) override;
     void ActivePanelInvited(bool show);
-    void ActivePanelTaiXiu(bool show);
+    bool HoldsMiniGameWindows() const override { return true; }
+    void ActivePanelTaiXiu(bool show) override;
     void ActiveTaoBan(bool show);
-    void ActivePanelBauCuaMini(bool show);
+    void ActivePanelBauCuaMini(bool show) override;
     void ActivePanelMiniPoker(bool show);
-    void ActivePanelDoiThuong(bool show);
+    void ActivePanelDoiThuong(bool show) override;
+    bool CanOpenPanelDoiThuong() const override;
+    void OpenHuongDanNap() override;
+    void ActivePanelDragTaiXiu(bool show) override;
+    void ForgetPanelThietLap(const engine::Node& panel) override;
     void DeactiveAllPanel();
-    void AcitveDoiTenHienThi();
+    void CloseSetting() override;
+    bool HoldsPanels() const override { return true; }
+    void AcitveDoiTenHienThi() override;
 
     // Popups made on first use.
     void ActiveSetting(bool show) override;
@@ -165,9 +172,8 @@ class MainGameController : public engine::Component,
     void ThongBaoTucThoi(const std::string& text, int32_t count) override;
     void ActivePanelFirst() override;
     // The chest and daily popups, for the dispatch; the rewards code makes and keeps them.
-    core::Popup_MoRuongThuongPort* popupMoRuong() override { return rewardPopups.ChestPort(); }
-    core::Popup_MoThuongNgayPort* popupMoThuongNgay() override { return rewardPopups.DailyPort(); }
-    rewards::RewardPopups rewardPopups;
+    core::Popup_MoRuongThuongPort* popupMoRuong() override;
+    core::Popup_MoThuongNgayPort* popupMoThuongNgay() override;
     // The icons and slot tiles the shell's jackpot updates reach.
     std::unique_ptr<LobbyJackpots> jackpots;
     // After a reward is credited: the bar's gold and wheel turns.

@@ -6,6 +6,7 @@
 #include "core/popups/PopupController.h"
 #include "core/popups/Popup_TBTucThoi.h"
 #include "core/popups/TopUpResult.h"
+#include "core/ports/RewardsPort.h"
 #include "lobby/icons/ListIconGame.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/rules/Popup_LuatChoiGame.h"
@@ -112,10 +113,28 @@ void MainGameController::CloneItemBoardResponse(const linklib::OperationResponse
 
 void MainGameController::VinhDanh(const linklib::OperationResponse& /*response*/) {
     // The level-up panel stays until the player takes the reward on it.
-    if (Camera)
-        rewards::VinhDanh(*Camera);
+    if (auto* rewards = core::RewardsPort::Current(); Camera && rewards)
+        rewards->VinhDanh(*Camera);
     else
         core::SaveData::GetInstance().responseVinhDanh = nullptr;
+}
+
+void MainGameController::OpenHuongDanNap() {
+    if (!Camera) return;
+    engine::Node* guide = engine::Resources::Instantiate("PanelHuongDanNap", *Camera);
+    if (!guide) return;
+    if (auto* rules = guide->GetComponent<Popup_LuatChoiGame>()) rules->ClickHDNapXuQuaSim();
+    guide->SetActive(true);
+}
+
+core::Popup_MoRuongThuongPort* MainGameController::popupMoRuong() {
+    auto* rewards = core::RewardsPort::Current();
+    return rewards ? rewards->ChestPort() : nullptr;
+}
+
+core::Popup_MoThuongNgayPort* MainGameController::popupMoThuongNgay() {
+    auto* rewards = core::RewardsPort::Current();
+    return rewards ? rewards->DailyPort() : nullptr;
 }
 
 void MainGameController::ThongBaoNapThe(int32_t code, int64_t amount, int32_t wheelBonus, int32_t wrongValue,

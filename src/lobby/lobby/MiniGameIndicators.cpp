@@ -26,7 +26,7 @@ void Show(W* widget, bool shown) {
     if (widget) widget->node().SetActive(shown);
 }
 void SetKeyText(ui::Label* label, const char* key) {
-    if (label) label->SetText(ui::Localization::Get(key));
+    if (label) label->SetKey(key);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/identity/CheckJavaClass.h"
 #include "core/popups/PopupController.h"
 #include "lobby/lobby/MainGameController.h"
+#include "net/LogOut.h"
 #include "net/link/NetworkConnection.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Node.h"
@@ -183,17 +184,7 @@ void MainMenuController::ConfirmExitLog() {
 }
 
 void MainMenuController::LogOut() {
-    net::SendToServer::MLogout();
-    if (auto* link = net::NetworkConnection::instance) link->CreateNewPeer();
-    auto& social = services::Registry::Get().social();
-    if (SaveData::GetInstance().kieuDangNhap == core::KieuDangNhap::Facebook && social.IsLoggedIn())
-        social.LogOut();
-    if (auto* g = core::GlobalController::instance) {
-        g->DeactiveAllPanel();
-        g->ChangeScene("Scene_Login");
-    }
-    core::SoundController::StopBackground();
-    SaveData::GetInstance().Logged = false;
+    net::LogOut();
 }
 
 void MainMenuController::ClickHoTro() {

@@ -1,6 +1,8 @@
 // The lobby's menu bar: the player's name, id and gold, the counters of mail, gift codes, approved
 // exchanges and free wheel turns, the exchange layout of its buttons, and the way back (leave the room or
 // log out).
+// The counters reach it from the dispatch through the game screen. Back on the icon grid asks before
+// logging out (a new game-link peer, then "Scene_Login"); back on a table list leaves the room.
 #pragma once
 
 #include <string>

@@ -45,11 +45,7 @@ bool ButtonMiniGameDragDrop::OnDragStart(const ui::PointerEvent& e) {
 }
 
 engine::Vec3 ButtonMiniGameDragDrop::SnapTarget(engine::Vec3 at) const {
-    return RestOnNearerSide(at, xMax, yMax);
-}
-
-engine::Vec3 ButtonMiniGameDragDrop::RestOnNearerSide(engine::Vec3 at, float xMax, float yMax) {
-    return {at.x < 0 ? -xMax : xMax, std::clamp(at.y, -std::abs(yMax), std::abs(yMax)), at.z};
+    return core::ToolTranform::RestOnNearerSide(at, xMax, yMax);
 }
 
 void ButtonMiniGameDragDrop::OnDragDropRelease(engine::Node* surface) {

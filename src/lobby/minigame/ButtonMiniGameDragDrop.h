@@ -1,5 +1,8 @@
 // The draggable button of the lobby that opens the ring of mini games: dropped, it rests on the nearer
 // side within its limits; tapped, it moves to the corner of its quarter while the ring is open.
+// The limits stop 80 short of its `Anchor`. Where it comes to rest is where the coins of a mini-game win
+// start their flight, so the effect's path follows the button. While the ring is open the button cannot
+// be dragged; a ring button closes the ring and puts the button back where it was.
 #pragma once
 
 #include "platform/engine/Math.h"
@@ -30,9 +33,6 @@ class ButtonMiniGameDragDrop : public ui::DragDropItem {
 
     // Where a drop at `at` comes to rest.
     engine::Vec3 SnapTarget(engine::Vec3 at) const;
-    // The rule of every draggable launcher: the nearer of the left and right edges at `xMax` from the
-    // centre (0 counts as the right), the height kept within `yMax` up or down.
-    static engine::Vec3 RestOnNearerSide(engine::Vec3 at, float xMax, float yMax);
     void ClickMiniGame();
     void Close();
     void MoVqmm();

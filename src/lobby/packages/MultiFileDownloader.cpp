@@ -54,7 +54,7 @@ void MultiFileDownloader::ShowDownloadPanel(bool show) {
     for (engine::Node* part : {MaskTaiGame, btnTai})
         if (part) part->SetActive(show);
     if (progressChangescene) progressChangescene->node().SetActive(show);
-    if (show && !isDownloading && lblphantram) lblphantram->SetText(ui::Localization::Get("taingay"));
+    if (show && !isDownloading && lblphantram) lblphantram->SetKey("taingay");
 }
 
 std::string MultiFileDownloader::PackageName(core::EnumGameId id) {

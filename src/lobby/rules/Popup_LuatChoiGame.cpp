@@ -82,7 +82,7 @@ void Popup_LuatChoiGame::OpenTB() {
 
 void Popup_LuatChoiGame::ClickHDNapXuQuaSim() {
     Bind();
-    if (lblTieuDe) lblTieuDe->SetText(ui::Localization::Get("huongdan"));
+    if (lblTieuDe) lblTieuDe->SetKey("huongdan");
     if (ContentHDNap) ContentHDNap->SetActive(true);
     if (ContentTB) ContentTB->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "lobby/tablelist/ItemChonBanChoi.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/app/GlobalController.h"
@@ -15,6 +16,15 @@
 #include "platform/ui/Sprite.h"
 
 namespace lobby {
+
+namespace {
+// The counts are the server's; what the row draws stays within what a table can hold and the label's
+// width (a negative count or one of ten digits would overflow the bar it sits on).
+constexpr int32_t kMostDrawn = 999;
+int32_t Drawn(int32_t count) {
+    return std::clamp(count, 0, kMostDrawn);
+}
+}  // namespace
 
 void ItemChonBanChoi::Register() {
     engine::ComponentFactory::Register<ItemChonBanChoi>("ItemChonBanChoi");
@@ -47,9 +57,9 @@ void ItemChonBanChoi::Init(int32_t /*index*/, int32_t id, int64_t stake, int64_t
     trangthaiban = playing;
     if (lblTiencuoc) lblTiencuoc->SetText(ToolFormat::Format_MoneyKMB(stake));
     if (lblTiencan) lblTiencan->SetText(ToolFormat::Format_MoneyKMB(required));
-    if (lblsong) lblsong->SetText(std::to_string(players) + "/" + std::to_string(seats));
+    if (lblsong) lblsong->SetText(std::to_string(Drawn(players)) + "/" + std::to_string(Drawn(seats)));
     if (lbltrangthai) {
-        lbltrangthai->SetText(ui::Localization::Get(playing ? "Dangchoi" : "Dangcho"));
+        lbltrangthai->SetKey(playing ? "Dangchoi" : "Dangcho");
         lbltrangthai->SetColor(playing ? engine::Color{1, 0, 0, 1} : engine::Color::FromBytes(194, 154, 255));
     }
     if (progresSN) {

@@ -1,5 +1,5 @@
 // One row of a game's table list: its id, stake, required gold, players over seats and state; a click
-// asks to join that table.
+// asks to join that table. The counts drawn are held within 0 to 999 whatever the server sends.
 #pragma once
 
 #include <cstdint>

@@ -125,7 +125,14 @@ void ListBoard::NoteShownRows() {
 void ListBoard::CloneItemBoardResponse(const linklib::OperationResponse& response) {
     Bind();
     const linklib::Params& p = response.parameters;
-    if (p.GetBool(3))
+    // Without a readable form the answer's arrays mean nothing: taken as tables, every row would be
+    // rebuilt from defaults over the list the player sees.
+    const auto stakesForm = p.TryGet<bool>(3);
+    if (!stakesForm) {
+        engine::log::Warn("ListBoard: the table list's form (key 3) is missing or not a bool; dropped");
+        return;
+    }
+    if (*stakesForm)
         FillStakes(response);
     else
         FillTables(response);
@@ -139,7 +146,7 @@ void ListBoard::CloneItemBoardResponse(const linklib::OperationResponse& respons
         screen->ActivePanelListMucCuoc(true);
         screen->ActivePanelMenuGame(false);
     }
-    ScheduleScrollReset(p.GetBool(3));
+    ScheduleScrollReset(*stakesForm);
 }
 
 void ListBoard::ScheduleScrollReset(bool stakes) {

@@ -1,6 +1,7 @@
 // A game's room as the server sends it, in one of two forms the server chooses: stake levels (a click
 // joins any table at that stake) or tables (a click joins that table), with the game's name, the four
 // sort buttons of the table form, play-now and create-table.
+// An answer whose form (key 3) is missing or not a bool is logged and dropped: the list stays as it was.
 #pragma once
 
 #include <array>

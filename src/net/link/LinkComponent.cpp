@@ -6,6 +6,7 @@
 #include "core/app/GlobalController.h"
 #include "core/app/SaveData.h"
 #include "core/popups/PopupController.h"
+#include "core/widgets/Panel_Loading.h"
 #include "net/link/LinkSettings.h"
 #include "net/link/Placeholder.h"
 #include "net/send/SendToServer.h"
@@ -223,7 +224,10 @@ void LinkComponent::ShowLoading(bool show, const char* key) {
     auto* g = core::GlobalController::instance;
     if (!g) return;
     g->ActiveLoading(show);
-    if (show && key) SetReconnectLabel(key);
+    if (!show || !key) return;
+    SetReconnectLabel(key);
+    if (auto* spinner = g->panelLoading ? g->panelLoading->GetComponent<core::Panel_Loading>() : nullptr)
+        spinner->WaitWithoutLimit();
 }
 
 void LinkComponent::HidePopup() {
@@ -236,7 +240,7 @@ void LinkComponent::SetReconnectLabel(const char* key) {
     if (!g || !g->panelLoading) return;
     if (auto* n = g->panelLoading->Find("lblReconnect")) {
         n->SetActive(true);
-        if (auto* label = n->GetComponent<ui::Label>()) label->SetText(ui::Localization::Get(key));
+        if (auto* label = n->GetComponent<ui::Label>()) label->SetKey(key);
     }
 }
 

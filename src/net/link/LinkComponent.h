@@ -90,7 +90,8 @@ class LinkComponent : public engine::Component, public linklib::PeerListener {
     void NextEndpoint();
     void ShowConnectFailed();
     void RetryConnect();
-    // Hides the loading panel, or shows it with its reconnect label set to the text of `key`.
+    // Hides the loading panel, or shows it with its reconnect label set to the text of `key`; a wait with a
+    // label is the link connecting, which has no answer limit.
     static void ShowLoading(bool show, const char* key = nullptr);
     static void SetReconnectLabel(const char* key);
     // Dismisses the shared popup with its callbacks: a question about the lost link has no answer left.

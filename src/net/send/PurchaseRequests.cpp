@@ -6,7 +6,6 @@
 #include "net/send/Request.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Log.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Localization.h"
 
 #ifndef HALL_PACKAGE_NAME
@@ -69,11 +68,9 @@ void SendNext() {
 void Answered(int returnCode) {
     const bool wasSent = Queue().Sent() != nullptr;
     core::InfoMain::HienInterstitialAd = false;
-    if (auto settled = Queue().Settle(returnCode)) {
+    if (Queue().Settle(returnCode)) {
         // Credited: only now may the store forget the purchase.
-        if (!services::Registry::Get().store().Consume(settled->StringIAP))
-            engine::log::Warn("purchases: the store knew no purchase to consume for '{}'",
-                              settled->TenItemIAP);
+        Queue().ConsumeSettled();
     } else if (wasSent && returnCode != 0) {
         core::ShowPaymentNotice(ui::Localization::Get("thanhtoaniaploi"));
     }

@@ -196,6 +196,7 @@ int RunApp(const AppOptions& options) {
         }
         return kExitNoDisplay;
     }
+    engine.SetScreenSize(options.width, options.height);
     if (options.onRendererReady) options.onRendererReady(screen->RendererName());
     auto fonts = std::make_shared<render::FontSet>();
     ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));

@@ -73,6 +73,8 @@ const char* NameOf(Command::Kind kind) {
             return "expect-visible";
         case Command::Kind::ExpectHidden:
             return "expect-hidden";
+        case Command::Kind::ExpectUncovered:
+            return "expect-uncovered";
         case Command::Kind::Pause:
             return "pause";
         case Command::Kind::Sleep:
@@ -230,6 +232,15 @@ Driver::Progress Driver::Run(const Command& cmd) {
         case Kind::ExpectHidden:
             if (node && IsVisible(*node)) return Fail(cmd, cmd.path + ": expected hidden, it is visible");
             return Progress::Next;
+        case Kind::ExpectUncovered: {
+            if (!node || !IsVisible(*node))
+                return Fail(cmd, cmd.path + ": expected uncovered, it is " + (node ? "hidden" : "missing"));
+            const auto covers = ui::NodesCovering(engine_, *node);
+            if (!covers.empty())
+                return Fail(
+                    cmd, cmd.path + ": expected uncovered, " + covers.back()->Path() + " is drawn over it");
+            return Progress::Next;
+        }
         case Kind::Pause:
             if (first) engine_.SetPaused(true);
             if (Now() < deadline_) return Progress::Waiting;

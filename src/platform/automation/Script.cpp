@@ -84,6 +84,7 @@ constexpr Grammar kGrammar[] = {
     {"expect-text", Command::Kind::ExpectText, Grammar::PathText},
     {"expect-visible", Command::Kind::ExpectVisible, Grammar::Path},
     {"expect-hidden", Command::Kind::ExpectHidden, Grammar::Path},
+    {"expect-uncovered", Command::Kind::ExpectUncovered, Grammar::Path},
     {"pause", Command::Kind::Pause, Grammar::Seconds},
     {"sleep", Command::Kind::Sleep, Grammar::Seconds},
     {"shot", Command::Kind::Shot, Grammar::Name},

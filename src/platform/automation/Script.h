@@ -18,6 +18,7 @@ struct Command {
         ExpectText,
         ExpectVisible,
         ExpectHidden,
+        ExpectUncovered,
         Pause,
         Sleep,
         Shot,

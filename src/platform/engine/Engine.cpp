@@ -197,6 +197,12 @@ void Engine::SetRunInBackground(bool run) {
     if (minimised_) SetPaused(!run);
 }
 
+void Engine::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
 void Engine::SetMinimised(bool minimised) {
     minimised_ = minimised;
     SetPaused(minimised && !runInBackground_);

@@ -79,6 +79,12 @@ class Engine {
     // False while minimised without running in the background: the loop then runs no frames.
     bool FramesRun() const { return !minimised_ || runInBackground_; }
 
+    // The size in pixels of what the frames are drawn on (the window or the off-screen target), set by
+    // the program that made it; the design canvas until then.
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+
     // Asks the loop to end; OnApplicationQuit reaches every component once.
     void Quit();
     bool QuitRequested() const { return quit_; }
@@ -120,6 +126,8 @@ class Engine {
     bool runInBackground_ = false;
     bool screenNeverSleeps_ = false;
     bool minimised_ = false;
+    int screenWidth_ = 1280;
+    int screenHeight_ = 720;
     bool inFrame_ = false;
     Engine* previous_ = nullptr;
 };

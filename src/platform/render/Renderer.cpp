@@ -11,6 +11,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/ArtTable.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScriptRuns.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
@@ -227,6 +230,14 @@ struct Renderer::Impl {
     std::unordered_map<const ui::Label*, LabelLayout> layouts;
     std::vector<std::string> releasedText;  // keys a layout stopped using this draw
     std::vector<ui::Shape> shapes;          // reused by DrawShapes
+    // What draws a sprite without an image file; the names it lacks are told once each.
+    ArtTable art;
+    std::unique_ptr<IconLibrary> icons;
+    std::unordered_set<std::string> artMissing;
+    // Each name's rule, found once: a family is a glob walk, and a payout draws hundreds of chips a frame.
+    std::unordered_map<std::string, const ArtRule*> artRules;
+    int languageListener = 0;
+    uint64_t wordsGeneration = 0;  // drawn words change with the language and the loaded table
 
     // What a component is to the renderer, found once per type: a frame asks it of every component, and
     // three failed dynamic casts a component were a noticeable part of drawing a screen.
@@ -264,8 +275,14 @@ struct Renderer::Impl {
         if (options.assetDir.empty()) options.assetDir = DefaultAssetDir();
         IMG_Init(IMG_INIT_PNG);
         target = screen.Surface();
+        art = ArtTable::LoadFile(std::filesystem::path(options.assetDir) / "art" / "sprites.json");
+        icons = std::make_unique<IconLibrary>(
+            options.iconDir.empty() ? DefaultIconDir() : std::filesystem::path(options.iconDir),
+            art.IconSets(), art.IconsUsed());
+        languageListener = ui::Localization::AddListener([this] { ++wordsGeneration; });
     }
     ~Impl() {
+        ui::Localization::RemoveListener(languageListener);
         FreeAll(text);
         FreeAll(sprites);
     }
@@ -443,15 +460,73 @@ struct Renderer::Impl {
         }
         const engine::Color tint = sprite.GetColor();
         const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
-        const std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' +
-                                std::to_string(height) + (tinted ? "|tinted" : "");
-        if (auto* hit = Lookup(sprites, key)) return hit;
-        SpriteArt art = ClassifySprite(name);
-        if (tinted && art.kind != SpriteArt::Kind::CardFace && art.kind != SpriteArt::Kind::CardBack) {
-            art.color = {1, 1, 1, 1};
-            art.neutral = true;
+        const ArtRule* rule = RuleFor(name);
+        // A button or chip whose node shows its own words keeps a plain face, so the words are not doubled
+        // (a chip's label says its stake better than the level in its name).
+        const bool ownWords = rule &&
+                              (rule->draw == ArtRule::Draw::Button || rule->draw == ArtRule::Draw::Chip) &&
+                              ShowsWords(sprite.node());
+        return ArtTexture(rule, atlas, name, width, height, tinted, ownWords);
+    }
+
+    const ArtRule* RuleFor(const std::string& name) {
+        auto known = artRules.find(name);
+        if (known == artRules.end()) {
+            // Names can come from the server; a flood of new ones must not grow this without end.
+            if (artRules.size() >= 4096) artRules.clear();
+            known = artRules.emplace(name, art.Find(name)).first;
         }
-        return Remember(sprites, key, PaintSprite(art, width, height, *fonts));
+        return known->second;
+    }
+
+    // The art of a name without a picture file, painted once per size, tint and (for words) language.
+    CachedTexture* ArtTexture(const ArtRule* rule, const std::string& atlas, const std::string& name,
+                              int width, int height, bool tinted, bool ownWords) {
+        if (rule && rule->draw == ArtRule::Draw::None) return nullptr;
+        std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' +
+                          std::to_string(height) + (tinted ? "|tinted" : "") + (ownWords ? "|own" : "");
+        if (rule && (!rule->text.empty() || !rule->icon.empty()))
+            key += '|' + std::to_string(wordsGeneration) + '|' + std::to_string(ui::DisplayTextVersion());
+        if (auto* hit = Lookup(sprites, key)) return hit;
+        SpriteArt look;
+        if (rule) {
+            ArtRule shown = *rule;
+            // The node's own label is the caption: an icon under it would only blur the words.
+            if (ownWords) shown.text.clear(), shown.literal.clear(), shown.icon.clear();
+            look = ArtFor(shown, name, icons.get(), art.TextFont());
+            if (ownWords) look.label.clear();
+        } else {
+            look = ClassifySprite(name);
+            if (!name.empty() && artMissing.insert(name).second)
+                engine::log::Warn("render: no art for sprite '{}'; drawn as a box", name);
+        }
+        const bool plain = look.kind == SpriteArt::Kind::Panel || look.kind == SpriteArt::Kind::Other ||
+                           look.kind == SpriteArt::Kind::Button || look.kind == SpriteArt::Kind::Chip ||
+                           look.kind == SpriteArt::Kind::Close;
+        // A tinted plain face is painted white so the tint is the colour seen; drawn art keeps its colours,
+        // except a felt: a screen that tints its table chose the cloth's colour.
+        if (tinted && look.kind == SpriteArt::Kind::Felt) {
+            look.kind = SpriteArt::Kind::Panel;
+            look.color = {1, 1, 1, 1};
+            look.neutral = true;
+        } else if (tinted && plain && !(rule && rule->fill)) {
+            look.color = {1, 1, 1, 1};
+            look.neutral = true;
+        }
+        return Remember(sprites, key, PaintSprite(look, width, height, *fonts));
+    }
+
+    // Whether a node shows words of its own: a label on it or on a child, with text.
+    static bool ShowsWords(const engine::Node& node) {
+        auto has = [](const engine::Node& n) {
+            const auto* label = n.GetComponent<ui::Label>();
+            return label && !label->Text().empty() && n.ActiveInHierarchy();
+        };
+        if (has(node)) return true;
+        for (const auto& child : node.Children()) {
+            if (child && has(*child)) return true;
+        }
+        return false;
     }
 
     CachedTexture* PictureTexture(const ui::Texture& widget) {
@@ -618,6 +693,15 @@ struct Renderer::Impl {
         const Placement p = Place(node, {0, 0}, node.size, vp);
         if (!p.Visible()) return;
         CachedTexture* t = PictureTexture(widget);
+        if (!Drawable(t) && !widget.SharedPicture() && !widget.TextureName().empty()) {
+            // A built-in picture without its file ("Avatar/ava3") is drawn from the art table, when the
+            // table knows it.
+            if (const ArtRule* rule = RuleFor(widget.TextureName())) {
+                const int w = std::max(1, static_cast<int>(std::lround(node.size.x * vp.scale)));
+                const int h = std::max(1, static_cast<int>(std::lround(node.size.y * vp.scale)));
+                t = ArtTexture(rule, {}, widget.TextureName(), w, h, false, false);
+            }
+        }
         if (!Drawable(t)) return;
         Blit(*t, nullptr, p.box, p.angle, {p.box.x + p.box.w / 2, p.box.y + p.box.h / 2},
              FlipOf(p.flipX, p.flipY), Modulation(color, alpha));

@@ -25,6 +25,8 @@ class Screen;
 struct RendererOptions {
     // Where sprite and texture image files are looked for; empty: the engine's asset folder.
     std::string assetDir;
+    // Where the icon sets of the art table are installed; empty: render::DefaultIconDir().
+    std::string iconDir;
     engine::Color background{0.08f, 0.10f, 0.14f, 1};
     // Off for a renderer that only draws when asked (tests, screenshots).
     bool drawEveryFrame = true;

@@ -10,7 +10,26 @@
 namespace render {
 
 struct SpriteArt {
-    enum class Kind { CardFace, CardBack, Chip, Button, Close, Panel, Other };
+    enum class Kind {
+        CardFace,
+        CardBack,
+        Chip,
+        Button,
+        Close,
+        Panel,
+        Other,
+        // Drawn from the art table: an icon, a table's felt, a betting door, a die, a coin, a bowl, a
+        // history mark, a seat's frame, a badge of words.
+        Icon,
+        Felt,
+        Door,
+        Dice,
+        Coin,
+        Bowl,
+        Mark,
+        Seat,
+        Badge,
+    };
     Kind kind = Kind::Other;
     std::string rank;     // card faces: "A", "2" ... "10", "J", "Q", "K"
     std::string suit;     // card faces: the suit's symbol
@@ -20,6 +39,15 @@ struct SpriteArt {
     // Painted in white and greys so that the widget's tint is the colour seen (a panel tinted
     // 2E6B4A shows 2E6B4A, not the tint times a colour of the name's).
     bool neutral = false;
+
+    std::string text;      // words drawn on the art, already in the player's language and display form
+    std::string sub;       // a smaller second line (a door's odds)
+    std::string iconSvg;   // an SVG document drawn on the art, empty for none
+    std::string iconSvg2;  // doors: a second one beside it
+    engine::Color ink{1, 1, 1, 1};
+    engine::Color rim{0.85f, 0.68f, 0.25f, 1};
+    int pips = 0;               // dice
+    std::string back = "none";  // icons: "none", "disc" or "round" behind them
 };
 
 // Card faces follow the art's naming, rank text then suit text: "1_bich" (ace of spades), "10_co",

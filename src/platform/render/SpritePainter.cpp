@@ -1,9 +1,11 @@
 #include "platform/render/SpritePainter.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/FontSet.h"
 
@@ -17,6 +19,10 @@ struct Rgba {
 Rgba Shade(const engine::Color& c, float factor, float alpha = 1) {
     return {std::clamp(c.r * factor, 0.f, 1.f), std::clamp(c.g * factor, 0.f, 1.f),
             std::clamp(c.b * factor, 0.f, 1.f), alpha};
+}
+
+Rgba Of(const engine::Color& c) {
+    return {c.r, c.g, c.b, c.a};
 }
 
 class Canvas {
@@ -58,6 +64,23 @@ class Canvas {
             }
         }
     }
+    // Clears what lies inside a rounded rectangle (anti-aliased), leaving a frame of what was painted.
+    void Cut(float inset, float radius) {
+        const float hw = W() / 2.0f - inset, hh = H() / 2.0f - inset;
+        if (hw <= 0 || hh <= 0) return;
+        radius = std::clamp(radius, 0.0f, std::min(hw, hh));
+        for (int y = 0; y < H(); ++y) {
+            for (int x = 0; x < W(); ++x) {
+                const float qx = std::fabs(x + 0.5f - W() / 2.0f) - (hw - radius);
+                const float qy = std::fabs(y + 0.5f - H() / 2.0f) - (hh - radius);
+                const float d = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) +
+                                std::min(std::max(qx, qy), 0.f) - radius;
+                const float keep = std::clamp(0.5f + d, 0.0f, 1.0f);
+                uint8_t* p = px_ + static_cast<size_t>(y) * s_->pitch + static_cast<size_t>(x) * 4;
+                p[3] = static_cast<uint8_t>(std::lround(p[3] * keep));
+            }
+        }
+    }
     void Disc(float inset, const Rgba& c) { RoundedRect(inset, std::min(W(), H()) / 2.0f, c); }
 
     // Centred text at (cx, cy), in pixels from the top-left.
@@ -74,6 +97,80 @@ class Canvas {
                          static_cast<int>(std::lround(cy - t->h / 2.0f)), t->w, t->h};
             SDL_BlitSurface(t, nullptr, s_, &dst);
             SDL_FreeSurface(t);
+        }
+    }
+
+    // Words fitted into a box centred at (cx, cy): as tall as `maxHeight` allows, narrowed to `maxWidth`,
+    // the runs of different scripts side by side.
+    void FitText(FontSet& fonts, std::string_view text, float maxWidth, float maxHeight, float cx, float cy,
+                 const Rgba& c) {
+        if (text.empty() || maxWidth < 4 || maxHeight < 4) return;
+        const std::vector<ScriptRun> runs = SplitByScript(text);
+        int size = static_cast<int>(maxHeight);
+        std::vector<SDL_Surface*> pieces;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            for (SDL_Surface* p : pieces) SDL_FreeSurface(p);
+            pieces.clear();
+            int width = 0;
+            for (const ScriptRun& run : runs) {
+                SDL_Surface* t = size >= 4 ? fonts.RenderRun(run, size) : nullptr;
+                if (!t) continue;
+                width += t->w;
+                pieces.push_back(t);
+            }
+            if (width <= maxWidth || attempt == 1 || width == 0) break;
+            size = static_cast<int>(size * maxWidth / width);
+        }
+        int total = 0;
+        for (SDL_Surface* p : pieces) total += p->w;
+        float x = cx - total / 2.0f;
+        for (SDL_Surface* t : pieces) {
+            SDL_SetSurfaceColorMod(t, static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255),
+                                   static_cast<uint8_t>(c.b * 255));
+            SDL_SetSurfaceAlphaMod(t, static_cast<uint8_t>(c.a * 255));
+            SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(cy - t->h / 2.0f)),
+                         t->w, t->h};
+            SDL_BlitSurface(t, nullptr, s_, &dst);
+            x += t->w;
+            SDL_FreeSurface(t);
+        }
+    }
+
+    // An SVG document rasterised at the box's size and laid over the art; false when it cannot be read.
+    bool Svg(const std::string& svg, float cx, float cy, float size) {
+        const int px = std::max(1, static_cast<int>(std::lround(size)));
+        SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, px, px) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!icon) return false;
+        SDL_SetSurfaceBlendMode(icon, SDL_BLENDMODE_BLEND);
+        SDL_Rect dst{static_cast<int>(std::lround(cx - icon->w / 2.0f)),
+                     static_cast<int>(std::lround(cy - icon->h / 2.0f)), icon->w, icon->h};
+        SDL_BlitSurface(icon, nullptr, s_, &dst);
+        SDL_FreeSurface(icon);
+        return true;
+    }
+
+    // A filled circle of radius r at (cx, cy), anti-aliased.
+    void Dot(float cx, float cy, float r, const Rgba& c) {
+        for (int y = static_cast<int>(cy - r - 1); y <= cy + r + 1; ++y) {
+            for (int x = static_cast<int>(cx - r - 1); x <= cx + r + 1; ++x)
+                Blend(x, y, c, r + 0.5f - std::hypot(x + 0.5f - cx, y + 0.5f - cy));
+        }
+    }
+
+    // An ellipse filling the box inset by `inset`, anti-aliased along its edge.
+    void Ellipse(float inset, const Rgba& c, float squash = 1) {
+        const float rx = W() / 2.0f - inset, ry = (H() / 2.0f - inset) * squash;
+        if (rx <= 0 || ry <= 0) return;
+        const float cx = W() / 2.0f, cy = H() / 2.0f;
+        for (int y = 0; y < H(); ++y) {
+            for (int x = 0; x < W(); ++x) {
+                const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+                const float d = (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
+                Blend(x, y, c, 0.5f - d);
+            }
         }
     }
 
@@ -134,10 +231,26 @@ void PaintChip(Canvas& c, const SpriteArt& art, FontSet& fonts) {
     }
 }
 
-void PaintButton(Canvas& c, const SpriteArt& art) {
-    const float radius = std::min(c.W(), c.H()) * 0.3f;
+void PaintButton(Canvas& c, const SpriteArt& art, FontSet& fonts) {
+    const float m = std::min(c.W(), c.H());
+    const float radius = m * 0.3f;
     c.RoundedRect(0, radius, Shade(art.color, 0.55f));
     c.RoundedRect(2, radius - 2, Shade(art.color, 1.0f));
+    // A lighter upper half, so a button stands off the panel it sits on.
+    c.RoundedRect(m * 0.12f, radius * 0.8f, Shade(art.color, 1.25f, 0.25f));
+    const bool icon = !art.iconSvg.empty(), words = !art.text.empty();
+    if (icon && !words) c.Svg(art.iconSvg, c.W() / 2.0f, c.H() / 2.0f, m * 0.72f);
+    if (icon && words && c.W() < 2 * c.H()) {
+        // A round or square button: the icon over its caption.
+        c.Svg(art.iconSvg, c.W() / 2.0f, c.H() * 0.4f, m * 0.5f);
+        c.FitText(fonts, art.text, c.W() * 0.8f, c.H() * 0.22f, c.W() / 2.0f, c.H() * 0.78f, Of(art.ink));
+        return;
+    }
+    if (icon && words) c.Svg(art.iconSvg, m * 0.55f, c.H() / 2.0f, m * 0.62f);
+    const float left = icon && words ? m * 0.95f : 0;
+    if (words)
+        c.FitText(fonts, art.text, (c.W() - left) * 0.86f, c.H() * 0.5f, left + (c.W() - left) / 2.0f,
+                  c.H() / 2.0f, Of(art.ink));
 }
 
 // A cross of two bars corner to corner, as on a close button.
@@ -182,6 +295,149 @@ void PaintPanel(Canvas& c, const SpriteArt& art) {
     c.RoundedRect(3, radius - 2, Shade(art.color, 0.45f));
 }
 
+// Words under or over an icon, in the lower part of the art.
+void PaintIcon(Canvas& c, const SpriteArt& art, FontSet& fonts) {
+    const float m = std::min(c.W(), c.H());
+    if (art.back == "disc") {
+        c.Disc(0, Shade(art.rim, 0.8f));
+        c.Disc(std::max(1.0f, m * 0.05f), Of(art.color));
+    } else if (art.back == "round") {
+        c.RoundedRect(0, m * 0.22f, Shade(art.rim, 0.8f));
+        c.RoundedRect(std::max(1.0f, m * 0.04f), m * 0.2f, Of(art.color));
+    }
+    const float scale = art.back == "none" ? 0.94f : 0.66f;
+    const bool words = !art.text.empty();
+    const float iconSize = words ? std::min(m * scale, c.H() * 0.66f) : m * scale;
+    const float iconY = words ? c.H() * 0.40f : c.H() / 2.0f;
+    if (!art.iconSvg.empty() && !c.Svg(art.iconSvg, c.W() / 2.0f, iconY, iconSize) && !words) {
+        c.RoundedRect(0, m * 0.15f, Of(art.color));
+    }
+    if (words) {
+        const float h = c.H() * 0.24f;
+        c.FitText(fonts, art.text, c.W() * 0.94f, h, c.W() / 2.0f, c.H() - h * 0.7f, Of(art.ink));
+    }
+}
+
+// A table's felt: a rim, the cloth with a lighter centre, a thin line inside the rim.
+void PaintFelt(Canvas& c, const SpriteArt& art, FontSet& fonts) {
+    const float m = std::min(c.W(), c.H());
+    const float rimWidth = std::max(4.0f, m * 0.035f);
+    c.RoundedRect(0, m * 0.45f, Shade(art.rim, 0.6f));
+    c.RoundedRect(rimWidth * 0.3f, m * 0.44f, Of(art.rim));
+    c.RoundedRect(rimWidth, m * 0.42f, Shade(art.color, 0.75f));
+    // The light falls on the middle of the table.
+    for (int i = 1; i <= 6; ++i)
+        c.RoundedRect(rimWidth + m * 0.04f * i, m * 0.4f, Shade(art.color, 0.8f + 0.05f * i, 0.5f));
+    c.RoundedRect(rimWidth * 1.6f, m * 0.41f, Shade(art.rim, 1.0f, 0.0f));
+    if (!art.text.empty())
+        c.FitText(fonts, art.text, c.W() * 0.4f, m * 0.09f, c.W() / 2.0f, c.H() * 0.5f,
+                  Shade(art.color, 1.35f, 0.55f));
+}
+
+// A betting door: a framed field with its name large and its odds under it, an icon above when it has one.
+void PaintDoor(Canvas& c, const SpriteArt& art, FontSet& fonts) {
+    const float m = std::min(c.W(), c.H());
+    const float radius = m * 0.16f;
+    c.RoundedRect(0, radius, Of(art.rim));
+    if (art.color.a < 0.05f && art.text.empty() && art.iconSvg.empty()) {
+        // A lit or chosen door: only a glowing frame, so the door under it stays readable.
+        c.RoundedRect(m * 0.04f, radius, Shade(art.rim, 1.2f, 0.5f));
+        c.Cut(std::max(3.0f, m * 0.07f), radius * 0.85f);
+        return;
+    }
+    c.RoundedRect(std::max(2.0f, m * 0.035f), radius * 0.9f, Of(art.color));
+    if (!art.iconSvg2.empty() && art.text.empty()) {
+        // A door on two results: both pictures side by side.
+        const float size = std::min(c.W() * 0.42f, c.H() * 0.72f);
+        c.Svg(art.iconSvg, c.W() * 0.28f, c.H() / 2.0f, size);
+        c.Svg(art.iconSvg2, c.W() * 0.72f, c.H() / 2.0f, size);
+        return;
+    }
+    const bool icon = !art.iconSvg.empty();
+    const float nameY = icon ? c.H() * 0.70f : (art.sub.empty() ? c.H() * 0.5f : c.H() * 0.42f);
+    const float nameH = (icon ? 0.22f : 0.36f) * c.H();
+    if (icon) c.Svg(art.iconSvg, c.W() / 2.0f, c.H() * 0.36f, std::min(c.W() * 0.7f, c.H() * 0.5f));
+    c.FitText(fonts, art.text, c.W() * 0.86f, nameH, c.W() / 2.0f, nameY, Of(art.ink));
+    if (!art.sub.empty())
+        c.FitText(fonts, art.sub, c.W() * 0.8f, c.H() * (icon ? 0.13f : 0.2f), c.W() / 2.0f,
+                  icon ? c.H() * 0.88f : c.H() * 0.74f, Shade(art.ink, 1.0f, 0.85f));
+}
+
+// A die: a white rounded square with the pips of its face, the one and the four in red as on Asian dice.
+void PaintDice(Canvas& c, const SpriteArt& art) {
+    const float m = std::min(c.W(), c.H());
+    c.RoundedRect(0, m * 0.2f, {0.55f, 0.55f, 0.58f, 1});
+    c.RoundedRect(std::max(1.0f, m * 0.04f), m * 0.18f, {0.98f, 0.97f, 0.94f, 1});
+    static const std::vector<std::vector<std::pair<int, int>>> kFaces{
+        {{1, 1}},
+        {{0, 0}, {2, 2}},
+        {{0, 0}, {1, 1}, {2, 2}},
+        {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+        {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+    };
+    const int face = std::clamp(art.pips, 1, 6);
+    const bool red = face == 1 || face == 4;
+    const Rgba ink = red ? Rgba{0.82f, 0.10f, 0.12f, 1} : Rgba{0.10f, 0.10f, 0.12f, 1};
+    const float step = m * 0.27f, r = face == 1 ? m * 0.14f : m * 0.085f;
+    for (auto [col, row] : kFaces[face - 1])
+        c.Dot(c.W() / 2.0f + (col - 1) * step, c.H() / 2.0f + (row - 1) * step, r, ink);
+}
+
+// A coin: a disc in its colour with a darker rim and a lighter ring.
+void PaintCoin(Canvas& c, const SpriteArt& art, FontSet& fonts) {
+    const float m = std::min(c.W(), c.H());
+    c.Disc(0, Shade(art.color, 0.55f));
+    c.Disc(m * 0.07f, Of(art.color));
+    c.Disc(m * 0.2f, Shade(art.color, 1.2f));
+    if (!art.text.empty())
+        c.FitText(fonts, art.text, m * 0.55f, m * 0.36f, c.W() / 2.0f, c.H() / 2.0f, Of(art.ink));
+}
+
+// The bowl over the dice or coins: a dome with a band and a knob, a light on its shoulder.
+void PaintBowl(Canvas& c, const SpriteArt& art) {
+    const float m = std::min(c.W(), c.H());
+    c.Ellipse(0, Shade(art.color, 0.55f));
+    c.Ellipse(m * 0.04f, Of(art.color));
+    c.Ellipse(m * 0.16f, Shade(art.color, 1.15f));
+    c.Ellipse(m * 0.36f, Of(art.rim));
+    c.Dot(c.W() * 0.36f, c.H() * 0.32f, m * 0.07f, {1, 1, 1, 0.35f});
+}
+
+// A history or road mark: a disc in the result's colour with its letter.
+void PaintMark(Canvas& c, const SpriteArt& art, FontSet& fonts) {
+    const float m = std::min(c.W(), c.H());
+    c.Disc(0, Shade(art.color, 0.6f));
+    c.Disc(std::max(1.0f, m * 0.08f), Of(art.color));
+    if (!art.iconSvg.empty()) c.Svg(art.iconSvg, c.W() / 2.0f, c.H() / 2.0f, m * 0.7f);
+    if (!art.text.empty())
+        c.FitText(fonts, art.text, m * 0.8f, m * 0.62f, c.W() / 2.0f, c.H() / 2.0f, Of(art.ink));
+}
+
+// A seat's frame: a ring round the avatar, dark inside so initials or a picture read on any felt.
+void PaintSeat(Canvas& c, const SpriteArt& art, FontSet& fonts) {
+    const float m = std::min(c.W(), c.H());
+    c.Disc(0, Shade(art.rim, 0.6f));
+    c.Disc(std::max(1.0f, m * 0.03f), Of(art.rim));
+    c.Cut(m * 0.08f, m / 2);
+    c.Disc(m * 0.08f, Of(art.color));
+    if (!art.iconSvg.empty()) c.Svg(art.iconSvg, c.W() / 2.0f, c.H() / 2.0f, m * 0.62f);
+    if (!art.text.empty())
+        c.FitText(fonts, art.text, m * 0.6f, m * 0.4f, c.W() / 2.0f, c.H() / 2.0f, Of(art.ink));
+}
+
+// Words on a pill (a state, a result, a label over a jackpot).
+void PaintBadge(Canvas& c, const SpriteArt& art, FontSet& fonts) {
+    const float m = std::min(c.W(), c.H());
+    c.RoundedRect(0, m * 0.45f, Of(art.rim));
+    c.RoundedRect(std::max(1.0f, m * 0.07f), m * 0.4f, Of(art.color));
+    const bool icon = !art.iconSvg.empty();
+    if (icon) c.Svg(art.iconSvg, art.text.empty() ? c.W() / 2.0f : m * 0.6f, c.H() / 2.0f, m * 0.7f);
+    const float left = icon && !art.text.empty() ? m * 1.05f : 0;
+    c.FitText(fonts, art.text, (c.W() - left) * 0.86f, c.H() * 0.6f, left + (c.W() - left) / 2.0f,
+              c.H() / 2.0f, Of(art.ink));
+}
+
 void PaintOther(Canvas& c, const SpriteArt& art) {
     c.RoundedRect(0, std::min(c.W(), c.H()) * 0.15f, Shade(art.color, 1.0f));
 }
@@ -207,7 +463,7 @@ SDL_Surface* PaintSprite(const SpriteArt& art, int width, int height, FontSet& f
             PaintChip(c, art, fonts);
             break;
         case SpriteArt::Kind::Button:
-            PaintButton(c, art);
+            PaintButton(c, art, fonts);
             break;
         case SpriteArt::Kind::Close:
             PaintClose(c, art);
@@ -217,6 +473,33 @@ SDL_Surface* PaintSprite(const SpriteArt& art, int width, int height, FontSet& f
             break;
         case SpriteArt::Kind::Other:
             PaintOther(c, art);
+            break;
+        case SpriteArt::Kind::Icon:
+            PaintIcon(c, art, fonts);
+            break;
+        case SpriteArt::Kind::Felt:
+            PaintFelt(c, art, fonts);
+            break;
+        case SpriteArt::Kind::Door:
+            PaintDoor(c, art, fonts);
+            break;
+        case SpriteArt::Kind::Dice:
+            PaintDice(c, art);
+            break;
+        case SpriteArt::Kind::Coin:
+            PaintCoin(c, art, fonts);
+            break;
+        case SpriteArt::Kind::Bowl:
+            PaintBowl(c, art);
+            break;
+        case SpriteArt::Kind::Mark:
+            PaintMark(c, art, fonts);
+            break;
+        case SpriteArt::Kind::Seat:
+            PaintSeat(c, art, fonts);
+            break;
+        case SpriteArt::Kind::Badge:
+            PaintBadge(c, art, fonts);
             break;
     }
     return s;

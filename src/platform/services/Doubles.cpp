@@ -161,6 +161,7 @@ void RecordingStore::FinishBuy(StoreStatus status, const std::string& receipt, i
 
 bool RecordingStore::Consume(const std::string& receipt) {
     consumed.push_back(receipt);
+    if (refuseConsume) return false;
     const auto before = unconsumed.size();
     std::erase_if(unconsumed, [&](const StoreProduct& p) { return p.receipt == receipt; });
     return unconsumed.size() != before;

@@ -178,6 +178,7 @@ class RecordingStore final : public Store {
     std::vector<StoreProduct> unconsumed;  // purchases the store still holds
     std::vector<std::string> bought;       // every Buy, by product name
     std::vector<std::string> consumed;     // every Consume, by receipt
+    bool refuseConsume = false;            // a Consume fails and the purchase stays held
     int initializations = 0;
     bool initialized = false;
 

@@ -5,7 +5,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 
 namespace ui {
 
@@ -46,6 +48,40 @@ std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine) {
 bool ContainsWorldPoint(const engine::Node& node, engine::Vec2 world) {
     const engine::Vec3 local = node.WorldToLocal({world.x, world.y, 0});
     return std::fabs(local.x) <= node.size.x / 2 && std::fabs(local.y) <= node.size.y / 2;
+}
+
+namespace {
+bool Within(const engine::Node* n, const engine::Node& root) {
+    for (; n; n = n->Parent())
+        if (n == &root) return true;
+    return false;
+}
+bool DrawsSomething(const engine::Node& n) {
+    if (n.size.x <= 0 || n.size.y <= 0 || Panel::FinalAlpha(n) <= 0) return false;
+    for (const auto& c : n.Components()) {
+        const auto* widget = dynamic_cast<const Widget*>(c.get());
+        if (!widget || !widget->Enabled() || widget->GetColor().a <= 0) continue;
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if (!label || !label->Text().empty()) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::Node& node) {
+    const engine::Vec3 c = node.WorldPosition();
+    const engine::Vec2 centre{c.x, c.y};
+    std::vector<engine::Node*> out;
+    bool above = false;
+    for (const auto& [key, n] : KeyedNodesInDrawOrder(engine)) {
+        if (n == &node) {
+            above = true;
+            continue;
+        }
+        if (!above || Within(n, node) || !DrawsSomething(*n)) continue;
+        if (ContainsWorldPoint(*n, centre) && Panel::VisibleThroughClipping(*n, centre)) out.push_back(n);
+    }
+    return out;
 }
 
 }  // namespace ui

@@ -30,4 +30,9 @@ std::vector<std::pair<DrawKey, engine::Node*>> KeyedNodesInDrawOrder(engine::Eng
 // True when the world point lies in the node's rectangle (node.size centred on it; scale and rotation count).
 bool ContainsWorldPoint(const engine::Node& node, engine::Vec2 world);
 
+// The nodes outside `node`'s own subtree that draw something (a sprite or picture, or a label with text,
+// not fully transparent) over its centre, bottom first. Empty when a person sees the centre, whatever the
+// pointer's hit test says: a covering picture with no collider does not stop a click, yet hides the node.
+std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::Node& node);
+
 }  // namespace ui

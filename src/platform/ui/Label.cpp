@@ -78,7 +78,9 @@ std::unique_ptr<engine::Component> Label::Clone() const {
 
 void Label::ReadProperties(const nlohmann::json& properties) {
     Widget::ReadProperties(properties);
+    const std::string written = text_;
     props::Read(properties, "text", text_);
+    if (text_ != written) textLanguage_.clear();
     props::Read(properties, "key", key_);
     props::Read(properties, "font", font_);
     props::Read(properties, "bitmapFont", bitmapFont_);
@@ -92,12 +94,17 @@ void Label::ReadProperties(const nlohmann::json& properties) {
     props::ReadEnum(properties, "effect", {"none", "shadow", "outline"}, effect_);
     props::Read(properties, "effectColor", effectColor_);
     props::Read(properties, "supportMarkup", supportMarkup_);
-    if (!key_.empty() && Localization::HasLanguages()) text_ = Localization::Get(key_);
+    if (!key_.empty() && Localization::HasLanguages()) {
+        text_ = Localization::Get(key_);
+    } else if (text_ != written) {
+        Localize();
+    }
 }
 
 void Label::SetText(std::string text) {
     key_.clear();
     text_ = std::move(text);
+    textLanguage_ = Localization::Language();
     Relayout();
 }
 
@@ -133,13 +140,31 @@ const std::string& Label::ShownText() const {
 
 void Label::SetKey(std::string key) {
     key_ = std::move(key);
+    textLanguage_ = Localization::Language();
+    if (!Localization::HasLanguages() && !key_.empty()) {
+        // Code that names a key says what the label means even before a table is loaded: it shows what
+        // the lookup gives then, as a text set from the lookup would.
+        text_ = Localization::Get(key_);
+        Relayout();
+        return;
+    }
     Localize();
 }
 
 void Label::Localize() {
     // Before any table is loaded the text written in the scene is better than the bare key.
-    if (key_.empty() || !Localization::HasLanguages()) return;
-    text_ = Localization::Get(key_);
+    if (!Localization::HasLanguages()) return;
+    if (key_.empty()) {
+        // Most texts are put together by code from key texts, names and money: those parts follow the
+        // language as a bound label does, the rest stays.
+        if (textLanguage_ == Localization::Language()) return;
+        std::string again = Localization::Retranslate(text_, textLanguage_);
+        textLanguage_ = Localization::Language();
+        if (again == text_) return;
+        text_ = std::move(again);
+    } else {
+        text_ = Localization::Get(key_);
+    }
     Relayout();
 }
 

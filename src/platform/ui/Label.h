@@ -38,7 +38,8 @@ class Label : public Widget {
 
     // The text shown, with its markup (the localized text when the label has a key).
     const std::string& Text() const { return text_; }
-    // Sets the text and drops the localization key: the code now owns what the label says.
+    // Sets the text and drops the localization key: the code now owns what the label says. When the
+    // language changes, the parts of it that came from the table are translated (Localization::Retranslate).
     void SetText(std::string text);
     // The text without markup, as a person reads it (a bitmap font's glyphs).
     std::string PlainText() const;
@@ -51,8 +52,8 @@ class Label : public Widget {
     // language changes. An empty key unbinds.
     void SetKey(std::string key);
     const std::string& Key() const { return key_; }
-    // Re-reads the key's text (the language changed or a new table was loaded); while no table is loaded
-    // the text stays as it is.
+    // Re-reads the key's text (the language changed or a new table was loaded), or translates a text set
+    // in another language; while no table is loaded the text stays as it is.
     void Localize();
 
     const std::string& FontName() const { return font_; }
@@ -119,6 +120,8 @@ class Label : public Widget {
 
     std::string text_;
     std::string key_;
+    // The language text_ was written in; empty for a template's text, written in the table's first language.
+    std::string textLanguage_;
     std::string font_ = kDefaultFont;
     std::string bitmapFont_;
     int fontSize_ = 20;

@@ -1,6 +1,7 @@
 #include "platform/ui/Localization.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <list>
@@ -16,9 +17,37 @@ namespace ui {
 
 namespace {
 
-struct Table {
+struct Texts {
     std::vector<std::string> languages;
     std::unordered_map<std::string, std::vector<std::string>> texts;
+};
+
+// A text Format made from a key's text, for Retranslate.
+struct Formatted {
+    std::string key;
+    std::vector<std::string> args;
+    std::string language;
+};
+
+// A part Retranslate looks for: `text` is what `key` gives in the language translated from.
+struct Part {
+    std::string text;
+    std::string key;
+};
+
+struct Table : Texts {
+    Texts fallback;
+    // By pattern text, the key that gives it in `patternsLanguage`; empty until Format asks.
+    std::unordered_map<std::string, std::string> patterns;
+    std::string patternsLanguage;
+    bool patternsMade = false;
+    // By "from\nto", the key texts that differ between the two languages, longest first.
+    std::map<std::string, std::vector<Part>> parts;
+    // The texts Format made from key texts, oldest first in `formattedOrder`.
+    std::unordered_map<std::string, Formatted> formatted;
+    std::deque<std::string> formattedOrder;
+    // Every text of both, each followed by a zero byte, for HoldsText; empty until first asked.
+    std::string corpus;
     std::string language;
     int column = -1;  // index of `language` in `languages`, -1 when the table does not have it
     std::set<std::string> reportedMissing;
@@ -93,6 +122,15 @@ void SelectColumn(Table& t) {
     }
 }
 
+// What is built from the texts and made again when they change.
+void ForgetDerived(Table& t) {
+    t.corpus.clear();
+    t.patterns.clear();
+    t.patternsLanguage.clear();
+    t.patternsMade = false;
+    t.parts.clear();
+}
+
 void Notify() {
     const auto listeners = table().listeners;
     for (const auto& [id, fn] : listeners) {
@@ -106,7 +144,7 @@ void Notify() {
 namespace {
 
 // The whole table into `out`; false (and a log line naming what is wrong) when it is broken.
-bool ParseTable(std::string_view csv, Table& out) {
+bool ParseTable(std::string_view csv, Texts& out) {
     if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
     size_t pos = 0;
     bool broken = false;
@@ -153,6 +191,7 @@ bool Localization::LoadCsv(std::string_view csv) {
     t.languages = std::move(fresh.languages);
     t.texts = std::move(fresh.texts);
     t.reportedMissing.clear();
+    ForgetDerived(t);
     if (t.language.empty()) {
         if (const auto* settings = engine::Settings::Current())
             t.language = settings->GetString(kStoredLanguageKey);
@@ -178,10 +217,42 @@ bool Localization::LoadFile(const std::filesystem::path& file) {
     return LoadCsv(bytes.str());
 }
 
+bool Localization::LoadFallbackCsv(std::string_view csv) {
+    Texts fresh;
+    if (!ParseTable(csv, fresh)) {
+        engine::log::Error("localization: the old fallback table stays");
+        return false;
+    }
+    Table& t = table();
+    t.fallback = std::move(fresh);
+    t.reportedMissing.clear();
+    ForgetDerived(t);
+    return true;
+}
+
+bool Localization::HoldsText(std::string_view text) {
+    Table& t = table();
+    if (t.corpus.empty()) {
+        for (const Texts* texts : {static_cast<const Texts*>(&t), static_cast<const Texts*>(&t.fallback)}) {
+            for (const auto& [key, row] : texts->texts) {
+                for (const std::string& text : row) {
+                    t.corpus += text;
+                    t.corpus += '\0';
+                }
+            }
+        }
+    }
+    return !text.empty() && t.corpus.find(text) != std::string::npos;
+}
+
 void Localization::Clear() {
     Table& t = table();
     t.languages.clear();
     t.texts.clear();
+    t.fallback = {};
+    ForgetDerived(t);
+    t.formatted.clear();
+    t.formattedOrder.clear();
     t.reportedMissing.clear();
     t.column = -1;
 }
@@ -211,22 +282,157 @@ void Localization::SetLanguage(const std::string& name) {
     Notify();
 }
 
+namespace {
+
+// The key's text in the named language, or null when the key has none there.
+const std::string* TextIn(const Texts& texts, const std::string& key, const std::string& language) {
+    auto row = texts.texts.find(key);
+    if (row == texts.texts.end()) return nullptr;
+    for (size_t i = 0; i < texts.languages.size() && i < row->second.size(); ++i) {
+        if (texts.languages[i] == language) return row->second[i].empty() ? nullptr : &row->second[i];
+    }
+    return nullptr;
+}
+
+const std::string* FirstText(const Texts& texts, const std::string& key) {
+    auto row = texts.texts.find(key);
+    if (row == texts.texts.end() || row->second.empty() || row->second.front().empty()) return nullptr;
+    return &row->second.front();
+}
+
+// What Get gives for the key in the named language; null when neither table has a text for it.
+const std::string* Resolve(const Table& t, const std::string& key, const std::string& language) {
+    for (const std::string* text : {TextIn(t, key, language), TextIn(t.fallback, key, language),
+                                    FirstText(t, key), FirstText(t.fallback, key)}) {
+        if (text) return text;
+    }
+    return nullptr;
+}
+
+// Every key of the table and its fallback, in order, so that a text two keys share always maps to the same.
+std::set<std::string> AllKeys(const Table& t) {
+    std::set<std::string> keys;
+    for (const Texts* texts : {static_cast<const Texts*>(&t), &t.fallback})
+        for (const auto& [key, row] : texts->texts) keys.insert(key);
+    return keys;
+}
+
+bool IsLetter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+}
+
+// Worth translating: digits, signs and one-letter marks read the same in every language.
+bool HasWords(std::string_view text) {
+    return text.size() >= 2 && std::any_of(text.begin(), text.end(), IsLetter);
+}
+
+// `text[at, at + size)` is not the inside of a longer word.
+bool StandsAlone(std::string_view text, size_t at, size_t size) {
+    const size_t end = at + size;
+    const bool left = at == 0 || !IsLetter(text[at - 1]) || !IsLetter(text[at]);
+    const bool right = end >= text.size() || !IsLetter(text[end]) || !IsLetter(text[end - 1]);
+    return left && right;
+}
+
+const std::vector<Part>& PartsBetween(Table& t, const std::string& from, const std::string& to) {
+    auto [it, made] = t.parts.try_emplace(from + "\n" + to);
+    if (!made) return it->second;
+    for (const std::string& key : AllKeys(t)) {
+        const std::string* before = Resolve(t, key, from);
+        const std::string* after = Resolve(t, key, to);
+        if (before && after && *before != *after && HasWords(*before)) it->second.push_back({*before, key});
+    }
+    std::stable_sort(it->second.begin(), it->second.end(),
+                     [](const Part& a, const Part& b) { return a.text.size() > b.text.size(); });
+    return it->second;
+}
+
+// Format is called often (counters, money): only the latest texts it made are kept for a switch.
+constexpr size_t kFormattedKept = 4096;
+
+void Remember(Table& t, std::string_view pattern, const std::vector<std::string>& args,
+              const std::string& out) {
+    if (t.languages.empty() && t.fallback.languages.empty()) return;
+    if (t.patternsLanguage != t.language || !t.patternsMade) {
+        t.patterns.clear();
+        t.patternsLanguage = t.language;
+        t.patternsMade = true;
+        for (const std::string& key : AllKeys(t)) {
+            const std::string* text = Resolve(t, key, t.language);
+            if (text && text->find('{') != std::string::npos) t.patterns.try_emplace(*text, key);
+        }
+    }
+    const auto pattern_key = t.patterns.find(std::string(pattern));
+    if (pattern_key == t.patterns.end() || !HasWords(out)) return;
+    auto [it, fresh] = t.formatted.insert_or_assign(out, Formatted{pattern_key->second, args, t.language});
+    if (!fresh) return;
+    t.formattedOrder.push_back(out);
+    if (t.formattedOrder.size() > kFormattedKept) {
+        t.formatted.erase(t.formattedOrder.front());
+        t.formattedOrder.pop_front();
+    }
+}
+
+}  // namespace
+
 std::string Localization::Get(const std::string& key) {
     Table& t = table();
-    auto it = t.texts.find(key);
-    if (it == t.texts.end() || it->second.empty()) {
-        if (t.reportedMissing.insert(key).second)
-            engine::log::Warn("localization: no text for key \"{}\"", key);
-        return key;
+    if (const std::string* text = Resolve(t, key, t.language)) return *text;
+    if (t.texts.count(key) == 0 && t.fallback.texts.count(key) == 0 && t.reportedMissing.insert(key).second)
+        engine::log::Warn("localization: no text for key \"{}\"", key);
+    return t.texts.count(key) ? std::string() : key;
+}
+
+std::string Localization::Retranslate(std::string_view text, const std::string& from) {
+    Table& t = table();
+    const std::string source = from.empty() && !t.languages.empty() ? t.languages.front() : from;
+    if (source == t.language || !HasWords(text)) return std::string(text);
+    struct Match {
+        size_t at, size;
+        const Part* part;         // a key's text, or
+        const Formatted* format;  // a text formatted from one
+    };
+    std::vector<Match> matches;
+    auto find = [&](const std::string& part, const Part* p, const Formatted* f) {
+        for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+            if (StandsAlone(text, at, part.size())) matches.push_back({at, part.size(), p, f});
+    };
+    for (const Part& part : PartsBetween(t, source, t.language)) find(part.text, &part, nullptr);
+    for (const auto& [made, recipe] : t.formatted)
+        if (recipe.language == source && made.size() <= text.size()) find(made, nullptr, &recipe);
+    // The longest part wins where parts overlap: a formatted text over the key texts inside it.
+    std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+        return a.size != b.size ? a.size > b.size : a.at < b.at;
+    });
+    std::vector<Match> taken;
+    for (const Match& m : matches) {
+        const bool overlaps = std::any_of(taken.begin(), taken.end(), [&](const Match& o) {
+            return m.at < o.at + o.size && o.at < m.at + m.size;
+        });
+        if (!overlaps) taken.push_back(m);
     }
-    const auto& texts = it->second;
-    const size_t column = t.column >= 0 ? static_cast<size_t>(t.column) : 0;
-    if (column < texts.size() && !texts[column].empty()) return texts[column];
-    return texts.front();
+    std::sort(taken.begin(), taken.end(), [](const Match& a, const Match& b) { return a.at < b.at; });
+    // Copied out first: formatting again remembers new texts, which may drop the recipes pointed to.
+    std::vector<std::pair<std::string, std::vector<std::string>>> recipes;
+    for (const Match& m : taken)
+        recipes.emplace_back(m.part ? m.part->key : m.format->key,
+                             m.part ? std::vector<std::string>{} : m.format->args);
+    std::string out;
+    size_t done = 0;
+    for (size_t i = 0; i < taken.size(); ++i) {
+        out.append(text.substr(done, taken[i].at - done));
+        auto& [key, args] = recipes[i];
+        for (std::string& arg : args) arg = Retranslate(arg, source);
+        out += args.empty() && taken[i].part ? Get(key) : FormatArgs(Get(key), args);
+        done = taken[i].at + taken[i].size;
+    }
+    out.append(text.substr(done));
+    return out;
 }
 
 bool Localization::Exists(const std::string& key) {
-    return table().texts.count(key) > 0;
+    return table().texts.count(key) > 0 || table().fallback.texts.count(key) > 0;
 }
 
 int Localization::AddListener(std::function<void()> listener) {
@@ -245,6 +451,12 @@ void Localization::RemoveListener(int id) {
 }
 
 std::string Localization::FormatArgs(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string out = FormatOnly(pattern, args);
+    Remember(table(), pattern, args, out);
+    return out;
+}
+
+std::string Localization::FormatOnly(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(pattern.size());
     size_t i = 0;

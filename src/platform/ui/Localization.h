@@ -28,9 +28,15 @@ class Localization {
     // settings), so that a player's choice outlives the run as it would with the platform's own table.
     static bool LoadCsv(std::string_view csv);
     static bool LoadFile(const std::filesystem::path& file);
+    // The texts a key gets when the table lacks it or has no text for it in the current language (a
+    // downloaded table over the built-in one), by language name. Replaced by each call; a broken table is
+    // refused (false, logged) and the old fallback stays. Labels are not re-texted: load it before the table.
+    static bool LoadFallbackCsv(std::string_view csv);
+    // True when the text is part of some text of the table or of its fallback, in any language.
+    static bool HoldsText(std::string_view text);
     // The language names of a table without loading it; nullopt (logged) when LoadCsv would refuse it.
     static std::optional<std::vector<std::string>> ReadLanguages(std::string_view csv);
-    // Empties the table (the language name stays).
+    // Empties the table and its fallback (the language name stays).
     static void Clear();
     // Empties the table and forgets the language, as at the start of a run.
     static void Forget();
@@ -45,10 +51,19 @@ class Localization {
     // (and logged); texts then come from the table's first language. The name is stored for later runs.
     static void SetLanguage(const std::string& name);
 
-    // The key's text in the current language; an empty text falls back to the first language. A missing
-    // key gives the key itself, logged once per key.
+    // The key's text in the current language. Without one, the fallback's text in that language, then the
+    // table's first language, then the fallback's first. A key neither has gives the key itself, logged once.
     static std::string Get(const std::string& key);
+    // True when the table or its fallback has a row for the key.
     static bool Exists(const std::string& key);
+
+    // The text again in the current language. Each part of it that the table gave in language `from` (a
+    // key's text, or a text Format made from one: the last few thousand are remembered) becomes the key's
+    // text now, formatted from the same arguments, themselves translated the same way; the rest (names,
+    // numbers, money) stays as it is. A part counts only where no letter runs into it on either side, so a
+    // player's name that holds a table word keeps it. An empty `from` is the table's first language, the
+    // language the templates are written in.
+    static std::string Retranslate(std::string_view text, const std::string& from);
 
     // Runs after the language changed or a table was loaded. Returns an id for RemoveListener.
     static int AddListener(std::function<void()> listener);
@@ -56,7 +71,8 @@ class Localization {
 
     // "{0}", "{1}" ... replaced by the arguments, literally and in one pass (an argument that contains
     // "{1}" stays as it is). Anything else — "{", "{0", "{99}" past the arguments, "{-1}", "{x}",
-    // "{0:N0}" — is left in the text unchanged.
+    // "{0:N0}" — is left in the text unchanged. A pattern that is a key's text is remembered with the
+    // arguments for Retranslate.
     static std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args);
     template <class... Args>
     static std::string Format(std::string_view pattern, const Args&... args) {
@@ -64,6 +80,7 @@ class Localization {
     }
 
   private:
+    static std::string FormatOnly(std::string_view pattern, const std::vector<std::string>& args);
     template <class T>
     static std::string ToText(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {

@@ -1,4 +1,6 @@
 // One code of the received-codes list of the gift-code popup.
+// A row redeems once: its tap hides its button and lowers the lobby's gift-code count at once (never
+// below 0), as a second tap would count the same code twice.
 #pragma once
 
 #include <string>

@@ -111,7 +111,7 @@ void Item_SuKien::ShowButton(const char* caption, float textHeight) {
         btnSuDung->node().SetActive(true);
         btnSuDung->node().localPosition = {216, -textHeight - 40, 0};
     }
-    if (tenbutton) tenbutton->SetText(ui::Localization::Get(caption));
+    if (tenbutton) tenbutton->SetKey(caption);
     if (linemo) linemo->localPosition = {-115, -textHeight - 100, 0};
 }
 

@@ -1,5 +1,6 @@
 // One notice of the events popup: its title, text and picture, and by the tab a button that opens its
 // link, the lucky wheel or the gift-code popup with its code.
+// The wheel opens as the lobby menu opens it; links go through `OpenWebPage`, which takes http(s) only.
 #pragma once
 
 #include <cstdint>

@@ -43,10 +43,10 @@ void Panel_LevelUp::SetContent(const core::Response& response) {
     if (lblLevel) {
         switch (kind) {
             case KieuVinhDanh::DaiGia:
-                lblLevel->SetText(Localization::Get("vinhdanhdaigia"));
+                lblLevel->SetKey("vinhdanhdaigia");
                 break;
             case KieuVinhDanh::NoiTieng:
-                lblLevel->SetText(Localization::Get("vinhdanhnoitieng"));
+                lblLevel->SetKey("vinhdanhnoitieng");
                 break;
             default:
                 lblLevel->SetText(Localization::Format(Localization::Get("levelup"), level));
@@ -65,7 +65,7 @@ void Panel_LevelUp::SetContent(const core::Response& response) {
             lblSoXu->SetText("+" + core::ToolFormat::Format_MoneyKMB(soxu) + " " +
                              Localization::Get("coins"));
     }
-    if (lblNut) lblNut->SetText(Localization::Get(gold ? "Nhanthuong" : "xacnhan"));
+    if (lblNut) lblNut->SetKey(gold ? "Nhanthuong" : "xacnhan");
 }
 
 void Panel_LevelUp::ClickNhanThuong() {

@@ -1,4 +1,5 @@
 // The honour and level-up panel: a new level or title, maybe with gold, shown until its button is pressed.
+// The button hands the gold to the global controller (`SetNhanThuongVinhDanh`); the panel adds nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "services/rewards/Panel_PhanThuong.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "core/widgets/ToolTranform.h"
@@ -25,11 +25,6 @@ namespace rewards {
 using ui::Localization;
 
 namespace {
-// The absolute value, the most negative amount included.
-int64_t Magnitude(int64_t amount) {
-    if (amount == std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::max();
-    return amount < 0 ? -amount : amount;
-}
 void Grow(engine::Node* slot) {
     if (slot) core::ToolTranform::ScaleObject(*slot, {0, 0, 0}, engine::Vec3::One(), 1);
 }
@@ -60,7 +55,7 @@ void Panel_PhanThuong::Awake() {
 }
 
 void Panel_PhanThuong::SetButtonText(const char* key) {
-    if (lblNhanQua_) lblNhanQua_->SetText(Localization::Get(key));
+    if (lblNhanQua_) lblNhanQua_->SetKey(key);
 }
 
 std::string Panel_PhanThuong::GiftTextFormat(int32_t kind) {
@@ -142,7 +137,7 @@ void Panel_PhanThuong::CongTienTuServer(int64_t amount, const std::string& reaso
     SetButtonText(taken ? "Dong" : "NHANQUA");
     if (lbl1)
         lbl1->SetText(Localization::Format(Localization::Get(taken ? "bicongtruxu" : "congtruxu"),
-                                           core::ToolFormat::Format_MoneyKMB(Magnitude(amount))));
+                                           core::ToolFormat::Format_MoneyKMB(core::SaturatingAbs(amount))));
     core::SoundController::PlaySound("nhanqua");
     Open();
 }
@@ -164,11 +159,14 @@ void Panel_PhanThuong::ClickNhanThuong() {
         return;
     }
     if (goNhanQua) goNhanQua->SetActive(false);
+    // Every prize reaches the bar in 1 s; the first shrinks a little longer, so the panel it closes is
+    // still there when the last prize lands.
+    constexpr float kFlight = 1.f;
     const std::array<float, 3> seconds{1.1f, 1.f, 1.f};
     for (size_t i = 0; i < Slots().size(); ++i) {
         engine::Node* slot = Slots()[i];
         if (!slot) continue;
-        core::ToolTranform::TweenObject(*slot, slot->localPosition, kDichBay, seconds[i]);
+        core::ToolTranform::TweenObject(*slot, slot->localPosition, kDichBay, kFlight);
         core::ToolTranform::Done last;
         if (i == 0)
             last = [self = engine::Ref<Panel_PhanThuong>(this)] {

@@ -1,5 +1,9 @@
 // The reward panel: the prizes of a redeemed gift code, or gold the server added to or took from the
 // player with its reason.
+// Gift prizes are laid out by their count; wheel turns are added as the panel opens. Claimed, the prizes
+// fly to the lobby bar in 1 s while the first shrinks over 1.1 s and closes the panel behind the last.
+// A server credit is shown with its sign and, unless the server credited it directly, added on the claim
+// (saturating, never wrapping).
 #pragma once
 
 #include <array>

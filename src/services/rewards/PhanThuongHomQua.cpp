@@ -4,6 +4,7 @@
 
 #include "core/app/InfoMain.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/ports/HallPanels.h"
 #include "platform/engine/Log.h"
@@ -81,9 +82,7 @@ bool DuocMo(const linklib::Params& answer, const char* who, const char* refusedK
 }
 
 int64_t CongChan(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return core::SaturatingAdd(a, b);
 }
 
 int CongChan(int a, int64_t b) {

@@ -1,4 +1,6 @@
 // The prizes of the daily cards and the chest: how one is shown and how it is added to the player.
+// The kinds are the server's codes (0 gold, 1 wheel turns, 2 slot spins, 3 tickets); the gift code's
+// prizes use their own (1 gold, 2 wheel turns, on `Panel_PhanThuong`).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,10 @@
 // The events popup (the game screen's panelSuKien): the server's notices in three tabs (all, personal,
 // gifts), the counts of gifts and personal notices waiting, and the choice not to be shown it again.
+// It is the scene's own component, so the dispatch reaches it with no wiring; it binds its children on
+// first use, as the panel starts hidden. The notice answer sets the tabs without asking again; with no
+// gift, no personal notice and no event it forgets the kept answer and lets the next arrival popup show.
+// Notices are laid out by their text's height once their rows are in; unreadable JSON gives none, logged.
+// Closing it tells the server whether to show it again.
 #pragma once
 
 #include <cstdint>

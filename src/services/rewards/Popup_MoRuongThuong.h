@@ -1,5 +1,7 @@
 // The chest: a reward box opens on the server's word, shows up to three prizes, and the claim flies them
 // one after another to the receive point, where they are added to the player.
+// Each prize flies 1.5 s; all three are added when the third arrives, and a box closed before its claim
+// still adds what it opened.
 #pragma once
 
 #include <array>

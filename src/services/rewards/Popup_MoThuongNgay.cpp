@@ -109,20 +109,34 @@ void Popup_MoThuongNgay::ClickMoThe(int card) {
 }
 
 void Popup_MoThuongNgay::LockCards() {
+    TouchCards(false);
+}
+
+void Popup_MoThuongNgay::UnlockCards() {
+    if (!revealed_) TouchCards(true);
+}
+
+void Popup_MoThuongNgay::TouchCards(bool on) {
     for (auto* card : cards_)
-        if (card) card->SetColliderEnabled(false);
+        if (card) card->SetColliderEnabled(on);
 }
 
 void Popup_MoThuongNgay::MoThuongNgay(const core::Response& response) {
     ticket_ = 0;
     const linklib::Params& p = response.parameters;
-    if (!DuocMo(p, "daily reward", "bankhongduocmothuong")) return;
+    // An answer that cannot be read opens nothing: the cards take a pick again, which asks again.
+    const bool readable = p.TryGet<bool>(2).has_value();
+    if (!DuocMo(p, "daily reward", "bankhongduocmothuong")) {
+        if (!readable) UnlockCards();
+        return;
+    }
     const auto kinds = p.TryGet<linklib::Bytes>(3);
     const auto amounts = p.TryGet<std::vector<int64_t>>(4);
     const auto otherKinds = p.TryGet<linklib::Bytes>(5);
     const auto otherAmounts = p.TryGet<std::vector<int64_t>>(6);
     if (!kinds || !amounts || kinds->empty() || amounts->empty() || !otherKinds || !otherAmounts) {
         engine::log::Warn("daily reward: keys 3 to 6 are not two byte and two integer arrays; dropped");
+        UnlockCards();
         return;
     }
     if (revealed_ || idmo < 0 || idmo >= static_cast<int>(goItems.size())) {

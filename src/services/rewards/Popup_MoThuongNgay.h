@@ -1,5 +1,9 @@
 // The daily reward: nine face-down cards; the server says what the picked one and the others held, the
 // cards flip, and the claim flies the prize to the player.
+// A pick asks the server (the box-opening request) and locks the nine cards until the answer; an answer
+// that cannot be read unlocks them for a new pick. The won prize shows on the flipped card, the other
+// eight go to the cards left in table order, turned from 0.5 s on, 0.3 s apart. Gold and wheel turns are
+// added when the picture reaches the button, spins and tickets at once.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +70,8 @@ class Popup_MoThuongNgay : public engine::Component, public core::Popup_MoThuong
     void ShowWonPrize(uint8_t kind, int64_t amount);
     void ShowOtherPrize(size_t card, uint8_t kind, int64_t amount);
     void LockCards();
+    // Back to a pick after an answer that opened nothing (not once a card is revealed).
+    void UnlockCards();
     void AddWonGold();
     void AddWonWheelTurns();
 
@@ -80,6 +86,7 @@ class Popup_MoThuongNgay : public engine::Component, public core::Popup_MoThuong
     engine::Routine RevealOthers(std::vector<uint8_t> kinds, std::vector<int64_t> amounts);
     engine::Routine ClaimRoutine();
     void CreditWon();
+    void TouchCards(bool on);
 
     std::vector<ui::Button*> cards_;  // the nine touch areas, by card index
     uint64_t ticket_ = 0;

@@ -1,5 +1,10 @@
 // The gift-code popup: a code typed by the player, or one of the codes the server granted him, redeemed
 // with the server; the prizes show on the reward panel.
+// Made and held by the game screen (`panelGiftCode`), which types a code into its input "inputma", so the
+// input keeps that name. An empty code is refused with a toast and nothing sent; a typed one is sent with
+// the loading indicator up. The received-codes tab asks for the list each time it is switched on, so a
+// code granted meanwhile shows; the rows follow the descriptions (key 1), and a shorter code or date list
+// gives "". An accepted code's prizes on the reward panel hide this popup.
 #pragma once
 
 #include <string>

@@ -1,4 +1,6 @@
 // The login reward: the gold granted for logging in, added when the player taps the popup.
+// The gold goes in 2.5 s after the tap; then the game screen runs its sequence of arrival popups again,
+// so the next one waiting after login shows.
 #pragma once
 
 #include <cstdint>

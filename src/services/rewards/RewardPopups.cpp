@@ -2,6 +2,7 @@
 
 #include "core/app/SaveData.h"
 #include "core/app/Tool.h"
+#include "core/ports/RewardsPort.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
@@ -42,9 +43,22 @@ Popup* MakeOnce(engine::Ref<engine::Node>& field, engine::Node& parent, const ch
     component->SetRuong(id);
     return component;
 }
+// The game screen's reward popups: one game screen lives at a time, and its popups die with it.
+class HallRewards final : public core::RewardsPort {
+  public:
+    core::Popup_MoRuongThuongPort* ChestPort() const override { return popups.ChestPort(); }
+    core::Popup_MoThuongNgayPort* DailyPort() const override { return popups.DailyPort(); }
+    void VinhDanh(engine::Node& parent) override { rewards::VinhDanh(parent); }
+    void ThuongDangNhap(engine::Node& popup) override { rewards::ThuongDangNhap(popup); }
+
+  private:
+    RewardPopups popups;
+};
+HallRewards hallRewards;
 }  // namespace
 
 void InstallRewards() {
+    core::RewardsPort::Install(&hallRewards);
     Popup_MoThuongNgay::Register();
     Popup_MoRuongThuong::Register();
     Popup_ThuongDangNhap::Register();

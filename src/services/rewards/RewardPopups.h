@@ -1,5 +1,8 @@
 // What the game screen uses of the reward popups: their registration for the files, the fields that hold
 // the chest and daily popups for the dispatch, and the opening of each popup.
+// Both box popups ask with the same request and its answer does not name the asker: each takes a ticket
+// (`core::NextMoHomTicket`) as it asks, and the dispatch hands the answer to the oldest unanswered one
+// only; an answer nobody waits for is logged and dropped.
 #pragma once
 
 #include "core/ports/HallPanels.h"

@@ -9,9 +9,8 @@
 #include "core/identity/CheckJavaClass.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/TopUpResult.h"
+#include "core/ports/HallPanels.h"
 #include "core/records/SharedRecords.h"
-#include "lobby/lobby/MainGameController.h"
-#include "lobby/rules/Popup_LuatChoiGame.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Log.h"
@@ -213,12 +212,7 @@ void Panel_BuyCoins::Messenger() {
 }
 
 void Panel_BuyCoins::ClickHuongDanNap() {
-    auto* screen = lobby::MainGameController::instance;
-    if (!screen || !screen->Camera) return;
-    engine::Node* guide = engine::Resources::Instantiate("PanelHuongDanNap", *screen->Camera);
-    if (!guide) return;
-    if (auto* rules = guide->GetComponent<lobby::Popup_LuatChoiGame>()) rules->ClickHDNapXuQuaSim();
-    guide->SetActive(true);
+    if (auto* hall = core::HallScreenPort::Current()) hall->OpenHuongDanNap();
 }
 
 void Panel_BuyCoins::SetNoProductText(const std::string& text) {

@@ -46,8 +46,10 @@ void Panel_BuyCoins::OnIapInitialized(services::StoreStatus status, const std::s
             if (p.type == 0)
                 _consumableProducts.push_back({p.name, p.storeId, p.price, p.active, p.description});
         // Purchases the store still holds (one that completed after the game last ran, or whose queue entry
-        // was lost) are the player's: they join the queue, which knows the receipts it already has.
+        // was lost) are the player's: they join the queue, which knows the receipts it already has, those
+        // credited included.
         auto& queue = core::SaveData::GetInstance().Purchases();
+        queue.ConsumeSettled();
         for (const services::StoreProduct& held : services::Registry::Get().store().Unconsumed())
             if (held.type == 0 && !queue.Contains(held.receipt))
                 net::purchases::Purchased(

@@ -28,7 +28,7 @@ void Panel_MoNap::OnEnable() {
     if (!lblPhanTramKM) return;
     const auto& save = core::SaveData::GetInstance();
     if (save.PhamTramKMNapLanDau < 1)
-        lblPhanTramKM->SetText(ui::Localization::Get("TBMoNapKCoKM"));
+        lblPhanTramKM->SetKey("TBMoNapKCoKM");
     else
         lblPhanTramKM->SetText(ui::Localization::Format(
             ui::Localization::Get("TBMoNapKM"), save.PhamTramKMNapLanDau + save.PhamTramKMNapLonNhat));

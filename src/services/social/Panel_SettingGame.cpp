@@ -5,8 +5,8 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/format/ToolFormat.h"
-#include "lobby/lobby/MainGameController.h"
-#include "lobby/menu/MainMenuController.h"
+#include "core/ports/HallPanels.h"
+#include "net/LogOut.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/ComponentFactory.h"
@@ -61,6 +61,22 @@ void Panel_SettingGame::Awake() {
     click("btnClose", [this] { ClickTat(); });
     click("btnDangXuat", [this] { ClickDangXuat(); });
     click("btnNgonNgu", [this] { clickshowLanguage(); });
+    click("PanelNgonNgu/btnClose", [this] { ClickDongNgonNgu(); });
+    if (engine()) {
+        auto& input = ui::InputSystem::For(*engine());
+        input_ = &input;
+        // Escape closes the language panel first, and only that: the popup under it stays.
+        backListener_ = input.AddBackListener([this] {
+            if (!PanelNgonNgu || !PanelNgonNgu->ActiveInHierarchy()) return false;
+            ClickDongNgonNgu();
+            return true;
+        });
+    }
+}
+
+void Panel_SettingGame::OnDestroy() {
+    // Through the weak reference: at the engine's end the input system may already be gone.
+    if (auto* input = input_.Get(); input && backListener_) input->RemoveBackListener(backListener_);
 }
 
 void Panel_SettingGame::OnEnable() {
@@ -79,11 +95,11 @@ void Panel_SettingGame::ClickTat() {
     net::SendToServer::LuuCaiDat(InfoMain::AmThanh, InfoMain::NhacNen, InfoMain::Chedorung,
                                  InfoMain::NhanMoiChoi, InfoMain::NhanAddFriend, InfoMain::TuDongSanSang,
                                  InfoMain::TuDongMuaVaoNX, InfoMain::BatTatTaiXiu);
-    if (auto* lobby = lobby::MainGameController::instance) {
-        if (lobby->PanelDragTaiXiu) lobby->PanelDragTaiXiu->SetActive(InfoMain::BatTatTaiXiu);
+    if (auto* hall = core::HallScreenPort::Current(); hall && hall->HoldsPanels()) {
+        hall->ActivePanelDragTaiXiu(InfoMain::BatTatTaiXiu);
         if (!InfoMain::NhacNen)
             core::SoundController::StopBackground();
-        else if (!(lobby->banChoi_TongQuan && lobby->banChoi_TongQuan->ActiveSelf()))
+        else if (!hall->TableOverviewShown())
             // At a table the table's own sounds play; the lobby's music waits for the way back.
             core::SoundController::PlayBackground();
     }
@@ -92,18 +108,21 @@ void Panel_SettingGame::ClickTat() {
 
 void Panel_SettingGame::OnDisable() {
     // The game screen's reference, when it is this popup the game screen made.
-    if (auto* lobby = lobby::MainGameController::instance; lobby && lobby->panelThietLap.Get() == &node())
-        lobby->panelThietLap = nullptr;
+    if (auto* hall = core::HallScreenPort::Current()) hall->ForgetPanelThietLap(node());
     node().Destroy();
     engine::Resources::UnloadUnused();
 }
 
 void Panel_SettingGame::ClickDangXuat() {
-    lobby::MainMenuController::LogOut();
+    net::LogOut();
 }
 
 void Panel_SettingGame::clickshowLanguage() {
     if (PanelNgonNgu) PanelNgonNgu->SetActive(true);
+}
+
+void Panel_SettingGame::ClickDongNgonNgu() {
+    if (PanelNgonNgu) PanelNgonNgu->SetActive(false);
 }
 
 }  // namespace social

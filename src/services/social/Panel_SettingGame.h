@@ -6,6 +6,8 @@
 
 #include "core/ports/ShopPorts.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/InputSystem.h"
 
 namespace engine {
 class Node;
@@ -40,13 +42,18 @@ class Panel_SettingGame : public engine::Component, public core::SettingPanelPor
     void ClickTat() override;
     void ClickDangXuat();
     void clickshowLanguage();
+    void ClickDongNgonNgu();
 
   protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
+    engine::Ref<ui::InputSystem> input_;
+    int backListener_ = 0;
+
     // The switches in the order of the save request's keys, each with the player's property it holds.
     struct Switch {
         ui::Toggle** toggle;

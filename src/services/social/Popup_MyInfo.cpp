@@ -9,7 +9,7 @@
 #include "core/app/SaveData.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
-#include "lobby/lobby/MainGameController.h"
+#include "core/ports/HallPanels.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -247,8 +247,8 @@ void Popup_MyInfo::ClickKichHoat() {
 }
 
 void Popup_MyInfo::ClickMoDoiTenHienThi() {
-    if (auto* lobby = lobby::MainGameController::instance)
-        lobby->AcitveDoiTenHienThi();
+    if (auto* hall = core::HallScreenPort::Current(); hall && hall->HoldsPanels())
+        hall->AcitveDoiTenHienThi();
     else
         engine::log::Warn("profile: the rename popup lives on the game screen, which is not open");
 }

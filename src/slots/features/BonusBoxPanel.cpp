@@ -235,6 +235,12 @@ void BonusBoxPanel::Warn(std::string_view what) const {
     engine::log::Warn("{}: {}", name_, what);
 }
 
+bool BonusBoxPanel::ReconnectFits(int32_t boxes, int32_t board) const {
+    if (boxes <= board) return true;
+    Warn(fmt::format("a reconnect with {} boxes, more than the board's {}: dropped", boxes, board));
+    return false;
+}
+
 void BonusBoxPanel::ThietLapGame(int32_t boxes, int32_t multiplier) {
     Warn(fmt::format("not this panel's opening (ThietLapGame {} {})", boxes, multiplier));
 }

@@ -122,6 +122,9 @@ class BonusBoxPanel : public engine::Component, public SlotBonusPanel {
     void WalkIds(std::string_view what, size_t ids, std::initializer_list<size_t> companions,
                  const std::function<void(size_t)>& each) const;
     void Warn(std::string_view what) const;
+    // False, with a log line, for a reconnect that names more boxes than the board holds: each box is a
+    // node, and a count off the board would be built box by box however large it is.
+    bool ReconnectFits(int32_t boxes, int32_t board) const;
 
   private:
     engine::Routine FlightAfter(engine::Ref<engine::Node> flyer, engine::Vec3 to, double delay,

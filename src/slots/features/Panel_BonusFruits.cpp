@@ -229,10 +229,11 @@ void Panel_BonusFruits::LockRowAndUnlockNext(int32_t openedId) {
 }
 
 void Panel_BonusFruits::ReconnectGame(const RoundAnswer& answer) {
-    Bind();
-    NewRound();
     const linklib::Params& p = answer.parameters;
     const int32_t count = p.GetInt(1);
+    if (!ReconnectFits(count, kBoardBoxes)) return;
+    Bind();
+    NewRound();
     const auto opened = ListOf<int32_t>(p, 2);
     const auto amounts = ListOf<int64_t>(p, 3);
     sogoldmo = p.GetLong(4);

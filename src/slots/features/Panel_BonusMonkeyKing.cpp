@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "net/send/SendToServer.h"
@@ -124,7 +128,7 @@ void Panel_BonusMonkeyKing::Open(engine::Node& box, int64_t content) {
     gothemluot->SetWorldPosition(box.WorldPosition() + kAboveBox);
     RestartEffect(gothemluot);
     if (ui::Label* label = FirstLabelBelow(gothemluot, 2))
-        label->SetText(fmt::format("+{} {}", -content, ui::Localization::Get("luot")));
+        label->SetText(fmt::format("+{} {}", core::SaturatingNeg(content), ui::Localization::Get("luot")));
 }
 
 void Panel_BonusMonkeyKing::ResponseOpenBonusMonkeyKing(const RoundAnswer& answer) {
@@ -144,7 +148,7 @@ void Panel_BonusMonkeyKing::ResponseOpenBonusMonkeyKing(const RoundAnswer& answe
     }
     const bool onBoard = Box(index) != nullptr;
     if (!onBoard) Warn(fmt::format("answer for box {}, which is not on the board; nothing opens", index));
-    if (onBoard && content > 0) sogoldmo += content;
+    if (onBoard && content > 0) sogoldmo = core::SaturatingAdd(sogoldmo, content);
     luothientai += 1;
     ShowTurns(luothientai, soluotmo);
     hieuungmo = StartRoutine(FlyPrize(index, content, ketthucgame, sogoldthang));
@@ -156,7 +160,9 @@ engine::Routine Panel_BonusMonkeyKing::FlyPrize(int32_t index, int64_t content, 
         Open(*box, content);
         if (content <= 0) {
             engine::Node* flyer = MakeFlyer(gothemluot, ListAni, box->WorldPosition() + kAboveBox);
-            const int32_t more = static_cast<int32_t>(-content);
+            // More openings than a 32-bit count holds are as many as it holds.
+            const auto more = static_cast<int32_t>(
+                std::min<int64_t>(core::SaturatingNeg(content), std::numeric_limits<int32_t>::max()));
             Fly(
                 flyer, lblSoLuot ? lblSoLuot->node().WorldPosition() : engine::Vec3{}, kBeforeFlight,
                 AfterFlight::Hide,
@@ -165,7 +171,7 @@ engine::Routine Panel_BonusMonkeyKing::FlyPrize(int32_t index, int64_t content, 
                     RestartEffect(flyer.Get());
                 },
                 [this, more] {
-                    soluotmo += more;
+                    soluotmo = core::SaturatingAdd(soluotmo, more);
                     ShowTurns(luothientai, soluotmo);
                 });
         } else {

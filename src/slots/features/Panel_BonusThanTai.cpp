@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Clone.h"
@@ -162,7 +163,7 @@ engine::Routine Panel_BonusThanTai::FlyPrize(ItemHomBonusThanTai* box, int64_t c
                 Warn("a skull beyond the three marks ticks nothing");
             }
         } else {
-            sogoldmo += content;
+            sogoldmo = core::SaturatingAdd(sogoldmo, content);
             if (lblTienThang) posend = lblTienThang->node().WorldPosition();
             if (content > 0) {
                 engine::Node* flyer = MakeFlyer(tienDiChuyen, panel, posstart);
@@ -190,11 +191,12 @@ engine::Routine Panel_BonusThanTai::FlyPrize(ItemHomBonusThanTai* box, int64_t c
 }
 
 void Panel_BonusThanTai::ReconnectGame(const RoundAnswer& answer) {
+    const linklib::Params& p = answer.parameters;
+    const int32_t boxes = p.GetInt(1);
+    if (!ReconnectFits(boxes, kBoardBoxes)) return;
     Bind();
     NewRound();
     tongsogoldthang = -1;
-    const linklib::Params& p = answer.parameters;
-    const int32_t boxes = p.GetInt(1);
     const auto opened = p.GetArray<int32_t>(2);
     const auto contents = p.GetArray<int64_t>(3);
     sogoldmo = p.GetLong(4);

@@ -24,6 +24,9 @@ class ItemHomBonusThanTai;
 
 class Panel_BonusThanTai : public BonusBoxPanel {
   public:
+    // The most boxes the box screen's grid shows: six a line on three lines.
+    static constexpr int32_t kBoardBoxes = 18;
+
     Panel_BonusThanTai() : BonusBoxPanel("god-of-wealth bonus") {}
     std::unique_ptr<engine::Component> Clone() const override;
 

@@ -54,7 +54,7 @@ void Panel_FreeSpin::SetContentFreeSpin(int32_t count) {
     if (lblSLSpin)
         lblSLSpin->SetText(
             ToolFormat::SetTextFontBitmap(ToolFormat::Format_Money(count), core::kNumberYellow));
-    if (lblContentSpin) lblContentSpin->SetText(ui::Localization::Get("freespin"));
+    if (lblContentSpin) lblContentSpin->SetKey("freespin");
     ShowIfThere(goFreeSpin, true);
     ShowIfThere(goTotal, false);
     _batdau = true;

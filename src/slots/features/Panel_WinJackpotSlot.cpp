@@ -2,6 +2,7 @@
 
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "platform/engine/Log.h"
@@ -157,7 +158,7 @@ engine::Routine Panel_WinJackpotSlot::EffectReceiver() {
     co_await engine::Wait(2);
     SlotController* bar = SlotController::Instance;
     if (SlotMachine::Instant) {
-        if (bar) bar->SetMoney(tienuser + tienthang);
+        if (bar) bar->SetMoney(core::SaturatingAdd(tienuser, tienthang));
         SlotMachine::Instant->DaNhanXongJackPot();
         if (bar) bar->ShowHieuUngNhayTien(true);
     }

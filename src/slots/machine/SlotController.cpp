@@ -255,7 +255,7 @@ void SlotController::SetProgressPiggy(float percent) {
     if (percent >= 100) {
         if (progressPiggy) progressPiggy->SetValue(1);
         if (lblProPiggy) {
-            lblProPiggy->SetText(ui::Localization::Get("phavoheocon"));
+            lblProPiggy->SetKey("phavoheocon");
             lblProPiggy->SetColor(kYellow);
         }
         return;

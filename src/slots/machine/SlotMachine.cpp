@@ -9,6 +9,7 @@
 #include "net/send/SendToServer.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Clone.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
@@ -69,7 +70,10 @@ void SlotMachine::Awake() {
 }
 
 void SlotMachine::ApplyScreenShape() {
-    height = CellHeightForScreen(screenWidth, screenHeight, height);
+    // The screen's shape picks the cell height.
+    const engine::Engine* running = engine::Engine::Current();
+    height = running ? CellHeightForScreen(running->ScreenWidth(), running->ScreenHeight(), height)
+                     : CellHeightForScreen(1280, 720, height);
     ViTriCot.clear();
     for (float x : {-320.0f, -160.0f, 0.0f, 160.0f, 320.0f}) ViTriCot.push_back({x, -3 * height, 0});
     cellSize = {158, height, 1};

@@ -52,9 +52,6 @@ class SlotControllerOps;
 class SlotMachine : public engine::Component, public core::SlotMachinePort, public ReelLandingListener {
   public:
     inline static SlotMachine* Instant = nullptr;
-    // The screen's size in pixels, which picks the cell height; the app sets it from its window.
-    inline static int screenWidth = 1280;
-    inline static int screenHeight = 720;
 
     void ReadProperties(const nlohmann::json& properties) override;
 

@@ -65,9 +65,10 @@ void SlotMachine::QuayResponse(const Response& response) {
     if (core::GlobalController::instance) core::GlobalController::instance->ActiveLoading(false);
     const KetQuaQuay a = ReadKetQuaQuay(response.parameters, Data::CurrentGameID, Data::Line);
     SlotControllerOps* c = controller_;
-    if (a.phanHoi != PhanHoiQuay::Ok) {
-        // The server did not play the spin: nothing of it may stay on the screen, the stake included.
-        engine::log::Info("slot machine: spin refused (outcome {})", a.phanHoiByte);
+    if (!a.complete || a.phanHoi != PhanHoiQuay::Ok) {
+        // The server did not play the spin, or its answer cannot say what the spin left: nothing of it may
+        // stay on the screen, the stake included.
+        if (a.complete) engine::log::Info("slot machine: spin refused (outcome {})", a.phanHoiByte);
         LandOnShownSymbols();
         if (c) {
             c->SetSpinning(false);

@@ -58,7 +58,13 @@ bool HasBonusGame(EnumGameId theme) {
 KetQuaQuay ReadKetQuaQuay(const linklib::Params& p, EnumGameId theme,
                           const std::vector<std::vector<int32_t>>& payLines) {
     KetQuaQuay a;
-    a.phanHoiByte = p.GetByte(4);
+    const auto status = p.TryGet<uint8_t>(4);
+    if (!status) {
+        engine::log::Warn("spin answer: no status (key 4) or not a byte: refused");
+        a.complete = false;
+        return a;
+    }
+    a.phanHoiByte = *status;
     a.phanHoi = static_cast<PhanHoiQuay>(a.phanHoiByte);
     if (a.phanHoi != PhanHoiQuay::Ok) return a;  // nothing else comes with a refusal
     a.kieuHienThiKQ = static_cast<KieuHienThiKQ>(p.GetByte(5));
@@ -102,6 +108,17 @@ KetQuaQuay ReadKetQuaQuay(const linklib::Params& p, EnumGameId theme,
         a.ListKQDongBonus = CheckedLines(
             core::ParseSlotList<KetQuaDong>(p.GetString(33), "spin answer: the bonus lines (key 33)"),
             payLines, 33);
+    // A played spin sets the player's gold from these: a missing one would read as 0, a negative one is
+    // no amount of gold.
+    for (const uint8_t key : {uint8_t{28}, uint8_t{12}}) {
+        if (key == 12 && a.soLuotFreeConLai < 1) continue;
+        const auto gold = p.TryGet<int64_t>(key);
+        if (!gold || *gold < 0) {
+            engine::log::Warn("spin answer: the gold (key {}) is missing, not a number or negative: refused",
+                              key);
+            a.complete = false;
+        }
+    }
     return a;
 }
 

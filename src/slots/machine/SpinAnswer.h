@@ -25,6 +25,9 @@ struct KetQuaQuay {
     static constexpr int kRows = 3;
     static constexpr int kSymbols = 17;  // symbol values 0 to 16
 
+    // False when the answer lacks what it must carry (a status, and for a played spin the gold it leaves):
+    // the machine then takes it for a refusal and touches no gold.
+    bool complete = true;
     PhanHoiQuay phanHoi = PhanHoiQuay::Ok;                         // 4
     uint8_t phanHoiByte = 0;                                       // 4 as it came, for the log
     KieuHienThiKQ kieuHienThiKQ = KieuHienThiKQ::LanLuotTungDong;  // 5
@@ -65,7 +68,8 @@ struct KetQuaQuay {
 };
 
 // Reads the answer of a spin in `theme`, whose lines are checked against `payLines`. Missing keys and
-// wrong types give the defaults above with a log line (the checked accessors).
+// wrong types give the defaults above with a log line (the checked accessors); a missing or unusable
+// status (4) or gold (28, and 12 while free spins are left) leaves the answer not `complete`.
 KetQuaQuay ReadKetQuaQuay(const linklib::Params& p, core::EnumGameId theme,
                           const std::vector<std::vector<int32_t>>& payLines);
 

@@ -1,6 +1,5 @@
 #include "slots/minigames/InstallMiniGames.h"
 
-#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "platform/engine/ComponentFactory.h"
 #include "slots/minigames/ItemXoSoChungPoker.h"
 #include "slots/minigames/LuckyWheelController.h"
@@ -8,13 +7,14 @@
 #include "slots/minigames/Panel_WinMiniGame.h"
 #include "slots/minigames/Popup_WinJackpotMiniPoker.h"
 #include "table/effects/HieuUngVongQuay.h"
+#include "table/lists/ItemLS_XHTaiXiu.h"
 
 namespace slots {
 
 void InstallMiniGames() {
     LuckyWheelController::Register();
     MiniPokerController::Register();
-    quick::ItemLS_XHTaiXiu::Register();
+    table::ItemLS_XHTaiXiu::Register();
     // The wheel's template turns its wheel with the shared effect.
     engine::ComponentFactory::Register<table::HieuUngVongQuay>("HieuUngVongQuay");
     engine::ComponentFactory::Register<Panel_WinMiniGame>("Panel_WinMiniGame");

@@ -3,6 +3,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/popups/PopupController.h"
 #include "core/widgets/SkeletonAnimation.h"
@@ -78,13 +79,16 @@ void LuckyWheelController::CheckAutoSauXemQC() {
 void LuckyWheelController::ResponseSpinLuckyWheel(const core::Response& response) {
     choTraLoi_ = false;
     const linklib::Params& p = response.parameters;
-    if (p.GetByte(1) == 0) {
+    const auto status = p.TryGet<uint8_t>(1);
+    if (!status) engine::log::Warn("lucky wheel: a spin answer without its status (key 1, a byte): no spin");
+    // Only the server's own 0 is a spin: anything else must neither turn the wheel nor spend a turn.
+    if (status == uint8_t{0}) {
         SetBuyTouch(false);
         const int32_t cell = p.GetInt(2);
         const int64_t id = p.GetLong(3);
         ChoXemQuangCaoX2 = false;
         if (lblIDVan) lblIDVan->SetText("#" + std::to_string(id));
-        InfoMain::SoLuotVQMM -= 1;
+        InfoMain::SoLuotVQMM = core::SaturatingSub(InfoMain::SoLuotVQMM, 1);
         if (auto* hall = core::HallScreenPort::Current()) hall->UpdateSoLuotVqmm();
         if (cell < 0 || cell >= kCells) {
             // The turn is spent on the server; with no cell to stop on the wheel stays and waits.

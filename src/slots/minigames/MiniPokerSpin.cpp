@@ -2,6 +2,7 @@
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/ports/LobbyPort.h"
 #include "core/records/Class_LaBai.h"
@@ -154,7 +155,7 @@ engine::Routine MiniPokerController::ShowWin(int64_t gold, int32_t hand) {
     }
     co_await engine::Wait(kWinCreditAfter);
     if (TxtHandType) TxtHandType->node().SetActive(false);
-    InfoMain::SoTien += gold;
+    InfoMain::SoTien = core::SaturatingAdd(InfoMain::SoTien, gold);
     SetShown(DenNhapNhay, false);
     co_await engine::Wait(kWinEndAfter);
     if (auto* lobby = core::HallScreenPort::Current()) lobby->HideTienThang();

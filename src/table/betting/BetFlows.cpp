@@ -4,6 +4,7 @@
 
 #include "core/app/InfoMain.h"
 #include "core/app/SoundController.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "core/widgets/ToolTranform.h"
 #include "platform/engine/Clone.h"
@@ -207,10 +208,9 @@ void BetFlows::ResponseBet(const linklib::Params& p) {
     if (description_.blankLabels) Show(door->total, true);
     // The own total only grows with what was staked: a stake below 0 from the server takes nothing off
     // (the two buttons read 0 as "no bet"), and a sum past 64 bits stays at the largest.
-    if (stake > 0)
-        TongTienNCDatCua = stake > INT64_MAX - TongTienNCDatCua ? INT64_MAX : TongTienNCDatCua + stake;
+    if (stake > 0) TongTienNCDatCua = core::SaturatingAdd(TongTienNCDatCua, stake);
     // The face is the gold the bet took, read before the own gold changes.
-    const int64_t taken = InfoMain::SoTien - gold;
+    const int64_t taken = core::SaturatingSub(InfoMain::SoTien, gold);
     if (engine::Node* chip = DrawChip(*door, door->spec.chipName)) {
         DressChip(*chip, ChipSprite(taken), chip->depth);
         ToolTranform::TweenObject(*chip, PlayerPoint(InfoMain::Uid), LandingPoint(*door),

@@ -26,7 +26,8 @@ engine::Node* DoorChips::Next(const ChipMaker& make) {
     const auto size = static_cast<int>(chips_.size());
     engine::Node* chip = nullptr;
     if (counter_ < size) {
-        chip = chips_[static_cast<size_t>(counter_)];
+        // A payout may have grown the pool past the cap: the bets still rotate through the first cap.
+        chip = chips_[static_cast<size_t>(counter_ % cap_)];
     } else if (size < cap_ && counter_ < cap_) {
         chip = make ? make() : nullptr;
         if (!chip) return nullptr;

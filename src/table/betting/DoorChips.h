@@ -40,8 +40,9 @@ class DoorChips {
     explicit DoorChips(int cap, int firstDepth = kFirstDepth)
         : cap_(cap < 0 ? 0 : cap), firstDepth_(firstDepth), depth_(firstDepth) {}
 
-    // The chip of the next bet on the door: the counter's chip when the pool already has it, a new one
-    // while the pool is below its cap, else the pool's chips in turn (the cap+1-th bet reuses the first).
+    // The chip of the next bet on the door: the chip at counter mod cap when the pool already has it, a
+    // new one while the pool is below its cap, else the pool's chips in turn (the cap+1-th bet reuses the
+    // first, even when a payout grew the pool past the cap).
     // The chip is shown, gets the next depth, and the counter moves on. Null when no chip can be had.
     engine::Node* Next(const ChipMaker& make);
     // The chips the door shows: the counter, at most the cap.

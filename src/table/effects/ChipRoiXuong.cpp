@@ -1,10 +1,9 @@
 #include "table/effects/ChipRoiXuong.h"
 
-#include <limits>
-
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
+#include "core/format/Saturating.h"
 #include "core/ports/HallPanels.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Node.h"
@@ -36,11 +35,7 @@ void ChipRoiXuong::OnEnable() {
 void ChipRoiXuong::Disable() {
     core::SaveData& save = core::SaveData::GetInstance();
     if (save.SoTienCongSV > 0) {
-        int64_t gold = 0;
-        if (__builtin_add_overflow(core::InfoMain::SoTien, save.SoTienCongSV, &gold)) {
-            gold = std::numeric_limits<int64_t>::max();
-        }
-        core::InfoMain::SetGold(gold);
+        core::InfoMain::SetGold(core::SaturatingAdd(core::InfoMain::SoTien, save.SoTienCongSV));
         save.SoTienCongSV = 0;
         if (core::HallScreenPort* screen = core::HallScreenPort::Current()) screen->ActivePanelFirst();
     }

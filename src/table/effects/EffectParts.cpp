@@ -1,8 +1,7 @@
 #include "table/effects/EffectParts.h"
 
-#include <limits>
-
 #include "core/app/SoundController.h"
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 
 namespace table {
@@ -20,11 +19,6 @@ engine::Color ColorOf(MoneyColor color) {
     return {0, 0, 0, 1};
 }
 
-// The absolute value; the most negative amount has none and shows as the largest.
-int64_t Magnitude(int64_t amount) {
-    if (amount == std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::max();
-    return amount < 0 ? -amount : amount;
-}
 }  // namespace
 
 std::string TinhTienClip() {
@@ -37,8 +31,8 @@ std::string WinText(int64_t amount, MoneyColor color) {
 }
 
 std::string LossText(int64_t amount, MoneyColor color) {
-    return core::ToolFormat::SetTextFontBitmap("-" + core::ToolFormat::Format_MoneyKMB(Magnitude(amount)),
-                                               ColorOf(color));
+    return core::ToolFormat::SetTextFontBitmap(
+        "-" + core::ToolFormat::Format_MoneyKMB(core::SaturatingAbs(amount)), ColorOf(color));
 }
 
 std::string MoneyText(int64_t amount, MoneyColor color) {

@@ -54,7 +54,7 @@ void EffectWinLose::StartEffect(HieuUng kind) {
     if (kind == HieuUng::Cong) {
         SetShown(AniCong, true);
         if (ui::Label* label = LblThua.Get()) {
-            label->SetText(ui::Localization::Get("Cong"));
+            label->SetKey("Cong");
             label->node().SetActive(true);
         }
         return;
@@ -73,7 +73,7 @@ void EffectWinLose::StartEffect(HieuUng kind) {
         }
     }
     if (label) {
-        label->SetText(ui::Localization::Get(row->key));
+        label->SetKey(row->key);
         label->node().SetActive(true);
     }
 }

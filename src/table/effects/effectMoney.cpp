@@ -1,19 +1,12 @@
 #include "table/effects/effectMoney.h"
 
-#include <limits>
-
+#include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
 #include "platform/ui/Label.h"
 
 namespace table {
 
-namespace {
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-}  // namespace
+using core::SaturatingAdd;
 
 void effectMoney::setEnd(int64_t value) {
     SetEnabled(true);

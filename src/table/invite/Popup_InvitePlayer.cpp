@@ -35,7 +35,7 @@ void ShowLoading(const char* key) {
     g->ActiveLoading(true);
     if (engine::Node* n = g->panelLoading ? g->panelLoading->Find("lblReconnect") : nullptr) {
         n->SetActive(true);
-        if (auto* label = n->GetComponent<ui::Label>()) label->SetText(ui::Localization::Get(key));
+        if (auto* label = n->GetComponent<ui::Label>()) label->SetKey(key);
     }
 }
 void HideLoading() {

@@ -57,7 +57,7 @@ bool Popup_Invited::InviteResponse(const linklib::OperationResponse& message,
     const int64_t bet = p.GetLong(3);
     if (lblNguoiMoi)
         lblNguoiMoi->SetText(ui::EscapeMarkup(core::ToolFormat::ShowUserName(inviter, 15)) + ":");
-    if (lblInfoRoom) lblInfoRoom->SetText(ui::Localization::Get(std::string(core::EnumGameIdName(gameid))));
+    if (lblInfoRoom) lblInfoRoom->SetKey(std::string(core::EnumGameIdName(gameid)));
     if (lblMucCuoc)
         lblMucCuoc->SetText(core::ToolFormat::Format_MoneyKMB(bet) + " " + ui::Localization::Get("coins"));
     return true;

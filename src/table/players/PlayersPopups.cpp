@@ -208,7 +208,7 @@ void Popup_PlayerTrongBan::XemThongTinNguoiChoiCungBan(const linklib::OperationR
     if (lblPhuongTien) lblPhuongTien->SetText(ui::EscapeMarkup(vehicle));
     const bool own = *id == core::InfoMain::Uid;
     if (btnSuaAva) btnSuaAva->SetActive(own);
-    if (lblTieude) lblTieude->SetText(ui::Localization::Get(own ? "canhan" : "nguoichoi"));
+    if (lblTieude) lblTieude->SetKey(own ? "canhan" : "nguoichoi");
     node().SetActive(true);
     HideLoading();
 }

@@ -2,6 +2,7 @@
 // for, and the sealed copy the build makes of it is what the client reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,7 @@ class LocalizationTableTest : public ::testing::Test {
   protected:
     std::string csv = ReadAll(kSource / "assets/lang/LocalizationAsset.csv");
     void SetUp() override { ASSERT_TRUE(ui::Localization::LoadCsv(csv)); }
+    void TearDown() override { ui::Localization::SetLanguage("English"); }
 };
 
 TEST_F(LocalizationTableTest, EveryKeyTheClientUsesHasARow) {
@@ -154,6 +156,87 @@ TEST_F(LocalizationTableTest, EveryRowHasItsEnglishAndMyanmarTexts) {
         ++checked;
     }
     EXPECT_GT(checked, 80);
+}
+
+// What a text must keep in every language: "{0}" placeholders, "%s" ones, colour markup and line breaks.
+std::multiset<std::string> Placeholders(const std::string& text) {
+    std::multiset<std::string> found;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char* close = c == '{' ? "}" : c == '[' ? "]" : nullptr;
+        if (close) {
+            const size_t end = text.find(close, i);
+            if (end != std::string::npos) {
+                found.insert(text.substr(i, end - i + 1));
+                i = end;
+            }
+        } else if (c == '%' && i + 1 < text.size()) {
+            found.insert(text.substr(i, 2));
+        } else if (c == '\n') {
+            found.insert("line break");
+        }
+    }
+    return found;
+}
+
+bool HasMyanmarLetters(const std::string& text) {
+    // U+1000..U+109F is E1 80 80 .. E1 82 9F in UTF-8.
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (lead == 0xE1 && next >= 0x80 && next <= 0x82) return true;
+    }
+    return false;
+}
+
+TEST_F(LocalizationTableTest, EveryKeyTheClientUsesIsWrittenInMyanmar) {
+    // Keys whose Myanmar text is rightly the English one.
+    const std::map<std::string, std::string> same = {
+        {"AppID", "an identifier, never shown"},
+        {"PackageName", "an identifier, never shown"},
+        {"DONGY", "\"OK\" is what Myanmar players' apps write"},
+        {"layuid", "the player id is written \"ID\" in Myanmar apps"},
+        {"ttcn_id", "the player id is written \"ID\" in Myanmar apps"},
+        {"banbe_uid", "the player id is written \"ID\" in Myanmar apps"},
+        {"loaivip", "\"VIP\" is kept in Latin letters"},
+        {"slchicong", "a signed number only"},
+        {"slchitru", "a number only"},
+        {"KQChiAm", "a number only"},
+        {"KQChiDuong", "a signed number only"},
+        {"ngonngu_english", "a language's own name, in its own script"},
+        {"ngonngu_unicode", "a language's own name, in its own script"},
+        {"ngonngu_zawgyi", "a language's own name, in its own script"},
+    };
+    const Uses uses = KeysTheClientUses();
+    for (const auto& [key, where] : uses) {
+        ui::Localization::SetLanguage("English");
+        const std::string english = ui::Localization::Get(key);
+        ui::Localization::SetLanguage("Myanmar");
+        const std::string myanmar = ui::Localization::Get(key);
+        EXPECT_FALSE(english.empty() || !ui::Localization::Exists(key))
+            << where << ": \"" << key << "\" has no English text";
+        EXPECT_EQ(Placeholders(myanmar), Placeholders(english))
+            << where << ": \"" << key << "\" keeps other placeholders in Myanmar: " << myanmar;
+        if (same.count(key)) continue;
+        EXPECT_NE(myanmar, english) << where << ": \"" << key << "\" shows English to Myanmar players";
+        EXPECT_TRUE(HasMyanmarLetters(myanmar)) << where << ": \"" << key << "\" has no Myanmar letters";
+    }
+}
+
+TEST_F(LocalizationTableTest, EveryEnglishTextIsWrittenInEnglishLetters) {
+    // The languages' own names are the one place another script belongs in the English column.
+    const std::set<std::string> ownNames = {"ngonngu_unicode", "ngonngu_zawgyi"};
+    std::istringstream rows(csv);
+    std::string row;
+    std::getline(rows, row);
+    ui::Localization::SetLanguage("English");
+    while (std::getline(rows, row)) {
+        const std::string key = row.substr(0, row.find(','));
+        if (key.empty() || ownNames.count(key)) continue;
+        const std::string text = ui::Localization::Get(key);
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+        EXPECT_TRUE(plain) << "\"" << key << "\" is not written in English: " << text;
+    }
 }
 
 TEST_F(LocalizationTableTest, TheBuildSealsTheTableTheClientReads) {

@@ -8,6 +8,7 @@
 #include "core/language/MyanmarText.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/ui/DisplayText.h"
+#include "platform/ui/Localization.h"
 
 namespace {
 
@@ -61,6 +62,30 @@ TEST(MyanmarText, OnlyTheMyanmarFontUnderCodeTwoConverts) {
         EXPECT_EQ(ui::DisplayText(c.text, c.font), c.shown)
             << "code " << static_cast<int>(c.code) << ", font " << c.font;
     }
+}
+
+// The table's texts are Unicode: with Zawgyi chosen (the first start's default) they must reach the font as
+// they are, while a player's Zawgyi words around them are still converted.
+TEST(MyanmarText, UnderCodeTwoTheTablesUnicodeTextsAreShownAsTheyAre) {
+    FilterScope scope;
+    // "Top up now" and "Gold {0}": ICU's Zawgyi reading of the first moves its medial ra.
+    const std::string topUp = "ယခု ငွေဖြည့်ရန်";
+    ASSERT_TRUE(ui::Localization::LoadCsv("KEY,English,Myanmar\nnapngay,Top up now," + topUp +
+                                          "\nslgold,Gold {0},ရွှေ {0}\n"));
+    ui::Localization::SetLanguage("Myanmar");
+    core::InfoMain::ngonNgu = core::NgonNgu::TiengMyanmar;
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {topUp, topUp},
+        {ui::Localization::Format(ui::Localization::Get("slgold"), "1,000"), "ရွှေ 1,000"},
+        {"Poker " + topUp, "Poker " + topUp},
+        {kZawgyiSchool + " " + topUp, kUnicodeSchool + " " + topUp},
+        {topUp + ": " + kZawgyiMingalaba, topUp + ": " + kUnicodeMingalaba},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::DisplayText(c.text, kMyanmarFont), c.shown) << c.text;
+    ui::Localization::Clear();
 }
 
 class MyanmarDrawingTest : public testing_support::RenderFixture {

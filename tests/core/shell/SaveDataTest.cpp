@@ -10,6 +10,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "platform/services/CredentialStore.h"
+#include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -80,6 +81,92 @@ TEST_F(SaveDataTest, QueuedPurchasesWrittenBeforeAKillAreThereAfterARestartInThe
     queue.Restore();
     ASSERT_EQ(queue.Entries().size(), 1u) << "the credited purchase is gone from the store too";
     EXPECT_EQ(queue.Entries()[0].StringIAP, "receipt-def");
+}
+
+// Killed after the server's credit and before the store's consume, the purchase used to come back from the
+// store into the queue at the next shop opening, and was credited again to whoever was logged in then.
+TEST_F(SaveDataTest, ACreditedPurchaseIsConsumedAtTheNextStartAndNeverQueuedAgain) {
+    EXPECT_EXIT(
+        {
+            services::ScopedServices scoped(StoreOnDisk());
+            auto& queue = core::SaveData::GetInstance().Purchases();
+            queue.Restore();
+            queue.Add(Purchase("receipt-1"));
+            queue.MarkSent(*queue.Next(42));
+            queue.Settle(0);
+            std::_Exit(9);
+        },
+        ::testing::ExitedWithCode(9), "");
+
+    // The next start: the store still holds the purchase and, this time, refuses to consume it.
+    auto set = StoreOnDisk();
+    auto store = std::make_shared<services::RecordingStore>();
+    store->unconsumed = {{"Consumable1", 0, "gold_pack_1", 1, "receipt-1", "", true}};
+    store->refuseConsume = true;
+    set.store = store;
+    {
+        services::ScopedServices scoped(set);
+        auto& queue = core::SaveData::GetInstance().Purchases();
+        queue.Restore();
+        EXPECT_EQ(store->consumed, (std::vector<std::string>{"receipt-1"}));
+        EXPECT_TRUE(queue.Entries().empty());
+        EXPECT_FALSE(queue.Add(Purchase("receipt-1", 7))) << "the store's receipt is not queued for anyone";
+        EXPECT_EQ(queue.Next(7), nullptr);
+    }
+    // And the one after: the consume goes through and the record of it is gone.
+    store->refuseConsume = false;
+    for (int run = 0; run < 2; ++run) {
+        services::ScopedServices scoped(set);
+        auto& queue = core::SaveData::GetInstance().Purchases();
+        queue.Restore();
+        EXPECT_TRUE(store->unconsumed.empty());
+        EXPECT_TRUE(queue.Settled().empty()) << "run " << run;
+    }
+    EXPECT_EQ(store->consumed, (std::vector<std::string>{"receipt-1", "receipt-1"}));
+}
+
+TEST_F(SaveDataTest, TheCreditRecordDecidesWhatTheStoreForgetsAndWhatTheQueueKeeps) {
+    const std::string one =
+        R"([{"ThanhToanIAP":true,"StringIAP":"receipt-1","TenItemIAP":"gold_1","IDThanhToan":42,)"
+        R"("Purchared_Type":0}])";
+    const struct {
+        const char* what;
+        bool queued;      // the queue was not rewritten after the credit was recorded
+        bool storeReady;  // the store is initialised, so it lists all it holds
+        bool storeHolds;  // the store still lists the purchase
+        bool refuse;      // its consume fails
+        bool settledAfterwards;
+    } cases[] = {
+        {"killed between the two writes", true, false, true, false, false},
+        {"the consume fails while the store holds it", false, true, true, true, true},
+        {"the store is not ready and knows none", false, false, false, false, true},
+        {"an initialised store no longer holds it", false, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        auto set = services::MakeRecordingServices();
+        auto store = std::make_shared<services::RecordingStore>();
+        store->initialized = c.storeReady;
+        store->refuseConsume = c.refuse;
+        if (c.storeHolds) store->unconsumed = {{"Consumable1", 0, "gold_1", 1, "receipt-1", "", true}};
+        set.store = store;
+        services::ScopedServices scoped(set);
+        auto& credentials = services::Registry::Get().credentials();
+        if (c.queued) {
+            ASSERT_TRUE(credentials.Set("PurchaseQueue", one));
+        }
+        ASSERT_TRUE(credentials.Set("PurchaseSettled", one));
+        auto& queue = core::SaveData::GetInstance().Purchases();
+        queue.Restore();
+        EXPECT_TRUE(queue.Entries().empty()) << c.what;
+        EXPECT_EQ(queue.Settled().size(), c.settledAfterwards ? 1u : 0u) << c.what;
+        EXPECT_EQ(queue.Contains("receipt-1"), c.settledAfterwards) << c.what;
+        EXPECT_EQ(credentials.Get("PurchaseSettled")->find("receipt-1") != std::string::npos,
+                  c.settledAfterwards)
+            << c.what;
+        if (c.queued) {
+            EXPECT_EQ(credentials.Get("PurchaseQueue"), std::optional<std::string>("[]")) << c.what;
+        }
+    }
 }
 
 TEST_F(SaveDataTest, ARefusedPurchaseMovesToTheSupportRecordAndIsNeverSentAgain) {

@@ -4,6 +4,7 @@
 // Player/Banker rule, the own bets' answers, bets at the table, withdrawals and doubles, and the card
 // callbacks of the deal.
 #include "BaccaratFixture.h"
+#include "table/betting/ExtremeChipLevels.h"
 
 namespace {
 
@@ -74,6 +75,17 @@ TEST_F(BaccaratTableTest, TheJoinOfASeatedPlayerWhileBetsAreTakenRebuildsTheScre
     }
     // No card is on the table while bets are taken.
     for (int s = 0; s < 3; ++s) EXPECT_FALSE(Shown(board->PlayerCard(s)));
+}
+
+TEST_F(BaccaratTableTest, TheChipLevelsOfABetAtTheEndsOf64BitsStopThereInsteadOfWrapping) {
+    for (const auto& c : betting_test::kExtremeChipLevels) {
+        SCOPED_TRACE(c.bet);
+        Make();
+        Params p = JoinOf();
+        p.Set(7, c.bet);
+        Join(p);
+        betting_test::ExpectChipLevels(c, board->flows->tiencuoc, board->LblTiencuoc, 4);
+    }
 }
 
 TEST_F(BaccaratTableTest, TheJoinsPeopleWatchersRoundStepAndCardsEachChangeOnlyTheirPart) {

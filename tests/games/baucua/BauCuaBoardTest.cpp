@@ -2,6 +2,7 @@
 // game link that records the requests, on the manual clock: its set-up, the join, the bets, withdrawing
 // and doubling, and its seats.
 #include "BauCuaBoardFixture.h"
+#include "table/betting/ExtremeChipLevels.h"
 
 namespace {
 
@@ -102,6 +103,17 @@ TEST_F(BauCuaBoardTest, TheJoinCountsPeopleOverNineAndOffersTheBankerSeatOnlyToA
     EXPECT_EQ(screen.banners.back(), Localization::Get("chovanmoi"));
     EXPECT_FLOAT_EQ(Clock(), 20);
     EXPECT_FALSE(AnyDoorOpen());
+}
+
+TEST_F(BauCuaBoardTest, TheChipLevelsOfABetAtTheEndsOf64BitsStopThereInsteadOfWrapping) {
+    for (const auto& c : betting_test::kExtremeChipLevels) {
+        SCOPED_TRACE(c.bet);
+        Make();
+        Params p = JoinOf();
+        p.Set(7, c.bet);
+        Join(p);
+        betting_test::ExpectChipLevels(c, board->flows->tiencuoc, board->lblTiencuoc, 4);
+    }
 }
 
 TEST_F(BauCuaBoardTest, TheJoinWritesPotsAndStakesByTheirDoorsAndTheHistoryOnlyFromAResult) {

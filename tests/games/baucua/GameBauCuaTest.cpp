@@ -10,10 +10,10 @@
 #include "core/widgets/ClockController.h"
 #include "games/baucua/CuaBauCuaScript.h"
 #include "games/baucua/GameBauCuaController.h"
+#include "games/baucua/InstallBauCua.h"
+#include "games/baucua/InstallBauCuaHouse.h"
 #include "games/baucua/ItemLichSuTomCuaCa.h"
 #include "games/baucua/LichSuBauCuaScript.h"
-#include "games/baucua/RegisterBauCua.h"
-#include "games/baucua/RegisterBauCuaHouse.h"
 #include "games/quick/QuickTableFixture.h"
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Label.h"
@@ -39,8 +39,8 @@ class GameBauCuaTest : public QuickTableFixture<GameBauCuaController, CuaBauCua>
   protected:
     void SetUp() override {
         QuickTableFixture::SetUp();
-        baucua::RegisterBauCuaComponents();
-        baucua::RegisterBauCuaHouseTable();
+        baucua::InstallBauCua();
+        baucua::InstallBauCuaHouse();
     }
     void TearDown() override {
         core::InfoMain::quocGia = core::QuocGia::VietNam;
@@ -217,6 +217,17 @@ TEST_F(GameBauCuaTest, TheJoinRestoresTheSeatButtonsAndTheRoundsPhase) {
     core::InfoMain::trangThaiNguoiChoi = State::NgoiCho;
     Join(JoinOf(2, 12, 1));
     EXPECT_TRUE(ControlsOff());
+}
+
+TEST_F(GameBauCuaTest, TheOwnStandUpParksTheSeatAtTheFirstPlaceOfTheBauCuaRow) {
+    Joined();
+    table::BasePlayer* own = board->FindPlayerById(kMe);
+    ASSERT_NE(own, nullptr);
+    own->node().localPosition = {5, 5, 0};
+    Dispatch(37, {{1, kMe}, {2, int32_t{11}}});
+    EXPECT_EQ(own->Uid, -1);
+    EXPECT_EQ(own->node().localPosition, (engine::Vec3{-350, -265, 0}));  // not Xoc Dia's (-250, -260)
+    EXPECT_TRUE(Shown(board->BtnNgoiXuong));
 }
 
 TEST_F(GameBauCuaTest, ADoorTapSendsItsThirtyTwoBitValueOnlyWhileBettingIsOpen) {

@@ -13,8 +13,8 @@
 #include "core/popups/PopupController.h"
 #include "core/popups/PopupMessageCenter.h"
 #include "core/widgets/SkeletonAnimation.h"
+#include "games/baucua/InstallBauCua.h"
 #include "games/baucua/MiniBauCuaController.h"
-#include "games/baucua/RegisterBauCua.h"
 #include "lobby/LobbyFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClipPlayer.h"
@@ -38,7 +38,7 @@ class MiniBauCuaTest : public lobby_test::LobbyFixture {
 
     void SetUp() override {
         LobbyFixture::SetUp();
-        baucua::RegisterBauCuaComponents();
+        baucua::InstallBauCua();
         core::InfoMain::SoTien = 10'000;
         screen = &Enter();
         panel = screen->PanelBauCuaMini_->GetComponent<MiniBauCuaController>();

@@ -6,8 +6,8 @@
 #include "games/baucua/CloneDatCuaBauCuaMini.h"
 #include "games/baucua/ItemLichSuBauCuaMini.h"
 #include "games/baucua/ItemLichSuDatBauCuaMini.h"
-#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "platform/engine/Resources.h"
+#include "table/lists/ItemLS_XHTaiXiu.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using namespace mini_baucua_test;
 using baucua::CloneDatCuaBauCuaMini;
 using baucua::ItemLichSuBauCuaMini;
 using baucua::ItemLichSuDatBauCuaMini;
-using quick::ItemLS_XHTaiXiu;
+using table::ItemLS_XHTaiXiu;
 
 constexpr int32_t kHistory = 146, kRank = 147, kPastRounds = 216;
 

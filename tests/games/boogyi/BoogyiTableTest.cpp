@@ -4,6 +4,8 @@
 // winner, the early win, players leaving and joining, and the routines that a reset must stop.
 #include <algorithm>
 
+#include "core/app/GlobalController.h"
+#include "core/app/SaveData.h"
 #include "core/app/SoundController.h"
 #include "core/setup/SetupComponents.h"
 #include "core/shell/RecordingAudio.h"
@@ -15,6 +17,7 @@
 #include "games/boogyi/InstallBoogyi.h"
 #include "games/boogyi/PanelArrangeBoogyi.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/Widgets.h"
 #include "table/CardScript.h"
@@ -142,6 +145,38 @@ TEST_F(BoogyiTableTest, ADealOpensTheOwnPanelAtTheEndAndShowsEachCardAfterItsDel
     EXPECT_EQ(board->PanelXepBai->ClassCardGroup[1].size(), 2u);
 }
 
+TEST_F(BoogyiTableTest, TheOpenPanelIsDrawnOverTheWholeTableAndNothingHidesItsCardsOrConfirm) {
+    JoinTwo();
+    DispatchResponse(26, DealOf({kMe, kOther}));
+    Run(2.0, 0.01);
+    ASSERT_TRUE(PanelOpen());
+    const engine::Node& panel = board->PanelXepBai->node();
+    const auto inside = [](const engine::Node* n, const engine::Node& root) {
+        for (; n; n = n->Parent())
+            if (n == &root) return true;
+        return false;
+    };
+    size_t lastOfTable = 0, firstOfPanel = 0, index = 0;
+    for (engine::Node* n : ui::NodesInDrawOrder(engine)) {
+        ++index;
+        if (inside(n, panel)) {
+            if (!firstOfPanel) firstOfPanel = index;
+        } else if (inside(n, board->node())) {
+            lastOfTable = index;
+        }
+    }
+    EXPECT_GT(firstOfPanel, lastOfTable) << "a part of the table is drawn over the panel";
+    std::vector<const engine::Node*> parts{panel.FindDeep("btnXacNhan")};
+    for (const char* card : {"group1_0", "group1_1", "group1_2", "group2_0", "group2_1"})
+        parts.push_back(panel.FindDeep(card));
+    for (const engine::Node* part : parts) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->Name());
+        const auto covers = ui::NodesCovering(engine, *part);
+        EXPECT_TRUE(covers.empty()) << covers.front()->Path() << " is drawn over it";
+    }
+}
+
 TEST_F(BoogyiTableTest, ADealWithoutArrangingShowsTheOwnKindAndNoPanelButtonOrCountdown) {
     JoinTwo();
     DispatchResponse(26, DealOf({kMe, kOther}, true));
@@ -170,6 +205,32 @@ TEST_F(BoogyiTableTest, TheCountdownRoundsToATenthThenCutsAndItsClockRunsOnlyBel
     EXPECT_FALSE(board->_demxepbai);
     Run(0.5);
     EXPECT_EQ(game.WithCode(73).size(), sent);  // the end of the countdown sends nothing
+}
+
+TEST_F(BoogyiTableTest, TheArrangingClockShowsOnlyWithThePanelAndNeverBelowZero) {
+    JoinTwo();
+    engine::Node& clock = board->AniDongHoXepBai->node();
+    EXPECT_FALSE(Shown(&clock)) << "no panel, no clock";
+    DispatchResponse(26, DealOf({kMe, kOther}));
+    Run(2, 0.05);
+    ASSERT_TRUE(PanelOpen());
+    EXPECT_TRUE(Shown(&clock));
+    EXPECT_EQ(board->LblTimeXepBai->Text(), "19");
+    // The end closes the panel and ends the countdown at -1.
+    Dispatch(46, Params{{1, std::vector<int32_t>{kMe, kOther}},
+                        {2, kOther},
+                        {3, std::string(R"({"LaBaiNguoiChoi":[[0,1,2],[3,4,5]]})")},
+                        {4, std::string(R"({"LaBaiNguoiChoi":[[6,7],[8,9]]})")},
+                        {5, linklib::Bytes{1, 9}},
+                        {6, std::vector<int32_t>{-2, 2}},
+                        {7, std::vector<int64_t>{-200, 180}},
+                        {8, int64_t{400}},
+                        {9, int64_t{0}},
+                        {10, std::vector<int64_t>{800, 1180}}});
+    Step();
+    ASSERT_FALSE(PanelOpen());
+    EXPECT_FALSE(Shown(&clock));
+    EXPECT_EQ(board->LblTimeXepBai->Text(), "0");
 }
 
 TEST_F(BoogyiTableTest, AFinishedAnswerHidesTheButtonForTheTwoSpecialKindsAndRefillsThePanel) {
@@ -302,6 +363,17 @@ TEST_F(BoogyiTableTest, JoiningARoundInProgressRestoresTheHandsByTheTimeLeft) {
     Step();
     EXPECT_EQ(CardsShown(SeatOf(kOther)), 5u);  // the five backs of the restored round, no cards of the text
     for (auto* card : SeatOf(kOther).ListCardItems) EXPECT_EQ(Face(card), "Back");
+}
+
+// Joining a round in progress without its time left used to drop the answer with the loading shown.
+TEST_F(BoogyiTableTest, AJoinAnswerDroppedForARoundWithoutItsTimeLeftHidesTheLoading) {
+    core::InfoMain::trangThaiNguoiChoi = State::DangChoi;
+    auto& global = *core::GlobalController::instance;
+    global.ActiveLoading(true);
+    Join(Answer(Two(), 0, 100));
+    Step();
+    EXPECT_FALSE(global.LoadingShown());
+    EXPECT_FALSE(core::SaveData::GetInstance().ChuaDuocVaoBan);
 }
 
 struct EndCase {

@@ -1,6 +1,7 @@
 // The Lieng table through the real dispatch, on a loopback game link that records the requests, with the
 // manual clock: a seat's kinds and cards, joining a hand in play, the three-round deal, the slider, the
 // quick bets, a check, and the early win.
+#include <limits>
 #include <map>
 
 #include "../poker/PokerTableFixture.h"
@@ -173,6 +174,24 @@ TEST_F(LiengTableTest, TheDealShowsTheOwnCardsOneByOneWithTheKindOnTheThirdAndTh
     }
     EXPECT_EQ(LSeat(0).lblDiem->Text(), Localization::Get("Anh"));
     EXPECT_TRUE(Shown(Board().btnRaise));  // the player's turn after the deal
+}
+
+TEST_F(LiengTableTest, TheAnteOnGoldAtTheEndsOf64BitsLeavesTheGoldAtTheEndInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t gold, ante, left;
+    };
+    const Case cases[] = {
+        {kMin, 100, kMin}, {kGold, kMin, kMax}, {kMax, -1, kMax}, {kGold, 100, kGold - 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gold << " " << c.ante);
+        Join(Answer());
+        Dispatch(
+            18,
+            {{1, std::vector<int32_t>{kMe, kOther}}, {2, std::vector<int64_t>{kGold, c.gold}}, {3, c.ante}});
+        EXPECT_EQ(LSeat(1).Gold, c.left);
+    }
 }
 
 TEST_F(LiengTableTest, TheSliderRestsAtOrAboveItsFloorsAndTheConfirmSendsTheLastAmount) {

@@ -1,6 +1,8 @@
 // The Hong Kong poker seat and table through the real dispatch, on a loopback game link that records the
 // requests, with the manual clock: the centred card rows, backs for hidden cards, the hand plate, the
 // ante, the betting answer's own keys and the slider's floor.
+#include <limits>
+
 #include "PokerTableFixture.h"
 #include "core/format/ToolFormat.h"
 #include "games/poker/HongKongPlayer.h"
@@ -231,9 +233,12 @@ TEST_F(HongKongTableTest, CardRowsAreCentredAndHiddenCodesShowBacksOnEverySeat) 
 
 TEST_F(HongKongTableTest, TheHandPlateNamesEveryHandAndAnyOtherNumberIsAStraightFlushRoyal) {
     JoinTable();
-    const std::pair<int32_t, const char*> names[] = {{0, "MauThau"},      {1, "MOTDOI"},
-                                                     {7, "TUQUY"},        {8, "SANHDONGCHATMB"},
-                                                     {9, "ThungPhaSanh"}, {-1, "ThungPhaSanh"}};
+    const std::pair<int32_t, const char*> names[] = {
+        {0, "MauThau"},        {1, "MOTDOI"},       {2, "Thu"},          {3, "Sam"},
+        {4, "SANH"},           {5, "Thung"},        {6, "CULU"},         {7, "TUQUY"},
+        {8, "SANHDONGCHATMB"}, {9, "ThungPhaSanh"}, {-1, "ThungPhaSanh"}};
+    // Neighbouring names must differ for the table to tell a swap.
+    EXPECT_NE(ui::Localization::Get("Thu"), ui::Localization::Get("Sam"));
     for (const auto& [hand, key] : names) {
         EXPECT_EQ(HongKongPlayer::StringHandTypes(hand), ui::Localization::Get(key)) << hand;
         HSeat(1).SetCardType(hand);
@@ -271,6 +276,39 @@ TEST_F(HongKongTableTest, TheAnteShowsAGainFirstThenTheGoldLessTheAnteAndItsChip
     EXPECT_FALSE(Shown(HSeat(1).lblWinMoney));
     EXPECT_EQ(HSeat(1).Gold, kGold - 1000);
     EXPECT_EQ(HSeat(1).trangThaiNguoiChoi, State::DangChoi);
+}
+
+TEST_F(HongKongTableTest, TheAnteAndTheGainOfGoldAtTheEndsOf64BitsStopThereInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const std::string largestGain =
+        core::ToolFormat::SetTextFontBitmap("+9,223,372,037B", engine::Color{0, 1, 0, 1});
+    struct Case {
+        int64_t goldBefore;  // told by event 97
+        int64_t startGold;
+        int64_t ante;
+        std::string gain;  // "" when none shows
+        int64_t goldAfter;
+    };
+    const Case cases[] = {
+        {kMin, 50000, 1000, largestGain, 49000},
+        {kGold, kMin, 1000, "", kMin},
+        {kMin, kMax, -1, largestGain, kMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.goldBefore << " " << c.startGold << " " << c.ante);
+        JoinTable();
+        Dispatch(97, {{1, int32_t{8}}, {2, c.goldBefore}});
+        Dispatch(18, {{1, std::vector<int32_t>{kMe, 7, 8}},
+                      {2, std::vector<int64_t>{kGold, kGold, c.startGold}},
+                      {3, c.ante}});
+        HongKongPlayer& chi = HSeat(2);
+        EXPECT_EQ(Shown(chi.lblWinMoney), !c.gain.empty());
+        if (!c.gain.empty()) {
+            EXPECT_EQ(chi.lblWinMoney->Text(), c.gain);
+        }
+        EXPECT_EQ(chi.Gold, c.goldAfter);
+    }
 }
 
 TEST_F(HongKongTableTest, ACheckKeepsAPositiveRoundBetAndClearsAnEmptyOne) {
@@ -392,6 +430,45 @@ TEST_F(HongKongTableTest, TheDealGivesTwoCardsAFifthOfASecondApartThenTheClocksA
     EXPECT_TRUE(grey(HSeat(0), 0));
     EXPECT_EQ(HK().nextId, kMe);
     EXPECT_TRUE(Shown(HK().btnCheck));
+}
+
+TEST_F(HongKongTableTest, AnEarlyWinDuringTheDealStopsItBeforeAnotherCardOrTheChoice) {
+    StartHandOf({kMe, 7, 8});
+    Deal({kMe, 7, 8});
+    Run(0.05);  // the player's first card is still flying
+    Dispatch(47, {{5, int32_t{8}}, {6, int32_t{7}}, {7, int64_t{3000}}, {8, int64_t{22000}}});
+    Run(1.5);  // well past the deal's end
+    for (size_t seat : {1u, 2u})
+        for (size_t i = 0; i < 2; ++i) EXPECT_FALSE(Shown(HSeat(seat).ListCardItems[i])) << seat << " " << i;
+    EXPECT_FALSE(Shown(HK().panelTayBai));
+    EXPECT_FALSE(Shown(HK().dongHoDemNguoc));
+}
+
+TEST_F(HongKongTableTest, ASecondDealWithoutOwnCardsWhileTheFirstRunsDealsBacksToTheOwnSeat) {
+    StartHandOf({kMe, 7, 8});
+    Deal({kMe, 7, 8});
+    Run(0.1);  // the own first card has landed face up
+    Answer({{1, int32_t{5}}, {14, std::vector<int32_t>{kMe, 7, 8}}, {16, int32_t{10}}});
+    Run(4.0);
+    EXPECT_EQ(Face(HSeat(0), 0), "Back");
+    EXPECT_EQ(Face(HSeat(0), 1), "Back");
+    EXPECT_EQ(Face(HSeat(2), 1), "Back");
+    EXPECT_TRUE(Shown(HK().dongHoDemNguoc));
+    EXPECT_EQ(HK().ListCardChia->ChildCount(), 0u);
+}
+
+TEST_F(HongKongTableTest, ASecondDealStopsTheFirstSoOnlyItsOwnOrderGetsCards) {
+    StartHandOf({kMe, 7, 8});
+    Deal({kMe, 7, 8});
+    Run(0.1);
+    Deal({kMe, 7});  // Chi is no longer dealt to
+    Run(4.0);
+    EXPECT_FALSE(Shown(HSeat(2).ListCardItems[0]));
+    EXPECT_FALSE(Shown(HSeat(2).ListCardItems[1]));
+    EXPECT_EQ(Face(HSeat(1), 1), "Back");
+    EXPECT_EQ(Face(HSeat(0), 0), Sprite(12, 0));
+    EXPECT_EQ(Face(HSeat(0), 1), Sprite(30, 1));
+    EXPECT_TRUE(Shown(HK().panelTayBai));
 }
 
 TEST_F(HongKongTableTest, AWatcherSeesTheDealButNeverTheChoicePanel) {

@@ -1,11 +1,13 @@
 // A poker hand through the real dispatch, on a loopback game link that records the requests, with the
 // manual clock: the player's actions and the slider as the server receives them, the automatic actions,
 // the deal, the streets, the end, the results and the early win.
+#include <limits>
 #include <map>
 
 #include "../../core/shell/RecordingAudio.h"
 #include "PokerTableFixture.h"
 #include "core/app/SoundController.h"
+#include "core/format/ToolFormat.h"
 #include "platform/ui/Localization.h"
 
 namespace {
@@ -200,6 +202,44 @@ TEST_F(PokerRoundTest, AtMostOneAutomaticActionATurnAndTheTogglesExcludeEachOthe
         EXPECT_FALSE(Board().togAutoTheo->Value());
         EXPECT_TRUE(Shown(Board().btnFold));
     }
+}
+
+TEST_F(PokerRoundTest, AHandStartingFromGoldAtTheLowEndOf64BitsShowsTheLargestGainInsteadOfWrapping) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    Params p = JoinAnswer(EnumGameId::GPoker, 9,
+                          {{kMe, "Me", 0, State::NgoiCho, kGold}, {7, "Binh", 1, State::NgoiCho, kGold}});
+    p.Set(7, kBet);
+    Join(p);
+    Dispatch(97, {{1, int32_t{7}}, {2, kMin}});
+    Dispatch(18, {{1, std::vector<int32_t>{kMe, 7}}, {2, std::vector<int64_t>{kGold, 5000}}});
+    EXPECT_TRUE(Shown(PSeat(1).lblWinMoney));
+    EXPECT_EQ(PSeat(1).lblWinMoney->Text(),
+              core::ToolFormat::SetTextFontBitmap("+9,223,372,037B", engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(PSeat(1).Gold, 5000);
+}
+
+TEST_F(PokerRoundTest, TheBigBlindOfABetPastHalfOf64BitsIsTheLargestBetInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    Params p = JoinAnswer(EnumGameId::GPoker, 9,
+                          {{kMe, "Me", 0, State::NgoiCho, kMax},
+                           {7, "Binh", 1, State::NgoiCho, kMax},
+                           {8, "Chi", 2, State::NgoiCho, kMax}});
+    p.Set(7, kMax / 2 + 1);
+    Join(p);
+    Dispatch(18, {{1, std::vector<int32_t>{kMe, 7, 8}}, {2, std::vector<int64_t>{kMax, kMax, kMax}}});
+    Answer({{1, int32_t{5}},
+            {2, std::vector<int32_t>{12, 51}},
+            {3, int32_t{9}},
+            {4, int32_t{8}},
+            {5, int32_t{7}},
+            {6, kMe},
+            {7, int32_t{15}},
+            {8, int64_t{2000}},
+            {16, std::vector<int32_t>{2, 3}},
+            {18, std::vector<int32_t>{kMe, 7, 8}}});
+    EXPECT_EQ(Name(PSeat(2)), "Big Blind");
+    EXPECT_EQ(PSeat(1).GetBetRound(), kMax / 2 + 1);
+    EXPECT_EQ(PSeat(2).GetBetRound(), kMax);
 }
 
 TEST_F(PokerRoundTest, TheDealShowsTheBlindsThenTwoCardsEachThenTheTurn) {

@@ -8,14 +8,14 @@
 #include <thread>
 
 #include "games/quick/BigSmallController.h"
-#include "games/quick/ItemLS_XHTaiXiu.h"
+#include "games/quick/InstallQuick.h"
 #include "games/quick/NutKeoTaiXiu.h"
-#include "games/quick/RegisterQuick.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "table/TablePopupsFixture.h"
+#include "table/lists/ItemLS_XHTaiXiu.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using core::CuaTaiXiu;
 using linklib::Params;
 using linklib::Value;
 using quick::BigSmallController;
-using quick::ItemLS_XHTaiXiu;
+using table::ItemLS_XHTaiXiu;
 
 constexpr int32_t kOpen = 143, kHistory = 146, kRank = 147;
 constexpr uint8_t kGame = 25;
@@ -33,7 +33,7 @@ class BigSmallListsTest : public table_test::TablePopupsFixture {
     BigSmallController* window = nullptr;
 
     void SetUp() override {
-        quick::RegisterQuickComponents();
+        quick::InstallQuick();
         ui::Sprite::SetNativeSizeSource([](const std::string&, const std::string& name) {
             return name.starts_with("cuptx") ? std::optional<engine::Vec2>(engine::Vec2{70, 64})
                                              : std::nullopt;

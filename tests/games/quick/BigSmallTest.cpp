@@ -8,7 +8,7 @@
 #include "core/popups/PopupMessageCenter.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "games/quick/BigSmallController.h"
-#include "games/quick/RegisterQuick.h"
+#include "games/quick/InstallQuick.h"
 #include "lobby/LobbyFixture.h"
 #include "net/send/SendToServer.h"
 #include "platform/ui/Button.h"
@@ -36,7 +36,7 @@ class BigSmallTest : public lobby_test::LobbyFixture {
 
     void SetUp() override {
         LobbyFixture::SetUp();
-        quick::RegisterQuickComponents();
+        quick::InstallQuick();
         core::InfoMain::SoTien = 10'000;
         core::InfoMain::Uid = 77;
         screen = &Enter();
@@ -45,24 +45,29 @@ class BigSmallTest : public lobby_test::LobbyFixture {
     }
 
     void Open(int64_t minimum = 1'000, bool pause = false, int32_t seconds = 30) {
-        net::ReciveFromServer::parse(Response(kOpen, 0,
-                                              Params{{1, int64_t{88}},
-                                                     {2, int64_t{0}},
-                                                     {3, int64_t{0}},
-                                                     {4, int64_t{0}},
-                                                     {5, int64_t{0}},
-                                                     {6, seconds},
-                                                     {7, std::vector<int32_t>{}},
-                                                     {8, int32_t{0}},
-                                                     {9, int32_t{0}},
-                                                     {10, int32_t{0}},
-                                                     {11, std::vector<int32_t>{1, 2}},
-                                                     {12, minimum},
-                                                     {13, pause},
-                                                     {14, int32_t{0}},
-                                                     {15, int32_t{0}},
-                                                     {255, kGame}}));
+        OpenWith(OpenAnswer(minimum, pause, seconds));
+    }
+    void OpenWith(Params p) {
+        net::ReciveFromServer::parse(Response(kOpen, 0, std::move(p)));
         Step();
+    }
+    static Params OpenAnswer(int64_t minimum = 1'000, bool pause = false, int32_t seconds = 30) {
+        return Params{{1, int64_t{88}},
+                      {2, int64_t{0}},
+                      {3, int64_t{0}},
+                      {4, int64_t{0}},
+                      {5, int64_t{0}},
+                      {6, seconds},
+                      {7, std::vector<int32_t>{}},
+                      {8, int32_t{0}},
+                      {9, int32_t{0}},
+                      {10, int32_t{0}},
+                      {11, std::vector<int32_t>{1, 2}},
+                      {12, minimum},
+                      {13, pause},
+                      {14, int32_t{0}},
+                      {15, int32_t{0}},
+                      {255, kGame}};
     }
     void Answer(uint8_t code, int32_t side = 1, int64_t stake = 0) {
         net::ReciveFromServer::parse(
@@ -205,6 +210,52 @@ TEST_F(BigSmallTest, BetEventsMoveChipsOnlyForANewTotalOfARealSide) {
     for (int i = 0; i < 50; ++i) BetEvent(1, 6'000 + i, 2, 12);
     EXPECT_EQ(window->chipsTai.Chips().size(), 50u) << "the 51st chip reuses the first";
     EXPECT_EQ(window->SoLuotCuocTheoCua(CuaTaiXiu::Tai), 51);
+}
+
+TEST_F(BigSmallTest, TheOpeningStripKeepsTheNewestTwentyThreeResultsInOrderAndMarksTheLast) {
+    std::vector<int32_t> sides;
+    for (int i = 0; i < 30; ++i) sides.push_back(i % 3 == 0 ? 1 : 2);
+    Params p = OpenAnswer();
+    p.Set(11, Value(sides));
+    OpenWith(std::move(p));
+    std::vector<engine::Node*> items;
+    for (const auto& child : window->gridLichSu->Children())
+        if (!child->PendingDestroy()) items.push_back(child.get());
+    ASSERT_EQ(items.size(), 23u);
+    for (size_t k = 0; k < items.size(); ++k) {
+        SCOPED_TRACE(k);
+        const int32_t side = sides[7 + k];  // the first seven are the oldest
+        EXPECT_EQ(items[k]->Child(0)->GetComponent<ui::Sprite>()->SpriteName(),
+                  side == 1 ? "icon_xu2" : "icon_xu1");
+        EXPECT_EQ(items[k]->localPosition, (engine::Vec3{25.0f * static_cast<float>(k), 0, 0}));
+        EXPECT_EQ(items[k]->Child(1)->ActiveSelf(), k == 22);
+    }
+}
+
+TEST_F(BigSmallTest, OpeningOnAResultWithChipsOnOneSideOnlyClearsThemAndRunsNoPayout) {
+    struct Case {
+        std::vector<int32_t> sides;  // the sides other players bet on before the window reopens
+        bool cleared;
+    };
+    const Case cases[] = {{{1}, true}, {{2}, true}, {{1, 2}, false}};
+    int64_t total = 1'000;  // a side's chips move only for a total it has not had
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sides.size() == 2 ? "both sides" : c.sides[0] == 1 ? "Tai only" : "Xiu only");
+        Open();
+        for (int32_t side : c.sides) BetEvent(side, total += 1'000, 1, 12);
+        ASSERT_EQ(ShownChips(window->chipsTai.Chips()) + ShownChips(window->chipsXiu.Chips()),
+                  static_cast<int>(c.sides.size()));
+        // Reopened while the round's result shows: Tai won with 6, 5, 4.
+        Params p = OpenAnswer(1'000, true, 10);
+        p.Set(7, Value(std::vector<int32_t>{6, 5, 4}));
+        p.Set(8, Value(int32_t{1}));
+        OpenWith(std::move(p));
+        EXPECT_EQ(ShownChips(window->chipsTai.Chips()) + ShownChips(window->chipsXiu.Chips()) == 0,
+                  c.cleared);
+        EXPECT_TRUE(window->sangcuaTai->ActiveSelf());
+        Run(15);  // the payout's steps, when there is one, end with the chips cleared
+        EXPECT_EQ(ShownChips(window->chipsTai.Chips()) + ShownChips(window->chipsXiu.Chips()), 0);
+    }
 }
 
 TEST_F(BigSmallTest, TheCoveringRefundsAndTheResultRunsItsSteps) {

@@ -12,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "table/betting/ExtremeChipLevels.h"
 #include "table/effects/TweenMoney.h"
 
 namespace {
@@ -99,6 +100,17 @@ TEST_F(HighLowTest, TheJoinFillsTheCounterOddsTotalsChipLevelsAndTheOwnStakes) {
     // Nobody beyond the seats: an empty counter.
     Joined(1, 9);
     EXPECT_EQ(board->LblTongSoNguoi->Text(), "");
+}
+
+TEST_F(HighLowTest, TheChipLevelsOfABetAtTheEndsOf64BitsStopThereInsteadOfWrapping) {
+    for (const auto& c : betting_test::kExtremeChipLevels) {
+        SCOPED_TRACE(c.bet);
+        Make();
+        Params p = JoinOf();
+        p.Set(7, c.bet);
+        Join(p);
+        betting_test::ExpectChipLevels(c, board->flows->tiencuoc, board->LblTienCuoc, 5);
+    }
 }
 
 TEST_F(HighLowTest, TheJoinShowsOneSeatButtonUpTo29PeopleAndTheRulesOnlyToASeatedPlayer) {

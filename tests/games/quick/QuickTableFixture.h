@@ -12,8 +12,7 @@
 #include "core/app/SoundController.h"
 #include "core/setup/SetupComponents.h"
 #include "core/shell/RecordingAudio.h"
-#include "games/quick/QuickTable.h"
-#include "games/quick/RegisterQuick.h"
+#include "games/quick/InstallQuick.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
@@ -24,6 +23,7 @@
 #include "table/TableComponents.h"
 #include "table/TableFixture.h"
 #include "table/betting/XocDiaPlayer.h"
+#include "table/quick/QuickTable.h"
 
 namespace quick_test {
 
@@ -48,7 +48,7 @@ class QuickTableFixture : public TableFixture {
         core::RegisterSetupComponents();
         table::RegisterTableComponents();
         engine::ComponentFactory::Register<table::betting::XocDiaPlayer>("XocDiaPlayer");
-        quick::RegisterQuickComponents();
+        quick::InstallQuick();
         core::SetupByGameId::SetTemplateLoader(nullptr);  // the betting seat's own template
         core::SoundController::SetEnableFlag(true);
     }

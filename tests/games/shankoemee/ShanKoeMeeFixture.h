@@ -15,12 +15,12 @@
 #include "games/shankoemee/ShanKoeMeeGolden_Board.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/shankoemee/ShanKoeMee_Player.h"
-#include "lobby/minigame/SwipeTrigger.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widgets.h"
 #include "table/CardScript.h"
+#include "table/SwipeTrigger.h"
 #include "table/TableComponents.h"
 #include "table/TableFixture.h"
 #include "table/effects/BetPanel.h"
@@ -61,7 +61,7 @@ class ShanKoeMeeTableFixture : public TableFixture {
         ui::RegisterWidgets();
         core::RegisterSetupComponents();
         table::RegisterTableComponents();
-        engine::ComponentFactory::Register<lobby::SwipeTrigger>("SwipeTrigger");
+        engine::ComponentFactory::Register<table::SwipeTrigger>("SwipeTrigger");
         shankoemee::InstallShanKoeMee();
         core::SetupByGameId::SetTemplateLoader(nullptr);  // the seat of the game's own template
         core::SaveData::GameIDCurrent = kGame;

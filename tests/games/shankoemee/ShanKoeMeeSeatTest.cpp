@@ -1,5 +1,7 @@
 // The Shan Koe Mee seat made from its template, on a table joined through the real dispatch: where its
 // cards stand, the point, kind and multiplier of a reveal with its sounds, the money label, and the swipe.
+#include <limits>
+
 #include "core/format/ToolFormat.h"
 #include "games/shankoemee/ShanKoeMeeFixture.h"
 #include "platform/ui/Label.h"
@@ -67,7 +69,14 @@ TEST_F(ShanKoeMeeSeatTest, TheMultiplierShowsFromTwoEitherWay) {
     const struct {
         int32_t multiplier;
         const char* shown;  // nullptr: hidden
-    } cases[] = {{1, nullptr}, {0, nullptr}, {-1, nullptr}, {2, "x2"}, {-3, "-x3"}, {5, "x5"}};
+    } cases[] = {{1, nullptr},
+                 {0, nullptr},
+                 {-1, nullptr},
+                 {2, "x2"},
+                 {-3, "-x3"},
+                 {5, "x5"},
+                 {std::numeric_limits<int32_t>::max(), "x2147483647"},
+                 {std::numeric_limits<int32_t>::min(), "-x2147483647"}};  // no 32-bit magnitude beyond
     auto& seat = SeatOf(7);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.multiplier);

@@ -3,6 +3,7 @@
 // stack, refused stakes, the slider, the pile and the pot digits of a game start.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "games/shankoemee/ShanKoeMeeChipLayers.h"
@@ -107,6 +108,24 @@ TEST(ShanKoeMeeStakeMath, TheSliderOffersNothingWithoutABetOrACeilingAndNeverLes
     EXPECT_EQ(half.k, 2);
     EXPECT_EQ(half.stake, 200);
     EXPECT_EQ(half.label, "200");
+}
+
+TEST(ShanKoeMeeStakeMath, StakesFromAmountsAtTheEndsOf64BitsStopThereInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kQuarter = kMax / 4;
+    // A chip value is the bet times its factor, at the end of the product's sign when it leaves 64 bits.
+    EXPECT_EQ(shankoemee::MucCuocGold(kMin, 3), (std::array<int64_t, 5>{kMin, kMin, kMin, kMin, kMin}));
+    EXPECT_EQ(shankoemee::MucCuocGold(kQuarter, std::numeric_limits<int32_t>::min()),
+              (std::array<int64_t, 5>{kQuarter, 4'611'686'018'427'387'902, kMax, kMax, kMin}));
+    // Gold and an own stake below the low end together are no ceiling to stake from.
+    const auto slider = shankoemee::TinhMucCuocThanhTruot(0.5f, 1000, kMin, -1, 100);
+    EXPECT_FALSE(slider.usable);
+    EXPECT_EQ(slider.stake, 0);
+    const auto multiplied = shankoemee::TinhMucCuocGold(1.0f, 100, 3, kMin, -1);
+    EXPECT_EQ(multiplied.steps, 0);
+    EXPECT_EQ(multiplied.stake, 0);
+    EXPECT_EQ(multiplied.label, "0");
 }
 
 TEST_F(ShanKoeMeeStakeTest, TheStakeButtonsOfAPotHideWhatTheGoldMissesTheBetMissesOrRepeats) {

@@ -149,6 +149,13 @@ TEST_F(ThreeCardBettingTest, AShortPurseGivesNoStepsAndALiveSliderKeepsItsFloor)
     Step();
     EXPECT_EQ(Slider().Steps(), 0);
     EXPECT_EQ(Board().updateValue, 0);
+    // Confirming the slider then stakes nothing: the first stake the server sees is the quick stake
+    // after it, never one of 0.
+    Click(Board().btnOkCuoc);
+    Click(Board().node().FindDeep("btnCuoc1Phan5"));
+    const auto stakes = Sent(48);
+    ASSERT_FALSE(stakes.empty());
+    EXPECT_EQ(stakes.front().parameters.GetLong(2), Board().Bet);
 
     struct Case {
         int64_t gold;

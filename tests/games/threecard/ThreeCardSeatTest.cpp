@@ -1,9 +1,13 @@
 // The three-card seat on a joined table: the win or loss money, the points and hand kinds, the result line
 // of a round with the side pot, the cards, the small backs, the own and other layout, the squeeze cover.
+#include <functional>
+
 #include "core/format/ToolFormat.h"
+#include "core/setup/SetupComponents.h"
 #include "games/threecard/ThreeCardFixture.h"
 #include "net/HanhDong.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 
@@ -105,6 +109,95 @@ TEST_F(ThreeCardSeatTest, TheResultLineByKind) {
     EXPECT_FALSE(Shown(seat.lblDiem));
 }
 
+TEST_F(ThreeCardSeatTest, PointTextsBlendFromTheirColourToTheirLowerOne) {
+    const engine::Color white{1, 1, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    const engine::Color yellow = ThreeCardPlayer::kYellow;
+    ThreeCardPlayer& seat = TSeat(2);
+    ThreeCardPlayer& banker = TSeat(4);
+    struct Case {
+        const char* what;
+        std::function<ui::Label*()> show;
+        engine::Color top, bottom;
+    };
+    // In an order where each case changes the lower colour the one before left.
+    const Case cases[] = {
+        {"a point below ten",
+         [&] {
+             seat.ShowPoint(9);
+             return seat.lblDiem;
+         },
+         white, grey},
+        {"ten points",
+         [&] {
+             seat.ShowPoint(10);
+             return seat.lblDiem;
+         },
+         yellow, red},
+        {"the banker's point",
+         [&] {
+             seat.SetPoint(6);
+             return seat.lblDiem;
+         },
+         white, green},
+        {"the banker's hand",
+         [&] {
+             seat.ShowOwnerCards();
+             return seat.lblDiem;
+         },
+         yellow, red},
+        {"a plain loss",
+         [&] {
+             seat.SetResult(5, KQBaCay::ThuaThuong, 0, 0);
+             return seat.lblDiem;
+         },
+         white, grey},
+        {"a plain win",
+         [&] {
+             seat.SetResult(8, KQBaCay::ThangThuong, 1, 0);
+             return seat.lblDiem;
+         },
+         yellow, red},
+        {"the banker's ten on a loss",
+         [&] {
+             banker.SetResult(10, KQBaCay::ThuaThuong, 0, 0);
+             return banker.lblDiem;
+         },
+         yellow, red},
+        {"a special loss's point",
+         [&] {
+             seat.SetResult(4, KQBaCay::Thua10, -3, 0);
+             return seat.lbldiemde;
+         },
+         white, grey},
+        {"a special loss's kind",
+         [&] {
+             seat.SetResult(4, KQBaCay::Thua10, -3, 0);
+             return seat.lblkieuKQ;
+         },
+         white, white},
+        {"a special win's point",
+         [&] {
+             seat.SetResult(7, KQBaCay::ThangDe, 2, 0);
+             return seat.lbldiemde;
+         },
+         yellow, red},
+        {"a special win's kind",
+         [&] {
+             seat.SetResult(7, KQBaCay::ThangDe, 2, 0);
+             return seat.lblkieuKQ;
+         },
+         yellow, white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Label* label = c.show();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetColor(), c.top);
+        EXPECT_TRUE(label->HasGradient());
+        EXPECT_EQ(label->GradientBottom(), c.bottom);
+    }
+}
+
 TEST_F(ThreeCardSeatTest, TheLayoutOfTheOwnSeatAndTheOthers) {
     EXPECT_EQ(TSeat(2).xtien, 30);  // x -560
     EXPECT_EQ(TSeat(6).xtien, -30);
@@ -202,6 +295,60 @@ TEST_F(ThreeCardSeatTest, TheCoverLetGoAnywhereButADropContainerOpensItsCardAndS
     letGo(nullptr);  // over nothing: the same
     EXPECT_EQ(recorder.squeezed, (std::vector<int>{2}));
     EXPECT_EQ(cover.node().Parent(), boardNode);  // never moved under a container
+}
+
+// The seats made from the game's own template, with the number font registered as at start-up: what the
+// seat writes in the font must read as digits and signs, never as the font's colour words.
+class ThreeCardTemplateSeatTest : public ThreeCardFixture {
+  protected:
+    void SetUp() override {
+        ThreeCardFixture::SetUp();
+        ui::RegisterWidgets();
+        core::RegisterSetupComponents();
+        core::SetupByGameId::SetTemplateLoader(nullptr);
+        Join(Answer({{kMe, "Me", 0, State::DangChoi}, {7, "Binh", 4}, {8, "Chi", 2}}, 7));
+    }
+};
+
+TEST_F(ThreeCardTemplateSeatTest, AmountsAndMultipliersReadAsTheyAreMeant) {
+    ThreeCardPlayer& seat = TSeat(2);
+    struct Case {
+        const char* what;
+        std::function<ui::Label*()> show;
+        const char* reads;
+    };
+    const Case cases[] = {
+        {"a win",
+         [&] {
+             seat.SetActiveWinMoney(500, false);
+             return seat.lblWinMoney;
+         },
+         "+500"},
+        {"a loss",
+         [&] {
+             seat.SetActiveWinMoney(-2500, false);
+             return seat.lblWinMoney;
+         },
+         "-2,500"},
+        {"a special loss",
+         [&] {
+             seat.SetResult(4, KQBaCay::Thua10, -3, 0);
+             return seat.lblHesode;
+         },
+         "-x3"},
+        {"a special win",
+         [&] {
+             seat.SetResult(9, KQBaCay::Thang10, 2, 0);
+             return seat.lblHesode;
+         },
+         "x2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Label* label = c.show();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->PlainText(), c.reads);
+    }
 }
 
 }  // namespace

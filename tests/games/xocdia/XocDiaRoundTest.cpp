@@ -304,6 +304,24 @@ TEST_F(XocDiaRoundTest, TheHousesPayoutCollectsPaysSharesAndSettles) {
 }
 
 // A seated player banks and sold Chan to a buyer: both ways the door can go.
+TEST_F(XocDiaRoundTest, APaymentComesOutOfTheChipsOfTheOtherDoorOfItsPair) {
+    Joined(kPlain);
+    const std::pair<Cua, Cua> pairs[] = {
+        {Cua::Chan, Cua::Le},          {Cua::Le, Cua::Chan},        {Cua::BonTrang, Cua::BonTham},
+        {Cua::BonTham, Cua::BonTrang}, {Cua::BaTrang, Cua::BaTham}, {Cua::BaTham, Cua::BaTrang},
+    };
+    for (const auto& [door, other] : pairs) {
+        SCOPED_TRACE(static_cast<int>(door));
+        Chips(door, 2);
+        auto* pay = board->GetPayChipList(door);
+        ASSERT_NE(pay, nullptr);
+        EXPECT_EQ(pay, &Door(other).chips.Pool());
+        EXPECT_GE(pay->size(), 2u);
+    }
+    for (Cua outside : {Cua::Tham, Cua::Tai, Cua::HaiTrangTham})
+        EXPECT_EQ(board->GetPayChipList(outside), nullptr);
+}
+
 TEST_F(XocDiaRoundTest, APlayerBankersRoundPaysTheBuyerOnHisOwnClock) {
     struct Case {
         const char* name;

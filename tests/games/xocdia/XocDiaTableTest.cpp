@@ -3,6 +3,7 @@
 // table, the join answer for a player, a watcher and the banker, the door clicks, the own bets' answers,
 // the bets at the table and the betting window.
 #include "XocDiaTableFixture.h"
+#include "table/betting/ExtremeChipLevels.h"
 
 namespace {
 
@@ -69,6 +70,17 @@ TEST_F(XocDiaTableTest, TheJoinOfASeatedPlayerWhileBetsAreTakenOpensTheBetting) 
             EXPECT_FLOAT_EQ(board->panelCuaVi->Alpha(), 0.5f);  // the house banks
         }
         EXPECT_EQ(v.game == EnumGameId::GKenXocDia, board->panelCuaVi != nullptr);
+    }
+}
+
+TEST_F(XocDiaTableTest, TheChipLevelsOfABetAtTheEndsOf64BitsStopThereInsteadOfWrapping) {
+    for (const auto& c : betting_test::kExtremeChipLevels) {
+        SCOPED_TRACE(c.bet);
+        Make(kPlain);
+        Params p = JoinOf(kPlain.game);
+        p.Set(7, c.bet);
+        Join(p);
+        betting_test::ExpectChipLevels(c, board->flows->tiencuoc, board->lblTiencuoc, 4);
     }
 }
 
@@ -186,7 +198,8 @@ TEST_F(XocDiaTableTest, TheOwnAcceptedBetDrawsItsStakeAndARefusalOnlyTellsWhy) {
             EXPECT_FLOAT_EQ(board->panelCuaVi->Alpha(), 0.5f);
         }
     }
-    EXPECT_EQ(Localization::Get("maylamcaikdcdatcuavi"), "Máy làm cái không được đặt cửa vị");
+    EXPECT_EQ(Localization::Get("maylamcaikdcdatcuavi"),
+              "The side doors take no bets while the house is the banker");
 }
 
 TEST_F(XocDiaTableTest, ABetAtTheTableFliesFromTheBettorAndADoorShowsAtMostItsCap) {

@@ -4,9 +4,9 @@
 
 #include "core/popups/PopupController.h"
 #include "core/popups/PopupMessageCenter.h"
+#include "lobby/login/InstallLogin.h"
 #include "lobby/login/Popup_InputName.h"
 #include "lobby/login/Popup_OTP.h"
-#include "lobby/login/Register.h"
 #include "net/LinkTestFixture.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Input.h"
@@ -17,7 +17,7 @@ namespace {
 class AccountPopupsTest : public link_test::LinkTestFixture {
   protected:
     void SetUp() override {
-        lobby::RegisterLoginComponents();
+        lobby::InstallLogin();
         LinkTestFixture::SetUp();
         ConnectGame();
     }

@@ -4,8 +4,8 @@
 
 #include "core/app/SaveData.h"
 #include "core/identity/ClientIdentity.h"
+#include "lobby/login/InstallLogin.h"
 #include "lobby/login/PanelLogin.h"
-#include "lobby/login/Register.h"
 #include "net/LinkTestFixture.h"
 #include "platform/services/Doubles.h"
 #include "platform/ui/Button.h"
@@ -21,7 +21,7 @@ class PanelLoginLinkTest : public link_test::LinkTestFixture {
     lobby::PanelLogin* screen = nullptr;
 
     void SetUp() override {
-        lobby::RegisterLoginComponents();
+        lobby::InstallLogin();
         LinkTestFixture::SetUp();
         screen = Node("UI Root Login").GetComponent<lobby::PanelLogin>();
         ASSERT_NE(screen, nullptr);

@@ -144,6 +144,11 @@ TEST_F(PanelConnectionTest, FirstStartAsksThenDownloadsWithTheSameTAndStoresUnde
         files.push_back(e.path().filename().string());
     EXPECT_EQ(files, std::vector<std::string>{"lang_v7.bytes"}) << "no temporary file left behind";
     EXPECT_EQ(ui::Localization::Get("hoithoatgame"), kServedQuit);
+    // The served table has one key: the others keep the built-in text of the chosen language.
+    ui::Localization::SetLanguage("Myanmar");
+    EXPECT_EQ(ui::Localization::Get("THOATGAME"), "ဂိမ်းမှ ထွက်ရန်");
+    EXPECT_EQ(ui::Localization::Get("hoithoatgame"), kServedQuit);
+    ui::Localization::SetLanguage("English");
 }
 
 TEST_F(PanelConnectionTest, SecondStartUsesTheStoredFileAndOnlyAsks) {

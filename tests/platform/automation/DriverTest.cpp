@@ -144,6 +144,38 @@ TEST_F(DriverTest, EachKindOfFailureNamesThePath) {
     }
 }
 
+TEST_F(DriverTest, ExpectUncoveredFailsUnderAPictureThatTakesNoClicks) {
+    engine::Node& screen = *engine.SceneRoot().Find("Screen");
+    screen.Find("btn")->CreateChild("caption").AddComponent<ui::Label>().SetText("OK");
+    Run("expect-uncovered Screen/btn\n");
+    EXPECT_FALSE(driver->Failed()) << "its own caption does not cover it: " << driver->Failure();
+
+    // A label without text and a transparent picture draw nothing over it; a drawn picture hides it,
+    // though a click still gets through.
+    engine::Node& empty = screen.CreateChild("emptyLabel");
+    empty.size = {400, 400};
+    empty.AddComponent<ui::Label>();
+    engine::Node& glass = screen.CreateChild("glass");
+    glass.size = {400, 400};
+    glass.AddComponent<ui::Sprite>().SetColor({1, 1, 1, 0});
+    Step();
+    Run("expect-uncovered Screen/btn\n");
+    EXPECT_FALSE(driver->Failed()) << driver->Failure();
+    engine::Node& felt = screen.CreateChild("felt");
+    felt.size = {1280, 720};
+    felt.AddComponent<ui::Sprite>();
+    Step();
+    Run("click Screen/btn\nexpect-uncovered Screen/btn\n");
+    ASSERT_TRUE(driver->Failed());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(driver->Failure().find("Screen/btn: expected uncovered, Screen/felt is drawn over it"),
+              std::string::npos)
+        << driver->Failure();
+    Run("expect-uncovered Popup/btn\n");
+    EXPECT_NE(driver->Failure().find("Popup/btn: expected uncovered, it is hidden"), std::string::npos)
+        << driver->Failure();
+}
+
 TEST_F(DriverTest, ADragMovesThePointerFromTheNodesCentreByItsOffset) {
     engine::Node& area = engine.Find("Screen")->CreateChild("area");
     area.size = {200, 100};

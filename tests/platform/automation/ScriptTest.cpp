@@ -29,6 +29,7 @@ TEST(Script, ReadsEveryCommand) {
         {"wait-for A/b 3", Command::Kind::WaitFor, "A/b", "", 3},
         {"expect-visible A", Command::Kind::ExpectVisible, "A", "", 0},
         {"expect-hidden A", Command::Kind::ExpectHidden, "A", "", 0},
+        {"expect-uncovered A/btn", Command::Kind::ExpectUncovered, "A/btn", "", 0},
         {"pause 600", Command::Kind::Pause, "", "", 600},
         {"sleep 501", Command::Kind::Sleep, "", "", 501},
         {"shot login", Command::Kind::Shot, "", "login", 0},

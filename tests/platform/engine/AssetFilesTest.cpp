@@ -29,6 +29,9 @@
 #include "net/startup/PanelConnection.h"
 #endif
 #ifdef HALL_HAVE_LOBBY_COMPONENTS
+#include "games/lieng/InstallLieng.h"
+#include "games/poker/InstallPoker.h"
+#include "games/threecard/InstallThreeCard.h"
 #include "lobby/InstallLobby.h"
 #endif
 #ifdef HALL_HAVE_SHANKOEMEE_COMPONENTS
@@ -41,7 +44,7 @@
 #include "games/baccarat/InstallBaccarat.h"
 #endif
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
-#include "lobby/login/Register.h"
+#include "lobby/login/InstallLogin.h"
 #endif
 #ifdef HALL_HAVE_REWARD_COMPONENTS
 #include "services/rewards/RewardPopups.h"
@@ -68,13 +71,13 @@
 #include "games/boogyi/RegisterBoogyi.h"
 #endif
 #ifdef HALL_HAVE_BAUCUA_COMPONENTS
-#include "games/baucua/RegisterBauCua.h"
+#include "games/baucua/InstallBauCua.h"
 #endif
 #ifdef HALL_HAVE_QUICK_COMPONENTS
-#include "games/quick/RegisterQuick.h"
+#include "games/quick/InstallQuick.h"
 #endif
 #ifdef HALL_HAVE_BAUCUA_HOUSE_COMPONENTS
-#include "games/baucua/RegisterBauCuaHouse.h"
+#include "games/baucua/InstallBauCuaHouse.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -113,9 +116,12 @@ class AssetFilesTest : public testing_support::EngineFixture {
 #endif
 #ifdef HALL_HAVE_LOBBY_COMPONENTS
         lobby::InstallLobby();
+        poker::InstallPoker();
+        threecard::InstallThreeCard();
+        lieng::InstallLieng();
 #endif
 #ifdef HALL_HAVE_LOGIN_COMPONENTS
-        lobby::RegisterLoginComponents();
+        lobby::InstallLogin();
 #endif
 #ifdef HALL_HAVE_REWARD_COMPONENTS
         rewards::InstallRewards();
@@ -151,13 +157,13 @@ class AssetFilesTest : public testing_support::EngineFixture {
         boogyi::RegisterBoogyiComponents();
 #endif
 #ifdef HALL_HAVE_BAUCUA_COMPONENTS
-        baucua::RegisterBauCuaComponents();
+        baucua::InstallBauCua();
 #endif
 #ifdef HALL_HAVE_QUICK_COMPONENTS
-        quick::RegisterQuickComponents();
+        quick::InstallQuick();
 #endif
 #ifdef HALL_HAVE_BAUCUA_HOUSE_COMPONENTS
-        baucua::RegisterBauCuaHouseTable();
+        baucua::InstallBauCuaHouse();
 #endif
     }
     // Builds, lets the controllers take their references (Awake, then Start in the first frame), and checks.

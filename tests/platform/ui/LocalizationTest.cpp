@@ -74,6 +74,46 @@ TEST_F(LocalizationTest, ALoadReplacesTheTableAndABrokenOneKeepsIt) {
     EXPECT_EQ(Localization::Get("new"), "New");
 }
 
+// A downloaded table over the built-in one: its texts win key by key, and what it lacks comes from the
+// built-in text of the chosen language, never from English or the bare key.
+TEST_F(LocalizationTest, ATableLackingAKeyOrATextFallsBackToTheBuiltInTextOfTheLanguage) {
+    ASSERT_TRUE(Localization::LoadFallbackCsv(kTable));
+    ASSERT_TRUE(
+        Localization::LoadCsv("KEY,English,Myanmar\n"
+                              "nhacnho,Reminder,သတိ\n"
+                              "quoted,Hi,\n"
+                              "downloadedonly,Only here,ဒီမှာသာ\n"));
+    Localization::SetLanguage("Myanmar");
+    struct Case {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"nhacnho", "သတိ"},             // the downloaded text wins
+        {"quoted", "He said \"hi\""},  // its empty Myanmar text: the built-in Myanmar one
+        {"escaped", "first\nsecond"},  // a key it lacks, with no Myanmar text in either: English
+        {"downloadedonly", "ဒီမှာသာ"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Localization::Get(c.key), c.text) << c.key;
+    EXPECT_TRUE(Localization::Exists("escaped"));
+    EXPECT_EQ(Localization::Get("nosuchkey"), "nosuchkey");
+
+    ASSERT_TRUE(Localization::LoadCsv("KEY,English,Myanmar\nother,Other,အခြား\n"));
+    EXPECT_EQ(Localization::Get("nhacnho"), "သတိပေးချက်");
+    EXPECT_FALSE(Localization::LoadFallbackCsv("English\nbroken"));
+    EXPECT_EQ(Localization::Get("nhacnho"), "သတိပေးချက်") << "a broken fallback keeps the old one";
+}
+
+TEST_F(LocalizationTest, HoldsTextFindsPartsOfTheTextsOfBothTables) {
+    ASSERT_TRUE(Localization::LoadFallbackCsv("KEY,English,Myanmar\nb,Built in,ပြီးပါပြီ\n"));
+    EXPECT_TRUE(Localization::HoldsText("သတိပေး"));
+    EXPECT_TRUE(Localization::HoldsText("ပြီးပါပြီ"));
+    EXPECT_TRUE(Localization::HoldsText("Hello"));
+    EXPECT_FALSE(Localization::HoldsText("ချက်ပြီး")) << "texts are not run together";
+    EXPECT_FALSE(Localization::HoldsText(""));
+    ASSERT_TRUE(Localization::LoadCsv("KEY,English\nx,X\n"));
+    EXPECT_FALSE(Localization::HoldsText("သတိပေး")) << "a new table is searched, not the old one";
+}
+
 TEST_F(LocalizationTest, MissingKeyGivesTheKeyAndIsLoggedOnce) {
     int warnings = 0;
     const int sink = engine::log::AddSink([&](engine::log::Level level, std::string_view line) {
@@ -107,6 +147,72 @@ TEST_F(LocalizationTest, ChangingTheLanguageReTextsBoundLabelsOnly) {
 
     ASSERT_TRUE(Localization::LoadCsv("KEY,Vietnamese\nnhacnho,Chú ý\n"));  // a new table re-texts too
     EXPECT_EQ(bound.Text(), "Chú ý");
+}
+
+// Most labels are set by code from key texts, names and money; a switch must reach them without each screen
+// setting them again, and must leave what is not the table's alone.
+class RetranslateTest : public LocalizationTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            Localization::LoadCsv("KEY,English,Myanmar\n"
+                                  "gold,Gold,ရွှေ\n"
+                                  "bet,Bet,လောင်း\n"
+                                  "betgold,Bet {0} gold,ရွှေ {0} လောင်း\n"
+                                  "rules,Rules of {0},{0} စည်းမျဉ်း\n"
+                                  "poker,Poker,ပိုကာ\n"
+                                  "won,{0} won {1},{0} {1} နိုင်သည်\n"));
+        Localization::SetLanguage("English");
+    }
+    ui::Label& Shown(const char* name, const std::string& text) {
+        auto& label = Top(name).AddComponent<ui::Label>();
+        label.SetText(text);
+        return label;
+    }
+};
+
+TEST_F(RetranslateTest, ALabelSetFromFormattedKeyTextsShowsTheNewLanguageAfterASwitch) {
+    const std::string money = "1,250,000";
+    struct Case {
+        std::string english;
+        std::string myanmar;
+    } cases[] = {
+        {Localization::Format(Localization::Get("betgold"), money), "ရွှေ 1,250,000 လောင်း"},
+        // a key text as an argument is translated too; the name and the money are not
+        {Localization::Format(Localization::Get("rules"), Localization::Get("poker")), "ပိုကာ စည်းမျဉ်း"},
+        {Localization::Format(Localization::Get("won"), "Goldie", money), "Goldie 1,250,000 နိုင်သည်"},
+        // put together by hand around key texts, with markup
+        {Localization::Get("gold") + ": +" + money, "ရွှေ: +" + money},
+        {"[FFFF00]" + Localization::Get("bet") + "[-] " + money + " " + Localization::Get("gold"),
+         "[FFFF00]လောင်း[-] " + money + " ရွှေ"},
+        // a table word inside a longer word is a name, not the word
+        {"Goldfinger Betty", "Goldfinger Betty"},
+        {"12", "12"},
+    };
+    std::vector<ui::Label*> labels;
+    for (const auto& c : cases) labels.push_back(&Shown(c.english.c_str(), c.english));
+    auto& hidden = Shown("hidden", Localization::Format(Localization::Get("betgold"), "5"));
+    hidden.node().SetActive(false);
+    Step();
+
+    Localization::SetLanguage("Myanmar");
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(labels[i]->Text(), cases[i].myanmar) << i;
+    hidden.node().SetActive(true);
+    EXPECT_EQ(hidden.Text(), "ရွှေ 5 လောင်း") << "a label hidden during the switch catches up when shown";
+
+    Localization::SetLanguage("English");
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(labels[i]->Text(), cases[i].english) << i;
+    EXPECT_EQ(hidden.Text(), "Bet 5 gold");
+}
+
+TEST_F(RetranslateTest, ATemplatesTextIsReadAsTheFirstLanguage) {
+    Localization::SetLanguage("Myanmar");
+    auto& label = Top("caption").AddComponent<ui::Label>();
+    label.ReadProperties(nlohmann::json{{"type", "Label"}, {"text", "Poker"}});
+    Step();
+    EXPECT_EQ(label.Text(), "ပိုကာ");
+    Localization::SetLanguage("English");
+    EXPECT_EQ(label.Text(), "Poker");
 }
 
 TEST_F(LocalizationTest, TheLanguageSetInOneRunIsTheFirstOfTheNext) {

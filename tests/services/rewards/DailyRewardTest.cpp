@@ -171,6 +171,34 @@ TEST_F(DailyRewardTest, AMalformedAnswerIsDroppedWithTheCardsAsTheyWere) {
     EXPECT_FALSE(Shown(&popup.sprVatPham->node()));
 }
 
+// An unreadable answer used to leave the nine cards locked with nothing waiting for another answer.
+TEST_F(DailyRewardTest, AnUnreadableAnswerGivesThePickBackAndTheNextPickAsksAgain) {
+    const struct {
+        const char* what;
+        Params answer;
+    } cases[] = {
+        {"no opening flag", {}},
+        {"an opening flag that is text", {{2, Value(std::string("true"))}}},
+        {"prizes that are text", {{2, Value(true)}, {3, Value(std::string("x"))}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Popup_MoThuongNgay& popup = Pick(3);
+        const size_t asked = Sent(197).size();
+        Feed(197, c.answer);
+        ASSERT_EQ(popup.goItems.size(), 9u);
+        for (auto* card : popup.goItems)
+            EXPECT_TRUE(card->node().GetComponent<ui::Button>()->ColliderEnabled()) << card->node().Name();
+        popup.goItems[5]->node().GetComponent<ui::Button>()->onClick.Invoke();
+        EXPECT_EQ(Sent(197, asked + 1).size(), asked + 1);
+        Feed(197, Answer(1, 3));
+        EXPECT_TRUE(Shown(&popup.sprVatPham->node())) << "the second pick's answer opens the card";
+        EXPECT_EQ(popup.goItems.size(), 8u);
+        popup.Close();
+        Step();
+    }
+}
+
 TEST_F(DailyRewardTest, AnAnswerTheChestAskedForReachesTheChestOnly) {
     Popup_MoThuongNgay& daily = Pick(5);
     rewards::Popup_MoRuongThuong* chest = hall.popups.MoRuong(*camera, 9);

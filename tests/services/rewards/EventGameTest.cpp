@@ -69,8 +69,8 @@ TEST_F(EventGameTest, TheCountersFollowTheTabTheListBelongsTo) {
         std::optional<std::string> giftCount, personalCount;  // nothing: hidden
     };
     const Case cases[] = {
-        {0, 2, {}, "2", {}}, {0, 0, 3, {}, "3"}, {1, 2, 3, "2", {}},
-        {2, 2, 3, {}, "3"},  {2, 2, {}, {}, {}}, {5, 2, 3, {}, {}},
+        {0, 2, {}, "2", {}}, {0, 0, 3, {}, "3"}, {1, 2, 3, "2", {}},  {2, 2, 3, {}, "3"},
+        {2, 2, {}, {}, {}},  {5, 2, 3, {}, {}},  {0, 1, 1, "1", "1"},  // a single one counts too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tab " << int{c.tab} << " gifts " << c.gifts);

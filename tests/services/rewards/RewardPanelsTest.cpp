@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "core/app/GlobalController.h"
 #include "core/format/ToolFormat.h"
@@ -67,12 +68,16 @@ TEST_F(RewardPanelsTest, TheLevelUpPanelShowsItsHonourAndStaysUntilPressed) {
         uint8_t kind;
         int64_t reward;
         std::string level, gold, button;
+        int64_t kept;  // the gold the button keeps for the honour, on the own 100,000
     };
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     const Case cases[] = {
-        {2, 0, Localization::Format(L("levelup"), 5), "", L("xacnhan")},
-        {0, 0, L("vinhdanhdaigia"), "", L("xacnhan")},
-        {1, 0, L("vinhdanhnoitieng"), "", L("xacnhan")},
-        {2, 1000, Localization::Format(L("levelup"), 5), "+1,000 " + L("coins"), L("Nhanthuong")},
+        {2, 0, Localization::Format(L("levelup"), 5), "", L("xacnhan"), 0},
+        {0, 0, L("vinhdanhdaigia"), "", L("xacnhan"), 0},
+        {1, 0, L("vinhdanhnoitieng"), "", L("xacnhan"), 0},
+        {2, 1000, Localization::Format(L("levelup"), 5), "+1,000 " + L("coins"), L("Nhanthuong"), 101'000},
+        {2, kMax, Localization::Format(L("levelup"), 5), "+9,223,372,037B " + L("coins"), L("Nhanthuong"),
+         kMax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int{c.kind} << " " << c.reward);
@@ -98,7 +103,7 @@ TEST_F(RewardPanelsTest, TheLevelUpPanelShowsItsHonourAndStaysUntilPressed) {
         Press(*made, "btnNhanThuong");
         Step();
         EXPECT_EQ(Made("Popup_LevelUp"), nullptr);
-        EXPECT_EQ(core::GlobalController::instance->sogoldnc, c.reward > 0 ? 100'000 + c.reward : 0);
+        EXPECT_EQ(core::GlobalController::instance->sogoldnc, c.kept);
     }
 }
 
@@ -131,6 +136,23 @@ TEST_F(RewardPanelsTest, GiftPrizesAreLaidOutByCountAndOnlyWheelTurnsAreAddedAtO
     Run(0.2);
     EXPECT_EQ(Gift(), nullptr);
     EXPECT_EQ(core::InfoMain::SoLuotVQMM, 5);
+}
+
+TEST_F(RewardPanelsTest, ClaimedPrizesAllReachTheBarInOneSecondWhileTheFirstShrinksLonger) {
+    Feed(82, {{1, Value(std::vector<int32_t>{1, 2})}, {2, Value(std::vector<int64_t>{5000, 3})}});
+    rewards::Panel_PhanThuong* gift = Gift();
+    ASSERT_NE(gift, nullptr);
+    Run(1.0);  // the slots' own growth
+    gift->ClickNhanThuong();
+    Run(1.0);
+    ASSERT_NE(Gift(), nullptr);
+    for (engine::Node* slot : {gift->ItemPhanThuong1, gift->ItemPhanThuong2}) {
+        SCOPED_TRACE(slot->Name());
+        EXPECT_NEAR(slot->localPosition.x, -195, 0.01);
+        EXPECT_NEAR(slot->localPosition.y, 285, 0.01);
+    }
+    EXPECT_NEAR(gift->ItemPhanThuong2->localScale.x, 0.7, 0.001);
+    EXPECT_GT(gift->ItemPhanThuong1->localScale.x, 0.701f);  // eased: 0.7025 at 1 s of 1.1
 }
 
 TEST_F(RewardPanelsTest, AServerCreditIsShownWithItsSignAndAppliedOnlyWhenTheServerDidNot) {

@@ -2,6 +2,8 @@
 // music it applies, the lobby's mini-game button, the name and id it shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/app/SoundController.h"
 #include "services/social/Panel_SettingGame.h"
 #include "services/social/SocialFixture.h"
@@ -164,6 +166,34 @@ TEST_F(SettingsTest, ClosingEveryPanelClosesAndSavesTheGlobalSettings) {
     EXPECT_EQ(Sent(42).size(), 1u);
     Step();
     EXPECT_EQ(g->panelSetting.Get(), nullptr);
+}
+
+// Closing every panel used to leave the lobby's own settings popup open, with a flipped switch unsaved.
+TEST_F(SettingsTest, ClosingEveryPanelClosesAndSavesTheLobbysSettingsEitherWay) {
+    const struct {
+        const char* how;
+        std::function<void()> closeAll;
+    } ways[] = {
+        {"the global controller's", [] { core::GlobalController::instance->DeactiveAllPanel(); }},
+        {"the game screen's", [this] { screen->DeactiveAllPanel(); }},
+    };
+    size_t saves = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        SetAll(true, true, false, false, false, false, false, false);
+        auto* panel = OpenSettings();
+        ASSERT_NE(panel, nullptr);
+        panel->switchRung->Set(true);
+        way.closeAll();
+        const auto sent = Sent(42, ++saves);
+        ASSERT_EQ(sent.size(), saves);
+        EXPECT_TRUE(sent.back().parameters.GetBool(3)) << "the flipped switch is saved";
+        EXPECT_TRUE(InfoMain::Chedorung);
+        Step();
+        EXPECT_EQ(screen->panelThietLap.Get(), nullptr) << "the popup is closed";
+        way.closeAll();
+        EXPECT_EQ(Sent(42, saves).size(), saves) << "nothing open, nothing saved";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/app/ClientConfig.h"
 #include "core/app/GlobalController.h"
@@ -354,6 +355,35 @@ TEST_F(LuckyWheelTest, APurchaseAnswerSetsTurnsAndGoldAndARefusalSaysSo) {
     EXPECT_EQ(Heard(69), 0u);
 }
 
+// A status that was missing or not a byte used to read as 0: the wheel turned and a turn was spent.
+TEST_F(LuckyWheelTest, OnlyAStatusOfZeroSpinsTheWheel) {
+    const struct {
+        const char* what;
+        Params answer;
+    } cases[] = {
+        {"no status", Params{{2, int32_t{3}}, {3, int64_t{9}}}},
+        {"a status that is text", Params{{1, std::string("0")}, {2, int32_t{3}}, {3, int64_t{9}}}},
+        {"a status that is a flag", Params{{1, false}, {2, int32_t{3}}, {3, int64_t{9}}}},
+        {"a status beyond a byte", Params{{1, int32_t{256}}, {2, int32_t{3}}, {3, int64_t{9}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* wheel = Open(2);
+        ASSERT_NE(wheel, nullptr);
+        Press(*wheel, "btnQuay");
+        const float before = wheel->spinWheel->node().localRotation;
+        net::ReciveFromServer::parse(Response(70, 0, c.answer));
+        EXPECT_EQ(core::InfoMain::SoLuotVQMM, 2);
+        EXPECT_FALSE(wheel->dangquay);
+        EXPECT_NE(Text(wheel->lblIDVan), "#9");
+        Run(7);
+        EXPECT_FLOAT_EQ(wheel->spinWheel->node().localRotation, before);
+        EXPECT_EQ(Text(wheel->txtGiaiThuong).find("50,000"), std::string::npos);
+        wheel->node().Destroy();
+        Step();
+    }
+}
+
 TEST_F(LuckyWheelTest, ACellOutsideTheWheelCountsTheTurnButLeavesTheWheelIdle) {
     auto* wheel = Open(3);
     ASSERT_NE(wheel, nullptr);
@@ -370,6 +400,20 @@ TEST_F(LuckyWheelTest, ACellOutsideTheWheelCountsTheTurnButLeavesTheWheelIdle) {
     for (engine::Node* light : wheel->SprNhapNhay) EXPECT_FALSE(light->ActiveSelf());
     Press(*wheel, "btnQuay");
     EXPECT_EQ(Heard(70), 2u) << "the next tap is taken";
+}
+
+TEST_F(LuckyWheelTest, ASpinAnswerOnATurnCountAtTheLowEndOf32BitsLeavesItThereAndOffersNoTurn) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    auto* wheel = Open(kMin);
+    ASSERT_NE(wheel, nullptr);
+    for (int32_t cell : {12, 8}) {  // off the wheel, then on it
+        SCOPED_TRACE(cell);
+        Spin(cell, 77);
+        EXPECT_EQ(core::InfoMain::SoLuotVQMM, kMin);
+        Run(12);
+        EXPECT_EQ(Text(wheel->lblNut), L("hetluot"));
+        EXPECT_EQ(wheel->sprQuay->SpriteName(), "btn-vqmm-do");
+    }
 }
 
 TEST_F(LuckyWheelTest, AShortPrizeListLeavesTheMissingCellsWithoutAPrize) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/app/GlobalController.h"
 #include "core/app/InfoMain.h"
@@ -11,7 +12,6 @@
 #include "core/popups/PopupController.h"
 #include "core/popups/Popup_OnTop.h"
 #include "core/records/DataJackPotSlot.h"
-#include "games/quick/ItemLS_XHTaiXiu.h"
 #include "lobby/LobbyFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -29,6 +29,7 @@
 #include "slots/minigames/MiniPokerController.h"
 #include "slots/minigames/SlotMachineMiniPoker.h"
 #include "support/LogCapture.h"
+#include "table/lists/ItemLS_XHTaiXiu.h"
 
 namespace {
 
@@ -193,6 +194,18 @@ TEST_F(MiniPokerTest, ALossGivesTheButtonBackAtEightSecondsAndAWinPaysOnItsTimet
     EXPECT_TRUE(window->SpinEnabled());
 }
 
+TEST_F(MiniPokerTest, AWinPastTheTopOf64BitsCreditsTheLargestGoldInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    core::InfoMain::SoTien = kMax;
+    Open();
+    Tap("Main/BtnQuay");
+    ASSERT_EQ(Heard(144), 1u);
+    SpinAnswer(kMax, 1);
+    EXPECT_EQ(core::InfoMain::SoTien, kMax - 100);
+    Run(8.1, kFrame);
+    EXPECT_EQ(core::InfoMain::SoTien, kMax);
+}
+
 TEST_F(MiniPokerTest, EachRefusalSaysItsTextReenablesTheButtonAndClearsTheAutoSpin) {
     Open();
     const struct {
@@ -328,6 +341,25 @@ TEST_F(MiniPokerTest, TheOwnJackpotOpensTheMainPopupNineSecondsLaterAndJackpotAm
     EXPECT_FALSE(window->ToggleQuaytudong->Value());
 }
 
+TEST_F(MiniPokerTest, AnOwnRoyalFlushIsCreditedOnceByItsSpinAndNotAgainByItsJackpot) {
+    Open();
+    Tap("Main/BtnQuay");
+    ASSERT_EQ(Heard(144), 1u);
+    // The spin pays the jackpot; the server also tells everyone of the win.
+    SpinAnswer(50'000, 9, {48, 44, 40, 36, 51});
+    net::ReciveFromServer::parse(Event(180, Params{{1, Value(static_cast<uint8_t>(EnumGameId::GMiniPoker))},
+                                                   {2, Value(int32_t{0})},
+                                                   {3, Value(core::InfoMain::Uid)},
+                                                   {4, Value(std::string("me"))},
+                                                   {5, Value(int64_t{50'000})},
+                                                   {7, Value(true)}}));
+    Run(5.55, kFrame);
+    EXPECT_EQ(Text(window->TxtHandType), L("SANHCHUA"));
+    Run(10, kFrame);  // the win's credit at 8 s, the jackpot popup at 9 s and its 5 s
+    EXPECT_FALSE(screen->node().Find("PanelNoHuMain")->ActiveSelf());
+    EXPECT_EQ(core::InfoMain::SoTien, 100'000 - 100 + 50'000);
+}
+
 TEST_F(MiniPokerTest, ThePayTableShowsEachHandsPayoutAndTheJackpotRow) {
     Open({5, 1'000, 10'000});
     ASSERT_EQ(window->ListItemHuongDan.size(), 9u);
@@ -408,9 +440,9 @@ TEST_F(MiniPokerTest, TheRankingShowsCupsForTheFirstThreeAndShortCompanionsGiveE
     EXPECT_FALSE(window->PanelLichSu->ActiveSelf());
     EXPECT_FALSE(window->LblKcoXepHang->ActiveSelf());
     ASSERT_EQ(window->ListXepHang->ChildCount(), 5u);
-    std::vector<quick::ItemLS_XHTaiXiu*> rows;
+    std::vector<table::ItemLS_XHTaiXiu*> rows;
     for (size_t i = 0; i < 5; ++i) {
-        rows.push_back(window->ListXepHang->Child(i)->GetComponent<quick::ItemLS_XHTaiXiu>());
+        rows.push_back(window->ListXepHang->Child(i)->GetComponent<table::ItemLS_XHTaiXiu>());
         ASSERT_NE(rows.back(), nullptr);
     }
     for (int rank = 1; rank <= 3; ++rank) {

@@ -101,6 +101,18 @@ TEST_F(DoorChipsTest, APoolGrowsToItsCapThenReusesItsChipsInTurn) {
     EXPECT_EQ(made, 20);
 }
 
+TEST_F(DoorChipsTest, APoolAPayoutGrewPastItsCapStillRotatesThroughTheFirstCapChips) {
+    DoorChips door(3);
+    std::vector<engine::Node*> drawn;
+    for (int i = 0; i < 3; ++i) drawn.push_back(door.Next(make));
+    ASSERT_EQ(TopUpPool(door.Pool(), 5, door.Cap(), false, make), 4u);  // the payout's extra chip
+    engine::Node* extra = door.Pool()[3];
+    // Bets 4, 5 and 6 take chips 0, 1 and 2 again; the payout's chip is never a bet's.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(door.Next(make), drawn[static_cast<size_t>(i)]) << "bet " << i + 4;
+    EXPECT_FALSE(extra->ActiveSelf());
+    EXPECT_EQ(made, 4);
+}
+
 TEST_F(DoorChipsTest, APoolWithoutChipsGivesNoneInsteadOfAnIndexOutside) {
     DoorChips none(0);
     EXPECT_EQ(none.Next(make), nullptr);

@@ -4,6 +4,8 @@
 // the messages that are dropped whole.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/Log.h"
 #include "platform/ui/Localization.h"
 #include "table/TableFixture.h"
@@ -205,6 +207,31 @@ TEST_F(BetFlowsDispatchTest, TheOwnAnswerDrawsTheOwnStakeOrTellsTheRefusal) {
         59, 0,
         {{39, uint8_t{0}}, {24, uint8_t{5}}, {35, int64_t{-5000}}, {38, int64_t{3700}}, {40, int64_t{200}}});
     EXPECT_EQ(bet->flows->TongTienNCDatCua, 900);
+}
+
+TEST_F(BetFlowsDispatchTest, TheOwnAnswerTakesGoldAtEitherEndOf64BitsWithoutWrapping) {
+    Describe(betting_test::ByteDoors());
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t ownGold;
+        int64_t answerGold;
+    };
+    // The gold the bet took (own gold less the answer's) leaves 64 bits in every row: no level of that
+    // size, so the first face.
+    const Case cases[] = {{kMin, 1}, {kMax, -1}, {kMin, kMax}, {kMax, kMin}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ownGold << " -> " << c.answerGold);
+        core::InfoMain::SoTien = c.ownGold;
+        Respond(59, 0, {{39, uint8_t{0}}, {24, uint8_t{4}}, {35, kMax}, {38, kMax}, {40, c.answerGold}});
+        EXPECT_EQ(core::InfoMain::SoTien, c.answerGold);
+        EXPECT_EQ(Seat(0).Gold, c.answerGold);
+        engine::Node* chip = Door(4).chips.At(Door(4).chips.Shown() - 1);
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(chip->GetComponent<ui::Sprite>()->SpriteName(), "icon_Datchip1");
+    }
+    EXPECT_EQ(bet->flows->TongTienNCDatCua, kMax);
+    EXPECT_EQ(Own(4), "9,223,372,037B");
 }
 
 TEST_F(BetFlowsDispatchTest, AMessageWithAMissingOrWrongKeyIsDroppedWholeWithOneLogLine) {

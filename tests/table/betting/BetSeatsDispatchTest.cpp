@@ -265,6 +265,52 @@ TEST_F(BetSeatsDispatchTest, TheSitInviteAndBankerButtonsFollowTheCountTheOwnSta
     EXPECT_FALSE(Shown(parts.banker));
 }
 
+TEST_F(BetSeatsDispatchTest, ThirtyPeopleTakeTheSitAndInviteButtonsAwayOnEveryEventThatCountsThem) {
+    enum class Event { Arrival, Departure, StandUp };
+    struct Case {
+        Event event;
+        int32_t count;
+        State own;
+        bool sitDown, invite;
+    };
+    const Case cases[] = {
+        {Event::Arrival, 29, State::NgoiCho, false, true},
+        {Event::Arrival, 30, State::NgoiCho, false, false},
+        {Event::Arrival, 29, State::DungXem, true, false},
+        {Event::Arrival, 30, State::DungXem, false, false},
+        {Event::Departure, 29, State::NgoiCho, false, true},
+        {Event::Departure, 30, State::NgoiCho, false, false},
+        {Event::Departure, 29, State::DungXem, true, false},
+        {Event::Departure, 30, State::DungXem, false, false},
+        {Event::StandUp, 29, State::NgoiCho, false, true},
+        {Event::StandUp, 30, State::NgoiCho, false, false},
+        {Event::StandUp, 29, State::DungXem, true, false},
+        {Event::StandUp, 30, State::DungXem, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << static_cast<int>(c.event) << ", " << c.count
+                                        << " people, own state " << static_cast<int>(c.own));
+        Seated(table::betting::XocDiaSeatRules());
+        core::InfoMain::trangThaiNguoiChoi = c.own;
+        // Both buttons start in the state the event must change.
+        parts.sitDown->SetActive(!c.sitDown);
+        parts.invite->SetActive(!c.invite);
+        switch (c.event) {
+            case Event::Arrival:
+                Arrive(8, 2, c.count);
+                break;
+            case Event::Departure:
+                Leave(kOther, c.count);
+                break;
+            case Event::StandUp:
+                StandUp(kOther, c.count);
+                break;
+        }
+        EXPECT_EQ(Shown(parts.sitDown), c.sitDown);
+        EXPECT_EQ(Shown(parts.invite), c.invite);
+    }
+}
+
 TEST_F(BetSeatsDispatchTest, EachTablesLabelCountsThePeopleWithoutASeatItsOwnWay) {
     // Over MaxPlayer on the board's arrival, whose count travels under 23; N - 9 on its departures.
     Seated(table::betting::BauCuaBoardSeatRules(), EnumGameId::GBauCua);

@@ -8,7 +8,7 @@
 #include "core/app/GlobalController.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
-#include "lobby/lobby/MainGameController.h"
+#include "core/ports/HallPanels.h"
 #include "net/send/ExchangeContacts.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
@@ -143,11 +143,10 @@ void ExchangeMoneyController::Register() {
 }
 
 void ExchangeMoneyController::Open() {
-    auto* screen = lobby::MainGameController::instance;
-    if (!screen || !screen->panelDoiThuong) return;
-    if (screen->panelDoiThuong->ActiveSelf()) return;
+    auto* hall = core::HallScreenPort::Current();
+    if (!hall || !hall->CanOpenPanelDoiThuong()) return;
     Loading(true);
-    screen->ActivePanelDoiThuong(true);
+    hall->ActivePanelDoiThuong(true);
 }
 
 void ExchangeMoneyController::Awake() {
@@ -394,7 +393,7 @@ void ExchangeMoneyController::ResponseDoiTien(const core::Response& response) {
             LabelThongBao->SetText(ui::Localization::Format(L("yeucaunap"), AmountToTopUp(p)));
             break;
         default:
-            LabelThongBao->SetText(ui::Localization::Get(RefusalKey(result)));
+            LabelThongBao->SetKey(RefusalKey(result));
             break;
     }
 }

@@ -54,7 +54,7 @@ void ItemHistoryExchange::SetContent(int64_t code, const std::string& prize, con
     if (lblThoigiandoi) lblThoigiandoi->SetText(requested);
     if (lblThoigiannhan) lblThoigiannhan->SetText(received);
     if (state >= std::size(kStates) || !lbltrangthai) return;
-    lbltrangthai->SetText(ui::Localization::Get(kStates[state].key));
+    lbltrangthai->SetKey(kStates[state].key);
     lbltrangthai->SetColor(kStates[state].color);
 }
 

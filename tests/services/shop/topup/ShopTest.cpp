@@ -82,6 +82,15 @@ class ShopTest : public lobby_test::LobbyFixture {
         core::GlobalController::instance->ActivePanelShop(false);
         Step();
     }
+    // Player 42 in a standing session, the shop open on the store's products.
+    std::vector<shop::MucThanhToanIAP*> OpenStoreItems() {
+        core::InfoMain::Uid = 42;
+        net::purchases::SessionStarted();
+        OpenShop();
+        store->FinishInit(StoreStatus::Success);
+        Step();
+        return StoreItems();
+    }
     static bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
     size_t Heard(int32_t code) {
         PumpFor(0.3);
@@ -286,12 +295,7 @@ TEST_F(ShopTest, APurchaseOfAnotherPlayerWaitsForHim) {
 }
 
 TEST_F(ShopTest, ANonConsumableOrAFailedPurchaseSendsNothing) {
-    core::InfoMain::Uid = 42;
-    net::purchases::SessionStarted();
-    OpenShop();
-    store->FinishInit(StoreStatus::Success);
-    Step();
-    auto items = StoreItems();
+    auto items = OpenStoreItems();
     ASSERT_FALSE(items.empty());
     items[0]->ClickMua();
     store->FinishBuy(StoreStatus::Fail);
@@ -313,6 +317,41 @@ TEST_F(ShopTest, AStorePurchaseStillHeldAtInitialisationJoinsTheQueue) {
     store->FinishInit(StoreStatus::Success);
     ASSERT_EQ(Heard(5), 1u);
     EXPECT_EQ(game.WithCode(5)[0].parameters.GetString(3), "r-held");
+}
+
+// The server credited the purchase but the store kept it: the next run's shop used to hand it to the queue
+// again under whoever was logged in, and the server credited it a second time.
+TEST_F(ShopTest, ACreditedPurchaseTheStoreFailedToForgetIsNotSentAgainForAnotherPlayer) {
+    auto items = OpenStoreItems();
+    ASSERT_FALSE(items.empty());
+    items[0]->ClickMua();
+    store->refuseConsume = true;
+    store->FinishBuy(StoreStatus::Success, "r-1");
+    ASSERT_EQ(Heard(5), 1u);
+    net::ReciveFromServer::parse(Response(5, 0));
+    ASSERT_EQ(store->unconsumed.size(), 1u) << "the store still holds the credited purchase";
+    CloseShop();
+
+    // The next run, another player: the store starts again and the shop asks it for what it holds.
+    store->initialized = false;
+    core::SaveData::GetInstance().Purchases().Restore();
+    core::InfoMain::Uid = 7;
+    net::purchases::ConnectionStarted();
+    net::purchases::SessionStarted();
+    OpenShop();
+    panel->InitIap();
+    store->FinishInit(StoreStatus::Success);
+    Step();
+    EXPECT_EQ(Heard(5), 1u) << "nothing more goes to the server";
+    EXPECT_TRUE(core::SaveData::GetInstance().Purchases().Entries().empty());
+
+    // Once the store consumes, the purchase is gone from it.
+    store->refuseConsume = false;
+    store->initialized = false;
+    panel->InitIap();
+    store->FinishInit(StoreStatus::Success);
+    EXPECT_TRUE(store->unconsumed.empty());
+    EXPECT_EQ(Heard(5), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Copies the end-to-end suite's screenshots that the README's gallery shows into docs/, after
+# `ctest --preset default -L e2e` has taken them:
+#   scripts/docs-shots.sh [BUILD_DIR=build/default]
+# A shot that is missing is reported and the old picture in docs/ is kept.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+e2e="${1:-$root/build/default}/tests/e2e"
+missing=0
+# Each line: the test's folder, the shot, and its name in docs/ when that differs.
+while read -r test shot name; do
+  [ -z "$test" ] && continue
+  name=${name:-$shot}
+  if [ -s "$e2e/$test/shots/$shot.png" ]; then
+    cp "$e2e/$test/shots/$shot.png" "$root/docs/$name.png"
+  else
+    echo "docs-shots: no $test/shots/$shot.png" >&2
+    missing=1
+  fi
+done <<'LIST'
+lobby_tables table-list-stakes
+lobby_tables table-list-tables
+guest login-guest-lobby lobby-icon-grid
+guest login-guest-table-list lobby-table-list
+profile_settings profile-info
+profile_settings settings-switched
+store_purchase shop-store
+lobby_board board-created
+poker_hand poker-turn
+poker_hand poker-result
+threecard_round threecard-squeeze
+threecard_round threecard-summary
+baicao_round baicao-result
+maubinh_hand maubinh-panel
+maubinh_hand maubinh-compared-row
+maubinh_chiat_hand maubinh-chiat-declare
+maubinh_chiat_hand maubinh-chiat-aces
+lieng_hand lieng-turn
+boogyi_hand boogyi-result
+xito_hand xito-choice
+xito_hand xito-result
+shankoemee_hand shankoemee-reveal
+shankoemee_hand shankoemee-payout
+goldenshan_hand goldenshan-reveal
+goldenshan_hand goldenshan-check
+goldenshan_hand goldenshan-payout
+highlow_round highlow-bets
+highlow_round highlow-result
+baccarat_round baccarat-hands
+baccarat_round baccarat-road
+xocdia_round xocdia-board
+xocdia_round xocdia-payout
+xocdiaken_round xocdiaken-board
+xocdiaken_round xocdiaken-payout
+redblack_round redblack-bets
+redblack_round redblack-result
+dragontiger_round dragontiger-bets
+dragontiger_round dragontiger-result
+baucua_round baucua-bets
+baucua_round baucua-result
+baucua_board_round baucua-board-result
+abcd_round abcd-deal
+abcd_round abcd-result
+big_small bigsmall-result big-small-result
+mini_baucua minibaucua-stake
+mini_baucua minibaucua-result mini-baucua-result
+slot_spin slot-lines slot-winning-line
+slot_spin slot-big-win
+slot_open slot-idle slot-reels
+fault_server_killed lost popup-connection-lost
+language_table myanmar-lobby
+language_table myanmar-table
+language_settings login-myanmar myanmar-login
+panels_menu panels-profile
+panels_menu panels-rankings
+panels_menu panels-friends
+panels_menu panels-mail
+panels_menu panels-mail-sent
+panels_menu panels-notices
+panels_menu panels-giftcode
+panels_games panels-wheel
+panels_games panels-minipoker
+panels_games panels-bigsmall
+panels_games panels-exchange
+panels_games panels-exchange-sent
+panels_games panels-shop
+LIST
+exit "$missing"

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace baucua {
-
-// The house-banked Bau Cua table, the table of game 4.
-void RegisterBauCuaHouseTable();
-
-}  // namespace baucua

@@ -1,6 +1,0 @@
-// Makes the login screen's components known to scene and template files.
-#pragma once
-
-namespace lobby {
-void RegisterLoginComponents();
-}

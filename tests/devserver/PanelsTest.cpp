@@ -1,0 +1,326 @@
+// The lobby panels' answers of the local server: each at the keys and types the client's handlers read,
+// the actions that change the player (profile, mail, gift codes, the wheel, stakes, the exchange), the
+// sample files of the data folder, and the refusal of a request nobody answers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "DevServerFixture.h"
+
+using namespace devserver_testing;
+
+namespace {
+
+constexpr int32_t kLogin = 2;
+constexpr int32_t kProfile = 31;
+
+// The types a client handler reads a key as.
+enum class T { I32, I64, Byte, Bool, Str, F32, Bin, I32s, I64s, Strs, F32s, Bools, List };
+
+bool HasType(const Params& p, uint8_t key, T type) {
+    switch (type) {
+        case T::I32:
+            return p.TryGetInt(key).has_value();
+        case T::I64:
+            return p.TryGetLong(key).has_value();
+        case T::Byte:
+            return p.TryGet<uint8_t>(key).has_value();
+        case T::Bool:
+            return p.TryGet<bool>(key).has_value();
+        case T::Str:
+            return p.TryGetString(key).has_value();
+        case T::F32:
+            return p.TryGet<float>(key).has_value();
+        case T::Bin:
+            return p.TryGet<linklib::Bytes>(key).has_value();
+        case T::I32s:
+            return p.TryGet<std::vector<int32_t>>(key).has_value();
+        case T::I64s:
+            return p.TryGet<std::vector<int64_t>>(key).has_value();
+        case T::Strs:
+            return p.TryGet<std::vector<std::string>>(key).has_value();
+        case T::F32s:
+            return p.TryGet<std::vector<float>>(key).has_value();
+        case T::Bools:
+            return p.TryGet<std::vector<bool>>(key).has_value();
+        case T::List:
+            return p.Has(key);
+    }
+    return false;
+}
+
+class Panels : public DevServerFixture {
+  protected:
+    void SetUp() override {
+        DevServerFixture::SetUp();
+        c = &LoggedInGuest("device-a");
+        uid = c->Responses(kLogin)[0].parameters.GetInt(2);
+    }
+    linklib::OperationResponse Asked(int32_t code, Params p = {}, bool sealed = false) {
+        return Ask(*c, code, std::move(p), sealed);
+    }
+    int64_t Gold() { return Asked(kProfile).parameters.GetLong(4); }
+
+    Client* c = nullptr;
+    int32_t uid = 0;
+};
+
+TEST_F(Panels, TheProfileAnswersAtThePopupsKeysAndKeepsThePlayersChanges) {
+    const Params p = Asked(kProfile).parameters;
+    EXPECT_EQ(p.TryGetInt(1), uid);
+    EXPECT_EQ(p.TryGetString(2), "Guest" + std::to_string(uid));
+    EXPECT_EQ(p.GetString(3).rfind("http://127.0.0.1:" + std::to_string(server->HttpPort()) + "/avatars/", 0),
+              0u);
+    EXPECT_EQ(p.TryGetLong(4), 1000000);
+    EXPECT_EQ(p.TryGetString(5), "01/01/2000");
+    EXPECT_EQ(p.TryGetString(6), "");
+    EXPECT_EQ(p.TryGet<uint8_t>(7), 2);
+    EXPECT_TRUE(p.TryGetString(10).has_value());
+    EXPECT_EQ(p.TryGet<bool>(11), true);
+    EXPECT_EQ(p.TryGetString(12), "Guest" + std::to_string(uid));
+    EXPECT_EQ(p.TryGetString(13), "");
+    EXPECT_EQ(p.TryGetInt(15), 1);
+
+    // The details (89, sealed): gender, birth date, phone, an empty key, e-mail.
+    const auto saved = Asked(
+        89, Params{{1, uint8_t{1}}, {2, "02/03/1990"}, {3, "0912345678"}, {4, ""}, {5, "an@example.com"}},
+        true);
+    EXPECT_EQ(saved.returnCode, 1);
+    EXPECT_EQ(Asked(103, Params{{1, "Tun Tun"}}).parameters.TryGetString(1), "Tun Tun");
+    EXPECT_EQ(Asked(103, Params{{1, ""}}).returnCode, 2);
+    const std::string avatar = Asked(87, Params{{1, "3"}}).parameters.GetString(1);
+    EXPECT_TRUE(avatar.ends_with("/avatars/ava3.png")) << avatar;
+    // A guest has no password to change.
+    EXPECT_EQ(Asked(88, Params{{1, "old-one"}, {2, "new-one"}}, true).returnCode, 0);
+
+    const Params after = Asked(kProfile).parameters;
+    EXPECT_EQ(after.TryGetString(2), "Tun Tun");
+    EXPECT_EQ(after.TryGetString(3), avatar);
+    EXPECT_EQ(after.TryGetString(5), "02/03/1990");
+    EXPECT_EQ(after.TryGetString(6), "0912345678");
+    EXPECT_EQ(after.TryGet<uint8_t>(7), 1);
+    EXPECT_EQ(after.TryGetString(13), "an@example.com");
+}
+
+TEST_F(Panels, EveryListAnswersAtTheKeysAndTypesItsPanelReads) {
+    struct Case {
+        const char* what;
+        int32_t code;
+        Params request;
+        std::vector<std::pair<uint8_t, T>> keys;
+    };
+    const uint8_t bigSmall = 25, miniBauCua = 40, miniPoker = 18;
+    const std::vector<Case> cases = {
+        {"friends", 75, {}, {{1, T::I32s}, {2, T::Strs}, {3, T::Strs}}},
+        {"a friend",
+         76,
+         {{1, int32_t{2001}}},
+         {{1, T::I32}, {2, T::Str}, {3, T::I64}, {5, T::Str}, {6, T::F32}, {7, T::I32}, {8, T::Str}}},
+        {"rankings", 77, {{1, uint8_t{1}}}, {{2, T::Strs}, {3, T::Strs}, {4, T::I64s}}},
+        {"a top player",
+         206,
+         {{1, int32_t{2003}}},
+         {{1, T::I32}, {2, T::Str}, {3, T::I64}, {4, T::I32}, {5, T::Str}}},
+        {"mail",
+         80,
+         {{1, uint8_t{0}}},
+         {{1, T::Strs}, {2, T::Strs}, {3, T::Strs}, {4, T::Strs}, {5, T::Strs}, {6, T::Strs}}},
+        {"gift codes", 83, {}, {{1, T::Strs}, {2, T::Strs}, {3, T::Strs}}},
+        {"events", 10, {{1, "pkg"}, {2, uint8_t{0}}}, {{1, T::Bin}, {5, T::Str}, {6, T::Byte}, {7, T::I32}}},
+        {"VIP", 109, {}, {{1, T::Str}, {4, T::I64}, {6, T::I32}, {7, T::Str}}},
+        {"rebates", 175, {}, {{1, T::Strs}, {2, T::I64s}}},
+        {"exchange lists",
+         220,
+         {},
+         {{1, T::Strs}, {2, T::Strs}, {3, T::I64s}, {4, T::Strs}, {5, T::Strs}, {6, T::Strs}, {7, T::Bools}}},
+        {"exchange history", 209, {{1, int32_t{1}}}, {{4, T::Str}, {6, T::I32}, {7, T::I32}}},
+        {"top-up methods", 219, {{1, uint8_t{0}}}, {{1, T::Byte}, {2, T::Str}}},
+        {"big/small open",
+         143,
+         {{255, bigSmall}},
+         {{1, T::I64}, {2, T::I64}, {6, T::I32}, {7, T::I32s}, {11, T::I32s}, {12, T::I64}, {255, T::Byte}}},
+        {"big/small history",
+         146,
+         {{255, bigSmall}},
+         {{1, T::I64s}, {2, T::I32s}, {3, T::I64s}, {4, T::I32s}, {5, T::I64s}, {6, T::I64s}, {7, T::Strs}}},
+        {"big/small ranking", 147, {{255, bigSmall}}, {{1, T::Strs}, {2, T::Strs}, {3, T::I64s}}},
+        {"mini Bau Cua open",
+         143,
+         {{255, miniBauCua}},
+         {{1, T::I64}, {2, T::Bin}, {3, T::I32s}, {4, T::I64s}, {6, T::I32}, {255, T::Byte}}},
+        {"mini Bau Cua history",
+         146,
+         {{255, miniBauCua}},
+         {{1, T::I64s}, {2, T::Strs}, {3, T::List}, {4, T::List}, {5, T::List}, {6, T::List}}},
+        {"mini Bau Cua ranking", 147, {{255, miniBauCua}}, {{1, T::Strs}, {2, T::Strs}, {3, T::I64s}}},
+        {"mini Bau Cua last rounds", 216, {}, {{3, T::Str}}},
+        {"mini poker open", 143, {{255, miniPoker}}, {{2, T::I64s}, {3, T::F32s}, {255, T::Byte}}},
+        {"mini poker history",
+         146,
+         {{255, miniPoker}},
+         {{1, T::I64s}, {2, T::Strs}, {3, T::I64s}, {4, T::I64s}, {5, T::Str}}},
+        {"jackpot winners",
+         104,
+         {{1, uint8_t{18}}},
+         {{1, T::Byte}, {2, T::Strs}, {3, T::Strs}, {5, T::I64s}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto answer = Asked(k.code, k.request);
+        EXPECT_EQ(answer.returnCode, 0);
+        for (const auto& [key, type] : k.keys)
+            EXPECT_TRUE(HasType(answer.parameters, key, type)) << "key " << int{key};
+    }
+    // The jackpot list names the game asked for, not the one the player is in.
+    EXPECT_EQ(c->Responses(104).back().parameters.TryGet<uint8_t>(1), 18);
+    // A list's arrays run in parallel.
+    const Params friends = c->Responses(75)[0].parameters;
+    EXPECT_EQ(friends.GetArray<std::string>(2).size(), friends.GetArray<int32_t>(1).size());
+    const auto pokerOpen = c->Responses(143).back().parameters;
+    EXPECT_EQ(pokerOpen.GetArray<int64_t>(2).size(), 3u);
+    EXPECT_GE(pokerOpen.GetArray<float>(3).size(), 10u);
+}
+
+TEST_F(Panels, MailSentShowsInTheSentBoxAndADeletedOneLeavesItsBox) {
+    const auto inbox = Asked(80, Params{{1, uint8_t{0}}}).parameters;
+    EXPECT_EQ(inbox.GetArray<std::string>(1), (std::vector<std::string>{"m1", "m2"}));
+    EXPECT_EQ(inbox.GetArray<std::string>(4)[0], "Guest" + std::to_string(uid));
+    EXPECT_TRUE(Asked(80, Params{{1, uint8_t{1}}}).parameters.GetArray<std::string>(1).empty());
+
+    EXPECT_EQ(Asked(78, Params{{1, "Hello"}, {2, "Is the weekend tournament on?"}}).returnCode, 1);
+    EXPECT_EQ(Asked(78, Params{{1, ""}, {2, "no title"}}).returnCode, 2);
+    const auto sent = Asked(80, Params{{1, uint8_t{1}}}).parameters;
+    EXPECT_EQ(sent.GetArray<std::string>(2), (std::vector<std::string>{"Hello"}));
+    EXPECT_EQ(sent.GetArray<std::string>(6), (std::vector<std::string>{"Is the weekend tournament on?"}));
+
+    EXPECT_EQ(Asked(101, Params{{1, "m2"}}).returnCode, 0);
+    EXPECT_EQ(Asked(79, Params{{1, "m1"}}).returnCode, 0);
+    const auto left = Asked(80, Params{{1, uint8_t{0}}}).parameters;
+    EXPECT_EQ(left.GetArray<std::string>(1), (std::vector<std::string>{"m2"}));
+    EXPECT_EQ(left.GetArray<std::string>(2), (std::vector<std::string>{"Weekend tournament"}));
+}
+
+TEST_F(Panels, AGiftCodePaysOnceAndAnUnknownCodeIsRefused) {
+    const auto paid = Asked(82, Params{{1, "WELCOME"}}, true);
+    EXPECT_EQ(paid.returnCode, 0);
+    EXPECT_EQ(paid.parameters.GetArray<int32_t>(1), (std::vector<int32_t>{0}));
+    EXPECT_EQ(paid.parameters.GetArray<int64_t>(2), (std::vector<int64_t>{50000}));
+    EXPECT_EQ(Gold(), 1050000);
+    EXPECT_EQ(Asked(82, Params{{1, "WELCOME"}}, true).returnCode, 1);
+    EXPECT_EQ(Asked(82, Params{{1, "NOSUCHCODE"}}, true).returnCode, 1);
+    EXPECT_EQ(Gold(), 1050000);
+}
+
+TEST_F(Panels, TheWheelOpensAsGameTenAndSpinsItsTurnsPayingTheConfiguredPrizes) {
+    c->peer->SendMsg(14, Params{{1, uint8_t{10}}});
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(65).empty(); }));
+    const Params wheel = c->Responses(65)[0].parameters;
+    EXPECT_EQ(wheel.TryGet<uint8_t>(1), 10);
+    EXPECT_EQ(wheel.TryGetInt(4), 3);
+    // The cells 3, 8 and 0 pay 2,000, 1,000 and 1,000 in the default configuration.
+    std::vector<int32_t> cells;
+    for (int i = 0; i < 3; ++i) {
+        const Params spin = Asked(70).parameters;
+        EXPECT_EQ(spin.TryGet<uint8_t>(1), 0);
+        EXPECT_TRUE(spin.TryGetLong(3).has_value());
+        cells.push_back(spin.GetInt(2, -1));
+    }
+    EXPECT_EQ(cells, (std::vector<int32_t>{3, 8, 0}));
+    EXPECT_EQ(Asked(70).parameters.TryGet<uint8_t>(1), 1) << "no turns left";
+    EXPECT_EQ(Gold(), 1004000);
+    // Other games enter as before.
+    EXPECT_EQ(Asked(14, Params{{1, uint8_t{2}}}).returnCode, 0);
+}
+
+TEST_F(Panels, AStakeIsTakenFromTheGoldAndTheRoundsWinIsPaid) {
+    const auto bet = Asked(144, Params{{1, int32_t{1}}, {2, int64_t{1000}}, {255, uint8_t{25}}});
+    EXPECT_EQ(bet.parameters.TryGet<uint8_t>(1), 0);
+    EXPECT_EQ(bet.parameters.TryGetInt(2), 1);
+    EXPECT_EQ(bet.parameters.TryGetLong(3), 1000);
+    // The dice and the win come later, as the sample has them.
+    clock.Advance(4.0);
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(161).empty(); }));
+    EXPECT_EQ(c->Responses(161)[0].parameters.TryGetLong(2), 5000);
+    EXPECT_EQ(c->Events(149).size(), 1u);
+    EXPECT_EQ(Gold(), 1000000 - 1000 + 5000);
+
+    const auto stake = Asked(144, Params{{1, uint8_t{2}}, {2, int64_t{3000}}, {255, uint8_t{40}}});
+    EXPECT_EQ(stake.returnCode, 0);
+    EXPECT_EQ(stake.parameters.TryGet<uint8_t>(1), 2);
+    EXPECT_EQ(stake.parameters.TryGetLong(2), 3000);
+
+    const auto spin = Asked(144, Params{{1, int64_t{100}}, {255, uint8_t{18}}});
+    EXPECT_EQ(spin.returnCode, 0);
+    EXPECT_EQ(spin.parameters.GetArray<int32_t>(3).size(), 5u);
+    EXPECT_TRUE(spin.parameters.TryGetLong(6).has_value());
+    // A stake beyond the gold is refused and takes nothing.
+    const int64_t before = Gold();
+    EXPECT_EQ(Asked(144, Params{{1, int64_t{900000000}}, {255, uint8_t{18}}}).returnCode, 1);
+    EXPECT_EQ(Gold(), before);
+}
+
+TEST_F(Panels, AnExchangeTakesItsPriceAndWaitsForApproval) {
+    const auto asked =
+        Asked(221, Params{{1, ""}, {2, "0912"}, {3, "123"}, {4, ""}, {5, "the100"}, {6, "VCB"}}, true);
+    EXPECT_EQ(asked.parameters.TryGet<uint8_t>(1), 1);
+    EXPECT_TRUE(asked.parameters.TryGetString(2).has_value());
+    EXPECT_EQ(Gold(), 1000000 - 120000);
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(72).empty(); }));
+    EXPECT_EQ(c->Responses(72)[0].parameters.TryGetLong(1), 1000000 - 120000) << "the gold the client shows";
+    // Beyond the gold: refused (2), nothing taken.
+    for (int i = 0; i < 2; ++i) Asked(221, Params{{5, "the500"}, {6, "VCB"}}, true);
+    EXPECT_EQ(c->Responses(221).back().parameters.TryGet<uint8_t>(1), 2);
+    EXPECT_EQ(Gold(), 1000000 - 120000 - 600000);
+    // A denomination the lists do not have is no prize at all, never one for nothing.
+    EXPECT_EQ(Asked(221, Params{{5, ""}, {6, "VCB"}}, true).parameters.TryGet<uint8_t>(1), 3);
+    EXPECT_EQ(Asked(221, Params{{5, "the1000"}, {6, "VCB"}}, true).parameters.TryGet<uint8_t>(1), 3);
+    EXPECT_EQ(Gold(), 1000000 - 120000 - 600000);
+}
+
+TEST_F(Panels, ArrivingInTheLobbyBringsTheMailAndGiftCodeBadges) {
+    c->peer->SendMsg(14, Params{{1, uint8_t{0}}});
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(81).empty() && !c->Responses(113).empty(); }));
+    EXPECT_EQ(c->Responses(81)[0].parameters.TryGetInt(1), 2);
+    EXPECT_EQ(c->Responses(113)[0].parameters.TryGetInt(1), 1);
+    EXPECT_TRUE(c->Responses(14).empty()) << "the lobby's entry has no answer of its own";
+}
+
+TEST_F(Panels, ARequestNobodyAnswersIsRefusedWithAReturnCode) {
+    // 115 (the missions) has no answer here.
+    const auto refused = Asked(115);
+    EXPECT_NE(refused.returnCode, 0);
+}
+
+TEST_F(Panels, TheSampleFilesAreWrittenAtTheFirstStartAndReadAtTheNext) {
+    const auto file = dataDir / "panels" / "social.json";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    for (const char* family : {"profile", "mail", "rewards", "wheel", "minigames", "shop"})
+        EXPECT_TRUE(std::filesystem::exists(dataDir / "panels" / (std::string(family) + ".json"))) << family;
+    clients.clear();
+    server.reset();
+    std::ofstream(file) << R"({"rules": [{"when": {"code": 77}, "send": [{"response": 77, "keys": {
+        "2": {"str[]": ["1"]}, "3": {"str[]": ["Edited"]}, "4": {"i64[]": [7]}}}]}]})";
+    StartServer();
+    c = &LoggedInGuest("device-a");
+    EXPECT_EQ(Asked(77, Params{{1, uint8_t{1}}}).parameters.GetArray<std::string>(3),
+              (std::vector<std::string>{"Edited"}));
+    // The friends' list has no rule now: a refusal, not silence.
+    EXPECT_NE(Asked(75).returnCode, 0);
+
+    clients.clear();
+    server.reset();
+    std::ofstream(file)
+        << R"({"rules": [{"when": {"code": 77}, "send": [{"response": 77, "keys": {"2": {"u8": 300}}}]}]})";
+    devserver::DevServerOptions options;
+    options.port = 0;
+    options.httpPort = 0;
+    options.dataDir = dataDir;
+    options.hashCost = devserver::HashCost::Minimum();
+    devserver::DevServer broken(clock, options);
+    std::string why;
+    EXPECT_FALSE(broken.Start(why));
+    EXPECT_NE(why.find("social.json"), std::string::npos) << why;
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Every sprite name the screens use has art in assets/art/sprites.json: the names of the interface files,
+// the names the code writes as literals, the lobby's game icons; and every icon the table names exists in
+// the installed icon sets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/render/ArtTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path AssetDir() {
+    const char* env = std::getenv("HALL_ASSET_DIR");
+    return env ? fs::path(env) : fs::path(HALL_SOURCE_DIR) / "assets";
+}
+
+// Every value of a sprite-naming key anywhere in a JSON tree.
+void CollectSprites(const nlohmann::json& j, const fs::path& file, std::map<std::string, std::string>& out) {
+    static const std::set<std::string> kKeys{"spriteName", "normalSprite", "hoverSprite", "pressedSprite",
+                                             "disabledSprite"};
+    if (j.is_object()) {
+        for (const auto& [key, value] : j.items()) {
+            if (kKeys.count(key) && value.is_string() && !value.get<std::string>().empty())
+                out.emplace(value.get<std::string>(), file.filename().string());
+            CollectSprites(value, file, out);
+        }
+    } else if (j.is_array()) {
+        for (const auto& value : j) CollectSprites(value, file, out);
+    }
+}
+
+// The bodies of functions whose name says they give a sprite name ("DoorSpriteName", "GetDoorSpriteName").
+std::vector<std::string> SpriteFunctionBodies(const std::string& text) {
+    std::vector<std::string> bodies;
+    const std::regex header(R"(\w*SpriteName\w*\s*\([^;{)]*\)\s*(const\s*)?\{)");
+    for (auto h = std::sregex_iterator(text.begin(), text.end(), header); h != std::sregex_iterator(); ++h) {
+        size_t at = static_cast<size_t>(h->position() + h->length());
+        int depth = 1;
+        const size_t start = at;
+        while (at < text.size() && depth > 0) {
+            if (text[at] == '{') ++depth;
+            if (text[at] == '}') --depth;
+            ++at;
+        }
+        bodies.push_back(text.substr(start, at - start));
+    }
+    return bodies;
+}
+
+// Sprite names used by the screens, each with where it was found.
+std::map<std::string, std::string> UsedNames() {
+    std::map<std::string, std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(AssetDir() / "ui")) {
+        if (entry.path().extension() != ".json") continue;
+        CollectSprites(nlohmann::json::parse(Read(entry.path()), nullptr, false), entry.path(), names);
+    }
+    // Literals handed to SetSpriteName: "a", cond ? "a" : "b"; a literal followed by `+` is a prefix
+    // that a number completes ("Level" + level), checked with 1; one after a `+` is a suffix, skipped.
+    const std::regex call(R"(SetSpriteName\(([^;]*)\);)");
+    const std::regex literal(R"re((\+\s*)?"([^"\\]*)"(\s*\+)?)re");
+    const std::regex returned(R"(return\s+([^;]*);)");
+    const std::regex nameTable(R"(\b(?:\w*(?:Pictures?|Sprites)|kSlot\w*)\s*(?:=\s*)?\{([^}]*)\})");
+    const std::regex pushed(R"(\w*Sprites\.push_back\(([^;]*)\);)");
+    // The lobby's icons are the game ids' names.
+    const std::regex gameId(R"re("(G[A-Z]\w+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(HALL_SOURCE_DIR) / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        if (entry.path().string().find("/platform/") != std::string::npos) continue;
+        const std::string text = Read(entry.path());
+        const std::string where = entry.path().filename().string();
+        for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator();
+             ++c) {
+            const std::string args = (*c)[1];
+            for (auto l = std::sregex_iterator(args.begin(), args.end(), literal);
+                 l != std::sregex_iterator(); ++l) {
+                std::string name = (*l)[2];
+                if (name.empty() || (*l)[1].matched) continue;
+                if ((*l)[3].matched) name += "1";
+                names.emplace(name, where);
+            }
+        }
+        for (const std::string& body : SpriteFunctionBodies(text)) {
+            for (auto r = std::sregex_iterator(body.begin(), body.end(), returned);
+                 r != std::sregex_iterator(); ++r) {
+                const std::string value = (*r)[1];
+                for (auto l = std::sregex_iterator(value.begin(), value.end(), literal);
+                     l != std::sregex_iterator(); ++l) {
+                    const std::string name = (*l)[2];
+                    if (!name.empty() && !(*l)[1].matched)
+                        names.emplace(name + ((*l)[3].matched ? "1" : ""), where);
+                }
+            }
+        }
+        // Tables of names: the slots' symbols ("kSlotHoaQua"), a table's chip faces ("chipSprites"), a
+        // history's pictures ("kPictures").
+        for (const std::regex* list : {&nameTable, &pushed}) {
+            for (auto t = std::sregex_iterator(text.begin(), text.end(), *list); t != std::sregex_iterator();
+                 ++t) {
+                const std::string items = (*t)[1];
+                for (auto l = std::sregex_iterator(items.begin(), items.end(), literal);
+                     l != std::sregex_iterator(); ++l) {
+                    const std::string name = (*l)[2];
+                    if (!name.empty() && !(*l)[1].matched)
+                        names.emplace(name + ((*l)[3].matched ? "1" : ""), where);
+                }
+            }
+        }
+        if (entry.path().filename() == "EnumGameId.cpp") {
+            for (auto g = std::sregex_iterator(text.begin(), text.end(), gameId); g != std::sregex_iterator();
+                 ++g)
+                names.emplace((*g)[1], where);
+        }
+    }
+    return names;
+}
+
+TEST(SpriteArtCoverage, EveryUsedSpriteNameHasArt) {
+    const render::ArtTable table = render::ArtTable::LoadFile(AssetDir() / "art" / "sprites.json");
+    ASSERT_FALSE(table.Empty()) << "assets/art/sprites.json is missing or unreadable";
+    const auto names = UsedNames();
+    // The gathering itself must work, or the test passes on nothing.
+    ASSERT_GT(names.size(), 500u);
+    for (const char* known :
+         {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker", "Level1"})
+        EXPECT_TRUE(names.count(known)) << known << " was not gathered";
+    std::vector<std::string> missing;
+    for (const auto& [name, where] : names) {
+        if (!table.Find(name)) missing.push_back(name + " (" + where + ")");
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " sprite names have no art, first: " << missing.front();
+}
+
+TEST(SpriteArtCoverage, EveryIconTheTableNamesIsInItsSet) {
+    const fs::path iconDir = render::DefaultIconDir();
+    const std::string json = Read(AssetDir() / "art" / "sprites.json");
+    const auto doc = nlohmann::json::parse(json);
+    std::map<std::string, nlohmann::json> sets;
+    for (const auto& [prefix, file] : doc.at("iconSets").items()) {
+        const fs::path path = iconDir / file.get<std::string>();
+        if (iconDir.empty() || !fs::exists(path)) GTEST_SKIP() << "icon sets not installed (" << path << ")";
+        sets[prefix] = nlohmann::json::parse(Read(path));
+    }
+    std::vector<nlohmann::json> rules;
+    for (const auto& [name, rule] : doc.at("sprites").items()) rules.push_back(rule);
+    for (const auto& rule : doc.at("families")) rules.push_back(rule);
+    for (const auto& rule : rules) {
+        const std::string icon = rule.value("icon", "");
+        if (icon.empty()) continue;
+        const auto colon = icon.find(':');
+        ASSERT_NE(colon, std::string::npos) << icon;
+        const auto& set = sets.at(icon.substr(0, colon));
+        const std::string name = icon.substr(colon + 1);
+        EXPECT_TRUE(set["icons"].contains(name) ||
+                    set.value("aliases", nlohmann::json::object()).contains(name))
+            << icon << " is not in its set";
+    }
+}
+
+}  // namespace

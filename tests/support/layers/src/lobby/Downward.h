@@ -1,0 +1,4 @@
+// A lobby file that includes downward only.
+#pragma once
+
+#include "core/app/Upward.h"

@@ -1,0 +1,146 @@
+#include "devserver/panels/Panels.h"
+
+#include "devserver/Accounts.h"
+#include "devserver/DataFolder.h"
+#include "devserver/Envelope.h"
+#include "devserver/WebContent.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StoredFile.h"
+
+namespace devserver {
+
+Panels::Panels(linklib::Server& server, Accounts& accounts, const WebContent& web, Schedule schedule)
+    : server_(server), accounts_(accounts), web_(web), schedule_(std::move(schedule)) {
+    families_ = MakePanelFamilies(*this);
+    for (auto& family : families_) family->Register(*this);
+}
+
+Panels::~Panels() = default;
+
+bool Panels::Load(const std::filesystem::path& folder, std::string& why) {
+    for (const auto& family : families_) {
+        const std::filesystem::path file = folder / (std::string(family->Name()) + ".json");
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            std::filesystem::create_directories(folder, ec);
+            if (!engine::WriteFileAtomically(file, std::string(family->DefaultSample()))) {
+                why = "cannot write " + file.string();
+                return false;
+            }
+        }
+        std::string fault;
+        auto sample = Scenario::Load(file, fault);
+        if (!sample) {
+            why = file.string() + ": " + fault;
+            return false;
+        }
+        samples_.insert_or_assign(family.get(), std::move(*sample));
+    }
+    return true;
+}
+
+void Panels::LoadDefaults() {
+    for (const auto& family : families_) {
+        std::string why;
+        auto sample = Scenario::Parse(family->DefaultSample(), why);
+        if (!sample) {
+            engine::log::Error("devserver panels: the default sample of {} does not parse: {}",
+                               family->Name(), why);
+            continue;
+        }
+        samples_.insert_or_assign(family.get(), std::move(*sample));
+    }
+}
+
+void Panels::Add(int32_t code, PanelHandler handler) {
+    handlers_[code].push_back(std::move(handler));
+}
+
+bool Panels::Handle(const PanelRequest& request) {
+    const auto it = handlers_.find(request.code);
+    if (it == handlers_.end()) return false;
+    for (const PanelHandler& handler : it->second) {
+        if (handler(request)) return true;
+    }
+    return false;
+}
+
+std::optional<std::vector<ScriptedMessage>> Panels::SampleMessages(const PanelFamily& family,
+                                                                   const PanelRequest& request) {
+    const auto it = samples_.find(&family);
+    if (it == samples_.end()) return std::nullopt;
+    try {
+        return it->second.Match(request.code, request.p(), request.player);
+    } catch (const TypedValueError& e) {
+        engine::log::Warn("devserver panels: the {} sample's answer to {} does not convert: {}",
+                          family.Name(), request.code, e.what());
+        return std::nullopt;
+    }
+}
+
+bool Panels::AnswerFromSample(const PanelFamily& family, const PanelRequest& request) {
+    auto messages = SampleMessages(family, request);
+    if (!messages) {
+        engine::log::Warn("devserver panels: panels/{}.json has no answer to {}", family.Name(),
+                          request.code);
+        return false;
+    }
+    Send(request, std::move(*messages));
+    return true;
+}
+
+void Panels::Send(const PanelRequest& request, std::vector<ScriptedMessage> messages) {
+    schedule_(request.client, std::move(messages));
+}
+
+void Panels::Answer(const PanelRequest& request, int16_t returnCode, linklib::Params params, bool sealed) {
+    Answer(request.client, request.code, returnCode, std::move(params), sealed);
+}
+
+void Panels::Answer(linklib::ClientId client, int32_t code, int16_t returnCode, linklib::Params params,
+                    bool sealed) {
+    Respond(server_, client, code, returnCode, std::move(params), sealed);
+}
+
+void Panels::Push(linklib::ClientId client, int32_t code, linklib::Params params, double after) {
+    params.Set(net::kKeyCode, code);
+    ScriptedMessage m;
+    m.after = after;
+    m.event = true;
+    m.code = static_cast<uint8_t>(code);
+    m.params = std::move(params);
+    std::vector<ScriptedMessage> one;
+    one.push_back(std::move(m));
+    schedule_(client, std::move(one));
+}
+
+int64_t Panels::GoldOf(int32_t uid) const {
+    const Account* a = accounts_.Find(uid);
+    return a ? a->gold : 0;
+}
+
+std::string Panels::NameOf(int32_t uid) const {
+    const Account* a = accounts_.Find(uid);
+    return a ? a->displayName : "Player" + std::to_string(uid);
+}
+
+std::string AvatarAddress(const Accounts& accounts, const WebContent& web, int32_t uid) {
+    const Account* a = accounts.Find(uid);
+    const std::string avatar = a ? a->avatar : "1";
+    if (avatar.find("http") != std::string::npos) return avatar;
+    return web.BaseUrl() + "/avatars/ava" + avatar + ".png";
+}
+
+std::string Panels::AvatarOf(int32_t uid) const {
+    return AvatarAddress(accounts_, web_, uid);
+}
+
+std::string Panels::BaseUrl() const {
+    return web_.BaseUrl();
+}
+
+std::string Panels::ClientConfigText() const {
+    return web_.ClientConfigText();
+}
+
+}  // namespace devserver

@@ -1,0 +1,114 @@
+// The lobby's panels as the local server answers them: the profile, friends, rankings, mail, gift codes,
+// events, VIP, the rewards, the lucky wheel, the mini games, the jackpot lists, the exchange and the shop.
+//
+// A table of handlers by message code. Each panel family is a file of its own (ProfilePanels.cpp, ...):
+// its handlers and its sample answers. The samples live in the data folder as editable files
+// (panels/<family>.json, in the scenario format of docs/devserver.md: a rule per request, matched on its
+// code and keys), written from the family's defaults at the first start. A handler answers from its sample,
+// or computes what depends on the player (gold, turns, a mail sent) and may take its data from the sample.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/Scenario.h"
+#include "devserver/TypedValue.h"
+#include "platform/link/Params.h"
+#include "platform/link/Server.h"
+
+namespace devserver {
+
+class Accounts;
+class WebContent;
+
+struct PanelRequest {
+    linklib::ClientId client = 0;
+    int32_t code = 0;
+    const linklib::Params* params = nullptr;
+    PlayerVars player;
+
+    const linklib::Params& p() const { return *params; }
+};
+
+class Panels;
+
+// False: the request is not this handler's (another handler of the code, or the built-in answer, takes it).
+using PanelHandler = std::function<bool(const PanelRequest&)>;
+
+class PanelFamily {
+  public:
+    virtual ~PanelFamily() = default;
+    // The sample file's name in the data folder's "panels" folder, without ".json".
+    virtual const char* Name() const = 0;
+    // What the sample file holds at the first start.
+    virtual std::string_view DefaultSample() const = 0;
+    virtual void Register(Panels& panels) = 0;
+};
+
+// A player's avatar as an address the client fetches: a picture address as it is, a built-in number as the
+// HTTP port's picture of it.
+std::string AvatarAddress(const Accounts& accounts, const WebContent& web, int32_t uid);
+
+// The families, in the order their handlers are tried for a code.
+std::vector<std::unique_ptr<PanelFamily>> MakePanelFamilies(Panels& panels);
+
+class Panels {
+  public:
+    // Hands scheduled messages (answers and pushes, with their delays) to the game role's queue.
+    using Schedule = std::function<void(linklib::ClientId, std::vector<ScriptedMessage>)>;
+
+    Panels(linklib::Server& server, Accounts& accounts, const WebContent& web, Schedule schedule);
+    ~Panels();
+
+    // Reads each family's sample from `folder`, writing the default first where it is missing. False, with
+    // the file and the JSON path of the fault in `why`, when a sample does not parse.
+    bool Load(const std::filesystem::path& folder, std::string& why);
+    // The families' defaults alone, for a server without a data folder (tests).
+    void LoadDefaults();
+
+    void Add(int32_t code, PanelHandler handler);
+    // True when a handler took the request.
+    bool Handle(const PanelRequest& request);
+    bool Handles(int32_t code) const { return handlers_.count(code) != 0; }
+
+    // ---- for the handlers
+
+    // The family sample's answer to the request (with its delays); false, logged, when no rule matches.
+    bool AnswerFromSample(const PanelFamily& family, const PanelRequest& request);
+    // The sample's messages without sending them, for a handler that changes them first.
+    std::optional<std::vector<ScriptedMessage>> SampleMessages(const PanelFamily& family,
+                                                               const PanelRequest& request);
+    void Send(const PanelRequest& request, std::vector<ScriptedMessage> messages);
+    // An answer to the request's own code.
+    void Answer(const PanelRequest& request, int16_t returnCode, linklib::Params params, bool sealed = false);
+    void Answer(linklib::ClientId client, int32_t code, int16_t returnCode, linklib::Params params,
+                bool sealed = false);
+    void Push(linklib::ClientId client, int32_t code, linklib::Params params, double after = 0);
+
+    Accounts& accounts() { return accounts_; }
+    int64_t GoldOf(int32_t uid) const;
+    std::string NameOf(int32_t uid) const;
+    std::string AvatarOf(int32_t uid) const;
+    // The web root of the HTTP port ("http://127.0.0.1:PORT").
+    std::string BaseUrl() const;
+    // The client configuration the device report answers with (the wheel's prizes are in it).
+    std::string ClientConfigText() const;
+
+  private:
+    linklib::Server& server_;
+    Accounts& accounts_;
+    const WebContent& web_;
+    Schedule schedule_;
+    std::vector<std::unique_ptr<PanelFamily>> families_;
+    std::map<const PanelFamily*, Scenario> samples_;
+    std::map<int32_t, std::vector<PanelHandler>> handlers_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,114 @@
+// The shop and the prize exchange: the top-up methods, a card top-up, the store purchase, the exchange's
+// lists, an exchange (its price taken from the gold), the history and a transaction's detail.
+#include <algorithm>
+#include <optional>
+
+#include "devserver/Accounts.h"
+#include "devserver/panels/PanelFamilies.h"
+#include "net/HanhDong.h"
+#include "platform/engine/Log.h"
+
+namespace devserver {
+
+namespace {
+
+using linklib::Params;
+using H = net::HanhDong;
+
+// 220: 1 denomination ids, 2 their names, 3 their prices in gold, 4-7 the channels (ids, names, icons,
+// whether a phone number is asked). 219 kind 0: key 2 the top-up catalogue (parallel arrays, JSON).
+constexpr std::string_view kSample = R"json({"rules": [
+  {"when": {"code": 220}, "send": [{"response": 220, "keys": {
+    "1": {"str[]": ["the50", "the100", "the500"]},
+    "2": {"str[]": ["Card 50K", "Card 100K", "Card 500K"]},
+    "3": {"i64[]": [60000, 120000, 600000]},
+    "4": {"str[]": ["VCB", "MOMO"]},
+    "5": {"str[]": ["Bank V", "Wallet M"]},
+    "6": {"str[]": ["", ""]},
+    "7": {"bool[]": [true, false]}}}]},
+  {"when": {"code": 221}, "send": [{"response": 221, "keys": {
+    "1": {"u8": 1}, "2": {"str": "It is paid once approved."}}}]},
+  {"when": {"code": 209}, "send": [{"response": 209, "keys": {
+    "4": {"str": "[{\"Magiaodich\":9001,\"Tenvatpham\":\"Card 50K\",\"Thoigiandoi\":\"30/12 09:00\",\"Thoigiannhan\":\"30/12 09:05\",\"Giadoithuong\":60000,\"Trangthai\":0},{\"Magiaodich\":9002,\"Tenvatpham\":\"Card 100K\",\"Thoigiandoi\":\"30/12 10:00\",\"Thoigiannhan\":\"\",\"Giadoithuong\":120000,\"Trangthai\":2}]"},
+    "6": {"i32": 1}, "7": {"i32": 0}}}]},
+  {"when": {"code": 210}, "send": [{"response": 210, "keys": {"1": {"i64": 9001}}}]},
+  {"when": {"code": 208}, "send": [{"response": 208, "keys": {}}]},
+  {"when": {"code": 207}, "send": [{"response": 207, "keys": {}}]},
+  {"when": {"code": 219, "keys": {"1": {"u8": 1}}}, "send": [{"response": 219, "keys": {
+    "1": {"u8": 1}, "3": {"str": "https://hall.example/top-up"}}}]},
+  {"when": {"code": 219}, "send": [{"response": 219, "keys": {
+    "1": {"u8": 0},
+    "2": {"str": "{\"Id\":[\"card\",\"bank\"],\"Title\":[\"Phone card\",\"Bank transfer\"],\"Icon\":[\"\",\"\"],\"TenMenhGia\":[[\"10K\",\"50K\",\"100K\"],[\"100K\",\"500K\"]],\"MenhGiaNap\":[[10000,50000,100000],[100000,500000]],\"SoXuNhanThuc\":[[10000,50000,100000],[110000,560000]],\"SoXuNhanFake\":[[0,0,0],[0,0]],\"KieuMenhGia\":[[0,0,0],[0,0]],\"IsLucky\":[[false,false,false],[false,true]],\"PhanTramBonus\":[[0,0,0],[10,12]]}"}}}]},
+  {"when": {"code": 203}, "send": [{"response": 203, "keys": {
+    "5": {"i32": 1}, "6": {"i64": 0}, "7": {"i32": 0}, "8": {"i32": 0}, "9": {"bool": true}}}]},
+  {"when": {"code": 92}, "send": [{"response": 92, "keys": {}}]},
+  {"when": {"code": 96}, "send": [{"response": 96, "keys": {}}]}
+]}
+)json";
+
+// The exchange's refusals: the gold does not cover the price; no such denomination.
+constexpr uint8_t kNotEnoughGold = 2;
+constexpr uint8_t kNoSuchPrize = 3;
+// The exchange names its denomination under key 5 (1 to 4: two free texts, the phone, the account; 6 the
+// channel).
+constexpr uint8_t kPrizeKey = 5;
+
+class ShopPanels final : public SampledFamily {
+  public:
+    explicit ShopPanels(Panels& panels) : SampledFamily(panels, "shop", kSample) {}
+
+    void Register(Panels& panels) override {
+        AddFromSample(panels, {H::LayPhuongThucDoiTien, H::XemLichSuDoiThuong, H::XemChiTietLichSu,
+                               H::XemDanhSachDoiThuong, H::LayDsDoiTheCao, H::LayPhuongThucNap, H::NapThe,
+                               H::XemKhuyenMai, H::XemTBBaoTriThe});
+        panels.Add(static_cast<int32_t>(H::DoiTien), [this](const PanelRequest& r) {
+            Exchange(r);
+            return true;
+        });
+        // The store's purchase is credited as the store's receipt says; the stand-in store's are taken as
+        // they come.
+        panels.Add(static_cast<int32_t>(H::ThanhToanIAP), [this](const PanelRequest& r) {
+            engine::log::Info("devserver panels: user {} bought \"{}\"", r.player.uid, r.p().GetString(2));
+            panels_.Answer(r, 0, {}, true);
+            return true;
+        });
+    }
+
+  private:
+    // The price of the denomination asked for is the lists' (220); short gold and a denomination the
+    // lists do not have are refused.
+    void Exchange(const PanelRequest& r) {
+        std::optional<int64_t> price;
+        if (const auto lists = SampleAnswerOf(r, static_cast<int32_t>(H::LayPhuongThucDoiTien))) {
+            const auto ids = lists->GetArray<std::string>(1);
+            const auto prices = lists->GetArray<int64_t>(3);
+            const auto it = std::find(ids.begin(), ids.end(), r.p().GetString(kPrizeKey));
+            const auto i = static_cast<size_t>(it - ids.begin());
+            if (it != ids.end() && i < prices.size() && prices[i] >= 0) price = prices[i];
+        }
+        if (!price) {
+            engine::log::Warn("devserver panels: user {} asked for the unknown prize \"{}\"; refused",
+                              r.player.uid, r.p().GetString(kPrizeKey));
+            panels_.Answer(r, 0, Params{{1, kNoSuchPrize}}, true);
+            return;
+        }
+        if (!panels_.accounts().AddGold(r.player.uid, -*price)) {
+            panels_.Answer(r, 0, Params{{1, kNotEnoughGold}}, true);
+            return;
+        }
+        engine::log::Info("devserver panels: user {} exchanged {} for {} gold", r.player.uid,
+                          r.p().GetString(kPrizeKey), *price);
+        if (!panels_.AnswerFromSample(*this, r)) panels_.Answer(r, 0, Params{{1, uint8_t{1}}, {2, ""}}, true);
+        // The client shows the gold the server tells it.
+        panels_.Answer(r.client, static_cast<int32_t>(H::ThayDoiGold), 0,
+                       Params{{1, panels_.GoldOf(r.player.uid)}});
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<PanelFamily> MakeShopPanels(Panels& panels) {
+    return std::make_unique<ShopPanels>(panels);
+}
+
+}  // namespace devserver
