@@ -83,8 +83,9 @@ case "$case_name" in
     kill -KILL "$server_pid"
     wait "$server_pid" 2>/dev/null || true
     : >"$data/server.log"
-    # The attempts come 3, 6 and 9 s after the loss: back between the second and the third.
-    sleep 7
+    # The attempts come about 3 s apart from the loss on (the first one sooner when the loss is seen late):
+    # the new server is up before the last of the three, however slow a build starts it.
+    sleep 4
     start_server "$link_port" "$http_port"
     ;;
 esac
