@@ -36,6 +36,7 @@ maubinh_hand maubinh-compared-row
 maubinh_chiat_hand maubinh-chiat-declare
 maubinh_chiat_hand maubinh-chiat-aces
 lieng_hand lieng-turn
+boogyi_hand boogyi-panel
 boogyi_hand boogyi-result
 xito_hand xito-choice
 xito_hand xito-result
