@@ -10,23 +10,16 @@
 #include "core/app/GlobalController.h"
 #include "core/popups/PopupController.h"
 #include "core/popups/PopupMessageCenter.h"
-#include "games/baccarat/InstallBaccarat.h"
 #include "games/baucua/BauCuaBoardController.h"
-#include "games/baucua/InstallBauCua.h"
-#include "games/baucua/InstallBauCuaHouse.h"
 #include "games/boogyi/GameBoogyi.h"
-#include "games/boogyi/InstallBoogyi.h"
 #include "games/maubinh/CodeGameMauBinh.h"
-#include "games/maubinh/InstallMauBinh.h"
 #include "games/poker/GamePokerController.h"
-#include "games/quick/InstallQuick.h"
-#include "games/shankoemee/InstallShanKoeMee.h"
 #include "games/shankoemee/ShanKoeMeeGolden_Board.h"
 #include "games/shankoemee/ShanKoeMee_Board.h"
 #include "games/threecard/ThreeCardController.h"
 #include "games/xocdia/GameXocDiaController.h"
-#include "games/xocdia/InstallXocDia.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/TableGames.h"
 #include "lobby/tables/StandInBoard.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -53,14 +46,7 @@ class MainGameControllerTest : public LobbyFixture {
   protected:
     void SetUp() override {
         LobbyFixture::SetUp();
-        shankoemee::InstallShanKoeMee();
-        maubinh::InstallMauBinh();
-        boogyi::InstallBoogyi();
-        xocdia::InstallXocDia();
-        baccarat::InstallBaccarat();
-        quick::InstallQuick();
-        baucua::InstallBauCua();
-        baucua::InstallBauCuaHouse();
+        InstallTableGames();
     }
     bool Shown(const engine::Node* panel) { return panel && panel->ActiveSelf(); }
 };

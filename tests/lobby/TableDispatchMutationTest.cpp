@@ -18,16 +18,9 @@
 
 #include "core/app/InfoMain.h"
 #include "devserver/TypedValue.h"
-#include "games/baccarat/InstallBaccarat.h"
 #include "games/baucua/BauCuaBoardController.h"
-#include "games/baucua/InstallBauCua.h"
-#include "games/baucua/InstallBauCuaHouse.h"
-#include "games/boogyi/InstallBoogyi.h"
-#include "games/maubinh/InstallMauBinh.h"
-#include "games/quick/InstallQuick.h"
-#include "games/shankoemee/InstallShanKoeMee.h"
-#include "games/xocdia/InstallXocDia.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/TableGames.h"
 #include "platform/engine/Settings.h"
 #include "table/BaseTable.h"
 
@@ -135,14 +128,7 @@ class TableDispatchMutationTest : public LobbyFixture, public testing::WithParam
   protected:
     void SetUp() override {
         LobbyFixture::SetUp();
-        shankoemee::InstallShanKoeMee();
-        maubinh::InstallMauBinh();
-        boogyi::InstallBoogyi();
-        xocdia::InstallXocDia();
-        baccarat::InstallBaccarat();
-        quick::InstallQuick();
-        baucua::InstallBauCua();
-        baucua::InstallBauCuaHouse();
+        InstallTableGames();
         baucua::BauCuaBoardController::Register();
     }
 
