@@ -11,3 +11,9 @@ if(HALL_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(hall_options INTERFACE -fsanitize=${HALL_SANITIZE})
 endif()
+# Debug information stays in one .dwo file per object instead of being copied into every program that
+# links the object: the test programs share the libraries, so this is most of a build folder's disk.
+option(HALL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ON)
+if(HALL_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(hall_options INTERFACE -gsplit-dwarf)
+endif()
