@@ -17,3 +17,12 @@ option(HALL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects
 if(HALL_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(hall_options INTERFACE -gsplit-dwarf)
 endif()
+# GCC's split debug information still writes name tables into every program (most of its size); gold turns
+# them into one small index per program, which is also what gdb reads fastest.
+if(HALL_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=gold;-Wl,--gdb-index" HALL_HAS_GOLD_GDB_INDEX)
+  if(HALL_HAS_GOLD_GDB_INDEX)
+    target_link_options(hall_options INTERFACE -fuse-ld=gold -Wl,--gdb-index)
+  endif()
+endif()
