@@ -56,17 +56,36 @@ struct Screen300 : bench::HeadlessFrame {
     }
 };
 
+// The whole draw of the screen, as its first frame or a window uncovered pays it.
 void BM_DrawStaticScreen(benchmark::State& state) {
     Screen300 s;
-    for (auto _ : state) s.renderer->Draw();
+    for (auto _ : state) {
+        s.renderer->Invalidate();
+        s.renderer->Draw();
+    }
     state.counters["widgets"] = s.renderer->LastStats().widgetsDrawn;
 }
 BENCHMARK(BM_DrawStaticScreen)->Unit(benchmark::kMillisecond);
 
+// A frame of the same screen while nothing on it changes: the update and the look for a change, no draw.
+void BM_StillScreenFrame(benchmark::State& state) {
+    Screen300 s;
+    s.renderer->Draw();
+    for (auto _ : state) {
+        s.time.Advance(1.0 / 60);
+        s.engine.Frame();
+        s.renderer->Draw();
+    }
+}
+BENCHMARK(BM_StillScreenFrame)->Unit(benchmark::kMillisecond);
+
 // The floor: clearing 1280 x 720 pixels.
 void BM_DrawEmptyScreen(benchmark::State& state) {
     Screen300 s(false);
-    for (auto _ : state) s.renderer->Draw();
+    for (auto _ : state) {
+        s.renderer->Invalidate();
+        s.renderer->Draw();
+    }
 }
 BENCHMARK(BM_DrawEmptyScreen)->Unit(benchmark::kMillisecond);
 

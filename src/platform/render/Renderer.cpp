@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -175,6 +177,45 @@ bool IsSafeRelativePath(const std::string& path) {
     return true;
 }
 
+// What a frame would draw, folded into 64 bits: two frames with the same signature draw the same pixels.
+// It reads the tree's own values rather than trusting every writer to say what it changed: positions and
+// sizes are plain fields that hundreds of places write.
+class Signature {
+  public:
+    template <class T>
+    requires std::is_integral_v<T> || std::is_enum_v<T>
+    void Add(T v) { Mix(static_cast<uint64_t>(v)); }
+    void Add(float v) { Mix(std::bit_cast<uint32_t>(v)); }
+    void Add(const engine::Vec2& v) {
+        Mix(uint64_t{std::bit_cast<uint32_t>(v.x)} << 32 | std::bit_cast<uint32_t>(v.y));
+    }
+    void Add(const engine::Vec3& v) {
+        Add(engine::Vec2{v.x, v.y});
+        Add(v.z);
+    }
+    void Add(const engine::Color& c) {
+        Add(engine::Vec2{c.r, c.g});
+        Add(engine::Vec2{c.b, c.a});
+    }
+    void Add(const std::string& text) {
+        Mix(text.size());
+        Mix(std::hash<std::string_view>{}(text));
+    }
+    void Add(const void* p) { Mix(reinterpret_cast<uintptr_t>(p)); }
+    template <class... T>
+    void Add(const T&... values) requires(sizeof...(T) > 1) {
+        (Add(values), ...);
+    }
+    uint64_t Value() const { return h_; }
+
+  private:
+    void Mix(uint64_t v) {
+        h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2);
+        h_ *= 0xFF51AFD7ED558CCDull;
+    }
+    uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
 }  // namespace
 
 // One piece of a printed line: a run of one script in one colour.
@@ -241,7 +282,7 @@ struct Renderer::Impl {
 
     // What a component is to the renderer, found once per type: a frame asks it of every component, and
     // three failed dynamic casts a component were a noticeable part of drawing a screen.
-    enum class Kind { Label, Sprite, Texture, Drawable, Other };
+    enum class Kind { Label, Sprite, Texture, Drawable, Panel, Other };
     std::vector<std::pair<const std::type_info*, Kind>> kinds;
 
     Kind KindOf(const engine::Component& component) {
@@ -258,11 +299,16 @@ struct Renderer::Impl {
             kind = Kind::Texture;
         } else if (dynamic_cast<const ui::Drawable*>(&component)) {
             kind = Kind::Drawable;
+        } else if (dynamic_cast<const ui::Panel*>(&component)) {
+            kind = Kind::Panel;
         }
         kinds.emplace_back(type, kind);
         return kind;
     }
     Stats stats;
+    // The signature of what the target holds, and of what the window shows (a window's target is
+    // undefined once presented); empty when unknown.
+    std::optional<uint64_t> drawn, shown;
     SDL_Rect clip{};
     bool clipping = false;
     // Headless: pictures are blitted onto this surface, outside the renderer's queue.
@@ -1030,6 +1076,93 @@ struct Renderer::Impl {
         if (clamp) SetClip(restore);
     }
 
+    // --- what changed
+
+    void Sign(Signature& s, const engine::Node& node) {
+        s.Add(&node, node.ActiveSelf());
+        if (!node.ActiveSelf()) return;
+        s.Add(node.localPosition, node.localScale, node.localRotation, node.size, node.depth);
+        for (const auto& component : node.Components()) {
+            const bool on = component->IsActiveAndEnabled();
+            s.Add(component.get(), on);
+            if (on) Sign(s, *component);
+        }
+        s.Add(node.ChildCount());
+        for (const auto& child : node.Children()) Sign(s, *child);
+    }
+
+    // Everything of a component that its draw reads.
+    void Sign(Signature& s, const engine::Component& component) {
+        switch (KindOf(component)) {
+            case Kind::Label: {
+                const auto& label = static_cast<const ui::Label&>(component);
+                s.Add(label.Text(), label.FontName(), label.BitmapFont(), label.FontSize(), label.Alignment(),
+                      label.Pivot(), label.Overflow(), label.Effect(), label.EffectColor(),
+                      label.HasGradient(), label.GradientBottom(), label.SupportMarkup(), label.SpacingY(),
+                      label.GetColor());
+                break;
+            }
+            case Kind::Sprite: {
+                const auto& sprite = static_cast<const ui::Sprite&>(component);
+                s.Add(sprite.SpriteName(), sprite.Atlas(), sprite.GetColor(), sprite.FillMethod(),
+                      sprite.FillAmount(), sprite.InvertFill(), sprite.Flip());
+                break;
+            }
+            case Kind::Texture: {
+                const auto& texture = static_cast<const ui::Texture&>(component);
+                s.Add(texture.SharedPicture().get(), texture.TextureName(), texture.GetColor());
+                break;
+            }
+            case Kind::Panel: {
+                const auto& panel = static_cast<const ui::Panel&>(component);
+                s.Add(panel.Alpha(), panel.Depth(), panel.Clipping());
+                const ui::Rect r = panel.ClipRect();
+                s.Add(r.center, r.size);
+                break;
+            }
+            case Kind::Drawable: {
+                const auto& drawable = dynamic_cast<const ui::Drawable&>(component);
+                const ui::DrawKey place = drawable.DrawPlace();
+                s.Add(place.panelDepth, place.depth);
+                shapes.clear();
+                drawable.Shapes(shapes);
+                s.Add(shapes.size());
+                for (const ui::Shape& shape : shapes) {
+                    s.Add(shape.kind, shape.color, shape.center, shape.size, shape.pointSize,
+                          shape.points.size());
+                    for (const engine::Vec2& point : shape.points) s.Add(point);
+                }
+                break;
+            }
+            case Kind::Other:
+                break;
+        }
+    }
+
+    uint64_t CurrentSignature() {
+        Signature s;
+        s.Add(screen.Width());
+        s.Add(screen.Height());
+        s.Add(wordsGeneration);
+        s.Add(ui::DisplayTextVersion());
+        s.Add(engine::Resources::MountGeneration());
+        Sign(s, engine.SceneRoot());
+        Sign(s, engine.KeptRoot());
+        return s.Value();
+    }
+
+    // Draws unless the target already holds this very frame.
+    void DrawIfChanged(uint64_t signature) {
+        if (drawn == signature) return;
+        Draw();
+        drawn = signature;
+    }
+    // A window's target is undefined once presented; a headless one keeps its pixels.
+    void Presented(uint64_t signature) {
+        shown = signature;
+        if (!target) drawn.reset();
+    }
+
     void Draw() {
         ++draws;
         stats = {};
@@ -1088,7 +1221,7 @@ struct Renderer::Impl {
             for (const auto& component : node->Components()) {
                 if (!component->IsActiveAndEnabled()) continue;
                 const Kind kind = KindOf(*component);
-                if (kind == Kind::Other || kind == Kind::Drawable) continue;
+                if (kind != Kind::Label && kind != Kind::Sprite && kind != Kind::Texture) continue;
                 // The kind was found by dynamic_cast once for the component's type.
                 auto* label = kind == Kind::Label ? static_cast<const ui::Label*>(component.get()) : nullptr;
                 auto* sprite =
@@ -1141,19 +1274,32 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw() {
-    impl_->Draw();
+    impl_->DrawIfChanged(impl_->CurrentSignature());
 }
 
 void Renderer::DrawAndPresent() {
-    impl_->Draw();
+    const uint64_t signature = impl_->CurrentSignature();
+    // The window shows this frame already: neither drawn nor presented again.
+    if (impl_->shown == signature) return;
+    impl_->DrawIfChanged(signature);
     impl_->screen.Present();
+    impl_->Presented(signature);
 }
 
 bool Renderer::Screenshot(const std::string& file) {
+    // Always drawn: a picture is rare and must show the frame as it is, whatever was skipped before.
+    const uint64_t signature = impl_->CurrentSignature();
     impl_->Draw();
+    impl_->drawn = signature;
     const bool ok = impl_->screen.SavePng(file);
     impl_->screen.Present();
+    impl_->Presented(signature);
     return ok;
+}
+
+void Renderer::Invalidate() {
+    impl_->drawn.reset();
+    impl_->shown.reset();
 }
 
 Viewport Renderer::CurrentViewport() const {

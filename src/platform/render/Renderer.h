@@ -40,12 +40,19 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the tree as it is now (nothing is presented).
+    // Draws the tree as it is now (nothing is presented). A frame that would draw the same pixels as the
+    // ones the target holds is skipped: every value a draw reads (transforms, sizes, activity, the
+    // widgets' texts, names, colours and fills, panels, self-drawn shapes, the language, the screen size)
+    // is folded into a signature and compared with the last drawn one.
     void Draw();
-    // Draws, then shows it (a window) or keeps it (headless).
+    // Draws, then shows it (a window) or keeps it (headless); nothing at all when the window shows this
+    // frame already.
     void DrawAndPresent();
-    // Draws the tree as it is now and writes it as PNG.
+    // Draws the tree as it is now, never skipped, and writes it as PNG.
     bool Screenshot(const std::string& file);
+    // Forgets what the target holds, so that the next draw is made in full (a window uncovered, a
+    // bench of the whole draw, something else drawn on the target).
+    void Invalidate();
 
     Viewport CurrentViewport() const;
     const std::shared_ptr<FontSet>& Fonts() const;

@@ -1,0 +1,179 @@
+// A frame that would draw what the target already holds is skipped, and any change shows on the next one.
+//
+// The tests mark the target with a stripe the tree never draws: a skipped frame leaves the stripe, a drawn
+// one paints over it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "RenderFixture.h"
+#include "platform/engine/Tween.h"
+#include "platform/render/Screen.h"
+
+namespace {
+
+using testing_support::Rgb;
+
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kGreen{0, 1, 0, 1};
+
+class StillFrameTest : public testing_support::RenderFixture {
+  public:
+    engine::Node* chip = nullptr;
+    ui::Sprite* chipSprite = nullptr;
+    ui::Label* title = nullptr;
+    ui::Panel* panel = nullptr;
+
+    void SetUp() override {
+        RenderFixture::SetUp();
+        engine::Node& lobby = Top("Lobby");
+        panel = &lobby.AddComponent<ui::Panel>();
+        chipSprite = &SpriteAt(lobby, "chip", "white", {-300, 0}, {80, 80}, kRed);
+        chip = &chipSprite->node();
+        title = &LabelAt(lobby, "title", "Sảnh", {200, 200}, {400, 60}, 40);
+        Step();
+    }
+
+    // A bright blue stripe across the bottom of the target, where nothing of the tree is.
+    void Mark() {
+        SDL_Rect stripe{0, 700, 1280, 10};
+        SDL_Surface* surface = screen->Surface();
+        SDL_FillRect(surface, &stripe, SDL_MapRGB(surface->format, 0, 0, 255));
+    }
+    bool Marked() const {
+        const Rgb p = At(0, -345);
+        return p.b == 255 && p.r == 0 && p.g == 0;
+    }
+    using RenderFixture::At;
+    using RenderFixture::InkIn;
+    using RenderFixture::SpriteAt;
+    using RenderFixture::Top;
+};
+
+TEST_F(StillFrameTest, AStillScreenIsNotDrawnAgain) {
+    DrawNow();
+    Mark();
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        DrawNow();
+        EXPECT_TRUE(Marked()) << "frame " << frame << " was drawn though nothing changed";
+    }
+    // What the target holds is still the frame.
+    EXPECT_EQ(At(-300, 0).r, 255);
+    EXPECT_GT(InkIn(100, 180, 300, 220), 20);
+}
+
+struct Change {
+    const char* name;
+    void (*apply)(StillFrameTest&);
+    bool (*seen)(const StillFrameTest&);  // on the frame drawn after the change
+};
+
+const Change kChanges[] = {
+    {"LabelText", [](StillFrameTest& t) { t.title->SetText("Bàn chơi mới rất dài"); },
+     [](const StillFrameTest& t) { return t.InkIn(0, 180, 100, 220) > 20; }},
+    {"LabelColour", [](StillFrameTest& t) { t.title->SetColor(kGreen); },
+     [](const StillFrameTest& t) { return t.InkIn(100, 180, 300, 220) > 20 && t.At(0, -345).b == 0; }},
+    {"NodeMove",
+     [](StillFrameTest& t) {
+         t.chip->localPosition = {300, 0, 0};
+     },
+     [](const StillFrameTest& t) { return t.At(300, 0).r == 255 && t.At(-300, 0).r == 0; }},
+    {"NodeSize",
+     [](StillFrameTest& t) {
+         t.chip->size = {200, 200};
+     },
+     [](const StillFrameTest& t) { return t.At(-300, 90).r == 255; }},
+    {"NodeHidden", [](StillFrameTest& t) { t.chip->SetActive(false); },
+     [](const StillFrameTest& t) { return t.At(-300, 0).r == 0; }},
+    {"SpriteTint", [](StillFrameTest& t) { t.chipSprite->SetColor(kGreen); },
+     [](const StillFrameTest& t) { return t.At(-300, 0).g == 255 && t.At(-300, 0).r == 0; }},
+    {"SpriteFill",
+     [](StillFrameTest& t) {
+         t.chipSprite->SetFillMethod(ui::FillMethod::Horizontal);
+         t.chipSprite->SetFillAmount(0.5f);
+     },
+     [](const StillFrameTest& t) { return t.At(-320, 0).r == 255 && t.At(-280, 0).r == 0; }},
+    {"PanelAlpha", [](StillFrameTest& t) { t.panel->SetAlphaValue(0); },
+     [](const StillFrameTest& t) { return t.At(-300, 0).r == 0; }},
+    {"PopupOpening",
+     [](StillFrameTest& t) {
+         t.SpriteAt(t.Top("Popup"), "bg", "white", {0, -100}, {200, 100}, kGreen);
+     },
+     [](const StillFrameTest& t) { return t.At(0, -100).g == 255; }},
+    {"ComponentSwitchedOff", [](StillFrameTest& t) { t.chipSprite->SetEnabled(false); },
+     [](const StillFrameTest& t) { return t.At(-300, 0).r == 0; }},
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class StillFrameChangeTest : public StillFrameTest, public ::testing::WithParamInterface<Change> {};
+
+// Each change of what is seen makes the next frame draw, and the change is on it.
+TEST_P(StillFrameChangeTest, DrawsTheNextFrame) {
+    DrawNow();
+    Mark();
+    GetParam().apply(*this);
+    Step();
+    DrawNow();
+    EXPECT_FALSE(Marked()) << "the frame after the change was skipped";
+    EXPECT_TRUE(GetParam().seen(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StillFrameChangeTest, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A tween's step moves the node a little every frame: each of those frames is drawn, the one after the
+// end is not.
+TEST_F(StillFrameTest, EveryStepOfAnActionIsDrawnAndTheEndStaysStill) {
+    engine::Tween::MoveLocal(*chip, {300, 0, 0}, 0.5);
+    DrawNow();
+    for (int frame = 0; frame < 20; ++frame) {
+        Mark();
+        Step(0.05);
+        DrawNow();
+        if (frame < 10) {
+            EXPECT_FALSE(Marked()) << "step " << frame << " was not drawn";
+        }
+    }
+    EXPECT_TRUE(Marked()) << "the still end was drawn again";
+    EXPECT_EQ(At(300, 0).r, 255);
+}
+
+// A picture taken right after skipped frames is the current frame, even when something else wrote on the
+// target in between.
+TEST_F(StillFrameTest, AScreenshotAfterSkippedFramesShowsTheCurrentFrame) {
+    DrawNow();
+    Step();
+    DrawNow();
+    Mark();
+    const std::string file = ::testing::TempDir() + "still-frame-shot.png";
+    ASSERT_TRUE(renderer->Screenshot(file));
+    std::vector<uint8_t> shot;
+    int w = 0, h = 0;
+    ASSERT_TRUE(render::LoadRgbaPng(file, shot, w, h));
+    std::filesystem::remove(file);
+    ASSERT_EQ(w, 1280);
+    const size_t stripe = (705u * 1280u) * 4;
+    EXPECT_EQ(shot[stripe + 2], 0) << "the screenshot kept a mark the tree never draws";
+    const size_t chipAt = (360u * 1280u + 340u) * 4;
+    EXPECT_EQ(shot[chipAt], 255);
+}
+
+// After Invalidate the next frame is drawn in full, as a window that was covered needs.
+TEST_F(StillFrameTest, AnInvalidatedTargetIsDrawnAgain) {
+    DrawNow();
+    Mark();
+    renderer->Invalidate();
+    DrawNow();
+    EXPECT_FALSE(Marked());
+    EXPECT_EQ(At(-300, 0).r, 255);
+}
+
+}  // namespace
