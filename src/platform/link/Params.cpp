@@ -95,9 +95,11 @@ std::optional<uint8_t> Params::Assign(std::vector<Entry> entries) {
     const auto rising = std::adjacent_find(entries.begin(), entries.end(),
                                            [](const Entry& a, const Entry& b) { return a.first >= b.first; });
     if (rising != entries.end()) {
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
-        const auto twice = std::adjacent_find(entries.begin(), entries.end(),
-                                              [](const Entry& a, const Entry& b) { return a.first == b.first; });
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        const auto twice =
+            std::adjacent_find(entries.begin(), entries.end(),
+                               [](const Entry& a, const Entry& b) { return a.first == b.first; });
         if (twice != entries.end()) {
             entries_.clear();
             return twice->first;
