@@ -31,7 +31,9 @@ void AppendText(std::string& out, const Value& v) {
             out += fmt::format("{}", *v.IfFloat64());
             break;
         case ValueType::String:
-            out += '"' + *v.IfString() + '"';
+            out += '"';
+            out += *v.IfString();
+            out += '"';
             break;
         case ValueType::Bytes:
             out += fmt::format("bytes[{}]", v.IfBytes()->size());

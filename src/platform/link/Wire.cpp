@@ -86,7 +86,7 @@ void PackValue(Packer& pk, const Value& v) {
             break;
         }
         case ValueType::String: {
-            const std::string& s = *v.IfString();
+            const std::string_view s = *v.IfString();
             pk.pack_str(static_cast<uint32_t>(s.size()));
             pk.pack_str_body(s.data(), static_cast<uint32_t>(s.size()));
             break;
@@ -208,9 +208,8 @@ class BodyReader {
 
   private:
     static constexpr size_t kNoParams = SIZE_MAX;
-    // A string this short is kept inside its slot (the small-string buffer of the standard library's
-    // string); a longer one costs its bytes and a terminator on top.
-    static constexpr size_t kShortString = 15;
+    // A string this short is kept inside its slot; a longer one costs its bytes and a terminator on top.
+    static constexpr size_t kShortString = Value::kInlineText;
 
     static bool IsArrayHead(uint8_t b) { return (b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd; }
     // Fixints of either sign, then uint8-64 and int8-64.
@@ -451,8 +450,13 @@ class BodyReader {
 
     bool ReadString(Value& out, uint32_t n) {
         if (Left() < n) return Short();
-        if (n > kShortString && !Spend(n + 1)) return false;
-        Place(out, std::string(reinterpret_cast<const char*>(p_), n));
+        const char* text = reinterpret_cast<const char*>(p_);
+        if (n <= kShortString) {
+            out = Value(std::string_view(text, n));
+        } else {
+            if (!Spend(n + 1)) return false;
+            Place(out, std::string(text, n));
+        }
         p_ += n;
         return true;
     }
@@ -632,8 +636,7 @@ bool DecodeFields(Kind kind, Value* f, size_t count, BodyReader& built, Message&
     switch (kind) {
         case Kind::Hello:
             if (!Int(f[1], 1, INT64_MAX, m.number)) return fail("version is not a positive integer");
-            if (!f[2].IfString()) return fail("appName is not a string");
-            m.text = std::move(*f[2].IfString());
+            if (!f[2].TakeString(m.text)) return fail("appName is not a string");
             return true;
         case Kind::Welcome:
             if (!Int(f[1], 1, INT64_MAX, m.number)) return fail("version is not a positive integer");
@@ -657,9 +660,8 @@ bool DecodeFields(Kind kind, Value* f, size_t count, BodyReader& built, Message&
             int64_t rc = 0;
             if (!Int(f[2], INT16_MIN, INT16_MAX, rc)) return fail("returnCode is not a 16-bit integer");
             m.returnCode = static_cast<int16_t>(rc);
-            if (std::string* text = f[3].IfString()) {
+            if (f[3].TakeString(m.text)) {
                 m.hasText = true;
-                m.text = std::move(*text);
             } else if (!f[3].IsNil()) {
                 return fail("debugMessage is neither a string nor nil");
             }
