@@ -1,4 +1,6 @@
-// The link codec against bare MessagePack on the same data: a 50-key login response and a table event.
+// The link codec against bare MessagePack on the same data: a 50-key login response and a table event, each
+// as a round trip (encode, cut, decode) and as decoding alone (cut and decode a frame as it arrives, against
+// unpacking the same bytes into msgpack-cxx's object tree).
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
 
@@ -146,6 +148,45 @@ void BareRoundTrip(benchmark::State& state, const Data& data, Pack pack) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * buf.size()));
 }
 
+Bytes FrameOf(const Params& params) {
+    wire::Message m;
+    m.kind = wire::Kind::Response;
+    m.code = 200;
+    m.params = params;
+    Bytes frame;
+    wire::EncodeFrame(m, frame);
+    return frame;
+}
+
+// As the connection does it: one decoder for the stream, a fresh message per frame, dropped once handled.
+void LinkDecode(benchmark::State& state, const Params& params) {
+    const Bytes frame = FrameOf(params);
+    wire::FrameDecoder decoder;
+    std::string why;
+    for (auto _ : state) {
+        decoder.Feed(frame.data(), frame.size());
+        const uint8_t* body = nullptr;
+        size_t size = 0;
+        decoder.Next(body, size, why);
+        wire::Message back;
+        const bool ok = wire::DecodeBody(body, size, back, why);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(back.params.Size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * frame.size()));
+}
+
+template <class Data, class Pack>
+void BareDecode(benchmark::State& state, const Data& data, Pack pack) {
+    msgpack::sbuffer buf;
+    pack(data, buf);
+    for (auto _ : state) {
+        msgpack::object_handle oh = msgpack::unpack(buf.data(), buf.size());
+        benchmark::DoNotOptimize(oh.get().via.array.size);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * buf.size()));
+}
+
 const LoginData kLogin = MakeLogin();
 const TableData kTable;
 
@@ -162,8 +203,25 @@ void BM_BareTableEvent(benchmark::State& s) {
     BareRoundTrip(s, kTable, BareTable);
 }
 
+void BM_LinkLoginDecode(benchmark::State& s) {
+    LinkDecode(s, LoginParams(kLogin));
+}
+void BM_BareLoginDecode(benchmark::State& s) {
+    BareDecode(s, kLogin, BareLogin);
+}
+void BM_LinkTableDecode(benchmark::State& s) {
+    LinkDecode(s, TableParams(kTable));
+}
+void BM_BareTableDecode(benchmark::State& s) {
+    BareDecode(s, kTable, BareTable);
+}
+
 }  // namespace
 
+BENCHMARK(BM_LinkLoginDecode);
+BENCHMARK(BM_BareLoginDecode);
+BENCHMARK(BM_LinkTableDecode);
+BENCHMARK(BM_BareTableDecode);
 BENCHMARK(BM_LinkLoginResponse);
 BENCHMARK(BM_BareLoginResponse);
 BENCHMARK(BM_LinkTableEvent);

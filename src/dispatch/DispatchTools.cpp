@@ -85,7 +85,7 @@ std::optional<core::EnumGameId> ReadGame(const linklib::Params& p, uint8_t key) 
 std::optional<std::string> ReadText(const linklib::Params& p, uint8_t key) {
     const linklib::Value* v = p.Find(key);
     if (v) {
-        if (auto* s = v->IfString()) return *s;
+        if (auto s = v->IfString()) return std::string(*s);
         if (auto* i = v->IfInt()) return std::to_string(*i);
         if (auto* u = v->IfUInt()) return std::to_string(*u);
         if (auto* b = v->IfBool()) return std::string(*b ? "True" : "False");

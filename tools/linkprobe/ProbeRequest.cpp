@@ -86,7 +86,7 @@ std::string Hex(const linklib::Bytes& bytes) {
 }
 
 std::string KeyText(const linklib::Value& key) {
-    if (auto* s = key.IfString()) return *s;
+    if (auto s = key.IfString()) return std::string(*s);
     if (auto* i = key.IfInt()) return std::to_string(*i);
     if (auto* u = key.IfUInt()) return std::to_string(*u);
     return key.Describe();
@@ -154,7 +154,7 @@ nlohmann::ordered_json ToJson(const linklib::Value& v) {
         case ValueType::Float64:
             return *v.IfFloat64();
         case ValueType::String:
-            return *v.IfString();
+            return std::string(*v.IfString());
         case ValueType::Bytes:
             return Hex(*v.IfBytes());
         case ValueType::Array: {

@@ -43,17 +43,17 @@ void StandInBoard::OnJoinTableResponse(const linklib::OperationResponse& respons
     StandInTable::OnJoinTableResponse(response);
     // Each game lays its players out its own way; the stand-in lists every name-like text it carries.
     std::string names;
-    auto add = [&names](const std::string& text) {
+    auto add = [&names](std::string_view text) {
         if (text.empty()) return;
         if (!names.empty()) names += "\n";
         names += text;
     };
     for (const auto& [key, value] : response.parameters.Entries()) {
         if (key == 0) continue;
-        if (const auto* text = value.IfString()) add(*text);
+        if (const auto text = value.IfString()) add(*text);
         if (const auto* list = value.IfArray())
             for (const auto& item : *list)
-                if (const auto* text = item.IfString()) add(*text);
+                if (const auto text = item.IfString()) add(*text);
     }
     if (lblNguoiChoi) lblNguoiChoi->SetText(names);
 }

@@ -31,7 +31,9 @@ void AppendText(std::string& out, const Value& v) {
             out += fmt::format("{}", *v.IfFloat64());
             break;
         case ValueType::String:
-            out += '"' + *v.IfString() + '"';
+            out += '"';
+            out += *v.IfString();
+            out += '"';
             break;
         case ValueType::Bytes:
             out += fmt::format("bytes[{}]", v.IfBytes()->size());
@@ -90,13 +92,19 @@ void Params::Set(uint8_t key, Value value) {
 }
 
 std::optional<uint8_t> Params::Assign(std::vector<Entry> entries) {
-    const auto byKey = [](const Entry& a, const Entry& b) { return a.first < b.first; };
-    if (!std::is_sorted(entries.begin(), entries.end(), byKey))
-        std::sort(entries.begin(), entries.end(), byKey);
-    for (size_t i = 1; i < entries.size(); ++i) {
-        if (entries[i].first == entries[i - 1].first) {
+    // Keys in strictly rising order, as a server mostly sends them, are sorted and have no duplicate: one
+    // pass says so, and only a table that fails it is sorted and searched for a duplicate.
+    const auto rising = std::adjacent_find(entries.begin(), entries.end(),
+                                           [](const Entry& a, const Entry& b) { return a.first >= b.first; });
+    if (rising != entries.end()) {
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.first < b.first; });
+        const auto twice =
+            std::adjacent_find(entries.begin(), entries.end(),
+                               [](const Entry& a, const Entry& b) { return a.first == b.first; });
+        if (twice != entries.end()) {
             entries_.clear();
-            return entries[i].first;
+            return twice->first;
         }
     }
     entries_ = std::move(entries);

@@ -158,7 +158,7 @@ bool operator==(const Value& a, const Value& b) {
         case ValueType::Float64:
             return a.d_ == b.d_;
         case ValueType::String:
-            return a.s_ == b.s_;
+            return *a.IfString() == *b.IfString();
         case ValueType::Bytes:
             return a.bytes_ == b.bytes_;
         case ValueType::Array:

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
@@ -27,6 +28,10 @@ std::string_view ValueTypeName(ValueType type);
 
 class Value {
   public:
+    // A string this long or shorter is kept inside the value, with no allocation: names, tokens and
+    // amounts as text are most of the strings a server sends.
+    static constexpr size_t kInlineText = 32;
+
     Value() noexcept {}
     Value(std::nullptr_t) noexcept {}
     template <class T>
@@ -48,9 +53,23 @@ class Value {
     }
     Value(float f) noexcept : tag_(Tag::Float32) { f_ = f; }
     Value(double d) noexcept : tag_(Tag::Float64) { d_ = d; }
-    Value(std::string s) noexcept : tag_(Tag::String) { new (&s_) std::string(std::move(s)); }
-    Value(std::string_view s) : tag_(Tag::String) { new (&s_) std::string(s); }
-    Value(const char* s) : tag_(Tag::String) { new (&s_) std::string(s); }
+    Value(std::string s) noexcept {
+        if (s.size() <= kInlineText) {
+            SetText(s);
+        } else {
+            new (&s_) std::string(std::move(s));
+            tag_ = Tag::String;
+        }
+    }
+    Value(std::string_view s) {
+        if (s.size() <= kInlineText) {
+            SetText(s);
+        } else {
+            new (&s_) std::string(s);
+            tag_ = Tag::String;
+        }
+    }
+    Value(const char* s) : Value(std::string_view(s)) {}
     Value(Bytes b) noexcept : tag_(Tag::Bytes) { new (&bytes_) Bytes(std::move(b)); }
     Value(ValueArray a) noexcept : tag_(Tag::Array) { new (&a_) ValueArray(std::move(a)); }
     Value(ValueMap m) noexcept : tag_(Tag::Map) { new (&m_) ValueMap(std::move(m)); }
@@ -117,7 +136,10 @@ class Value {
         if (!IsScalar()) DestroyOwned();
     }
 
-    ValueType Type() const { return IsIntArray() ? ValueType::Array : static_cast<ValueType>(tag_); }
+    ValueType Type() const {
+        if (tag_ <= Tag::Map) return static_cast<ValueType>(tag_);
+        return tag_ == Tag::Text ? ValueType::String : ValueType::Array;
+    }
     bool IsNil() const { return tag_ == Tag::Nil; }
 
     // Checked reads: empty when the value is of another kind or does not fit T.
@@ -130,7 +152,12 @@ class Value {
     const uint64_t* IfUInt() const { return tag_ == Tag::UInt ? &u_ : nullptr; }
     const float* IfFloat32() const { return tag_ == Tag::Float32 ? &f_ : nullptr; }
     const double* IfFloat64() const { return tag_ == Tag::Float64 ? &d_ : nullptr; }
-    const std::string* IfString() const { return tag_ == Tag::String ? &s_ : nullptr; }
+    // A string, wherever it is kept; a view into this value.
+    std::optional<std::string_view> IfString() const {
+        if (tag_ == Tag::Text) return std::string_view(text_, textSize_);
+        if (tag_ == Tag::String) return std::string_view(s_);
+        return std::nullopt;
+    }
     const Bytes* IfBytes() const { return tag_ == Tag::Bytes ? &bytes_ : nullptr; }
     // Any array, a compact one included: the first call on a compact array makes its elements as values once
     // and keeps them with it (safe from several readers at once). Walkers that need no element by address
@@ -146,7 +173,16 @@ class Value {
     const std::vector<int64_t>* IfIntArray() const { return tag_ == Tag::Ints ? &ints_.items : nullptr; }
     const std::vector<uint64_t>* IfUIntArray() const { return tag_ == Tag::UInts ? &uints_.items : nullptr; }
     // Mutable forms, so that a decoder can move contents out instead of copying them.
-    std::string* IfString() { return tag_ == Tag::String ? &s_ : nullptr; }
+    // Moves a string into `out` (a short one is copied); false, leaving `out` alone, for any other kind.
+    bool TakeString(std::string& out) {
+        if (tag_ == Tag::Text) {
+            out.assign(text_, textSize_);
+            return true;
+        }
+        if (tag_ != Tag::String) return false;
+        out = std::move(s_);
+        return true;
+    }
     Bytes* IfBytes() { return tag_ == Tag::Bytes ? &bytes_ : nullptr; }
     // A compact array becomes a generic one for good, so that its elements can be changed.
     ValueArray* IfArray() {
@@ -196,7 +232,7 @@ class Value {
     friend bool operator==(const Value& a, const Value& b);
 
   private:
-    // The kinds of ValueType, in the same order, and the two compact forms of an array.
+    // The kinds of ValueType, in the same order, the two compact forms of an array, and a short string.
     enum class Tag : uint8_t {
         Nil,
         Bool,
@@ -209,7 +245,8 @@ class Value {
         Array,
         Map,
         Ints,
-        UInts
+        UInts,
+        Text
     };
     static_assert(static_cast<int>(Tag::Map) == static_cast<int>(ValueType::Map));
 
@@ -230,11 +267,22 @@ class Value {
     std::optional<int64_t> SignedIn(int64_t lo, int64_t hi) const;
     std::optional<uint64_t> UnsignedUpTo(uint64_t hi) const;
 
-    bool IsScalar() const { return tag_ < Tag::String; }
-    bool IsIntArray() const { return tag_ >= Tag::Ints; }
+    // Held whole in the value's own bytes: nothing to free, copied as bytes.
+    bool IsScalar() const { return tag_ < Tag::String || tag_ == Tag::Text; }
+    bool IsIntArray() const { return tag_ == Tag::Ints || tag_ == Tag::UInts; }
     void CopyScalar(const Value& other) noexcept {
         tag_ = other.tag_;
-        raw_ = other.raw_;
+        if (tag_ == Tag::Text) {
+            textSize_ = other.textSize_;
+            std::memcpy(text_, other.text_, textSize_);
+        } else {
+            raw_ = other.raw_;
+        }
+    }
+    void SetText(std::string_view s) noexcept {
+        tag_ = Tag::Text;
+        textSize_ = static_cast<uint8_t>(s.size());
+        if (!s.empty()) std::memcpy(text_, s.data(), s.size());
     }
     void Reset() noexcept {
         if (!IsScalar()) DestroyOwned();
@@ -250,8 +298,9 @@ class Value {
     static bool SameItems(const Value& a, const Value& b);
 
     Tag tag_ = Tag::Nil;
+    uint8_t textSize_ = 0;  // the length of a short string, in what would be padding
     union {
-        uint64_t raw_ = 0;  // every scalar fits in these eight bytes, so copying them copies the scalar
+        uint64_t raw_ = 0;  // every other scalar fits in these eight bytes, so copying them copies the scalar
         bool b_;
         int64_t i_;
         uint64_t u_;
@@ -263,6 +312,7 @@ class Value {
         ValueMap m_;
         IntItems<int64_t> ints_;
         IntItems<uint64_t> uints_;
+        char text_[kInlineText];
     };
 };
 
@@ -342,7 +392,7 @@ std::optional<T> Value::As() const {
         }
         return std::nullopt;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (auto* s = IfString()) return *s;
+        if (auto s = IfString()) return std::string(*s);
         return std::nullopt;
     } else if constexpr (std::is_same_v<T, Bytes>) {
         if (auto* b = IfBytes()) return *b;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <new>
@@ -85,7 +86,7 @@ void PackValue(Packer& pk, const Value& v) {
             break;
         }
         case ValueType::String: {
-            const std::string& s = *v.IfString();
+            const std::string_view s = *v.IfString();
             pk.pack_str(static_cast<uint32_t>(s.size()));
             pk.pack_str_body(s.data(), static_cast<uint32_t>(s.size()));
             break;
@@ -151,6 +152,17 @@ void Place(Value& slot, Owned&& contents) noexcept {
     new (&slot) Value(std::forward<Owned>(contents));
 }
 
+// The elements of a body's top array: a message's few fields in place, a longer array (which no kind has, so
+// it is refused once read whole) apart.
+struct Fields {
+    std::array<Value, kMaxFields> few;
+    ValueArray many;
+    size_t count = 0;
+    bool isArray = false;
+
+    Value* Data() { return count <= kMaxFields ? few.data() : many.data(); }
+};
+
 // Reads a body straight into Values, one pass over the bytes with no parser object tree or callback stack
 // in between. Refuses what the wire does not allow: extension types, map keys that are neither strings nor
 // integers, nesting deeper than kMaxDepth. Counts are never trusted beyond what the bytes left could hold.
@@ -168,40 +180,36 @@ class BodyReader {
     std::vector<Params::Entry>& ParamsEntries() { return params_; }
     size_t ParamsIndex() const { return paramsIndex_; }
 
-    // The root value; a map directly inside a top-level array goes to the params entries, leaving a nil.
-    bool ReadRoot(Value& out) {
+    // The root value. The elements of a top-level array go to `fields`, a map among them to the params
+    // entries (leaving a nil); any other root goes to `other`.
+    bool ReadRoot(Fields& fields, Value& other) {
         if (p_ < end_ && IsArrayHead(*p_)) {
             uint32_t count = 0;
             if (!ReadCount(0xdc, count)) return false;
             if (count > Left()) return Short();
+            fields.isArray = true;
+            fields.count = count;
+            if (count <= kMaxFields) {
+                for (uint32_t i = 0; i < count; ++i)
+                    if (!ReadField(fields.few[i], i)) return false;
+                return true;
+            }
             // A message's own fields come uncharged; a count beyond any message's would otherwise be read
             // in full before the element check refuses it.
             const size_t reserved = std::min({size_t{count}, Left(), kMaxReserve});
-            if (count > kMaxFields &&
-                !Spend(PeakBytes(count, reserved, sizeof(Value)) - kMaxFields * sizeof(Value)))
-                return false;
-            ValueArray items;
-            items.reserve(reserved);
-            for (uint32_t i = 0; i < count; ++i) {
-                Value& item = items.emplace_back();
-                if (paramsIndex_ == kNoParams && p_ < end_ && IsMapHead(*p_)) {
-                    paramsIndex_ = i;
-                    if (!ReadParams()) return false;
-                } else if (!Read(item, 1)) {
-                    return false;
-                }
-            }
-            Place(out, std::move(items));
+            if (!Spend(PeakBytes(count, reserved, sizeof(Value)) - kMaxFields * sizeof(Value))) return false;
+            fields.many.reserve(reserved);
+            for (uint32_t i = 0; i < count; ++i)
+                if (!ReadField(fields.many.emplace_back(), i)) return false;
             return true;
         }
-        return Read(out, 0);
+        return Read(other, 0);
     }
 
   private:
     static constexpr size_t kNoParams = SIZE_MAX;
-    // A string this short is kept inside its slot (the small-string buffer of the standard library's
-    // string); a longer one costs its bytes and a terminator on top.
-    static constexpr size_t kShortString = 15;
+    // A string this short is kept inside its slot; a longer one costs its bytes and a terminator on top.
+    static constexpr size_t kShortString = Value::kInlineText;
 
     static bool IsArrayHead(uint8_t b) { return (b & 0xf0) == 0x90 || b == 0xdc || b == 0xdd; }
     // Fixints of either sign, then uint8-64 and int8-64.
@@ -231,11 +239,21 @@ class BodyReader {
     template <class T>
     bool Big(T& out) {
         if (Left() < sizeof(T)) return Short();
-        T v = 0;
-        for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>((v << 8) | p_[i]);
+        T v;
+        std::memcpy(&v, p_, sizeof(T));  // one load and a byte swap rather than a loop over the bytes
+        if constexpr (std::endian::native == std::endian::little && sizeof(T) > 1) v = ByteSwap(v);
         p_ += sizeof(T);
         out = v;
         return true;
+    }
+    template <class T>
+    static T ByteSwap(T v) {
+        if constexpr (sizeof(T) == 2)
+            return __builtin_bswap16(v);
+        else if constexpr (sizeof(T) == 4)
+            return __builtin_bswap32(v);
+        else
+            return __builtin_bswap64(v);
     }
     template <class Wide, class Narrow>
     bool Signed(uint64_t& bits) {
@@ -254,7 +272,7 @@ class BodyReader {
     }
     // Reads the integer whose head is next (IsIntegerHead). `bits` holds an int64, or with `big` an unsigned
     // number above int64's range.
-    bool ReadInteger(uint64_t& bits, bool& big) {
+    [[gnu::always_inline]] bool ReadInteger(uint64_t& bits, bool& big) {
         const uint8_t b = *p_++;
         big = false;
         bool ok = true;
@@ -299,6 +317,14 @@ class BodyReader {
         if (b == head16 + 1) return Unsigned<uint32_t>(count);
         count = b & 0x0f;
         return true;
+    }
+
+    bool ReadField(Value& item, uint32_t index) {
+        if (paramsIndex_ == kNoParams && p_ < end_ && IsMapHead(*p_)) {
+            paramsIndex_ = index;
+            return ReadParams();
+        }
+        return Read(item, 1);
     }
 
     bool ReadParams() {
@@ -347,6 +373,10 @@ class BodyReader {
     bool ReadIntegers(Value& out, uint32_t count, std::vector<N> numbers, size_t depth) {
         while (numbers.size() < count) {
             if (p_ >= end_) return Short();
+            if (*p_ < 0x80) {  // a positive fixint fits either form
+                numbers.push_back(*p_++);
+                continue;
+            }
             if (!IsIntegerHead(*p_)) return ReadAsValues(out, count, std::move(numbers), nullptr, depth);
             uint64_t bits = 0;
             bool big = false;
@@ -420,8 +450,13 @@ class BodyReader {
 
     bool ReadString(Value& out, uint32_t n) {
         if (Left() < n) return Short();
-        if (n > kShortString && !Spend(n + 1)) return false;
-        Place(out, std::string(reinterpret_cast<const char*>(p_), n));
+        const char* text = reinterpret_cast<const char*>(p_);
+        if (n <= kShortString) {
+            out = Value(std::string_view(text, n));
+        } else {
+            if (!Spend(n + 1)) return false;
+            Place(out, std::string(text, n));
+        }
         p_ += n;
         return true;
     }
@@ -441,6 +476,10 @@ class BodyReader {
     // `depth` counts the arrays and maps around the value.
     bool Read(Value& out, size_t depth) {
         if (p_ >= end_) return Short();
+        if (*p_ < 0x80 || *p_ >= 0xe0) {  // a fixint, most of what a server sends, without the call
+            out = Value(int64_t{static_cast<int8_t>(*p_++)});
+            return true;
+        }
         if (IsIntegerHead(*p_)) {
             uint64_t bits = 0;
             bool big = false;
@@ -588,8 +627,7 @@ size_t ArraySize(Kind kind) {
     return 0;
 }
 
-bool DecodeFields(Kind kind, ValueArray& f, BodyReader& built, Message& m, std::string& why) {
-    const size_t count = f.size();
+bool DecodeFields(Kind kind, Value* f, size_t count, BodyReader& built, Message& m, std::string& why) {
     auto fail = [&](const char* what) {
         why = fmt::format("{}: {}", KindName(kind), what);
         return false;
@@ -598,8 +636,7 @@ bool DecodeFields(Kind kind, ValueArray& f, BodyReader& built, Message& m, std::
     switch (kind) {
         case Kind::Hello:
             if (!Int(f[1], 1, INT64_MAX, m.number)) return fail("version is not a positive integer");
-            if (!f[2].IfString()) return fail("appName is not a string");
-            m.text = std::move(*f[2].IfString());
+            if (!f[2].TakeString(m.text)) return fail("appName is not a string");
             return true;
         case Kind::Welcome:
             if (!Int(f[1], 1, INT64_MAX, m.number)) return fail("version is not a positive integer");
@@ -623,9 +660,8 @@ bool DecodeFields(Kind kind, ValueArray& f, BodyReader& built, Message& m, std::
             int64_t rc = 0;
             if (!Int(f[2], INT16_MIN, INT16_MAX, rc)) return fail("returnCode is not a 16-bit integer");
             m.returnCode = static_cast<int16_t>(rc);
-            if (std::string* text = f[3].IfString()) {
+            if (f[3].TakeString(m.text)) {
                 m.hasText = true;
-                m.text = std::move(*text);
             } else if (!f[3].IsNil()) {
                 return fail("debugMessage is neither a string nor nil");
             }
@@ -758,8 +794,9 @@ void EncodeFrame(const Message& message, Bytes& out) {
 bool DecodeBody(const uint8_t* data, size_t size, Message& out, std::string& why) {
     why.clear();
     BodyReader reader(data, size, why);
-    Value root;
-    if (!reader.ReadRoot(root)) {
+    Fields fields;
+    Value other;
+    if (!reader.ReadRoot(fields, other)) {
         if (why.empty()) why = "body is not one MessagePack value";
         return false;
     }
@@ -767,12 +804,11 @@ bool DecodeBody(const uint8_t* data, size_t size, Message& out, std::string& why
         why = fmt::format("{} bytes follow the MessagePack value", size - reader.Offset());
         return false;
     }
-    ValueArray* array = root.IfArray();
-    if (!array || array->empty()) {
+    if (!fields.isArray || fields.count == 0) {
         why = "body is not a non-empty array";
         return false;
     }
-    ValueArray& f = *array;
+    Value* f = fields.Data();
     const auto kind = f[0].As<uint8_t>();
     if (!kind || *kind < 1 || *kind > 11) {
         why = "unknown message kind";
@@ -780,7 +816,7 @@ bool DecodeBody(const uint8_t* data, size_t size, Message& out, std::string& why
     }
     out = Message{};
     out.kind = static_cast<Kind>(*kind);
-    const size_t count = f.size();
+    const size_t count = fields.count;
     const size_t expected = ArraySize(out.kind);
     // KeyReply alone may lack its signature: that is an authentication failure rather than a broken frame.
     const bool sizeOk = count == expected || (out.kind == Kind::KeyReply && count == expected - 1);
@@ -788,7 +824,7 @@ bool DecodeBody(const uint8_t* data, size_t size, Message& out, std::string& why
         why = fmt::format("{} has {} elements, wants {}", KindName(out.kind), count, expected);
         return false;
     }
-    return DecodeFields(out.kind, f, reader, out, why);
+    return DecodeFields(out.kind, f, count, reader, out, why);
 }
 
 void FrameDecoder::Feed(const uint8_t* data, size_t size) {

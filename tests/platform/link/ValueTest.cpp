@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ std::vector<Value> OneOfEach() {
             Value(1.5f),
             Value(-2.25),
             Value("short"),
+            Value(std::string(32, 't')),
+            Value(std::string(33, 't')),
             Value(longText),
             Value(Bytes(70, 3)),
             Value(ValueArray{Value(1), Value(longText), Value(ValueArray{Value("in")})}),
@@ -75,15 +78,53 @@ TEST(ValueUnion, SelfAssignmentKeepsTheValue) {
 
 TEST(ValueUnion, ContentsCanBeMovedOutAndTheValueReused) {
     Value v(std::string(64, 'a'));
-    std::string taken = std::move(*v.IfString());
+    std::string taken;
+    ASSERT_TRUE(v.TakeString(taken));
     EXPECT_EQ(taken, std::string(64, 'a'));
     v = Value(ValueArray{Value(1), Value(2)});
     ASSERT_NE(v.IfArray(), nullptr);
     EXPECT_EQ(v.IfArray()->size(), 2u);
-    EXPECT_EQ(v.IfString(), nullptr);
+    EXPECT_EQ(v.IfString(), std::nullopt);
     v = Value(7);
     EXPECT_EQ(v.As<int32_t>(), 7);
     EXPECT_EQ(v.IfArray(), nullptr);
+}
+
+// A string up to 32 bytes is kept in the value itself, a longer one apart; either reads, copies, moves,
+// compares and hands over its bytes alike, a zero byte or none included.
+TEST(ValueText, StringsOfEveryLengthKeepTheirBytes) {
+    for (size_t n : {0, 1, 15, 16, 31, 32, 33, 64, 300}) {
+        std::string text(n, 'a');
+        for (size_t i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i % 26);
+        if (n > 2) text[n / 2] = '\0';
+        SCOPED_TRACE(n);
+        const Value fromString(text);
+        const Value fromView{std::string_view(text)};
+        EXPECT_EQ(fromString.Type(), ValueType::String);
+        ASSERT_NE(fromString.IfString(), std::nullopt);
+        EXPECT_EQ(*fromString.IfString(), text);
+        EXPECT_EQ(fromString.As<std::string>(), text);
+        EXPECT_EQ(fromView, fromString);
+        EXPECT_EQ(fromString.ArraySize(), 0u);
+
+        Value copy = fromString;
+        Value moved = std::move(copy);
+        Value assigned(7);
+        assigned = moved;
+        EXPECT_EQ(*moved.IfString(), text);
+        EXPECT_EQ(*assigned.IfString(), text);
+        EXPECT_NE(assigned, Value(text + "!"));
+        EXPECT_EQ(assigned.Describe(), "string of " + std::to_string(n) + " bytes");
+
+        std::string taken = "before";
+        ASSERT_TRUE(assigned.TakeString(taken));
+        EXPECT_EQ(taken, text);
+    }
+    std::string untouched = "kept";
+    EXPECT_FALSE(Value(5).TakeString(untouched));
+    EXPECT_EQ(untouched, "kept");
+    EXPECT_EQ(Value("").IfString(), std::string_view());
+    EXPECT_NE(Value(""), Value());
 }
 
 TEST(ValueUnion, EqualityComparesKindThenContents) {

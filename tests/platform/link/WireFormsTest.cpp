@@ -216,6 +216,26 @@ TEST(WireForms, BoundaryValuesRoundTrip) {
     }
 }
 
+// Strings on either side of the length kept inside a value come back as their bytes and go out in the
+// form they came in: fixstr up to 31 bytes, str8 from 32.
+TEST(WireForms, StringsAroundTheInlineLengthKeepTheirBytes) {
+    for (size_t n : {0, 15, 16, 31, 32, 33, 255}) {
+        SCOPED_TRACE(n);
+        Bytes chars(n);
+        for (size_t i = 0; i < n; ++i) chars[i] = static_cast<uint8_t>(i % 3 == 0 ? 0 : 'A' + i % 26);
+        const Bytes head =
+            n < 32 ? Bytes{static_cast<uint8_t>(0xa0 | n)} : Bytes{0xd9, static_cast<uint8_t>(n)};
+        const Bytes body = EventWith(Cat({head, chars}));
+        Message m;
+        std::string why;
+        ASSERT_TRUE(Decode(body, m, why)) << why;
+        EXPECT_EQ(m.params.GetString(1), std::string(chars.begin(), chars.end()));
+        Bytes again;
+        EncodeBody(m, again);
+        EXPECT_EQ(again, body);
+    }
+}
+
 // An array of integers only is kept compact, signed or (with a number above int64's range and none below
 // zero) unsigned; any other element makes it an array of values. Whatever the form, the array holds the
 // numbers it was sent and encodes to the bytes it came in (each number in its shortest form).
