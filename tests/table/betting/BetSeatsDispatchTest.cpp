@@ -411,6 +411,18 @@ TEST_F(BetSeatsDispatchTest, TheOwnDepartureLeavesTheTableAndTheBankersKeepsTheB
     EXPECT_FALSE(bet->node().ActiveSelf());
 }
 
+// A server that leaves the count out of the own departure still takes the player off the table.
+TEST_F(BetSeatsDispatchTest, TheOwnDepartureWithoutTheCountStillLeavesTheTable) {
+    Seated(table::betting::XocDiaSeatRules());
+    parts.people->SetText("label");
+    Dispatch(28, {{1, kMe}});
+    EXPECT_TRUE(core::SaveData::GetInstance().ThoatBan);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"Exit"}));
+    EXPECT_FALSE(bet->node().ActiveSelf());
+    EXPECT_EQ(Label(), "label");
+    EXPECT_EQ(logLines.size(), 1u);
+}
+
 TEST_F(BetSeatsDispatchTest, TheOwnStandUpParksTheSeatTellsWhyAndTurnsTheBetControlsOff) {
     struct Case {
         BetSeatRules rules;
