@@ -4,9 +4,6 @@
 // history grids, and the server values that lie outside the table's hands, doors and cards.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
-
 #include "core/app/InfoMain.h"
 #include "core/records/Class_LaBai.h"
 #include "core/widgets/ClockController.h"
@@ -15,6 +12,7 @@
 #include "games/quick/QuickTableFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "support/NodeBox.h"
 
 namespace {
 
@@ -429,16 +427,6 @@ TEST_F(AbcdTest, TheResultFlipsTheHandsMarksTheDoorsAndPaysThroughTheExtraChips)
     EXPECT_EQ(Parts(CuaABCD::A).LblTongCuoc->Text(), "0");
 }
 
-// The canvas rectangle a node covers: left, bottom, right, top.
-std::array<float, 4> Box(const engine::Node& n) {
-    const engine::Vec3 at = n.WorldPosition(), scale = n.WorldScale();
-    const float w = n.size.x * std::fabs(scale.x) / 2, h = n.size.y * std::fabs(scale.y) / 2;
-    return {at.x - w, at.y - h, at.x + w, at.y + h};
-}
-bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
-    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-}
-
 TEST_F(AbcdTest, EveryHandOfTheResultLiesWhollyOnTheScreenAndTheBankersMarksBesideItsCards) {
     Joined();
     Result("[]", "", {kOther}, {-3000}, {2000});
@@ -448,21 +436,21 @@ TEST_F(AbcdTest, EveryHandOfTheResultLiesWhollyOnTheScreenAndTheBankersMarksBesi
         for (int i = 0; i < 3; ++i) {
             if (!Shown(&Card(hand, i))) continue;
             ++shown;
-            const auto box = Box(Card(hand, i).node());
-            EXPECT_GE(box[0], -640.f) << "hand " << hand << " card " << i;
-            EXPECT_LE(box[2], 640.f) << "hand " << hand << " card " << i;
-            EXPECT_GE(box[1], -360.f) << "hand " << hand << " card " << i;
-            EXPECT_LE(box[3], 360.f) << "hand " << hand << " card " << i;
+            const auto box = testing_support::BoxOf(Card(hand, i).node());
+            EXPECT_GE(box.left, -640.f) << "hand " << hand << " card " << i;
+            EXPECT_LE(box.right, 640.f) << "hand " << hand << " card " << i;
+            EXPECT_GE(box.bottom, -360.f) << "hand " << hand << " card " << i;
+            EXPECT_LE(box.top, 360.f) << "hand " << hand << " card " << i;
         }
     }
     EXPECT_EQ(shown, 12);
     // A three-card banker hand is the widest: its kind and multiplier stay clear of it.
     const engine::Vec2 card = Card(4, 0).node().size;
-    const std::array<float, 4> banker{-90 - card.x / 2, 300 - card.y / 2, 90 + card.x / 2, 300 + card.y / 2};
+    const testing_support::Box banker{-90 - card.x / 2, 300 - card.y / 2, 90 + card.x / 2, 300 + card.y / 2};
     for (const char* mark : {"KieuBaiBanker", "LblHeSoNhanBanker", "LblDiemBanker"}) {
         const engine::Node* node = board->node().Find(mark);
         ASSERT_NE(node, nullptr) << mark;
-        EXPECT_FALSE(Overlap(Box(*node), banker)) << mark;
+        EXPECT_FALSE(testing_support::Overlap(testing_support::BoxOf(*node), banker)) << mark;
     }
 }
 
