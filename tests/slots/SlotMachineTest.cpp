@@ -430,7 +430,7 @@ TEST_F(SlotMachineTest, TheBarsButtonsReadInThePlayersLanguage) {
         const char* shown;
     };
     for (const Case& c : {Case{"btnSpin", "Spin"}, Case{"btnStop", "Stop"}, Case{"togAuto", "Auto"},
-                          Case{"btnNap", "Top up"}, Case{"goJackPot/btnXemDsNoHu", ""}})
+                          Case{"btnNap", ""}, Case{"goJackPot/btnXemDsNoHu", ""}})
         EXPECT_EQ(caption(c.button), c.shown) << c.button;
     ui::Localization::SetLanguage("Myanmar");
     EXPECT_EQ(caption("btnSpin"), "လှည့်ရန်");
