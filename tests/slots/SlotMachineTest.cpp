@@ -12,6 +12,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
 #include "slots/SlotSceneFixture.h"
 #include "slots/machine/SlotDataLookups.h"
@@ -61,8 +62,14 @@ TEST_F(SlotMachineTest, EveryThemeBuildsFiveReelsOfSevenCellsWithTheLastResultOn
         // The symbol is drawn by its name.
         const table::Tile& cell = *Reel(0).items[2];
         EXPECT_EQ(cell.shapeRenderer->SpriteName(), core::SpriteNames::SlotSymbolName(theme.id, 4));
-        ASSERT_TRUE(cell.lblTen);
-        EXPECT_EQ(cell.lblTen->Text(), cell.shapeRenderer->SpriteName());
+        // The picture is the symbol: no words of a cell are drawn over it.
+        for (const table::Tile* shown : machine->items) {
+            for (const auto& part : shown->node().Children()) {
+                const auto* words = part->GetComponent<ui::Label>();
+                if (!words || !part->ActiveInHierarchy()) continue;
+                EXPECT_EQ(words->Text(), "") << part->Name() << " is drawn over the symbol";
+            }
+        }
         Data::Result.clear();
     }
 }
@@ -402,6 +409,32 @@ TEST_F(SlotMachineTest, ARollingStepMakesAndFreesNoNode) {
     const size_t before = count(engine.SceneRoot(), count);
     for (int i = 0; i < 200; ++i) Step(0.004);
     EXPECT_EQ(count(engine.SceneRoot(), count), before);
+}
+
+TEST_F(SlotMachineTest, TheBarsButtonsReadInThePlayersLanguage) {
+    ASSERT_TRUE(ui::Localization::LoadFile(engine::Resources::AssetDir() / "lang" / "LocalizationAsset.csv"));
+    ui::Localization::SetLanguage("English");
+    Open(EnumGameId::GSlotHoaQua);
+    const engine::Node* bar = engine.SceneRoot().FindDeep("panelMenuSlot");
+    ASSERT_NE(bar, nullptr);
+    // A button's caption, or "" when it has none and shows its picture.
+    auto caption = [&](const char* path) -> std::string {
+        const engine::Node* button = bar->Find(path);
+        if (!button) return "<missing>";
+        const engine::Node* lbl = button->Find("lbl");
+        const auto* words = lbl ? lbl->GetComponent<ui::Label>() : nullptr;
+        return words ? words->Text() : "";
+    };
+    struct Case {
+        const char* button;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"btnSpin", "Spin"}, Case{"btnStop", "Stop"}, Case{"togAuto", "Auto"},
+                          Case{"btnNap", ""}, Case{"goJackPot/btnXemDsNoHu", ""}})
+        EXPECT_EQ(caption(c.button), c.shown) << c.button;
+    ui::Localization::SetLanguage("Myanmar");
+    EXPECT_EQ(caption("btnSpin"), "လှည့်ရန်");
+    ui::Localization::SetLanguage("English");
 }
 
 }  // namespace

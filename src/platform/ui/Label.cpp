@@ -187,8 +187,12 @@ int Label::PrintedFontSize() const {
     if (overflow_ != ui::Overflow::ShrinkContent || !attached_) return fontSize_;
     const engine::Vec2 box = node().size;
     if (box.x <= 0 || box.y <= 0) return fontSize_;
+    // A bitmap font prints one glyph for each symbol name ("4vang" is one "4"): its glyphs are what must
+    // fit, not the names, which would shrink a short amount to a few pixels.
+    const auto* bitmap = BitmapFonts::Find(bitmapFont_);
+    const std::string glyphs = bitmap ? ui::ShownText(*bitmap, text_) : std::string();
     // The renderer asks every frame: remember the answer for the same shown text, font and box.
-    const std::string& plain = ShownText();
+    const std::string& plain = bitmap ? glyphs : ShownText();
     if (shrinkCache_.size == fontSize_ && shrinkCache_.box == box && shrinkCache_.text == plain &&
         shrinkCache_.font == font_ && shrinkCache_.spacing == spacingY_ &&
         shrinkCache_.metrics == &GetTextMetrics()) {

@@ -235,15 +235,21 @@ void BetSeats::EndLeave(const Leaving& leaving) {
 }
 
 void BetSeats::EventExitTable(const linklib::Params& p) {
-    const auto leaving = BeginLeave("EventExitTable", p);
-    if (!leaving) return;
-    if (leaving->uid == InfoMain::Uid) {
+    auto leaveTable = [this] {
         HideBanker();
         core::SaveData::GetInstance().ThoatBan = true;
         if (auto* screen = GameScreenPort::Current()) screen->Exit();
         table_.node().SetActive(false);
-        return;
+    };
+    // The player's own departure needs no count, the table closes: without one he would stay stuck at a
+    // table he asked to quit.
+    if (p.TryGet<int32_t>(1) == InfoMain::Uid && !p.TryGet<int32_t>(2)) {
+        LogOptionalMiss("betting: EventExitTable", 2);
+        return leaveTable();
     }
+    const auto leaving = BeginLeave("EventExitTable", p);
+    if (!leaving) return;
+    if (leaving->uid == InfoMain::Uid) return leaveTable();
     if (BasePlayer* seat = leaving->seat) {
         if (rules_.departureHidesWinLight) Show(seat->winLight, false);
         Show(seat->RemainCardsArea, false);

@@ -6,12 +6,15 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/identity/AesTool.h"
 #include "core/setup/EnumGameId.h"
@@ -251,6 +254,33 @@ TEST_F(LocalizationTableTest, TheBuildSealsTheTableTheClientReads) {
     ui::Localization::Clear();
     ASSERT_TRUE(core::ToolReplaceFont::ReplaceFontLocalization());
     EXPECT_EQ(ui::Localization::Get("hoithoatgame"), "Do you want to quit the game?");
+}
+
+// The lobby's mini-game ring names each game in words, not by its member name run together.
+TEST_F(LocalizationTableTest, TheMiniGameRingNamesItsGamesInWords) {
+    const auto scene = nlohmann::json::parse(ReadAll(kSource / "assets/ui/scenes/Scene_MainGame.json"));
+    // The ring: the node that holds the mini Bau Cua button.
+    const nlohmann::json* ring = nullptr;
+    std::function<void(const nlohmann::json&)> look = [&](const nlohmann::json& node) {
+        if (!node.contains("children")) return;
+        for (const auto& child : node["children"]) {
+            if (child.value("name", "") == "btnBauCuaMini") ring = &node;
+            look(child);
+        }
+    };
+    for (const auto& root : scene.at("nodes")) look(root);
+    ASSERT_NE(ring, nullptr);
+    std::map<std::string, std::string> shown;
+    for (const auto& button : ring->at("children"))
+        for (const auto& part : button.value("children", nlohmann::json::array()))
+            for (const auto& component : part.value("components", nlohmann::json::array()))
+                if (component.value("type", "") == "Label" && component.contains("key"))
+                    shown[button["name"]] = ui::Localization::Get(component["key"]);
+    const std::map<std::string, std::string> expected = {
+        {"btnBauCuaMini", "Mini Bau Cua"}, {"btnTaiXiu", "Big/Small"}, {"btnMiniPoker", "Mini Poker"}};
+    for (const auto& [button, text] : expected) EXPECT_EQ(shown[button], text) << button;
+    ui::Localization::SetLanguage("Myanmar");
+    EXPECT_EQ(ui::Localization::Get("GBauCuaMini"), "မီနီ ဘောင်ကွာ");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 // history grids, and the server values that lie outside the table's hands, doors and cards.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "core/app/InfoMain.h"
 #include "core/records/Class_LaBai.h"
 #include "core/widgets/ClockController.h"
@@ -14,6 +12,7 @@
 #include "games/quick/QuickTableFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "support/NodeBox.h"
 
 namespace {
 
@@ -426,6 +425,33 @@ TEST_F(AbcdTest, TheResultFlipsTheHandsMarksTheDoorsAndPaysThroughTheExtraChips)
     EXPECT_FALSE(Shown(board->ListWin[0]));
     EXPECT_EQ(board->DoorBetCount(0), 0);
     EXPECT_EQ(Parts(CuaABCD::A).LblTongCuoc->Text(), "0");
+}
+
+TEST_F(AbcdTest, EveryHandOfTheResultLiesWhollyOnTheScreenAndTheBankersMarksBesideItsCards) {
+    Joined();
+    Result("[]", "", {kOther}, {-3000}, {2000});
+    Run(1.05, kFrame);
+    int shown = 0;
+    for (int hand = 0; hand < 5; ++hand) {
+        for (int i = 0; i < 3; ++i) {
+            if (!Shown(&Card(hand, i))) continue;
+            ++shown;
+            const auto box = testing_support::BoxOf(Card(hand, i).node());
+            EXPECT_GE(box.left, -640.f) << "hand " << hand << " card " << i;
+            EXPECT_LE(box.right, 640.f) << "hand " << hand << " card " << i;
+            EXPECT_GE(box.bottom, -360.f) << "hand " << hand << " card " << i;
+            EXPECT_LE(box.top, 360.f) << "hand " << hand << " card " << i;
+        }
+    }
+    EXPECT_EQ(shown, 12);
+    // A three-card banker hand is the widest: its kind and multiplier stay clear of it.
+    const engine::Vec2 card = Card(4, 0).node().size;
+    const testing_support::Box banker{-90 - card.x / 2, 300 - card.y / 2, 90 + card.x / 2, 300 + card.y / 2};
+    for (const char* mark : {"KieuBaiBanker", "LblHeSoNhanBanker", "LblDiemBanker"}) {
+        const engine::Node* node = board->node().Find(mark);
+        ASSERT_NE(node, nullptr) << mark;
+        EXPECT_FALSE(testing_support::Overlap(testing_support::BoxOf(*node), banker)) << mark;
+    }
 }
 
 TEST_F(AbcdTest, WithoutPayersTheLostChipsGoStraightToTheBankAndTheDoorsResetAt7Seconds) {

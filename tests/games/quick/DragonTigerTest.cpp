@@ -12,6 +12,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "support/NodeBox.h"
 
 namespace {
 
@@ -402,6 +403,27 @@ TEST_F(DragonTigerTest, TheJoinRestoresTheRoundsPhaseAndItsCards) {
         }
     }
     EXPECT_EQ(Face(board->LaBaiTigers), "2_chuon");
+}
+
+// Each door's word, pot total, odds and own stake each keep a line of their own, on the small doors too.
+TEST_F(DragonTigerTest, EveryDoorsWordTotalOddsAndOwnStakeLieOnLinesOfTheirOwn) {
+    Make();
+    const char* parts[] = {"LblName", "LblTongCuoc", "LblTiLe", "LblCuoc"};
+    for (const char* door : {"doorDragon", "doorTiger", "doorDraw", "doorRedDragon", "doorRedTiger",
+                             "doorBlackDragon", "doorBlackTiger"}) {
+        const engine::Node* button = board->node().Find(door);
+        ASSERT_NE(button, nullptr) << door;
+        for (size_t a = 0; a < std::size(parts); ++a) {
+            for (size_t b = a + 1; b < std::size(parts); ++b) {
+                const engine::Node* first = button->Find(parts[a]);
+                const engine::Node* second = button->Find(parts[b]);
+                ASSERT_TRUE(first && second) << door;
+                EXPECT_FALSE(
+                    testing_support::Overlap(testing_support::BoxOf(*first), testing_support::BoxOf(*second)))
+                    << door << ": " << parts[a] << " on " << parts[b];
+            }
+        }
+    }
 }
 
 }  // namespace

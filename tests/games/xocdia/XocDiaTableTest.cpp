@@ -3,6 +3,7 @@
 // table, the join answer for a player, a watcher and the banker, the door clicks, the own bets' answers,
 // the bets at the table and the betting window.
 #include "XocDiaTableFixture.h"
+#include "support/NodeBox.h"
 #include "table/betting/ExtremeChipLevels.h"
 
 namespace {
@@ -394,6 +395,30 @@ TEST_F(XocDiaTableTest, TheVariantKeepsTheOwnTotalThroughTheRoundReset) {
         Dispatch(48, {{28, int32_t{15}}, {8, uint8_t{0}}});
         EXPECT_EQ(board->flows->TongTienNCDatCua, v.game == EnumGameId::GKenXocDia ? 2000 : 0);
         EXPECT_FALSE(Shown(Parts(1).own));
+    }
+}
+
+// A door's word is painted across the middle third of its picture: the pot's total above it and the own
+// stake below it stay off it.
+TEST_F(XocDiaTableTest, EveryDoorsTotalAndOwnStakeLieOffTheDoorsWord) {
+    using testing_support::BoxOf;
+    for (const Variant& v : {kPlain, kKen}) {
+        SCOPED_TRACE(v.resource);
+        Make(v);
+        for (const char* door : {"Chan", "Le", "4Trang", "4Tham", "3Trang", "3Tham"}) {
+            const engine::Node* button = board->node().FindDeep(std::string("btn") + door);
+            ASSERT_NE(button, nullptr) << door;
+            const testing_support::Box face = BoxOf(*button);
+            const float middle = (face.top + face.bottom) / 2, half = (face.top - face.bottom) * 0.18f;
+            const testing_support::Box word{face.left, middle - half, face.right, middle + half};
+            for (const char* part : {"lblSoGoldPot", "lblSoGold", "lblTienDat"}) {
+                const engine::Node* label = button->Find(std::string(part) + door);
+                if (!label) continue;
+                EXPECT_FALSE(testing_support::Overlap(BoxOf(*label), word)) << part << door;
+                EXPECT_TRUE(BoxOf(*label).bottom >= face.bottom && BoxOf(*label).top <= face.top)
+                    << part << door;
+            }
+        }
     }
 }
 

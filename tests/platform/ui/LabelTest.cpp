@@ -65,6 +65,24 @@ TEST_F(LabelTest, ShrinkContentPrintsSmallerUntilTheTextFits) {
     EXPECT_FLOAT_EQ(label.ContentScale(), 0.5f);
 }
 
+TEST_F(LabelTest, ShrinkContentMeasuresABitmapFontsGlyphsNotTheirSymbolNames) {
+    ui::BitmapFonts::Register("amounts", {{"+y", "plus", "+", {1, 1, 0, 1}},
+                                          {"1y", "one", "1", {1, 1, 0, 1}},
+                                          {"0y", "zero", "0", {1, 1, 0, 1}},
+                                          {",y", "comma", ",", {1, 1, 0, 1}}});
+    auto& label = MakeLabel({140, 28}, ui::Overflow::ShrinkContent);
+    label.SetFontSize(22);
+    label.SetBitmapFont("amounts");
+    // "+1,000,000": ten glyphs, 121 px wide at size 22, fit the box as they are.
+    label.SetText("+y1y,y0y0y0y,y0y0y0y");
+    EXPECT_EQ(label.PrintedFontSize(), 22);
+    // Words in the text font still shrink.
+    label.SetBitmapFont("");
+    label.SetText("a long sentence of words");
+    EXPECT_LT(label.PrintedFontSize(), 22);
+    ui::BitmapFonts::Clear();
+}
+
 TEST_F(LabelTest, LabelWithoutMarkupSupportShowsBracketsAsTyped) {
     auto& label = MakeLabel({100, 20}, ui::Overflow::ClampContent);
     label.SetSupportMarkup(false);

@@ -9,6 +9,7 @@
 
 #include "core/app/Tool.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Localization.h"
 #include "table/TableFixture.h"
@@ -411,6 +412,18 @@ TEST_F(BetSeatsDispatchTest, TheOwnDepartureLeavesTheTableAndTheBankersKeepsTheB
     EXPECT_FALSE(bet->node().ActiveSelf());
 }
 
+// A server that leaves the count out of the own departure still takes the player off the table.
+TEST_F(BetSeatsDispatchTest, TheOwnDepartureWithoutTheCountStillLeavesTheTable) {
+    Seated(table::betting::XocDiaSeatRules());
+    parts.people->SetText("label");
+    Dispatch(28, {{1, kMe}});
+    EXPECT_TRUE(core::SaveData::GetInstance().ThoatBan);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"Exit"}));
+    EXPECT_FALSE(bet->node().ActiveSelf());
+    EXPECT_EQ(Label(), "label");
+    EXPECT_EQ(logLines.size(), 1u);
+}
+
 TEST_F(BetSeatsDispatchTest, TheOwnStandUpParksTheSeatTellsWhyAndTurnsTheBetControlsOff) {
     struct Case {
         BetSeatRules rules;
@@ -586,6 +599,32 @@ TEST_F(BettingSeatTemplateTest, EveryBettingGamesSeatIsTheBettingSeatWithItsBloc
     EXPECT_EQ(player.ScaleAva->localScale, XocDiaPlayer::kOtherScaleAva);
     ASSERT_NE(player.hieuUngTraTien, nullptr);
     EXPECT_EQ(player.hieuUngTraTien->Child(0)->localPosition, XocDiaPlayer::kPayEffectSideLabel);
+}
+
+// The win light frames the picture: the winner's name and gold stay readable through the result.
+TEST_F(BettingSeatTemplateTest, TheWinLightLeavesTheNameAndTheGoldInSight) {
+    XocDiaPlayer::Register();
+    core::SetupByGameId::SetTemplateLoader(nullptr);
+    using G = core::EnumGameId;
+    core::SaveData::GameIDCurrent = G::GBaccarat;
+    auto* seat = core::Tool::Clone(*core::SetupByGameId::goPlayer(G::GBaccarat), Top("Seats"), {}, {});
+    ASSERT_NE(seat, nullptr);
+    Step();
+    XocDiaPlayer& player = *seat->GetComponent<XocDiaPlayer>();
+    player.SetPositionPlayerByGameId(G::GBaccarat, 0);
+    player.SetDataPlayer(core::InfoMain::Uid, "Winner", 1004000, 10, State::NgoiCho, "1", 0);
+    player.setWinLight();
+    Step();
+    ASSERT_TRUE(player.winLight->ActiveInHierarchy());
+    for (const char* part : {"lblName", "lblBalance"}) {
+        const engine::Node* words = seat->FindDeep(part);
+        ASSERT_NE(words, nullptr) << part;
+        // Only the seat's own parts count: the test's scene has its own pictures around.
+        std::vector<std::string> over;
+        for (const engine::Node* n : ui::NodesCovering(engine, *words))
+            if (n->IsChildOf(*seat)) over.push_back(n->Name());
+        EXPECT_EQ(over, std::vector<std::string>{}) << part;
+    }
 }
 
 }  // namespace
