@@ -50,6 +50,8 @@ void MainApp::Awake() {
     if (engine()) {
         auto& input = ui::InputSystem::For(*engine());
         input_ = &input;
+        // Escape closes the top popup or panel by its own close button before anything else hears it.
+        input.SetCloseButtonNames({"btnClose", "btnDong", "btnX", "btnBack"});
         backListener_ = input.AddBackListener([this] {
             backPressed_ = true;
             return false;  // other screens hear the key too
@@ -74,7 +76,7 @@ void MainApp::Start() {
         e->SetScreenNeverSleeps(true);
     }
     ResourceLoad::ThietLapResources();
-    engine::log::Info("Timezone: {}", TimezoneOffsetHours());
+    engine::log::Debug("Timezone: {}", TimezoneOffsetHours());
     auto& save = SaveData::GetInstance();
     save.VNZone = true;
     save.MangVn = CheckJavaClass::CheckNM();
