@@ -51,7 +51,11 @@ void MainApp::Awake() {
         auto& input = ui::InputSystem::For(*engine());
         input_ = &input;
         // Escape closes the top popup or panel by its own close button before anything else hears it.
-        input.SetCloseButtonNames({"btnClose", "btnDong", "btnX", "btnBack"});
+        // Over the loading panel and the shared popup together the key does nothing at all.
+        input.SetCloseButtonNames({"btnClose", "btnDong", "btnX", "btnBack"}, [] {
+            auto* g = GlobalController::instance;
+            return !(g && g->LoadingShown() && g->PopupShown());
+        });
         backListener_ = input.AddBackListener([this] {
             backPressed_ = true;
             return false;  // other screens hear the key too

@@ -291,7 +291,7 @@ int RunApp(const AppOptions& options) {
     engine::FrameLoop(engine, std::move(loop)).Run();
     settings.SaveIfDirty();
     const int code = driver ? driver->ExitCode() : kExitOk;
-    engine::log::Debug("hall: {} frames of '{}', exit {}", engine.clock().FrameCount(), engine.SceneName(),
+    engine::log::Info("hall: {} frames of '{}', exit {}", engine.clock().FrameCount(), engine.SceneName(),
                        code);
     return code;
 }

@@ -47,7 +47,8 @@ std::string Describe(const LayoutFault& fault);
 std::vector<LayoutFault> CheckLayout(engine::Engine& engine);
 
 // The faults known and accepted for now, each with its reason, by screenshot. The file is JSON:
-//   {"shots": {"SCRIPT/SHOT": [{"kind": "covered", "path": "Canvas/*/lblName", "other": "", "reason": "..."}]}}
+//   {"shots": {"SCRIPT/SHOT": [{"kind": "covered", "path": "Canvas/*/lblName", "other": "", "reason":
+//   "..."}]}}
 // A path or an other of "*" parts matches any text in that place; an empty other matches any; the shot
 // "*" applies to every screenshot.
 class LayoutAllowances {

@@ -166,7 +166,7 @@ void InputSystem::KeyPressed(Key key) {
 }
 
 bool InputSystem::ClickTopCloseButton() {
-    if (closeNames_.empty() || !engine()) return false;
+    if (closeNames_.empty() || !engine() || (closeAllowed_ && !closeAllowed_())) return false;
     const auto order = NodesInDrawOrder(*engine());
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         engine::Node& n = **it;
@@ -175,6 +175,8 @@ bool InputSystem::ClickTopCloseButton() {
         // Only what a click would reach: a close button under another popup's backdrop is not the top one.
         const engine::Vec3 c = n.WorldPosition();
         if (n.size.x > 0 && n.size.y > 0 && !Within(HitTest({c.x, c.y}), &n)) continue;
+        // Nor one a person cannot see: under the loading panel nothing is closed.
+        if (!NodesCovering(*engine(), n).empty()) continue;
         return Click(n);
     }
     return false;

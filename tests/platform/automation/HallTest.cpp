@@ -262,8 +262,7 @@ TEST_F(HallTest, AWindowedStartWithoutASoundCardPrintsOnlyWhatAPlayerNeeds) {
         Hall("--quit-after 3", "--fast", "-u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string all = r.out + r.err;
-    for (const char* internal :
-         {"ALSA lib", "is there already", "keys in", "Timezone", "' loaded", "frames of"})
+    for (const char* internal : {"ALSA lib", "is there already", "keys in", "Timezone", "' loaded"})
         EXPECT_EQ(all.find(internal), std::string::npos) << internal << " in:\n" << all;
     EXPECT_NE(all.find("audio: no audio device"), std::string::npos) << all;
 }

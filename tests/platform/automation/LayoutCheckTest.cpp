@@ -44,7 +44,8 @@ class LayoutCheckTest : public testing_support::EngineFixture {
         EngineFixture::TearDown();
     }
 
-    engine::Node& Label(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 at) {
+    engine::Node& Label(engine::Node& parent, const std::string& name, const std::string& text,
+                        engine::Vec2 at) {
         engine::Node& n = parent.CreateChild(name);
         n.size = {300, 40};
         n.localPosition = {at.x, at.y, 0};
@@ -85,44 +86,52 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, LayoutFaultTest,
     ::testing::Values(
         FaultCase{"a picture drawn over the title",
-         [](LayoutCheckTest& t) {
-             engine::Node& badge = t.screen->CreateChild("imgBadge");
-             badge.size = {80, 80};
-             badge.localPosition = {10, 300, 0};
-             badge.AddComponent<ui::Sprite>().SetSpriteName("badge");
-         },
-         "covered Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Canvas/imgBadge [-30,260 .. 50,340]"},
+                  [](LayoutCheckTest& t) {
+                      engine::Node& badge = t.screen->CreateChild("imgBadge");
+                      badge.size = {80, 80};
+                      badge.localPosition = {10, 300, 0};
+                      badge.AddComponent<ui::Sprite>().SetSpriteName("badge");
+                  },
+                  "covered Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Canvas/imgBadge [-30,260 .. "
+                  "50,340]"},
         FaultCase{"the button pushed past the right edge",
-         [](LayoutCheckTest& t) { t.button->localPosition = {600, -250, 0}; },
-         "cut Canvas/btnPlay [500,-280 .. 700,-220] past the screen's edge"},
+                  [](LayoutCheckTest& t) {
+                      t.button->localPosition = {600, -250, 0};
+                  },
+                  "cut Canvas/btnPlay [500,-280 .. 700,-220] past the screen's edge"},
         FaultCase{"a label pushed past the top",
-         [](LayoutCheckTest& t) { t.title->localPosition = {0, 355, 0}; },
-         "cut Canvas/lblTitle \"Tables\" [-33,345 .. 33,365] past the screen's edge"},
+                  [](LayoutCheckTest& t) {
+                      t.title->localPosition = {0, 355, 0};
+                  },
+                  "cut Canvas/lblTitle \"Tables\" [-33,345 .. 33,365] past the screen's edge"},
         FaultCase{"a key shown in place of its text",
-         [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("HUYBO"); },
-         "key Canvas/lblTitle \"HUYBO\" [-28,290 .. 28,310]"},
+                  [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("HUYBO"); },
+                  "key Canvas/lblTitle \"HUYBO\" [-28,290 .. 28,310]"},
         FaultCase{"a key the table lacks",
-         [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("TXT_DKTC"); },
-         "key Canvas/lblTitle \"TXT_DKTC\" [-44,290 .. 44,310]"},
+                  [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("TXT_DKTC"); },
+                  "key Canvas/lblTitle \"TXT_DKTC\" [-44,290 .. 44,310]"},
         FaultCase{"colour markup printed as text",
-         [](LayoutCheckTest& t) {
-             auto* label = t.title->GetComponent<ui::Label>();
-             label->SetSupportMarkup(false);
-             label->SetText("[ff0000]Hi");
-         },
-         "markup Canvas/lblTitle \"[ff0000]Hi\" [-55,290 .. 55,310]"},
+                  [](LayoutCheckTest& t) {
+                      auto* label = t.title->GetComponent<ui::Label>();
+                      label->SetSupportMarkup(false);
+                      label->SetText("[ff0000]Hi");
+                  },
+                  "markup Canvas/lblTitle \"[ff0000]Hi\" [-55,290 .. 55,310]"},
         FaultCase{"a format place nobody filled",
-         [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("Win {0}!"); },
-         "markup Canvas/lblTitle \"Win {0}!\" [-44,290 .. 44,310]"},
-        FaultCase{"a second text over the title",
-         [](LayoutCheckTest& t) { t.Label(*t.screen, "lblSub", "Rooms", {20, 295}); },
-         "overlap Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Canvas/lblSub [-8,285 .. 48,305]"},
+                  [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("Win {0}!"); },
+                  "markup Canvas/lblTitle \"Win {0}!\" [-44,290 .. 44,310]"},
+        FaultCase{
+            "a second text over the title",
+            [](LayoutCheckTest& t) {
+                t.Label(*t.screen, "lblSub", "Rooms", {20, 295});
+            },
+            "overlap Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Canvas/lblSub [-8,285 .. 48,305]"},
         FaultCase{"a plain box of a button with its text gone",
-         [](LayoutCheckTest& t) {
-             t.button->GetComponent<ui::Sprite>()->SetSpriteName("");
-             t.button->Find("lbl")->GetComponent<ui::Label>()->SetText("");
-         },
-         "unlabelled Canvas/btnPlay [-100,-280 .. 100,-220]"}),
+                  [](LayoutCheckTest& t) {
+                      t.button->GetComponent<ui::Sprite>()->SetSpriteName("");
+                      t.button->Find("lbl")->GetComponent<ui::Label>()->SetText("");
+                  },
+                  "unlabelled Canvas/btnPlay [-100,-280 .. 100,-220]"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
@@ -164,8 +173,8 @@ TEST_F(LayoutCheckTest, AHiddenOrTransparentNodeIsNotChecked) {
 
 class LayoutAllowancesTest : public ::testing::Test {
   protected:
-    LayoutFault overlap{LayoutFault::Kind::Overlap, "Canvas/Seat3/lblName", "Canvas/Seat3/lblMoney", "Ann", {},
-                        {}};
+    LayoutFault overlap{
+        LayoutFault::Kind::Overlap, "Canvas/Seat3/lblName", "Canvas/Seat3/lblMoney", "Ann", {}, {}};
 };
 
 TEST_F(LayoutAllowancesTest, AnAcceptedFaultPassesOnItsShotOnly) {
@@ -240,9 +249,10 @@ TEST_F(LayoutCheckTest, AShotFailsOnAFaultTheListDoesNotAccept) {
         for (int i = 0; i < 10 && !driver.Done(); ++i) Step();
         return driver.Failed() ? driver.Failure() : std::string("passed");
     };
-    EXPECT_EQ(run(R"({"shots": {}})"),
-              "/x/lobby-check.txt:1: shot lobby-check/lobby: the layout check found 1 fault (accept one in the "
-              "layout list only with its reason):\n  key Canvas/lblTitle \"HUYBO\" [-28,290 .. 28,310]");
+    EXPECT_EQ(
+        run(R"({"shots": {}})"),
+        "/x/lobby-check.txt:1: shot lobby-check/lobby: the layout check found 1 fault (accept one in the "
+        "layout list only with its reason):\n  key Canvas/lblTitle \"HUYBO\" [-28,290 .. 28,310]");
     EXPECT_EQ(run(R"({"shots": {"lobby-check/lobby": [{"kind": "key", "path": "Canvas/lblTitle",
                   "reason": "the title's key is mended elsewhere"}]}})"),
               "passed");
