@@ -119,7 +119,8 @@ bool IsHex(char c) {
 bool LooksLikeKey(const std::string& text) {
     // A row of the table shown by its key ("HUYBO" for "Cancel"), or a key the table lacks ("TXT_DKTC":
     // capitals and digits around an underscore).
-    if (ui::Localization::Exists(text) && ui::Localization::Get(text) != text && !ui::Localization::HoldsText(text))
+    if (ui::Localization::Exists(text) && ui::Localization::Get(text) != text &&
+        !ui::Localization::HoldsText(text))
         return true;
     const size_t underscore = text.find('_');
     return !text.empty() && text[0] >= 'A' && text[0] <= 'Z' && underscore != std::string::npos &&
@@ -135,14 +136,17 @@ bool LooksLikeMarkup(const std::string& text) {
         if ((c != '[' && c != '<' && c != '{') || close == std::string::npos) continue;
         std::string inner = text.substr(i + 1, close - i - 1);
         if (c == '{') {
-            if (!inner.empty() && std::all_of(inner.begin(), inner.end(), [](char d) { return d >= '0' && d <= '9'; }))
+            if (!inner.empty() &&
+                std::all_of(inner.begin(), inner.end(), [](char d) { return d >= '0' && d <= '9'; }))
                 return true;
             continue;
         }
         if (!inner.empty() && inner[0] == '/') inner.erase(0, 1);
         if (c == '[') {
-            if ((inner.size() == 6 || inner.size() == 8) && std::all_of(inner.begin(), inner.end(), IsHex)) return true;
-            if (inner == "-" || inner == "b" || inner == "i" || inner == "u" || inner == "s" || inner.starts_with("url"))
+            if ((inner.size() == 6 || inner.size() == 8) && std::all_of(inner.begin(), inner.end(), IsHex))
+                return true;
+            if (inner == "-" || inner == "b" || inner == "i" || inner == "u" || inner == "s" ||
+                inner.starts_with("url"))
                 return true;
         } else if (inner == "b" || inner == "i" || inner.starts_with("color") || inner.starts_with("size")) {
             return true;
@@ -172,10 +176,11 @@ const engine::Node* TopCover(engine::Engine& engine, const Seen& s) {
     for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
         const engine::Node& n = **it;
         const auto* label = n.GetComponent<ui::Label>();
-        const bool onlyText = label && std::none_of(n.Components().begin(), n.Components().end(), [&](const auto& comp) {
-            const auto* w = dynamic_cast<const ui::Widget*>(comp.get());
-            return w && w != label && Drawn(w);
-        });
+        const bool onlyText =
+            label && std::none_of(n.Components().begin(), n.Components().end(), [&](const auto& comp) {
+                const auto* w = dynamic_cast<const ui::Widget*>(comp.get());
+                return w && w != label && Drawn(w);
+            });
         if (!onlyText) return &n;
         if (s.isButton && Contains(TextRect(n, *label), RectAround(c.x, c.y, 0, 0))) return &n;
     }
@@ -246,7 +251,8 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
 
     std::vector<LayoutFault> faults;
     auto add = [&](LayoutFault::Kind kind, const Seen& s, const engine::Node* other, LayoutRect otherRect) {
-        faults.push_back({kind, s.node->Path(), other ? other->Path() : std::string(), s.text, s.rect, otherRect});
+        faults.push_back(
+            {kind, s.node->Path(), other ? other->Path() : std::string(), s.text, s.rect, otherRect});
     };
     for (size_t i = 0; i < seen.size(); ++i) {
         const Seen& s = seen[i];
@@ -270,8 +276,10 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
             if (drawn && !marked) add(LayoutFault::Kind::Unlabelled, s, nullptr, {});
         }
         // A list's item at the screen's edge is scrolled into view, not cut off for good.
-        if (!Contains(screen, s.rect) && !InScrollView(*s.node)) add(LayoutFault::Kind::Cut, s, nullptr, screen);
-        if (const engine::Node* cover = TopCover(engine, s)) add(LayoutFault::Kind::Covered, s, cover, NodeRect(*cover));
+        if (!Contains(screen, s.rect) && !InScrollView(*s.node))
+            add(LayoutFault::Kind::Cut, s, nullptr, screen);
+        if (const engine::Node* cover = TopCover(engine, s))
+            add(LayoutFault::Kind::Covered, s, cover, NodeRect(*cover));
     }
     return faults;
 }
