@@ -292,7 +292,7 @@ int RunApp(const AppOptions& options) {
     settings.SaveIfDirty();
     const int code = driver ? driver->ExitCode() : kExitOk;
     engine::log::Info("hall: {} frames of '{}', exit {}", engine.clock().FrameCount(), engine.SceneName(),
-                       code);
+                      code);
     return code;
 }
 
