@@ -36,14 +36,22 @@ endif()
 
 # Sound output is optional: without SDL_mixer the engine's audio stays silent.
 find_package(SDL2_mixer CONFIG QUIET)
+# With ALSA's headers the engine silences ALSA's own error printer (eight lines at every start on a
+# machine without a sound card); SDL loads the same library, so the silence reaches it.
+find_package(ALSA QUIET)
 if(TARGET SDL2_mixer::SDL2_mixer)
   # platform_engine is defined later (src/); link it once every folder has been read.
   function(hall_link_sdl_mixer)
     if(TARGET platform_engine)
       target_link_libraries(platform_engine PRIVATE SDL2_mixer::SDL2_mixer SDL2::SDL2)
+      set(audio_definitions HALL_HAVE_SDL_MIXER=1)
+      if(TARGET ALSA::ALSA)
+        target_link_libraries(platform_engine PRIVATE ALSA::ALSA)
+        list(APPEND audio_definitions HALL_HAVE_ALSA=1)
+      endif()
       set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/engine/Audio.cpp
         DIRECTORY ${CMAKE_SOURCE_DIR}/src/platform/engine
-        PROPERTIES COMPILE_DEFINITIONS HALL_HAVE_SDL_MIXER=1)
+        PROPERTIES COMPILE_DEFINITIONS "${audio_definitions}")
     endif()
   endfunction()
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL hall_link_sdl_mixer)

@@ -36,10 +36,10 @@ void SwipeTrigger::OnDestroy() {
 
 namespace {
 void Heard(const char* what) {
-    engine::log::Info("call swipe {}", what);
+    engine::log::Debug("call swipe {}", what);
     const SwipeTrigger* trigger = SwipeTrigger::current;
     const engine::Vec2 total = trigger ? trigger->total : engine::Vec2{};
-    engine::log::Info("({}, {})", total.x, total.y);
+    engine::log::Debug("({}, {})", total.x, total.y);
 }
 }  // namespace
 

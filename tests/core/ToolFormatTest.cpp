@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
 #include "core/format/Utf16.h"
+#include "platform/engine/Log.h"
 
 namespace core {
 namespace {
@@ -419,3 +421,20 @@ TEST(ToolFormatChecks, DisplayNameRulesInOrder) {
 
 }  // namespace
 }  // namespace core
+
+// The tools' shared log carries the developer's trace ("response HanhDong: DangNhap", member names of the
+// code): below what a player's console prints.
+TEST(ToolShowLogTest, WritesAtDebugLevel) {
+    std::vector<std::pair<engine::log::Level, std::string>> lines;
+    const engine::log::Level before = engine::log::GetLevel();
+    engine::log::SetLevel(engine::log::Level::Trace);
+    const int sink = engine::log::AddSink([&](engine::log::Level level, std::string_view line) {
+        lines.emplace_back(level, std::string(line));
+    });
+    core::Tool::ShowLog("response HanhDong: DangNhap");
+    engine::log::RemoveSink(sink);
+    engine::log::SetLevel(before);
+    const std::vector<std::pair<engine::log::Level, std::string>> expected = {
+        {engine::log::Level::Debug, "response HanhDong: DangNhap"}};
+    EXPECT_EQ(lines, expected);
+}

@@ -101,12 +101,12 @@ struct RecordingScreen : table::GameScreenPort {
     }
 };
 
-// Every dispatch log line (the info lines included), so a test can tell which were written.
+// Every dispatch log line (the debug lines included), so a test can tell which were written.
 class DispatchLog {
   public:
     DispatchLog() {
         previous_ = engine::log::GetLevel();
-        engine::log::SetLevel(engine::log::Level::Info);
+        engine::log::SetLevel(engine::log::Level::Debug);
         id_ = engine::log::AddSink(
             [this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     }

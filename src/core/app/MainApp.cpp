@@ -50,6 +50,12 @@ void MainApp::Awake() {
     if (engine()) {
         auto& input = ui::InputSystem::For(*engine());
         input_ = &input;
+        // Escape closes the top popup or panel by its own close button before anything else hears it.
+        // Over the loading panel and the shared popup together the key does nothing at all.
+        input.SetCloseButtonNames({"btnClose", "btnDong", "btnX", "btnBack"}, [] {
+            auto* g = GlobalController::instance;
+            return !(g && g->LoadingShown() && g->PopupShown());
+        });
         backListener_ = input.AddBackListener([this] {
             backPressed_ = true;
             return false;  // other screens hear the key too
@@ -74,7 +80,7 @@ void MainApp::Start() {
         e->SetScreenNeverSleeps(true);
     }
     ResourceLoad::ThietLapResources();
-    engine::log::Info("Timezone: {}", TimezoneOffsetHours());
+    engine::log::Debug("Timezone: {}", TimezoneOffsetHours());
     auto& save = SaveData::GetInstance();
     save.VNZone = true;
     save.MangVn = CheckJavaClass::CheckNM();

@@ -59,7 +59,7 @@ void Tool::SetMessage(const std::string& text, float seconds) {
 }
 
 void Tool::ShowLog(const std::string& text) {
-    engine::log::Info("{}", text);
+    engine::log::Debug("{}", text);
 }
 
 void Tool::LogEvent(const std::string& name) {

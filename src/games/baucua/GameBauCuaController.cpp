@@ -354,7 +354,7 @@ void GameBauCuaController::EventStartBet(const linklib::EventData& event) {
     table::betting::MessageCheck check("EventStartBet", event.parameters);
     const auto seconds = check.Need<int32_t>(17);
     if (!check.Ok()) return;
-    engine::log::Info("Bat dau dat cuoc");
+    engine::log::Debug("Bat dau dat cuoc");
     core::Tool::SetMessage(ui::Localization::Get("moidatcuoc"), kBannerSeconds);
     if (DongHo) {
         DongHo->Stop();

@@ -303,7 +303,7 @@ void GameBoogyi::OnJoinTableResponse(const linklib::OperationResponse& response)
     if (potAmount > 0) ChipTweenToPot({0, 0, 0});
 
     // 6.
-    engine::log::Info("trangthaibanchoi: {}", *tableState);
+    engine::log::Debug("trangthaibanchoi: {}", *tableState);
     if (!running) {
         ShowPanel(false);
         ShowXepLai(false);
@@ -451,7 +451,7 @@ void GameBoogyi::ResponseDoDealCards(const linklib::OperationResponse& response)
     deal.choXepBai = p.GetBool(5);
     deal.ownKind = Kind(p.GetByte(6));
     _thoigianxepbai = *seconds;
-    engine::log::Info("choxepbai={}", deal.choXepBai ? "True" : "False");
+    engine::log::Debug("choxepbai={}", deal.choXepBai ? "True" : "False");
     DealFirstStep(deal);
     _hieuungchiabai = StartRoutine(HieuUngChiaBai(std::move(deal)));
 }
@@ -640,9 +640,9 @@ void GameBoogyi::EventEnd(const linklib::EventData& event) {
     ShowPanel(false);
     ShowXepLai(false);
     BatDauDemNguoc(-1);
-    engine::log::Info("idWin={}", end.winner);
-    engine::log::Info("tientrongpottruockt={}", end.potBefore);
-    engine::log::Info("tientrongpotsaukt={}", end.potAfter);
+    engine::log::Debug("idWin={}", end.winner);
+    engine::log::Debug("tientrongpottruockt={}", end.potBefore);
+    engine::log::Debug("tientrongpotsaukt={}", end.potAfter);
     _hieuungketthucvandau = StartRoutine(HieuUngKetThucVanDau(std::move(end)));
 }
 
@@ -679,7 +679,7 @@ engine::Routine GameBoogyi::HieuUngKetThucVanDau(End end) {
                 seat->hieuUngTraTien->SetActive(true);
                 money->RunEffect(At(end.changes, j), engine::Vec3{}, false);
             }
-        engine::log::Info("Tien ng thua {} = {}", j, At(end.changes, j));
+        engine::log::Debug("Tien ng thua {} = {}", j, At(end.changes, j));
     }
     HienThiTienPot(end.potBefore, true);
     co_await engine::Wait(2.0);

@@ -469,7 +469,7 @@ void MauBinhPlayer::SetKieuToiTrangMauBinh(KieuToiTrangMauBinh kind) {
 }
 
 std::string MauBinhPlayer::StringKieuToiTrangMauBinh(KieuToiTrangMauBinh kind) {
-    engine::log::Info("Toi Trang Mau Binh: {}", MauBinhSeatTexts::Name(kind));
+    engine::log::Debug("Toi Trang Mau Binh: {}", MauBinhSeatTexts::Name(kind));
     const std::string key = MauBinhSeatTexts::StringKieuToiTrangMauBinh(kind);
     if (key.empty()) {
         ShowPart(lblToiTrang, false);

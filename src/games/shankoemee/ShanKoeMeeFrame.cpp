@@ -547,7 +547,7 @@ void ShanKoeMeeFrame::EventStartNewRound(const linklib::EventData& event) {
 
 void ShanKoeMeeFrame::ResponseStartNewRound(const linklib::OperationResponse& response) {
     Unhandled("ResponseStartNewRound", response.parameters);
-    engine::log::Info("ResponseStartNewRound");
+    engine::log::Debug("ResponseStartNewRound");
     const auto flags = response.parameters.TryGetInt(2);
     if (!flags) return Dropped("ResponseStartNewRound", "key 2 is not the actions offered");
     ActiveToggleTuDong(false);

@@ -150,7 +150,7 @@ void ShanKoeMeeGolden_Board::ResponseDoDealCards(const linklib::OperationRespons
 
 void ShanKoeMeeGolden_Board::LatBaiResponse(const linklib::OperationResponse& response) {
     const int32_t actions = response.parameters.GetInt(1);
-    engine::log::Info("action: {}", actions);
+    engine::log::Debug("action: {}", actions);
     ActiveToggleTuDong(false);
     AnNutDatCuoc();
     if (actions != 0) {
@@ -194,7 +194,7 @@ void ShanKoeMeeGolden_Board::EventEndBlackJack(const linklib::EventData& event) 
 
     ActiveDealerDealAni(false, false);
     if (ShanKoeMee_Player* seat = check.banker == -1 ? nullptr : SeatOf(check.banker)) seat->StopFillTimer();
-    engine::log::Info("EVENT Chuong XET");
+    engine::log::Debug("EVENT Chuong XET");
     DSDaXet.clear();
     AnNutDatCuoc();
     StartRoutine(HieuUngXetBai(std::move(check)));
@@ -272,7 +272,7 @@ void ShanKoeMeeGolden_Board::EventShowResult(const linklib::EventData& event) {
 }
 
 engine::Routine ShanKoeMeeGolden_Board::HieuUngTinhKQShanKoeMee(KetThuc result) {
-    engine::log::Info("-----Bat dau chay HieuUngTinhKQShanKoeMee----------");
+    engine::log::Debug("-----Bat dau chay HieuUngTinhKQShanKoeMee----------");
     for (const int32_t uid : result.ids)
         if (ShanKoeMee_Player* seat = SeatOf(uid)) {
             seat->StopFillTimer();
@@ -296,7 +296,7 @@ engine::Routine ShanKoeMeeGolden_Board::HieuUngTinhKQShanKoeMee(KetThuc result) 
         seat->AnHienBetPanel(false);
         seat->ActiveBetPanel(false);
         const int64_t lost = core::ValueAt(result.losings, i);
-        engine::log::Info(" - TienThuaThem[{}]={}", i, lost);
+        engine::log::Debug(" - TienThuaThem[{}]={}", i, lost);
         if (lost != 0) seat->EffectChangeMoney(lost);
         ShowServerGold(*seat, core::ValueAt(result.loserGolds, i));
     }

@@ -190,7 +190,7 @@ void ShanKoeMeeGolden_Board::OnJoinTableResponse(const linklib::OperationRespons
 
     SeatEmptyAndOwnOnJoin();
     const uint8_t state = p.GetByte(K::TrangThaiBanChoi, 1);
-    engine::log::Info("trangthaibanchoi={}", state);
+    engine::log::Debug("trangthaibanchoi={}", state);
     if (state == static_cast<uint8_t>(table::TrangThaiBanChoi::DangChoi)) RestoreGame(p);
 }
 
@@ -198,7 +198,7 @@ void ShanKoeMeeGolden_Board::RestoreGame(const Params& p) {
     const auto phase = p.TryGet<uint8_t>(K::VongChoi);
     if (!phase)
         return Dropped("OnJoinTableResponse", "key 30 (the phase) is missing; the game is not restored");
-    engine::log::Info("--TrangThaiBanChoi.DangChoi: vongchoi={}", *phase);
+    engine::log::Debug("--TrangThaiBanChoi.DangChoi: vongchoi={}", *phase);
     const auto ids = p.GetArray<int32_t>(K::DSIDNguoiChoi);
     RestoreStakes(SmallCompanion(p, K::DSIDNCDaDatCuoc), LongCompanion(p, K::TienGoldDatCua));
 

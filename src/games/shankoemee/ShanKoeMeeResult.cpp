@@ -257,7 +257,7 @@ engine::Routine ShanKoeMee_Board::HieuUngTinhKQ(KetThuc r) {
         bankEnded = true;
         co_await engine::Wait(0.2);
     } else {
-        engine::log::Info("Banker thua");
+        engine::log::Debug("Banker thua");
         if (r.returnedToBanker <= 0) {
             co_await engine::Wait(0.2);
         } else {

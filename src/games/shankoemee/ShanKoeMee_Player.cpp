@@ -406,7 +406,7 @@ void ShanKoeMee_Player::SizeNenDiem() {
 }
 
 void ShanKoeMee_Player::ShowResult(int32_t result, bool playSound, int32_t soundUid) {
-    engine::log::Info("kieuThangThua={}", result);
+    engine::log::Debug("kieuThangThua={}", result);
     if (result != 1 && result != -1) return;
     const bool win = result == 1;
     const engine::Color colour = win ? kWhite : kGrey;

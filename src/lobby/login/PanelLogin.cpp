@@ -268,7 +268,7 @@ void PanelLogin::Creation() {
     // 14. rooted or emulated devices are marked, never stopped
     if (core::CheckJavaClass::IsRoot()) {
         _deviceId += "_root";
-        engine::log::Info("IsRoot");
+        engine::log::Debug("IsRoot");
     }
     if (core::CheckJavaClass::IsEmulator()) _deviceId += "_Emu";
     // 15.
@@ -393,7 +393,7 @@ void PanelLogin::SendAccountLoginMaster() {
 }
 
 void PanelLogin::CliCkLoginFB() {
-    engine::log::Info("LOGINFB");
+    engine::log::Debug("LOGINFB");
     CheckNetwork(&PanelLogin::CliCkLoginFB, [this] { StartFacebookLogin(); });
 }
 

@@ -277,7 +277,7 @@ void ListBoard::ClickOrderTrangThai() {
 
 void ListBoard::SetGameName(core::EnumGameId id) {
     const std::string name(core::EnumGameIdName(id));
-    engine::log::Info("SetGameName {}", name);
+    engine::log::Debug("SetGameName {}", name);
     if (!lblTenGame) return;
     std::string text = ui::Localization::Get(name);
     std::erase(text, '\n');

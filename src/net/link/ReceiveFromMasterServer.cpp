@@ -166,7 +166,7 @@ void ReceiveFromMasterServer::DangKy(const linklib::OperationResponse& response)
 }
 
 void ReceiveFromMasterServer::GuiThongTinThietBi(const linklib::OperationResponse& response) {
-    engine::log::Info("GuiThongTinThietBi");
+    engine::log::Debug("GuiThongTinThietBi");
     core::SaveData::GetInstance().ConfigGameClient(response.parameters.GetString(1),
                                                    response.parameters.GetString(2), 1);
 }

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +234,17 @@ int RunApp(const AppOptions& options) {
         d.shotAtFailure = !options.shotsDir.empty();
         d.screenshot = [&renderer](const std::string& file) { return renderer.Screenshot(file); };
         d.quitWhenDone = true;
+        // The end-to-end runs name the layout check's accepted list; a list that cannot be read stops the
+        // run, so that a broken list never passes as "nothing to accept".
+        if (const char* accepted = std::getenv("HALL_LAYOUT_CHECK"); accepted && *accepted) {
+            auto allowances = std::make_shared<LayoutAllowances>();
+            if (std::string why; !allowances->LoadFile(accepted, why)) {
+                std::cerr << "hall: the layout check's list: " << why << "\n";
+                return kExitBadScript;
+            }
+            d.layoutCheck = std::move(allowances);
+            if (const char* record = std::getenv("HALL_LAYOUT_RECORD")) d.layoutRecord = record;
+        }
         d.skipTime = [&](double seconds) {
             if (options.fast)
                 simulatedTime.Advance(seconds);

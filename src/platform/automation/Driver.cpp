@@ -1,6 +1,9 @@
 #include "platform/automation/Driver.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <utility>
 
@@ -264,6 +267,27 @@ Driver::Progress Driver::Run(const Command& cmd) {
             const std::string file = (std::filesystem::path(options_.shotsDir) / name).string();
             if (!options_.screenshot) return Fail(cmd, name + ": screenshots are not available in this run");
             if (!options_.screenshot(file)) return Fail(cmd, "could not write " + file);
+            if (options_.layoutCheck) {
+                const std::string shot = std::filesystem::path(options_.scriptName).stem().string() + "/" +
+                                         std::filesystem::path(name).stem().string();
+                std::string list;
+                int count = 0;
+                for (const LayoutFault& fault : CheckLayout(engine_)) {
+                    if (options_.layoutCheck->Accepts(shot, fault)) continue;
+                    list += "\n  " + Describe(fault);
+                    ++count;
+                }
+                if (count > 0 && !options_.layoutRecord.empty()) {
+                    std::ofstream record(options_.layoutRecord, std::ios::app);
+                    for (const LayoutFault& fault : CheckLayout(engine_))
+                        if (!options_.layoutCheck->Accepts(shot, fault))
+                            record << shot << '\t' << Describe(fault) << '\n';
+                } else if (count > 0) {
+                    return Fail(cmd, fmt::format("{}: the layout check found {} fault{} (accept one in the "
+                                                 "layout list only with its reason):{}",
+                                                 shot, count, count == 1 ? "" : "s", list));
+                }
+            }
             return Progress::Next;
         }
         case Kind::Dump:

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "platform/automation/LayoutCheck.h"
 #include "platform/automation/Script.h"
 
 namespace engine {
@@ -34,6 +36,12 @@ struct DriverOptions {
     std::string scriptName = "script";
     // A failed command leaves a picture of the screen at that moment, failure-line<N>.png in shotsDir.
     bool shotAtFailure = false;
+    // Set: every `shot` is also a layout check of the screen (LayoutCheck.h), and a fault not on this
+    // list fails the command, naming each fault.
+    std::shared_ptr<const LayoutAllowances> layoutCheck;
+    // Set with layoutCheck: the faults not accepted are appended to this file, one a line ("SHOT<TAB>
+    // fault"), and the shot passes; for drawing up the accepted list of a screen, never for a test.
+    std::string layoutRecord;
 };
 
 class Driver {

@@ -12,6 +12,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #endif
+#if defined(HALL_HAVE_ALSA)
+#include <alsa/asoundlib.h>
+#endif
 
 namespace engine {
 
@@ -120,7 +123,15 @@ class MixerAudio final : public Audio {
 
 }  // namespace
 
+#if defined(HALL_HAVE_ALSA)
+// ALSA prints every step of a failed open to stderr on its own; the one line below says what matters.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
 std::unique_ptr<Audio> OpenDeviceAudio(const std::filesystem::path& soundDir) {
+#if defined(HALL_HAVE_ALSA)
+    snd_lib_error_set_handler(QuietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Warn("audio: no audio system ({}); carrying on silently", SDL_GetError());
         return std::make_unique<SilentAudio>();

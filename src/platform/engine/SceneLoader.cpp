@@ -33,8 +33,8 @@ void Install(Engine& engine, TreeBuilder& builder, const std::string& name) {
     for (Node* n : kept) {
         // A scene loaded again must not make a second copy of what the first load kept.
         if (engine.KeptRoot().Find(n->Name())) {
-            log::Info("scene '{}': kept node '{}' is there already; the file's copy is dropped", name,
-                      n->Name());
+            log::Debug("scene '{}': kept node '{}' is there already; the file's copy is dropped", name,
+                       n->Name());
             n->Detach();
             continue;
         }
@@ -44,7 +44,7 @@ void Install(Engine& engine, TreeBuilder& builder, const std::string& name) {
     for (auto& ref : keep) {
         if (ref) engine.KeepAcrossScenes(*ref);
     }
-    log::Info("scene '{}' loaded", name);
+    log::Debug("scene '{}' loaded", name);
 }
 }  // namespace
 

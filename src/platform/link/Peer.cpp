@@ -88,7 +88,12 @@ struct Peer::Impl {
 
     void SetState(PeerState next, std::string_view reason) {
         if (next == state) return;
-        engine::log::Info("link: {} -> {} ({})", StateName(state), StateName(next), reason);
+        // A person at the console follows the link by where it goes and where it ends; the handshake's
+        // steps between are the developer's.
+        const bool milestone =
+            next == PeerState::Connecting || next == PeerState::Encrypted || next == PeerState::Disconnected;
+        engine::log::Write(milestone ? engine::log::Level::Info : engine::log::Level::Debug,
+                           fmt::format("link: {} -> {} ({})", StateName(state), StateName(next), reason));
         state = next;
     }
 
@@ -125,7 +130,7 @@ struct Peer::Impl {
             }
         }
         if (statusCode == status::Disconnected) {
-            engine::log::Info("link: closing with status {}: {}", statusCode, reason);
+            engine::log::Debug("link: closing with status {}: {}", statusCode, reason);
         } else {
             engine::log::Warn("link: closing with status {}: {}", statusCode, reason);
         }

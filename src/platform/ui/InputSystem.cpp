@@ -1,5 +1,6 @@
 #include "platform/ui/InputSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -146,6 +147,7 @@ void InputSystem::TextEntered(std::string_view utf8) {
 void InputSystem::KeyPressed(Key key) {
     switch (key) {
         case Key::Back: {
+            if (ClickTopCloseButton()) break;
             const auto listeners = backListeners_;
             for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
                 if (it->fn && it->fn()) break;
@@ -161,6 +163,23 @@ void InputSystem::KeyPressed(Key key) {
         case Key::Tab:
             break;
     }
+}
+
+bool InputSystem::ClickTopCloseButton() {
+    if (closeNames_.empty() || !engine() || (closeAllowed_ && !closeAllowed_())) return false;
+    const auto order = NodesInDrawOrder(*engine());
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        engine::Node& n = **it;
+        if (std::find(closeNames_.begin(), closeNames_.end(), n.Name()) == closeNames_.end()) continue;
+        if (!n.ActiveInHierarchy() || Panel::FinalAlpha(n) <= 0 || Accepting(&n).empty()) continue;
+        // Only what a click would reach: a close button under another popup's backdrop is not the top one.
+        const engine::Vec3 c = n.WorldPosition();
+        if (n.size.x > 0 && n.size.y > 0 && !Within(HitTest({c.x, c.y}), &n)) continue;
+        // Nor one a person cannot see: under the loading panel nothing is closed.
+        if (!NodesCovering(*engine(), n).empty()) continue;
+        return Click(n);
+    }
+    return false;
 }
 
 int InputSystem::AddBackListener(std::function<bool()> listener) {

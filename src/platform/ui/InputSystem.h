@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -43,7 +44,14 @@ class InputSystem : public engine::Component {
     // Back goes to the back listeners; the others to the selected input.
     void KeyPressed(Key key);
 
-    // The back key (Escape): listeners run newest first until one returns true (it handled the key).
+    // The back key (Escape): first the topmost shown close button (a button with one of the names given
+    // here, that a click would reach) is clicked, as a person closes the top popup or panel; when there
+    // is none, listeners run newest first until one returns true (it handled the key).
+    // `allowed`, when given, may hold the key back from the close buttons (a screen that says "wait").
+    void SetCloseButtonNames(std::vector<std::string> names, std::function<bool()> allowed = {}) {
+        closeNames_ = std::move(names);
+        closeAllowed_ = std::move(allowed);
+    }
     int AddBackListener(std::function<bool()> listener);
     void RemoveBackListener(int id);
 
@@ -70,7 +78,10 @@ class InputSystem : public engine::Component {
         int id;
         std::function<bool()> fn;
     };
+    bool ClickTopCloseButton();
     std::vector<BackListener> backListeners_;
+    std::vector<std::string> closeNames_;
+    std::function<bool()> closeAllowed_;
     int nextBack_ = 1;
     engine::Ref<engine::Node> pressed_;   // what the press hit
     engine::Ref<engine::Node> dragged_;   // what took the drag

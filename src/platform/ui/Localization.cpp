@@ -201,7 +201,7 @@ bool Localization::LoadCsv(std::string_view csv) {
         if (!t.languages.empty()) t.language = t.languages.front();
     }
     SelectColumn(t);
-    engine::log::Info("localization: {} keys in {} languages", t.texts.size(), t.languages.size());
+    engine::log::Debug("localization: {} keys in {} languages", t.texts.size(), t.languages.size());
     Notify();
     return true;
 }

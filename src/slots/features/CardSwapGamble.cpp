@@ -280,7 +280,7 @@ void CardSwapGamble::TurnConditionCardsDown() {
 void CardSwapGamble::DoiBaiResponse(const RoundAnswer& answer) {
     const auto& p = answer.parameters;
     const bool made = p.GetBool(kDealMade);
-    if (theme_.dealLog) engine::log::Info("{}{}", theme_.dealLog, made);
+    if (theme_.dealLog) engine::log::Debug("{}{}", theme_.dealLog, made);
     if (!node().ActiveInHierarchy() || Collecting()) {
         Warn("a deal came while no round was open; dropped");
         return;

@@ -130,7 +130,7 @@ void Panel_BonusFruits::BuildBoard(int32_t count, bool firstRowOpen) {
 
 void Panel_BonusFruits::SetupGame(int32_t count, int32_t multiplier) {
     Bind();
-    engine::log::Info("So hom : {}", count);
+    engine::log::Debug("So hom : {}", count);
     NewRound();
     heSo = multiplier;
     ShowMultiplier();

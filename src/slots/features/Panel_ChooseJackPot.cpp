@@ -131,7 +131,7 @@ void Panel_ChooseJackPot::ClickTier(int64_t minimum, const char* name) {
         return core::Tool::SetMessage(ui::Localization::Get("khongducoin"), kRefusalSeconds);
     CheckHu(minimum);
     betchoose = minimum;
-    engine::log::Info("{} {}", name, minimum);
+    engine::log::Debug("{} {}", name, minimum);
     ClickOK();
 }
 

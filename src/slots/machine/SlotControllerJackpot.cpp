@@ -108,8 +108,8 @@ void SlotController::SetJackpotLabelColor(ui::Label* label, bool highlighted) {
 // --- Jackpot wins -----------------------------------------------------------------------------------------
 
 void SlotController::TrungJackpot(const core::SuKienTrungJackpot& win) {
-    engine::log::Info("TrungJackpotEvent idgame {} idtrung {} jacktrung {} tenngtrung {}",
-                      static_cast<int>(win.idGame), win.uid, win.kieuHu, win.ten);
+    engine::log::Debug("TrungJackpotEvent idgame {} idtrung {} jacktrung {} tenngtrung {}",
+                       static_cast<int>(win.idGame), win.uid, win.kieuHu, win.ten);
     if (win.idGame != Data::CurrentGameID) return;
     if (win.uid == core::InfoMain::Uid) {
         setBatTatAuto(false);

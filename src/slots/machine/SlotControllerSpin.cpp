@@ -208,7 +208,7 @@ void SlotController::SetBetWithJackPot(int64_t value) {
     const auto level = std::find_if(levels.begin(), levels.end(), [value](int64_t l) { return l >= value; });
     // Above the highest level the bet is the highest level, not a bet of nothing.
     totalBet = level != levels.end() ? *level : (levels.empty() ? 0 : levels.back());
-    engine::log::Info("SetBetWithJackPot {}", totalBet);
+    engine::log::Debug("SetBetWithJackPot {}", totalBet);
     CheckHu(totalBet);
     if (totalBetLabel) totalBetLabel->SetText(ToolFormat::Format_Money(totalBet));
 }

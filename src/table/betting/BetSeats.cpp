@@ -135,7 +135,7 @@ void BetSeats::WriteLabel(PeopleLabel rule, int32_t people) {
     switch (rule) {
         case PeopleLabel::Unseated:
         case PeopleLabel::UnseatedOrEmpty:
-            if (!rules_.labelLog.empty()) engine::log::Info("{}{}", rules_.labelLog, people);
+            if (!rules_.labelLog.empty()) engine::log::Debug("{}{}", rules_.labelLog, people);
             beyond = int64_t{people} - OccupiedSeats();
             break;
         case PeopleLabel::OverNine:
@@ -199,8 +199,8 @@ void BetSeats::EventJoinTable(const linklib::Params& p) {
     }
     if (rules_.arrivalStoresCount) SoNguoiChoiTrongBan = people;
     if (rules_.logArrivals) {
-        engine::log::Info("Event Ng choi vao ban {}", name);
-        engine::log::Info("Vi tri server {}", serverSeat);
+        engine::log::Debug("Event Ng choi vao ban {}", name);
+        engine::log::Debug("Vi tri server {}", serverSeat);
     }
     ApplyBankerRule(people);
     if (!Counts(rules_.arrivalLabel)) WriteLabel(rules_.arrivalLabel, people);

@@ -485,9 +485,9 @@ engine::Routine QuickTable::ResultRoutine(table::betting::ResultRunner& run, Qui
     for (size_t k = 0; k < result.winners.size(); ++k) {
         const int32_t wonDoor = result.winners[k].door;
         BetFlows::Door* won = FlowDoor(wonDoor);
-        engine::log::Info("index={} cuaLoses={} kq.CuaKq={} GetChipDaDat(kq.CuaKq)={}", k,
-                          k < result.loses.size() ? std::to_string(result.loses[k]) : std::string{}, wonDoor,
-                          GetChipDaDat(wonDoor));
+        engine::log::Debug("index={} cuaLoses={} kq.CuaKq={} GetChipDaDat(kq.CuaKq)={}", k,
+                           k < result.loses.size() ? std::to_string(result.loses[k]) : std::string{}, wonDoor,
+                           GetChipDaDat(wonDoor));
         if (!won) continue;
         if (auto pool = PayoutPoolFor(k, wonDoor, result); pool && won->chips.Counter() >= 1)
             table::betting::PayOntoDoor(*flows, *won, *pool, spec_.bank);

@@ -252,6 +252,21 @@ TEST_F(HallTest, AnOrdinaryRunPrintsNoNoise) {
         EXPECT_EQ(all.find(noise), std::string::npos) << noise << " in:\n" << all;
 }
 
+// A player's start in a window on a machine without a sound card: ALSA's own complaints and the
+// developer's notes stay off the console; what is left is one line on the missing sound.
+TEST_F(HallTest, AWindowedStartWithoutASoundCardPrintsOnlyWhatAPlayerNeeds) {
+    if (fs::exists("/proc/asound/cards") &&
+        Read("/proc/asound/cards").find("no soundcards") == std::string::npos)
+        GTEST_SKIP() << "this machine has a sound card";
+    const Result r =
+        Hall("--quit-after 3", "--fast", "-u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string all = r.out + r.err;
+    for (const char* internal : {"ALSA lib", "is there already", "keys in", "Timezone", "' loaded"})
+        EXPECT_EQ(all.find(internal), std::string::npos) << internal << " in:\n" << all;
+    EXPECT_NE(all.find("audio: no audio device"), std::string::npos) << all;
+}
+
 // The device checks read the graphics device's name; the run hands it over before any scene starts.
 TEST(AppRunTest, HandsTheRendererNameOverAtStart) {
     automation::AppOptions options;

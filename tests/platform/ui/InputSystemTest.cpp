@@ -159,6 +159,36 @@ TEST_F(HitTest, BackKeyGoesToTheNewestListenerThatHandlesIt) {
     EXPECT_EQ(heard, "watcher;popup;watcher;global;");
 }
 
+// Escape closes what is on top, by its own close button, and only that; with nothing to close the
+// listeners hear it (the login screen's quit question).
+TEST_F(HitTest, BackKeyClicksTheTopShownCloseButtonBeforeTheListeners) {
+    input().SetCloseButtonNames({"btnClose"});
+    std::string heard;
+    input().AddBackListener([&] {
+        heard += "quit question;";
+        return true;
+    });
+    engine::Node& panel = PanelNode("panel", 1);
+    engine::Node& popup = PanelNode("popup", 2);
+    for (engine::Node* n : {&panel, &popup}) {
+        engine::Node& close = Box(*n, "btnClose", {n == &panel ? 100.0f : -100.0f, 0}, {40, 40});
+        close.AddComponent<ui::Button>().onClick.Add([&heard, n] {
+            heard += n->Name() + " closed;";
+            n->SetActive(false);
+        });
+    }
+    // A backdrop without a close button over both: what lies under it cannot be closed by Escape.
+    engine::Node& backdrop = PanelNode("question", 3);
+    Box(backdrop, "bg", {0, 0}, {1280, 720}).AddComponent<ui::Button>();
+    input().KeyPressed(ui::Key::Back);
+    EXPECT_EQ(heard, "quit question;");
+    backdrop.SetActive(false);
+    input().KeyPressed(ui::Key::Back);
+    input().KeyPressed(ui::Key::Back);
+    input().KeyPressed(ui::Key::Back);
+    EXPECT_EQ(heard, "quit question;popup closed;panel closed;quit question;");
+}
+
 TEST_F(HitTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking) {
     engine::Node& view = Box(PanelNode("list", 0), "view", {0, 0}, {200, 100});
     auto& scroll = view.AddComponent<ui::ScrollView>();

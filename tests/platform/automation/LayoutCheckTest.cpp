@@ -1,0 +1,262 @@
+// The layout check on small screens: each fault a person would see is found, with the node and the
+// rectangle named, and an accepted one passes.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <sstream>
+
+#include "platform/automation/Driver.h"
+#include "platform/automation/LayoutCheck.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Sprite.h"
+#include "support/EngineFixture.h"
+
+namespace automation {
+namespace {
+
+// A lobby bar at the top of a full-screen background: a title, and a button with its picture and text.
+// With the estimated metrics a 20-pixel character is 11 pixels wide, a line 20 pixels high.
+class LayoutCheckTest : public testing_support::EngineFixture {
+  public:
+    engine::Node* screen = nullptr;
+    engine::Node* title = nullptr;
+    engine::Node* button = nullptr;
+
+    void SetUp() override {
+        ui::Localization::LoadCsv("KEY,English\nHUYBO,Cancel\nOK,OK\n");
+        screen = &Top("Canvas");
+        screen->size = {1280, 720};
+        screen->AddComponent<ui::Sprite>().SetSpriteName("bg");
+        title = &Label(*screen, "lblTitle", "Tables", {0, 300});
+        button = &screen->CreateChild("btnPlay");
+        button->size = {200, 60};
+        button->localPosition = {0, -250, 0};
+        button->AddComponent<ui::Sprite>().SetSpriteName("btn_green");
+        button->AddComponent<ui::Button>();
+        Label(*button, "lbl", "Play", {0, 0});
+        Step();
+    }
+    void TearDown() override {
+        ui::Localization::Clear();
+        EngineFixture::TearDown();
+    }
+
+    engine::Node& Label(engine::Node& parent, const std::string& name, const std::string& text,
+                        engine::Vec2 at) {
+        engine::Node& n = parent.CreateChild(name);
+        n.size = {300, 40};
+        n.localPosition = {at.x, at.y, 0};
+        n.AddComponent<ui::Label>().SetText(text);
+        return n;
+    }
+
+    std::vector<std::string> Found() {
+        std::vector<std::string> lines;
+        for (const LayoutFault& f : CheckLayout(engine)) lines.push_back(Describe(f));
+        return lines;
+    }
+};
+
+TEST_F(LayoutCheckTest, AScreenLaidOutWellHasNoFault) {
+    EXPECT_EQ(Found(), std::vector<std::string>{});
+}
+
+// Each case breaks the screen in one way and names the one fault a person would point at.
+struct FaultCase {
+    const char* what;
+    std::function<void(LayoutCheckTest&)> breakIt;
+    std::string expected;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class LayoutFaultTest : public LayoutCheckTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(LayoutFaultTest, IsFoundWithItsNodeAndRectangle) {
+    GetParam().breakIt(*this);
+    EXPECT_EQ(Found(), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LayoutFaultTest,
+    ::testing::Values(
+        FaultCase{"a picture drawn over the title",
+                  [](LayoutCheckTest& t) {
+                      engine::Node& badge = t.screen->CreateChild("imgBadge");
+                      badge.size = {80, 80};
+                      badge.localPosition = {10, 300, 0};
+                      badge.AddComponent<ui::Sprite>().SetSpriteName("badge");
+                  },
+                  "covered Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Canvas/imgBadge [-30,260 .. "
+                  "50,340]"},
+        FaultCase{"the button pushed past the right edge",
+                  [](LayoutCheckTest& t) {
+                      t.button->localPosition = {600, -250, 0};
+                  },
+                  "cut Canvas/btnPlay [500,-280 .. 700,-220] past the screen's edge"},
+        FaultCase{"a label pushed past the top",
+                  [](LayoutCheckTest& t) {
+                      t.title->localPosition = {0, 355, 0};
+                  },
+                  "cut Canvas/lblTitle \"Tables\" [-33,345 .. 33,365] past the screen's edge"},
+        FaultCase{"a key shown in place of its text",
+                  [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("HUYBO"); },
+                  "key Canvas/lblTitle \"HUYBO\" [-28,290 .. 28,310]"},
+        FaultCase{"a key the table lacks",
+                  [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("TXT_DKTC"); },
+                  "key Canvas/lblTitle \"TXT_DKTC\" [-44,290 .. 44,310]"},
+        FaultCase{"colour markup printed as text",
+                  [](LayoutCheckTest& t) {
+                      auto* label = t.title->GetComponent<ui::Label>();
+                      label->SetSupportMarkup(false);
+                      label->SetText("[ff0000]Hi");
+                  },
+                  "markup Canvas/lblTitle \"[ff0000]Hi\" [-55,290 .. 55,310]"},
+        FaultCase{"a format place nobody filled",
+                  [](LayoutCheckTest& t) { t.title->GetComponent<ui::Label>()->SetText("Win {0}!"); },
+                  "markup Canvas/lblTitle \"Win {0}!\" [-44,290 .. 44,310]"},
+        FaultCase{
+            "a second text over the title",
+            [](LayoutCheckTest& t) {
+                t.Label(*t.screen, "lblSub", "Rooms", {20, 295});
+            },
+            "overlap Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Canvas/lblSub [-8,285 .. 48,305]"},
+        FaultCase{"a plain box of a button with its text gone",
+                  [](LayoutCheckTest& t) {
+                      t.button->GetComponent<ui::Sprite>()->SetSpriteName("");
+                      t.button->Find("lbl")->GetComponent<ui::Label>()->SetText("");
+                  },
+                  "unlabelled Canvas/btnPlay [-100,-280 .. 100,-220]"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
+
+TEST_F(LayoutCheckTest, TextAlignedLeftIsCheckedWhereItPrints) {
+    // The boxes overlap, the printed texts do not: the left one prints at its box's left edge.
+    auto& left = Label(*screen, "lblLeft", "Gold", {-100, 0});
+    left.GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::Left);
+    Label(*screen, "lblRight", "Chips", {100, 0});
+    EXPECT_EQ(Found(), std::vector<std::string>{});
+    // Aligned right in a box ending at 100, "Gold" prints at 56..100, into "Chips" at 72.5..127.5.
+    left.localPosition = {-50, 0, 0};
+    left.GetComponent<ui::Label>()->SetAlignment(ui::TextAlignment::Right);
+    EXPECT_EQ(Found(), std::vector<std::string>{"overlap Canvas/lblLeft \"Gold\" [56,-10 .. 100,10] with "
+                                                "Canvas/lblRight [72,-10 .. 128,10]"});
+}
+
+TEST_F(LayoutCheckTest, APopupBackdropHidesTheScreenUnderIt) {
+    // Under the popup the lobby's title would be covered by the backdrop; a person reads the popup only.
+    engine::Node& popup = Top("Popup");
+    popup.size = {1280, 720};
+    popup.AddComponent<ui::Sprite>().SetSpriteName("dim");
+    Label(popup, "lblMessage", "Leave the table?", {0, 300});
+    EXPECT_EQ(Found(), std::vector<std::string>{});
+    Label(popup, "lblMessage2", "HUYBO", {0, 0});
+    EXPECT_EQ(Found(), std::vector<std::string>{"key Popup/lblMessage2 \"HUYBO\" [-28,-10 .. 28,10]"});
+}
+
+TEST_F(LayoutCheckTest, AHiddenOrTransparentNodeIsNotChecked) {
+    engine::Node& gone = Label(*screen, "lblGone", "HUYBO", {0, 300});
+    gone.SetActive(false);
+    engine::Node& faded = Label(*screen, "lblFaded", "TXT_X", {0, 300});
+    faded.GetComponent<ui::Label>()->SetColor({1, 1, 1, 0});
+    EXPECT_EQ(Found(), std::vector<std::string>{});
+}
+
+class LayoutAllowancesTest : public ::testing::Test {
+  protected:
+    LayoutFault overlap{
+        LayoutFault::Kind::Overlap, "Canvas/Seat3/lblName", "Canvas/Seat3/lblMoney", "Ann", {}, {}};
+};
+
+TEST_F(LayoutAllowancesTest, AnAcceptedFaultPassesOnItsShotOnly) {
+    LayoutAllowances list;
+    std::string error;
+    ASSERT_TRUE(list.LoadJson(R"({"shots": {"poker-hand/table": [
+        {"kind": "overlap", "path": "Canvas/Seat*/lblName", "other": "Canvas/Seat*/lblMoney",
+         "reason": "the seat's name sits on its money until the seats are laid out again"}]}})",
+                              error))
+        << error;
+    EXPECT_TRUE(list.Accepts("poker-hand/table", overlap));
+    EXPECT_FALSE(list.Accepts("poker-hand/lobby", overlap));
+    LayoutFault other = overlap;
+    other.other = "Canvas/Seat3/imgAvatar";
+    EXPECT_FALSE(list.Accepts("poker-hand/table", other));
+    LayoutFault covered = overlap;
+    covered.kind = LayoutFault::Kind::Covered;
+    EXPECT_FALSE(list.Accepts("poker-hand/table", covered));
+}
+
+TEST_F(LayoutAllowancesTest, AListThatExplainsNothingIsRefused) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"({"shots": {"a/b": [{"kind": "cut", "path": "X"}]}})",
+              "shot a/b: every entry needs a kind, a path and a reason"},
+             {R"({"shots": {"a/b": {"kind": "cut"}}})", "shot a/b: expected a list of entries"},
+             {R"([1, 2])", "expected {\"shots\": {NAME: [entries]}}"},
+             {R"({"shots": )", "expected {\"shots\": {NAME: [entries]}}"},
+         }) {
+        LayoutAllowances list;
+        std::string error;
+        EXPECT_FALSE(list.LoadJson(c.json, error)) << c.json;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(LayoutPatternTest, StarsMatchAnyRun) {
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool match;
+    };
+    for (const Case& c : std::vector<Case>{{"*", "", true},
+                                           {"Canvas/*/lbl", "Canvas/Seat1/lbl", true},
+                                           {"Canvas/*/lbl", "Canvas/Seat1/lblName", false},
+                                           {"*lbl*", "Canvas/Seat1/lblName", true},
+                                           {"a*b*c", "aXbYbZc", true},
+                                           {"a*b*c", "aXcYb", false},
+                                           {"Canvas", "Canvas/x", false}}) {
+        EXPECT_EQ(MatchesPattern(c.pattern, c.text), c.match) << c.pattern << " / " << c.text;
+    }
+}
+
+// The check rides every screenshot of a run: an unaccepted fault fails the shot with its list.
+TEST_F(LayoutCheckTest, AShotFailsOnAFaultTheListDoesNotAccept) {
+    title->GetComponent<ui::Label>()->SetText("HUYBO");
+    auto run = [&](const std::string& accepted) {
+        auto list = std::make_shared<LayoutAllowances>();
+        std::string error;
+        EXPECT_TRUE(list->LoadJson(accepted, error)) << error;
+        std::ostringstream out, errors;
+        DriverOptions o;
+        o.out = &out;
+        o.errors = &errors;
+        o.scriptName = "/x/lobby-check.txt";
+        o.screenshot = [](const std::string&) { return true; };
+        o.layoutCheck = list;
+        Driver driver(engine, ParseScript("shot lobby\n"), o);
+        for (int i = 0; i < 10 && !driver.Done(); ++i) Step();
+        return driver.Failed() ? driver.Failure() : std::string("passed");
+    };
+    EXPECT_EQ(
+        run(R"({"shots": {}})"),
+        "/x/lobby-check.txt:1: shot lobby-check/lobby: the layout check found 1 fault (accept one in the "
+        "layout list only with its reason):\n  key Canvas/lblTitle \"HUYBO\" [-28,290 .. 28,310]");
+    EXPECT_EQ(run(R"({"shots": {"lobby-check/lobby": [{"kind": "key", "path": "Canvas/lblTitle",
+                  "reason": "the title's key is mended elsewhere"}]}})"),
+              "passed");
+}
+
+}  // namespace
+}  // namespace automation
