@@ -70,6 +70,7 @@ void BasePlayer::FindParts() {
     InfosArea = n.FindDeep("InfosArea");
     goMoiChoi = n.FindDeep("goMoiChoi");
     goNgoiXuong = n.FindDeep("goNgoiXuong");
+    khungGheTrong = n.FindDeep("khungGheTrong");
     CardsArea = n.FindDeep("CardsArea");
     ViTriBaiDanh = n.FindDeep("ViTriBaiDanh");
     CardsArea3 = n.FindDeep("CardsArea3");
@@ -229,8 +230,14 @@ void BasePlayer::SetStatusPlayer(TrangThaiNguoiChoi state) {
             SetOwner(false);
             break;
         default:  // a state this client does not know: only the common part above
-            break;
+            return;
     }
+    // An empty seat reads as a place to take: its frame, under the sign of its state; the gift belongs to
+    // the player who sat there and leaves with him.
+    const bool empty = state == TrangThaiNguoiChoi::DungXem || state == TrangThaiNguoiChoi::MoiChoi ||
+                       state == TrangThaiNguoiChoi::TrongKhong;
+    Show(khungGheTrong, empty);
+    ShowPart(VatPham, !empty);
 }
 
 // ---- gold, name, avatar, marks

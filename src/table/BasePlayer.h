@@ -12,11 +12,11 @@
 // its own Clone (a copy of its type) so that its template can be cloned into seats. The parts
 // are found on the seat by name when the seat joins the tree (any of them may be missing; what uses a
 // missing part skips it): "iconOwner" (with an optional SkeletonAnimation), "iconReady", "InfosArea",
-// "goMoiChoi" and "goNgoiXuong" (buttons), "CardsArea", "ViTriBaiDanh", "CardsArea3", "FillTimer" (a
-// Fill_Timer), "lblName", "lblBalance", "Avatar" (a Texture), "quanlyHieuUng", "VatPham" (a Sprite),
-// "lblRemainCards", "winLight", "RemainCardsArea", "hieuUngTraTien", "PanelChat0"/"PanelChat1" (each with
-// a "bg" Sprite and a "lbl" Label), "chatdong" (a Sprite with a SpriteAnimation). A Button on the seat's
-// own node is its tap.
+// "goMoiChoi" and "goNgoiXuong" (buttons), "khungGheTrong" (the frame an empty seat shows), "CardsArea",
+// "ViTriBaiDanh", "CardsArea3", "FillTimer" (a Fill_Timer), "lblName", "lblBalance", "Avatar" (a Texture),
+// "quanlyHieuUng", "VatPham" (a Sprite), "lblRemainCards", "winLight", "RemainCardsArea", "hieuUngTraTien",
+// "PanelChat0"/"PanelChat1" (each with a "bg" Sprite and a "lbl" Label), "chatdong" (a Sprite with a
+// SpriteAnimation). A Button on the seat's own node is its tap.
 #pragma once
 
 #include <array>
@@ -69,6 +69,7 @@ class BasePlayer : public engine::Component {
     engine::Node* InfosArea = nullptr;
     engine::Node* goMoiChoi = nullptr;
     engine::Node* goNgoiXuong = nullptr;
+    engine::Node* khungGheTrong = nullptr;
     engine::Node* CardsArea = nullptr;
     engine::Node* ViTriBaiDanh = nullptr;
     engine::Node* CardsArea3 = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "table/BaseTable.h"
@@ -547,6 +548,50 @@ TEST_F(MainGameAnswersTest, AGiftCodeFromALinkFillsTheCodeOnlyWhenThePopupIsMade
     EXPECT_NE(again, popup);
     EXPECT_TRUE(again->ActiveSelf());
     EXPECT_EQ(again->Find("inputma")->GetComponent<ui::Input>()->Value(), "ZZZ999");
+}
+
+// An empty seat at a card table reads as a place to take: the seat's frame with its sign (sit down while
+// watching, the invitation for one seat while seated) drawn over it, and no gift, which goes with the player.
+TEST_F(MainGameControllerTest, AnEmptySeatOfEveryCardTableShowsItsFrameUnderItsSignAndNoGift) {
+    using State = core::TrangThaiNguoiChoi;
+    auto& screen = Enter();
+    struct Case {
+        State state;
+        bool empty;
+        const char* sign;
+    };
+    const Case cases[] = {
+        {State::DungXem, true, "goNgoiXuong"}, {State::MoiChoi, true, "goMoiChoi"},
+        {State::TrongKhong, true, ""},         {State::NgoiCho, false, ""},
+        {State::DangChoi, false, ""},          {State::SanSang, false, ""},
+    };
+    for (const char* name : {"Poker_Player", "Lieng_Player", "XiTo_Player", "BaCay_BaiCao_Player",
+                             "MauBinh_Player", "Boogyi_Player", "ShanKoeMee_Player"}) {
+        engine::Node* made = engine::Resources::Instantiate(name, screen.node());
+        ASSERT_NE(made, nullptr) << name;
+        auto* seat = made->GetComponent<table::BasePlayer>();
+        ASSERT_NE(seat, nullptr) << name;
+        Step();
+        const engine::Node* frame = made->FindDeep("khungGheTrong");
+        const engine::Node* gift = made->FindDeep("VatPham");
+        ASSERT_NE(frame, nullptr) << name;
+        ASSERT_NE(gift, nullptr) << name;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + " state " + std::to_string(static_cast<int>(c.state)));
+            seat->SetDataPlayer(7, "Ann", 5000, 100, State::NgoiCho, "3", 4);
+            seat->SetStatusPlayer(c.state);
+            EXPECT_EQ(frame->ActiveInHierarchy(), c.empty);
+            EXPECT_EQ(gift->ActiveInHierarchy(), !c.empty);
+            if (*c.sign == 0) continue;
+            const engine::Node* sign = made->FindDeep(c.sign);
+            ASSERT_TRUE(sign && sign->ActiveInHierarchy());
+            const auto order = ui::NodesInDrawOrder(engine);
+            const auto at = [&](const engine::Node* n) { return std::find(order.begin(), order.end(), n); };
+            EXPECT_LT(at(frame), at(sign)) << "the sign is drawn over the frame";
+        }
+        made->Destroy();
+        Step();
+    }
 }
 
 TEST_F(MainGameControllerTest, TheThreeCardBoardSeatsAJoinedTableFromItsOwnTemplates) {

@@ -32,6 +32,7 @@ const poker::PokerSeatStyle& LiengSeatStyle() {
         s.watcherSeat = {-65, -185, 0};
         s.buyInFactors = &core::ClientConfig::liengConfig;
         s.cardViews = 3;
+        s.ownCardsArea = engine::Vec3{225, 5, 0};
         return s;
     }();
     return style;

@@ -102,6 +102,8 @@ void GamePokerController::FindPokerParts() {
     thongbaowin = table::parts::Find<ui::Label>(n, "thongbaowin");
     sptKQ = n.FindDeep("sptKQ");
     lblKQ = table::parts::Find<ui::Label>(n, "lblKQ");
+    if (sptKQ) sptKQ->depth = kHandNameDepth;
+    if (lblKQ) lblKQ->node().depth = kHandNameDepth + 1;
     ListChipCuoc = n.FindDeep("ListChipCuoc");
     goAuto = n.FindDeep("goAuto");
     dongHoDemNguoc = n.FindDeep("dongHoDemNguoc");
@@ -236,6 +238,8 @@ void GamePokerController::CreateBoardCardItems() {
         card->ThietLapDepth(4);
         copy->SetActive(false);
         copy->localPosition = at;
+        copy->localScale = {kBoardCardScale, kBoardCardScale, 1};
+        card->currentScale = copy->localScale;
         BoardCardItems.push_back(card);
     }
 }

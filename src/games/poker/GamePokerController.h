@@ -54,6 +54,11 @@ class GamePokerController : public table::BaseTable {
     static constexpr int kSliderSteps = 50;
     static constexpr engine::Vec3 kDealerRest{-32, 168, 0};
     static constexpr float kBoardCardY = 40, kBoardCardStep = 80, kFirstBoardCardX = -160;
+    // The board cards stand at three quarters of a card, so that five fit their 80 apart and the result
+    // banner and the win label above the own seat stay clear of them.
+    static constexpr float kBoardCardScale = 0.75f;
+    // The own hand's name lies on the foot of the own cards, drawn over them.
+    static constexpr int kHandNameDepth = 20;
 
     GamePokerController() : GamePokerController(PokerFrameData()) {}
     explicit GamePokerController(const PokerFrame& frame);

@@ -62,10 +62,13 @@ void GamePokerController::ShowBoardCards(const std::vector<int32_t>& cards) {
             } else {
                 view->node().localPosition = kBoardDealFrom;
                 view->DichuyenLaBai(kBoardDealFrom, at, kBoardFlight, nullptr, false, c);
-                view->node().localScale = {kBoardSmall, kBoardSmall, 1};
-                view->PhongTo(kBoardGrow, engine::Vec3::One(), a);
+                const engine::Vec3 full{kBoardCardScale, kBoardCardScale, 1};
+                view->node().localScale = {kBoardSmall * kBoardCardScale, kBoardSmall * kBoardCardScale, 1};
+                view->PhongTo(kBoardGrow, full, a);
                 view->SetCard(record.SpriteName(), false, nullptr, view->node().WorldPosition());
                 view->OpenCard(kBoardTurn, b);
+                // The turn starts after the growth and must end at the board size, not the deal's small one.
+                view->currentScale = full;
                 Invoke("DealerNgoiIm", a, [this] { DealerNgoiIm(); });
                 timedelayhiennut += kTurnAfterEachCard;
                 a += kGrowStep;

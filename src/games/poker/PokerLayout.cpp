@@ -12,8 +12,8 @@ struct SideRow {
 };
 constexpr SideRow kLeft{{-60, 5, 0}, {45, -10, 0}, {40, -15, 0}, {120, 60, 0}, {40, -20, 0}};
 constexpr SideRow kRight{{60, 5, 0}, {-65, -10, 0}, {-70, -15, 0}, {-120, 60, 0}, {-70, -20, 0}};
-// The own seat's full-size cards start to the right of its avatar.
-constexpr V kOwnFirstCard{75, -5, 0};
+// The own seat's full-size cards start to the right of its avatar, clear of its name and gold.
+constexpr V kOwnFirstCard{125, -5, 0};
 
 struct SeatRow {
     V anchor, chip, dealer, betPanel;

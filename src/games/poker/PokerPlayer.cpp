@@ -110,6 +110,7 @@ void PokerPlayer::SetPos(engine::Vec3 position, engine::Vec3 betPanelPos, int be
 }
 
 void PokerPlayer::ApplyScale(engine::Vec3 ownBetPanel) {
+    if (style_.ownCardsArea && CardsArea) CardsArea->localPosition = IsMine() ? *style_.ownCardsArea : kZero;
     if (IsMine()) {
         if (BetPanel) BetPanel->node().localPosition = ownBetPanel;
         for (engine::Node* holder : {ScaleAva, ScaleTT}) {
@@ -138,7 +139,7 @@ void PokerPlayer::CloneCardItems() {
     // The seat's full-size cards hang under the seat, drawn from depth 14 up.
     std::vector<int> depths;
     for (int i = 0; i < style_.cardViews; ++i) depths.push_back(14 + i);
-    CloneCardViews(node(), depths);
+    CloneCardViews(style_.ownCardsArea && CardsArea ? *CardsArea : node(), depths);
 }
 
 void PokerPlayer::CloneCardViews(engine::Node& parent, const std::vector<int>& depths) {

@@ -48,6 +48,9 @@ struct PokerSeatStyle {
     engine::Vec3 otherScaleTT{0.9f, 0.9f, 0};
     std::optional<core::PokerConfig> core::ClientConfig::*buyInFactors = &core::ClientConfig::pokerConfig;
     int cardViews = 2;  // full-size card views cloned for the seat
+    // Where the seat's "CardsArea" stands on the own seat (at the origin on the others), the card views
+    // hanging under it; without it they hang under the seat itself.
+    std::optional<engine::Vec3> ownCardsArea;
 };
 
 class PokerPlayer : public table::BasePlayer {

@@ -188,6 +188,20 @@ TEST_F(BoogyiTableTest, ADealWithoutArrangingShowsTheOwnKindAndNoPanelButtonOrCo
     EXPECT_EQ(SeatOf(kMe).lblDiem->Text(), boogyi::StringKieuBaiBoogyi(KieuBaiBoogyi::Ngau6));
 }
 
+// The own hand's kind plates stand whole on the 1280 x 720 screen, not cut by its lower edge.
+TEST_F(BoogyiTableTest, TheOwnKindPlatesStandWholeOnTheScreen) {
+    JoinTwo();
+    BoogyiPlayer& mine = SeatOf(kMe);
+    for (const char* plate : {"nendiem", "NenDacBiet", "lblKieuBai", "lblDiem"}) {
+        SCOPED_TRACE(plate);
+        const engine::Node* n = mine.node().FindDeep(plate);
+        ASSERT_NE(n, nullptr);
+        const engine::Vec3 at = n->WorldPosition();
+        EXPECT_GE(at.y - n->size.y / 2, -360);
+        EXPECT_LE(at.x + n->size.x / 2, 640);
+    }
+}
+
 TEST_F(BoogyiTableTest, TheCountdownRoundsToATenthThenCutsAndItsClockRunsOnlyBelowFour) {
     JoinTwo();
     board->PanelXepBai->node().SetActive(true);

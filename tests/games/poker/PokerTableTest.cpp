@@ -360,6 +360,24 @@ TEST_F(PokerTableTest, TheSeatLaysItselfOutForItsOwnerAndShowsItsCardsAndWinning
     EXPECT_FALSE(Shown(mine.lblWinMoney));
 }
 
+// The own full-size cards stand right of the own seat's name and gold, whatever the seat writes there.
+TEST_F(PokerTableTest, TheOwnCardsLeaveTheOwnNameAndGoldInSight) {
+    Join(EnumGameId::GPoker, 9, {{kMe, "Me", 0}, {8, "Chi", 4}});
+    PokerPlayer& mine = PSeat(0);
+    mine.SetNameWhite("Guest1001");
+    mine.lblBalance->SetText("995,000");
+    mine.SetCards({12, 51}, 0);
+    const engine::Node& first = mine.ListCardItems[0]->node();
+    const auto card = engine::Resources::Instantiate("CardItem");
+    ASSERT_TRUE(card && card->size.x > 0);
+    const float cardsLeft = first.WorldPosition().x - card->size.x * first.localScale.x / 2;
+    for (const ui::Label* label : {mine.lblName, mine.lblBalance}) {
+        SCOPED_TRACE(label->Text());
+        const float textRight = label->node().WorldPosition().x + label->PrintedSize().x / 2;
+        EXPECT_GE(cardsLeft, textRight);
+    }
+}
+
 TEST_F(PokerTableTest, TheBuyInOfAnEmptySeatAsksForTheSeatOnTheServersNumbering) {
     auto config = std::make_shared<core::ClientConfig>();
     config->pokerConfig = core::PokerConfig{10, 100};

@@ -351,4 +351,29 @@ TEST_F(ThreeCardTemplateSeatTest, AmountsAndMultipliersReadAsTheyAreMeant) {
     }
 }
 
+// The points plate belongs to its points: an empty seat shows no plate, and a seat's plate comes, goes and
+// moves with its points label.
+TEST_F(ThreeCardTemplateSeatTest, ThePointsPlateComesGoesAndMovesWithItsPoints) {
+    for (size_t client = 0; client < Board().Seats().size(); ++client) {
+        SCOPED_TRACE(client);
+        const ThreeCardPlayer& empty = TSeat(client);
+        ASSERT_NE(empty.nendiem, nullptr);
+        if (empty.Uid == -1) {
+            EXPECT_FALSE(empty.nendiem->node().ActiveInHierarchy());
+        }
+    }
+    ThreeCardPlayer& seat = TSeat(2);
+    ASSERT_NE(seat.Uid, -1);
+    EXPECT_FALSE(seat.nendiem->node().ActiveInHierarchy());
+    seat.ShowPoint(7);
+    Run(0.2);
+    EXPECT_TRUE(seat.nendiem->node().ActiveInHierarchy());
+    const engine::Vec3 plate = seat.nendiem->node().WorldPosition(),
+                       points = seat.lblDiem->node().WorldPosition();
+    EXPECT_FLOAT_EQ(plate.x, points.x);
+    EXPECT_FLOAT_EQ(plate.y, points.y);
+    seat.ShowPoint(-1);
+    EXPECT_FALSE(seat.nendiem->node().ActiveInHierarchy());
+}
+
 }  // namespace
