@@ -31,15 +31,15 @@ size_t CountNodes(const engine::Node& n) {
     return c;
 }
 
-// The monkey-king scene loaded and past its first frame, drawn headless at 1280 x 720.
+// A theme's scene loaded and past its first frame, drawn headless at 1280 x 720.
 struct SlotScene : bench::HeadlessFrame {
-    bool Load() {
+    bool Load(const char* scene = "GameTayDuKy", core::EnumGameId game = core::EnumGameId::GSlotTayDuKy) {
         ui::RegisterWidgets();
         core::RegisterShellComponents();
         slots::InstallSlotMachine();
         slots::InstallSlotFeatures();
-        core::DataJackPotSlot::CurrentGameID = core::EnumGameId::GSlotTayDuKy;
-        if (!engine::SceneLoader::Load(engine, "GameTayDuKy")) return false;
+        core::DataJackPotSlot::CurrentGameID = game;
+        if (!engine::SceneLoader::Load(engine, scene)) return false;
         Frame(false);
         return true;
     }
@@ -72,12 +72,13 @@ void BM_SlotFrameFiveReelsRolling(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotFrameFiveReelsRolling)->Unit(benchmark::kMillisecond);
 
-// The result display at its heaviest: every visible cell marked and animated, the big-win effect up and
-// counting.
-void BM_SlotFrameEveryCellAnimatedAndBigWin(benchmark::State& state) {
+// The result display at its heaviest, in each theme: every visible cell marked and animated, the big-win
+// effect up and counting.
+void BM_SlotFrameEveryCellAnimatedAndBigWin(benchmark::State& state, const char* theme,
+                                            core::EnumGameId game) {
     SlotScene scene;
-    if (!scene.Load()) {
-        state.SkipWithError("GameTayDuKy did not load");
+    if (!scene.Load(theme, game)) {
+        state.SkipWithError("the theme's scene did not load");
         return;
     }
     slots::SlotMachine* machine = slots::SlotMachine::Instant;
@@ -111,6 +112,18 @@ void BM_SlotFrameEveryCellAnimatedAndBigWin(benchmark::State& state) {
     state.counters["widgets"] = scene.renderer->LastStats().widgetsDrawn;
     state.counters["cellsAnimated"] = static_cast<double>(animated);
 }
-BENCHMARK(BM_SlotFrameEveryCellAnimatedAndBigWin)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SlotFrameEveryCellAnimatedAndBigWin, TayDuKy, "GameTayDuKy",
+                  core::EnumGameId::GSlotTayDuKy)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SlotFrameEveryCellAnimatedAndBigWin, HoaQua, "GameHoaQua", core::EnumGameId::GSlotHoaQua)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SlotFrameEveryCellAnimatedAndBigWin, TamQuoc, "GameTamQuoc",
+                  core::EnumGameId::GSlotTamQuoc)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SlotFrameEveryCellAnimatedAndBigWin, ThanTai, "GameThanTai",
+                  core::EnumGameId::GSlotThanTai)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SlotFrameEveryCellAnimatedAndBigWin, BauCua, "GameBauCua", core::EnumGameId::GSlotBauCua)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

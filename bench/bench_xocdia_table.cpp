@@ -79,8 +79,8 @@ linklib::Params Opening() {
                            {56, int64_t{0}}};
 }
 
-void BM_XocDiaFrameFullTableInThePayout(benchmark::State& state) {
-    bench::HeadlessFrame frame;
+// The table `ms` into the result with `extraChips` payment chips in flight; null when it did not load.
+xocdia::GameXocDiaController* PayoutTable(bench::HeadlessFrame& frame, int64_t ms, int64_t extraChips) {
     ui::RegisterWidgets();
     core::RegisterSetupComponents();
     table::RegisterTableComponents();
@@ -92,10 +92,7 @@ void BM_XocDiaFrameFullTableInThePayout(benchmark::State& state) {
     engine::Node& root = frame.engine.SceneRoot().CreateChild("MainGame");
     engine::Node* made = engine::Resources::Instantiate("XocDia_Board", root);
     auto* board = made ? made->GetComponent<xocdia::GameXocDiaController>() : nullptr;
-    if (!board) {
-        state.SkipWithError("XocDia_Board did not load");
-        return;
-    }
+    if (!board) return nullptr;
     frame.Run(1.0 / 60);
     board->OnJoinTableResponse(linklib::OperationResponse{200, 0, {}, NineSeats()});
     struct DoorBets {
@@ -117,10 +114,10 @@ void BM_XocDiaFrameFullTableInThePayout(benchmark::State& state) {
     board->setDemNguoc(20);
     // At 1.25 s the 250 chips of the losing doors fly to the house beside the 150 of the winning doors;
     // at 4.75 s the shares fly: 150 door chips and 150 payment chips to six winners, the money showing.
-    frame.Run(static_cast<double>(state.range(0)) / 1000);
+    frame.Run(static_cast<double>(ms) / 1000);
     // The heaviest case a table is built for: 400 payment chips in flight on top of the payout's own
     // (made the way a payout pool makes them, flying from the house to the seats for longer than measured).
-    for (int i = 0; i < state.range(1); ++i) {
+    for (int i = 0; i < extraChips; ++i) {
         engine::Node* chip = board->flows->MakePoolChip();
         if (!chip) break;
         table::betting::DressChip(*chip, board->flows->ChipSprite(1000), 5 + i % 40);
@@ -129,6 +126,15 @@ void BM_XocDiaFrameFullTableInThePayout(benchmark::State& state) {
     }
     frame.Run(0.1);
     frame.renderer->Draw();
+    return board;
+}
+
+void BM_XocDiaFrameFullTableInThePayout(benchmark::State& state) {
+    bench::HeadlessFrame frame;
+    if (!PayoutTable(frame, state.range(0), state.range(1))) {
+        state.SkipWithError("XocDia_Board did not load");
+        return;
+    }
     for (auto _ : state) {
         // The clock barely moves: every measured frame is the same moment of the payout.
         frame.time.Advance(1e-6);
@@ -143,5 +149,17 @@ BENCHMARK(BM_XocDiaFrameFullTableInThePayout)
     ->Args({4750, 0})
     ->Args({4750, 400})
     ->Unit(benchmark::kMillisecond);
+
+// What looking for a change costs on the heaviest table (1,003 widgets): the tree is left as it is, so
+// each draw only walks it, finds the frame the target holds, and skips.
+void BM_XocDiaStillFrameSignatureWalk(benchmark::State& state) {
+    bench::HeadlessFrame frame;
+    if (!PayoutTable(frame, 4750, 400)) {
+        state.SkipWithError("XocDia_Board did not load");
+        return;
+    }
+    for (auto _ : state) frame.renderer->Draw();
+}
+BENCHMARK(BM_XocDiaStillFrameSignatureWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -148,6 +148,57 @@ const ArtRule* ArtTable::Find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+// A set's file; with `keep` naming icons ("set:name"), only the icons of this set it names and those their
+// aliases lead to are built. A set's file is megabytes of icons: the whole tree of one took tens of
+// megabytes for a moment, and the heap kept much of that once it was freed.
+nlohmann::json ReadSet(const std::filesystem::path& file, const std::string& prefix,
+                       const std::set<std::string>& keep) {
+    using Event = nlohmann::json::parse_event_t;
+    // `wants(member, key)`: whether to build a member of the top object (`key` null) or a key of it.
+    auto parse = [&file](const auto& wants) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return nlohmann::json();
+        std::string member;
+        const nlohmann::json::parser_callback_t filter = [&](int depth, Event event, nlohmann::json& parsed) {
+            if (event != Event::key || depth > 2 || !parsed.is_string()) return true;
+            if (depth == 1) {
+                member = parsed.get<std::string>();
+                return wants(member, nullptr);
+            }
+            const std::string key = parsed.get<std::string>();
+            return wants(member, &key);
+        };
+        return nlohmann::json::parse(in, filter, false);
+    };
+    if (keep.empty()) return parse([](const std::string&, const std::string*) { return true; });
+    // First all but the icons: the aliases say which icons the wanted names lead to.
+    nlohmann::json doc =
+        parse([](const std::string& member, const std::string*) { return member != "icons"; });
+    if (!doc.is_object()) return doc;
+    const nlohmann::json aliases = doc.value("aliases", nlohmann::json::object());
+    std::set<std::string> wanted;
+    const std::string own = prefix + ':';
+    for (auto want = keep.lower_bound(own); want != keep.end() && want->starts_with(own); ++want) {
+        std::string name = want->substr(own.size());
+        wanted.insert(name);
+        for (int hop = 0; hop < 4 && aliases.is_object(); ++hop) {
+            auto alias = aliases.find(name);
+            if (alias == aliases.end() || !alias->is_object()) break;
+            name = alias->value("parent", "");
+            wanted.insert(name);
+        }
+    }
+    nlohmann::json icons = parse([&wanted](const std::string& member, const std::string* key) {
+        return member == "icons" && (!key || wanted.contains(*key));
+    });
+    if (icons.is_object() && icons.contains("icons")) doc["icons"] = std::move(icons["icons"]);
+    return doc;
+}
+
+}  // namespace
+
 struct IconLibrary::Set {
     nlohmann::json icons, aliases;
     int width = 16, height = 16;
@@ -179,9 +230,9 @@ std::optional<std::string> IconLibrary::Svg(std::string_view reference, const en
         // Read once, kept even when empty, so a missing set costs one look and one log line.
         auto set = std::make_unique<Set>();
         const auto file = files_.find(prefix);
-        std::ifstream in;
-        if (file != files_.end() && !root_.empty()) in.open(root_ / file->second, std::ios::binary);
-        const nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+        const nlohmann::json doc = file != files_.end() && !root_.empty()
+                                       ? ReadSet(root_ / file->second, prefix, keep_)
+                                       : nlohmann::json();
         if (doc.is_object() && doc.contains("icons") && doc["icons"].is_object()) {
             set->aliases = doc.value("aliases", nlohmann::json::object());
             if (keep_.empty()) {

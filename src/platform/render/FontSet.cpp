@@ -19,8 +19,8 @@ FontSet::FontSet(FontFiles files) : files_(std::move(files)) {
 }
 
 FontSet::~FontSet() {
-    for (auto& [key, face] : faces_) {
-        if (face) TTF_CloseFont(face);
+    for (auto& [script, open] : faces_) {
+        if (open.face) TTF_CloseFont(open.face);
     }
     if (ttfReady_) TTF_Quit();
 }
@@ -28,28 +28,39 @@ FontSet::~FontSet() {
 TTF_Font* FontSet::Face(Script script, int pixelSize) {
     if (!ttfReady_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto key = std::make_pair(script, pixelSize);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    const bool myanmar = script == Script::Myanmar;
-    const std::string& file = myanmar ? files_.myanmar : files_.latin;
-    TTF_Font* face = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!face) {
-        bool& warned = myanmar ? warnedMyanmar_ : warnedLatin_;
-        if (!warned) engine::log::Error("text: cannot open the font {}: {}", file, TTF_GetError());
-        warned = true;
-    } else {
+    OpenFace& open = faces_[script];
+    if (!open.tried) {
+        open.tried = true;
+        const bool myanmar = script == Script::Myanmar;
+        const std::string& file = myanmar ? files_.myanmar : files_.latin;
+        open.face = TTF_OpenFont(file.c_str(), pixelSize);
+        if (!open.face) {
+            bool& warned = myanmar ? warnedMyanmar_ : warnedLatin_;
+            if (!warned) engine::log::Error("text: cannot open the font {}: {}", file, TTF_GetError());
+            warned = true;
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
         // HarfBuzz guesses the script badly for Myanmar clusters; telling it shapes them right.
-        TTF_SetFontScriptName(face, myanmar ? "Mymr" : "Latn");
-        TTF_SetFontDirection(face, TTF_DIRECTION_LTR);
-        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+        TTF_SetFontScriptName(open.face, myanmar ? "Mymr" : "Latn");
+        TTF_SetFontDirection(open.face, TTF_DIRECTION_LTR);
+        TTF_SetFontHinting(open.face, TTF_HINTING_LIGHT);
     }
-    faces_[key] = face;
-    return face;
+    if (open.face && open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open.face, pixelSize) != 0) {
+            engine::log::Warn("text: cannot set the font to {} px: {}", pixelSize, TTF_GetError());
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
+    }
+    return open.face;
 }
 
 int FontSet::LineHeight(int pixelSize) {
+    if (auto it = lineHeights_.find(pixelSize); it != lineHeights_.end()) return it->second;
     TTF_Font* face = Face(Script::Latin, pixelSize);
-    return face ? TTF_FontHeight(face) : std::clamp(pixelSize, 1, 512);
+    if (!face) return std::clamp(pixelSize, 1, 512);
+    return lineHeights_[pixelSize] = TTF_FontHeight(face);
 }
 
 engine::Vec2 FontSet::MeasureLine(std::string_view utf8, int pixelSize) {

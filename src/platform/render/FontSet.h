@@ -30,8 +30,9 @@ class FontSet {
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    // The face for a script at a pixel size (clamped to 1..512); null when the font file cannot be
-    // opened, which is logged once per file and leaves the text undrawn rather than the program dead.
+    // The face for a script at a pixel size (clamped to 1..512), valid until the next call; null when the
+    // font file cannot be opened, which is logged once per file and leaves the text undrawn rather than the
+    // program dead.
     TTF_Font* Face(Script script, int pixelSize);
 
     // Width of one line (no '\n') and the line height, in pixels at `pixelSize`.
@@ -46,7 +47,15 @@ class FontSet {
 
   private:
     FontFiles files_;
-    std::map<std::pair<Script, int>, TTF_Font*> faces_;
+    // One face per script, set to the size asked for: a face per size held its own copy of the font's
+    // tables and shaper, and the lobby asks for about twenty sizes.
+    struct OpenFace {
+        TTF_Font* face = nullptr;
+        int pixelSize = 0;
+        bool tried = false;
+    };
+    std::map<Script, OpenFace> faces_;
+    std::unordered_map<int, int> lineHeights_;  // by pixel size
     // Labels measure every frame (wrapping, shrinking); shaping the same line again is the slow part.
     std::unordered_map<std::string, engine::Vec2> measured_;
     bool warnedLatin_ = false;

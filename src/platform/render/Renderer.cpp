@@ -269,8 +269,11 @@ struct Renderer::Impl {
     TextureCache text;
     TextureCache sprites;
     std::unordered_map<const ui::Label*, LabelLayout> layouts;
-    std::vector<std::string> releasedText;  // keys a layout stopped using this draw
-    std::vector<ui::Shape> shapes;          // reused by DrawShapes
+    std::vector<std::string> releasedText;  // keys no layout uses since this draw
+    // How many layouts print each text: a frame draws only what changed, so a text another label still
+    // shows may not have been drawn this time.
+    std::unordered_map<std::string, int> textUsers;
+    std::vector<ui::Shape> shapes;  // reused by DrawShapes
     // What draws a sprite without an image file; the names it lacks are told once each.
     ArtTable art;
     std::unique_ptr<IconLibrary> icons;
@@ -378,11 +381,15 @@ struct Renderer::Impl {
     void Blit(CachedTexture& t, const SDL_Rect* src, const SDL_FRect& dst, double angle, SDL_FPoint pivot,
               SDL_RendererFlip flip, SDL_Color mod) {
         const SDL_Rect part = src ? *src : SDL_Rect{0, 0, t.width, t.height};
+        // The software renderer truncates a copy's rectangle the same way.
+        SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+        const bool direct =
+            t.surface && angle == 0 && flip == SDL_FLIP_NONE && at.w == part.w && at.h == part.h;
+        if (recording) Touch(Turned(dst, angle, pivot), !direct);
+        if (dryRun) return;
         if (t.surface && angle == 0 && flip == SDL_FLIP_NONE) {
-            // The software renderer truncates a copy's rectangle the same way.
-            SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                        static_cast<int>(dst.h)};
-            if (at.w == part.w && at.h == part.h) {
+            if (direct) {
                 if (queued) SDL_RenderFlush(R());
                 queued = false;
                 SDL_SetClipRect(target, clipping ? &clip : nullptr);
@@ -724,6 +731,8 @@ struct Renderer::Impl {
         for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
             indices.insert(indices.end(), {0, i, i + 1});
         }
+        if (recording) Touch(Bounds(vertices.data(), vertices.size()), true);
+        if (dryRun) return;
         SDL_Texture* texture = TextureOf(t);
         if (!texture) return;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -793,6 +802,7 @@ struct Renderer::Impl {
                     if (CachedTexture* t = TextTexture(piece, pixelSize); Drawable(t)) {
                         piece.width = t->width;
                         piece.height = t->height;
+                        ++textUsers[piece.key];
                         pieces.push_back(std::move(piece));
                     }
                 }
@@ -804,7 +814,12 @@ struct Renderer::Impl {
 
     void Release(const std::vector<std::vector<TextPiece>>& lines) {
         for (const auto& pieces : lines) {
-            for (const TextPiece& piece : pieces) releasedText.push_back(piece.key);
+            for (const TextPiece& piece : pieces) {
+                auto users = textUsers.find(piece.key);
+                if (users == textUsers.end() || --users->second > 0) continue;
+                textUsers.erase(users);
+                releasedText.push_back(piece.key);
+            }
         }
     }
 
@@ -851,7 +866,7 @@ struct Renderer::Impl {
         }
         for (const std::string& key : releasedText) {
             auto it = text.find(key);
-            if (it != text.end() && it->second.lastUsed != draws) {
+            if (it != text.end() && it->second.lastUsed != draws && !textUsers.contains(key)) {
                 Free(it->second);
                 text.erase(it);
             }
@@ -993,6 +1008,8 @@ struct Renderer::Impl {
                     v[i] = SDL_Vertex{{px.x, px.y}, c, {0, 0}};
                 }
                 const int indices[6] = {0, 1, 2, 0, 2, 3};
+                if (recording) Touch(Bounds(v, 4), true);
+                if (dryRun) continue;
                 SDL_RenderGeometry(R(), nullptr, v, 4, indices, 6);
             } else {
                 const float side = shape.pointSize * vp.scale * std::fabs(node.WorldScale().x);
@@ -1001,7 +1018,9 @@ struct Renderer::Impl {
                 for (const engine::Vec2& point : shape.points) {
                     const engine::Vec2 px = pixel(point);
                     squares.push_back({px.x - side / 2, px.y - side / 2, side, side});
+                    if (recording) Touch(squares.back(), true);
                 }
+                if (dryRun) continue;
                 SDL_SetRenderDrawColor(R(), c.r, c.g, c.b, c.a);
                 SDL_RenderFillRectsF(R(), squares.data(), static_cast<int>(squares.size()));
             }
@@ -1154,7 +1173,7 @@ struct Renderer::Impl {
     // Draws unless the target already holds this very frame.
     void DrawIfChanged(uint64_t signature) {
         if (drawn == signature) return;
-        Draw();
+        Draw(drawn.has_value());
         drawn = signature;
     }
     // A window's target is undefined once presented; a headless one keeps its pixels.
@@ -1163,10 +1182,270 @@ struct Renderer::Impl {
         if (!target) drawn.reset();
     }
 
-    void Draw() {
-        ++draws;
-        stats = {};
-        vp = Viewport::Fit(screen.Width(), screen.Height());
+    // --- what a frame redraws
+
+    // A pixel box around a rectangle turned by `angle` degrees about `pivot`.
+    static SDL_FRect Turned(const SDL_FRect& r, double angle, SDL_FPoint pivot) {
+        if (angle == 0) return r;
+        const double a = angle * kPi / 180, c = std::cos(a), sn = std::sin(a);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int corner = 0; corner < 4; ++corner) {
+            const double dx = (corner & 1 ? r.x + r.w : r.x) - pivot.x;
+            const double dy = (corner & 2 ? r.y + r.h : r.y) - pivot.y;
+            const auto x = static_cast<float>(pivot.x + dx * c - dy * sn);
+            const auto y = static_cast<float>(pivot.y + dx * sn + dy * c);
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    static SDL_FRect Bounds(const SDL_Vertex* v, size_t count) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (size_t i = 0; i < count; ++i) {
+            x0 = std::min(x0, v[i].position.x), y0 = std::min(y0, v[i].position.y);
+            x1 = std::max(x1, v[i].position.x), y1 = std::max(y1, v[i].position.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // One widget of the draw order, with what it was drawn from and the pixels its draw covered.
+    struct Item {
+        const engine::Node* node = nullptr;
+        const engine::Component* component = nullptr;
+        Kind kind = Kind::Other;
+        SDL_Rect clip{};
+        bool clipOpen = true;
+        float alpha = 1;
+        uint64_t signature = 0;
+        SDL_Rect box{};  // empty: drew nothing
+        // Drawn through the renderer (turned, scaled, flipped, pies, shapes): its pixels depend on its
+        // whole rectangle, so it is drawn whole or not at all, never cut at a tile's edge.
+        bool whole = false;
+    };
+    std::vector<Item> items, lastItems;
+    uint64_t lastFrame = 0;  // what every widget's pixels depend on, and the order
+    Item* recording = nullptr;
+    bool dryRun = false;  // a draw that only records what it would cover
+    // Tiles of the target that the frame redraws.
+    static constexpr int kTile = 32;
+    int tileCols = 0, tileRows = 0;
+    std::vector<uint8_t> dirty;
+    std::vector<SDL_Rect> regions;
+
+    // What the widget being recorded covers: a rectangle of pixels, kept inside its clip.
+    void Touch(const SDL_FRect& r, bool viaRenderer) {
+        // A pixel beyond each side: filtering and anti-aliasing reach past the rectangle.
+        const int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+        const int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1,
+                  y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+        SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect bounds = clipping ? clip : SDL_Rect{0, 0, screen.Width(), screen.Height()};
+        if (!SDL_IntersectRect(&px, &bounds, &px)) return;
+        SDL_Rect& box = recording->box;
+        if (box.w <= 0 || box.h <= 0) {
+            box = px;
+        } else {
+            SDL_UnionRect(&box, &px, &box);
+        }
+        recording->whole = recording->whole || viaRenderer;
+    }
+
+    bool TileRange(const SDL_Rect& r, int& c0, int& r0, int& c1, int& r1) const {
+        if (r.w <= 0 || r.h <= 0) return false;
+        c0 = std::clamp(r.x / kTile, 0, tileCols - 1), r0 = std::clamp(r.y / kTile, 0, tileRows - 1);
+        c1 = std::clamp((r.x + r.w - 1) / kTile, 0, tileCols - 1);
+        r1 = std::clamp((r.y + r.h - 1) / kTile, 0, tileRows - 1);
+        return true;
+    }
+    // Marks the tiles under `r`; answers whether any was not marked yet.
+    bool MarkDirty(const SDL_Rect& r) {
+        int c0, r0, c1, r1;
+        if (!TileRange(r, c0, r0, c1, r1)) return false;
+        bool grew = false;
+        for (int y = r0; y <= r1; ++y) {
+            for (int x = c0; x <= c1; ++x) {
+                uint8_t& tile = dirty[static_cast<size_t>(y) * tileCols + x];
+                grew = grew || !tile;
+                tile = 1;
+            }
+        }
+        return grew;
+    }
+    bool AnyDirty(const SDL_Rect& r) const {
+        int c0, r0, c1, r1;
+        if (!TileRange(r, c0, r0, c1, r1)) return false;
+        for (int y = r0; y <= r1; ++y) {
+            for (int x = c0; x <= c1; ++x) {
+                if (dirty[static_cast<size_t>(y) * tileCols + x]) return true;
+            }
+        }
+        return false;
+    }
+    // The marked tiles as rectangles: runs along each row, each joined with the same run of the row above.
+    void Regions() {
+        regions.clear();
+        for (int y = 0; y < tileRows; ++y) {
+            const uint8_t* row = &dirty[static_cast<size_t>(y) * tileCols];
+            for (int x = 0; x < tileCols;) {
+                if (!row[x]) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end < tileCols && row[end]) ++end;
+                const SDL_Rect run{x * kTile, y * kTile, std::min(end * kTile, screen.Width()) - x * kTile,
+                                   std::min((y + 1) * kTile, screen.Height()) - y * kTile};
+                auto above = std::find_if(regions.begin(), regions.end(), [&](const SDL_Rect& r) {
+                    return r.x == run.x && r.w == run.w && r.y + r.h == run.y;
+                });
+                if (above != regions.end()) {
+                    above->h += run.h;
+                } else {
+                    regions.push_back(run);
+                }
+                x = end;
+            }
+        }
+    }
+
+    // The widgets in the order they are drawn, each with its clip, alpha and signature.
+    void Collect() {
+        items.clear();
+        const auto keyed = ui::KeyedNodesInDrawOrder(engine);
+        // Components that draw themselves go where they say, which may be before their own node.
+        struct Placed {
+            ui::DrawKey place;
+            const engine::Node* node;
+            const engine::Component* component;
+        };
+        std::vector<Placed> placed;
+        for (const auto& [key, node] : keyed) {
+            for (const auto& component : node->Components()) {
+                if (!component->IsActiveAndEnabled()) continue;
+                if (KindOf(*component) != Kind::Drawable) continue;
+                auto* d = dynamic_cast<const ui::Drawable*>(component.get());
+                placed.push_back({d->DrawPlace(), node, component.get()});
+            }
+        }
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+            return std::pair{a.place.panelDepth, a.place.depth} <
+                   std::pair{b.place.panelDepth, b.place.depth};
+        });
+        size_t nextPlaced = 0;
+        auto placedUpTo = [&](int panelDepth, int depth) {
+            for (; nextPlaced < placed.size(); ++nextPlaced) {
+                const Placed& e = placed[nextPlaced];
+                if (std::pair{panelDepth, depth} < std::pair{e.place.panelDepth, e.place.depth}) break;
+                items.push_back({e.node, e.component, Kind::Drawable});
+            }
+        };
+        for (const auto& [key, node] : keyed) {
+            placedUpTo(key.panelDepth, key.depth);
+            for (const auto& component : node->Components()) {
+                if (!component->IsActiveAndEnabled()) continue;
+                const Kind kind = KindOf(*component);
+                if (kind == Kind::Label || kind == Kind::Sprite || kind == Kind::Texture)
+                    items.push_back({node, component.get(), kind});
+            }
+        }
+        placedUpTo(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+        const engine::Node* last = nullptr;
+        for (Item& item : items) {
+            const engine::Node& node = *item.node;
+            if (&node != last || item.kind == Kind::Drawable) {
+                item.clipOpen = ClipFor(node, item.clip);
+                item.alpha = ui::Panel::FinalAlpha(node);
+            } else {
+                const Item& before = (&item)[-1];
+                item.clip = before.clip, item.clipOpen = before.clipOpen, item.alpha = before.alpha;
+            }
+            last = &node;
+            Signature s;
+            s.Add(item.component, item.clipOpen, item.alpha, node.size);
+            s.Add(item.clip.x, item.clip.y, item.clip.w, item.clip.h);
+            // Three points fix where every local point lands.
+            s.Add(node.LocalToWorld({0, 0, 0}), node.LocalToWorld({1, 0, 0}), node.LocalToWorld({0, 1, 0}));
+            Sign(s, *item.component);
+            if (item.kind == Kind::Sprite) s.Add(ShowsWords(node));
+            item.signature = s.Value();
+        }
+    }
+
+    // Draws one widget, cut to `region` when given.
+    void DrawItem(const Item& item, const SDL_Rect* region) {
+        if (item.kind == Kind::Drawable) {
+            DrawShapes(*item.node, dynamic_cast<const ui::Drawable&>(*item.component));
+            return;
+        }
+        if (!item.clipOpen) return;
+        SDL_Rect area = item.clip;
+        if (region && !SDL_IntersectRect(&area, region, &area)) return;
+        SetClip(area);
+        switch (item.kind) {
+            case Kind::Label:
+                DrawLabel(*item.node, static_cast<const ui::Label&>(*item.component), item.alpha);
+                break;
+            case Kind::Sprite:
+                DrawSprite(*item.node, static_cast<const ui::Sprite&>(*item.component), item.alpha);
+                break;
+            case Kind::Texture:
+                DrawTexture(*item.node, static_cast<const ui::Texture&>(*item.component), item.alpha);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The widget's draw, recorded: what it covers goes into its box.
+    void Record(Item& item, bool dry) {
+        item.box = {};
+        item.whole = false;
+        recording = &item;
+        dryRun = dry;
+        DrawItem(item, nullptr);
+        recording = nullptr;
+        dryRun = false;
+    }
+
+    // Marks the tiles where this frame differs from the target's; false when too much of it does for a
+    // partial draw to pay.
+    bool FindChanges(uint64_t frame) {
+        if (!target || frame != lastFrame || items.size() != lastItems.size()) return false;
+        tileCols = (screen.Width() + kTile - 1) / kTile;
+        tileRows = (screen.Height() + kTile - 1) / kTile;
+        dirty.assign(static_cast<size_t>(tileCols) * tileRows, 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            Item& item = items[i];
+            const Item& before = lastItems[i];
+            item.box = before.box;
+            item.whole = before.whole;
+            if (item.signature == before.signature) continue;
+            MarkDirty(before.box);
+            Record(item, true);
+            MarkDirty(item.box);
+        }
+        // A widget drawn through the renderer is redrawn whole wherever any of it is redrawn; that can
+        // reach widgets further down the order.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Item& item : items) {
+                if (item.whole && AnyDirty(item.box)) grew = MarkDirty(item.box) || grew;
+            }
+        }
+        const auto marked = static_cast<size_t>(std::count(dirty.begin(), dirty.end(), uint8_t{1}));
+        return marked * 2 <= dirty.size();
+    }
+
+    // What every widget's pixels depend on besides its own values: the screen, the words, the mounted
+    // packages, and the order of the widgets.
+    uint64_t FrameSignature() const {
+        Signature s;
+        s.Add(screen.Width(), screen.Height(), wordsGeneration, ui::DisplayTextVersion(),
+              engine::Resources::MountGeneration(), vp.offsetX, vp.offsetY, vp.scale);
+        for (const Item& item : items) s.Add(item.component);
+        return s.Value();
+    }
+
+    void Clear() {
         SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_NONE);
         ClearClip();
         queued = true;
@@ -1182,68 +1461,59 @@ struct Renderer::Impl {
             SDL_SetRenderDrawColor(R(), Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
             SDL_RenderClear(R());
         }
+    }
 
-        const auto keyed = ui::KeyedNodesInDrawOrder(engine);
-        // Components that draw themselves go where they say, which may be before their own node.
-        struct Placed {
-            ui::DrawKey place;
-            const engine::Node* node;
-            const ui::Drawable* drawable;
-        };
-        std::vector<Placed> placed;
-        for (const auto& [key, node] : keyed) {
-            for (const auto& component : node->Components()) {
-                if (!component->IsActiveAndEnabled()) continue;
-                if (KindOf(*component) != Kind::Drawable) continue;
-                auto* d = dynamic_cast<const ui::Drawable*>(component.get());
-                placed.push_back({d->DrawPlace(), node, d});
-            }
-        }
-        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-            return std::pair{a.place.panelDepth, a.place.depth} <
-                   std::pair{b.place.panelDepth, b.place.depth};
-        });
-        size_t nextPlaced = 0;
-        auto drawPlacedUpTo = [&](int panelDepth, int depth) {
-            for (; nextPlaced < placed.size(); ++nextPlaced) {
-                const Placed& e = placed[nextPlaced];
-                if (std::pair{panelDepth, depth} < std::pair{e.place.panelDepth, e.place.depth}) break;
-                DrawShapes(*e.node, *e.drawable);
+    // Draws the frame; `partial`: the target holds the last draw, so only the tiles where something
+    // changed are drawn again.
+    void Draw(bool partial = false) {
+        ++draws;
+        stats = {};
+        vp = Viewport::Fit(screen.Width(), screen.Height());
+        Collect();
+        const uint64_t frame = FrameSignature();
+        if (partial && FindChanges(frame)) {
+            Regions();
+            if (queued) SDL_RenderFlush(R());
+            queued = false;
+            SDL_SetClipRect(target, nullptr);
+            const engine::Color bg = options.background;
+            const uint32_t fill = SDL_MapRGBA(target->format, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+            for (const SDL_Rect& region : regions) SDL_FillRect(target, &region, fill);
+            SDL_SetRenderDrawBlendMode(R(), SDL_BLENDMODE_NONE);
+            for (const Item& item : items) {
+                if (!AnyDirty(item.box)) continue;
                 ++stats.widgetsDrawn;
-            }
-        };
-
-        for (const auto& [key, node] : keyed) {
-            drawPlacedUpTo(key.panelDepth, key.depth);
-            bool clipKnown = false;
-            SDL_Rect clipRect{};
-            bool clipOpen = true;
-            for (const auto& component : node->Components()) {
-                if (!component->IsActiveAndEnabled()) continue;
-                const Kind kind = KindOf(*component);
-                if (kind != Kind::Label && kind != Kind::Sprite && kind != Kind::Texture) continue;
-                // The kind was found by dynamic_cast once for the component's type.
-                auto* label = kind == Kind::Label ? static_cast<const ui::Label*>(component.get()) : nullptr;
-                auto* sprite =
-                    kind == Kind::Sprite ? static_cast<const ui::Sprite*>(component.get()) : nullptr;
-                auto* texture =
-                    kind == Kind::Texture ? static_cast<const ui::Texture*>(component.get()) : nullptr;
-                if (!clipKnown) {
-                    clipKnown = true;
-                    clipOpen = ClipFor(*node, clipRect);
-                    if (clipOpen) SetClip(clipRect);
+                if (item.whole) {
+                    DrawItem(item, nullptr);
+                    continue;
                 }
-                if (!clipOpen) break;
-                const float alpha = ui::Panel::FinalAlpha(*node);
-                if (label) DrawLabel(*node, *label, alpha);
-                if (sprite) DrawSprite(*node, *sprite, alpha);
-                if (texture) DrawTexture(*node, *texture, alpha);
+                for (const SDL_Rect& region : regions) {
+                    SDL_Rect both{};
+                    if (SDL_IntersectRect(&item.box, &region, &both)) DrawItem(item, &region);
+                }
+            }
+            stats.regions = static_cast<int>(regions.size());
+        } else {
+            Clear();
+            for (Item& item : items) {
+                if (item.kind != Kind::Drawable && !item.clipOpen) continue;
+                Record(item, false);
                 ++stats.widgetsDrawn;
             }
         }
-        drawPlacedUpTo(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+        lastItems.swap(items);
+        lastFrame = frame;
         ClearClip();
         if (target) SDL_SetClipRect(target, nullptr);
+        // Labels left as they were are not drawn again, yet their layouts and texts are still needed.
+        if (draws % kIdleDraws == 0) {
+            for (const Item& item : lastItems) {
+                if (item.kind != Kind::Label) continue;
+                if (auto it = layouts.find(static_cast<const ui::Label*>(item.component));
+                    it != layouts.end())
+                    it->second.lastDrawn = draws;
+            }
+        }
         DropUnusedText();
         Evict(text, kTextCacheSoftLimit, draws);
         Evict(sprites, kSpriteCacheSoftLimit, draws);

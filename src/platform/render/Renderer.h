@@ -60,6 +60,7 @@ class Renderer {
 
     struct Stats {
         int widgetsDrawn = 0;
+        int regions = 0;  // rectangles drawn again; 0: the whole frame
         size_t textTextures = 0;
         size_t spriteTextures = 0;
     };

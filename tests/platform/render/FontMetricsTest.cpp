@@ -52,4 +52,42 @@ TEST(FontSet, MissingFontFileLeavesTextUndrawnWithoutCrashing) {
     EXPECT_EQ(fonts.RenderRun({"abc", render::Script::Latin}, 20), nullptr);
 }
 
+// The pixels of a run, row by row without the padding.
+std::vector<uint8_t> Pixels(SDL_Surface* s) {
+    std::vector<uint8_t> out;
+    if (!s) return out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+        out.insert(out.end(), row, row + static_cast<ptrdiff_t>(s->w) * s->format->BytesPerPixel);
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+// A size asked for again after others draws, measures and spaces lines as it did the first time, in both
+// scripts: one face serves every size.
+TEST(FontSet, ASizeAskedAgainAfterOthersIsTheSameAsAtFirst) {
+    const render::ScriptRun latin{"Xin chào 1,250K", render::Script::Latin};
+    const render::ScriptRun myanmar{"\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82",
+                                    render::Script::Myanmar};
+    render::FontSet fresh;
+    const auto latinAt20 = Pixels(fresh.RenderRun(latin, 20));
+    const auto myanmarAt20 = Pixels(fresh.RenderRun(myanmar, 20));
+    const engine::Vec2 measured = fresh.MeasureLine("Xin chào", 20);
+    const int line = fresh.LineHeight(20);
+    ASSERT_FALSE(latinAt20.empty());
+
+    render::FontSet shared;
+    for (int size : {36, 20, 14, 48}) {
+        Pixels(shared.RenderRun(latin, size));
+        Pixels(shared.RenderRun(myanmar, size));
+        shared.MeasureLine("Xin chào " + std::to_string(size), size);
+    }
+    EXPECT_EQ(shared.LineHeight(20), line);
+    EXPECT_EQ(shared.MeasureLine("Xin chào", 20).x, measured.x);
+    EXPECT_EQ(Pixels(shared.RenderRun(latin, 20)), latinAt20);
+    EXPECT_EQ(Pixels(shared.RenderRun(myanmar, 20)), myanmarAt20);
+    EXPECT_LT(shared.LineHeight(14), shared.LineHeight(48));
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
-// A frame that would draw what the target already holds is skipped, and any change shows on the next one.
+// A frame that would draw what the target already holds is skipped, a change draws again only the tiles it
+// touches, and the frame after it is the one a draw in full makes.
 //
-// The tests mark the target with a stripe the tree never draws: a skipped frame leaves the stripe, a drawn
-// one paints over it.
+// The tests mark the target with a stripe the tree never draws: a skipped frame leaves the stripe, a frame
+// drawn in full paints over it, and one drawn where something changed leaves it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -20,6 +21,7 @@ using testing_support::Rgb;
 
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
+constexpr engine::Color kBlue{0, 0, 1, 1};
 
 class StillFrameTest : public testing_support::RenderFixture {
   public:
@@ -27,6 +29,7 @@ class StillFrameTest : public testing_support::RenderFixture {
     ui::Sprite* chipSprite = nullptr;
     ui::Label* title = nullptr;
     ui::Panel* panel = nullptr;
+    engine::Node* badge = nullptr;
 
     void SetUp() override {
         RenderFixture::SetUp();
@@ -35,6 +38,10 @@ class StillFrameTest : public testing_support::RenderFixture {
         chipSprite = &SpriteAt(lobby, "chip", "white", {-300, 0}, {80, 80}, kRed);
         chip = &chipSprite->node();
         title = &LabelAt(lobby, "title", "Sảnh", {200, 200}, {400, 60}, 40);
+        // Turned and scaled, so drawn through the renderer, half over the chip.
+        badge = &SpriteAt(lobby, "badge", "white", {-250, 10}, {40, 40}, kBlue).node();
+        badge->localRotation = 30;
+        badge->localScale = {1.5f, 1.5f, 1};
         Step();
     }
 
@@ -47,6 +54,15 @@ class StillFrameTest : public testing_support::RenderFixture {
     bool Marked() const {
         const Rgb p = At(0, -345);
         return p.b == 255 && p.r == 0 && p.g == 0;
+    }
+    // Pixels of the frame on the target that a draw in full of the same tree makes otherwise.
+    int DifferencesFromAFullDraw() {
+        const std::vector<uint8_t> drawn = pixels;
+        renderer->Invalidate();
+        DrawNow();
+        int differences = 0;
+        for (size_t i = 0; i < drawn.size() && i < pixels.size(); ++i) differences += drawn[i] != pixels[i];
+        return differences;
     }
     using RenderFixture::At;
     using RenderFixture::InkIn;
@@ -77,7 +93,7 @@ const Change kChanges[] = {
     {"LabelText", [](StillFrameTest& t) { t.title->SetText("Bàn chơi mới rất dài"); },
      [](const StillFrameTest& t) { return t.InkIn(0, 180, 100, 220) > 20; }},
     {"LabelColour", [](StillFrameTest& t) { t.title->SetColor(kGreen); },
-     [](const StillFrameTest& t) { return t.InkIn(100, 180, 300, 220) > 20 && t.At(0, -345).b == 0; }},
+     [](const StillFrameTest& t) { return t.InkIn(100, 180, 300, 220) > 20; }},
     {"NodeMove",
      [](StillFrameTest& t) {
          t.chip->localPosition = {300, 0, 0};
@@ -107,6 +123,20 @@ const Change kChanges[] = {
      [](const StillFrameTest& t) { return t.At(0, -100).g == 255; }},
     {"ComponentSwitchedOff", [](StillFrameTest& t) { t.chipSprite->SetEnabled(false); },
      [](const StillFrameTest& t) { return t.At(-300, 0).r == 0; }},
+    {"TurnedNeighbourTurns", [](StillFrameTest& t) { t.badge->localRotation = 75; },
+     [](const StillFrameTest& t) { return t.At(-250, 10).b == 255; }},
+    {"LabelShadowTextChanges",
+     [](StillFrameTest& t) {
+         t.title->SetEffect(ui::TextEffect::Shadow);
+         t.title->SetText("Sảnh 2");
+     },
+     [](const StillFrameTest& t) { return t.InkIn(100, 180, 300, 220) > 20; }},
+    {"ChipRunsDown",
+     [](StillFrameTest& t) {
+         t.chipSprite->SetFillMethod(ui::FillMethod::Radial360);
+         t.chipSprite->SetFillAmount(0.3f);
+     },
+     [](const StillFrameTest& t) { return t.At(-290, 35).r == 255 && t.At(-320, 20).r == 0; }},
 };
 
 void PrintTo(const Change& change, std::ostream* out) {
@@ -115,19 +145,51 @@ void PrintTo(const Change& change, std::ostream* out) {
 
 class StillFrameChangeTest : public StillFrameTest, public ::testing::WithParamInterface<Change> {};
 
-// Each change of what is seen makes the next frame draw, and the change is on it.
+// Each change of what is seen shows on the next frame, which is the frame a draw in full makes.
 TEST_P(StillFrameChangeTest, DrawsTheNextFrame) {
     DrawNow();
-    Mark();
     GetParam().apply(*this);
     Step();
     DrawNow();
-    EXPECT_FALSE(Marked()) << "the frame after the change was skipped";
-    EXPECT_TRUE(GetParam().seen(*this));
+    EXPECT_TRUE(GetParam().seen(*this)) << "the frame after the change does not show it";
+    EXPECT_EQ(DifferencesFromAFullDraw(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, StillFrameChangeTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Moving the chip draws again where it was and where it is, and leaves the stripe far from both.
+TEST_F(StillFrameTest, AChangeDrawsAgainOnlyTheTilesItTouches) {
+    DrawNow();
+    Mark();
+    chip->localPosition = {300, 0, 0};
+    Step();
+    DrawNow();
+    EXPECT_TRUE(Marked()) << "the stripe far from the chip was drawn over";
+    EXPECT_EQ(At(300, 0).r, 255);
+    EXPECT_EQ(At(-300, 0).r, 0);
+    EXPECT_GT(InkIn(100, 180, 300, 220), 20) << "the title beside the change is gone";
+}
+
+// A text one label stops printing stays made while another label far away, not drawn again, still prints
+// it: a reel's cells trade the same few words all the time.
+TEST_F(StillFrameTest, ATextAnotherLabelStillShowsIsKept) {
+    engine::Node& lobby = Top("Lobby");
+    ui::Label& left = LabelAt(lobby, "left", "wild", {-500, -250}, {200, 40}, 24);
+    LabelAt(lobby, "right", "wild", {500, 250}, {200, 40}, 24);
+    title->SetText("");
+    Step();
+    DrawNow();
+    const size_t made = renderer->LastStats().textTextures;
+    for (const char* word : {"K", "wild", "Q", "wild"}) {
+        left.SetText(word);
+        Step();
+        DrawNow();
+        const size_t expected = std::string(word) == "wild" ? made : made + 1;
+        EXPECT_EQ(renderer->LastStats().textTextures, expected) << "after '" << word << "'";
+    }
+    EXPECT_GT(InkIn(420, 240, 580, 260), 10);
+}
 
 // A tween's step moves the node a little every frame: each of those frames is drawn, the one after the
 // end is not.
@@ -135,11 +197,12 @@ TEST_F(StillFrameTest, EveryStepOfAnActionIsDrawnAndTheEndStaysStill) {
     engine::Tween::MoveLocal(*chip, {300, 0, 0}, 0.5);
     DrawNow();
     for (int frame = 0; frame < 20; ++frame) {
-        Mark();
+        if (frame >= 10) Mark();
         Step(0.05);
         DrawNow();
         if (frame < 10) {
-            EXPECT_FALSE(Marked()) << "step " << frame << " was not drawn";
+            EXPECT_EQ(At(chip->localPosition.x, 0).r, 255) << "step " << frame << " was not drawn";
+            EXPECT_EQ(DifferencesFromAFullDraw(), 0) << "step " << frame;
         }
     }
     EXPECT_TRUE(Marked()) << "the still end was drawn again";
