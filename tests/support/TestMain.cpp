@@ -12,10 +12,10 @@ namespace {
 
 constexpr std::string_view kSourcesFlag = "--hall_sources=";
 
-std::vector<std::string> splitList(std::string_view list) {
+std::vector<std::string> splitList(std::string_view list, char separator) {
     std::vector<std::string> items;
     while (!list.empty()) {
-        const auto comma = list.find(',');
+        const auto comma = list.find(separator);
         const auto item = list.substr(0, comma);
         if (!item.empty()) {
             items.emplace_back(item);
@@ -35,7 +35,8 @@ bool definedIn(std::string_view file, const std::vector<std::string>& sources) {
         if (file == source) {
             return true;
         }
-        if (file.size() > source.size() && file.ends_with(source) && file[file.size() - source.size() - 1] == '/') {
+        if (file.size() > source.size() && file.ends_with(source) &&
+            file[file.size() - source.size() - 1] == '/') {
             return true;
         }
     }
@@ -49,7 +50,7 @@ std::vector<std::string> takeSources(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg.starts_with(kSourcesFlag)) {
-            auto more = splitList(arg.substr(kSourcesFlag.size()));
+            auto more = splitList(arg.substr(kSourcesFlag.size()), ',');
             sources.insert(sources.end(), more.begin(), more.end());
         } else {
             argv[kept++] = argv[i];
@@ -60,26 +61,57 @@ std::vector<std::string> takeSources(int& argc, char** argv) {
     return sources;
 }
 
-// Narrows the filter gtest was given to the group's tests: the others join its negative patterns.
+// gtest's own pattern rule: '*' any run of characters, '?' one character.
+bool globMatches(std::string_view pattern, std::string_view name) {
+    if (pattern.empty()) {
+        return name.empty();
+    }
+    if (pattern.front() == '*') {
+        for (std::size_t skip = 0; skip <= name.size(); ++skip) {
+            if (globMatches(pattern.substr(1), name.substr(skip))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return !name.empty() && (pattern.front() == '?' || pattern.front() == name.front()) &&
+           globMatches(pattern.substr(1), name.substr(1));
+}
+
+bool anyMatches(std::string_view patterns, std::string_view name) {
+    for (const auto& pattern : splitList(patterns, ':')) {
+        if (globMatches(pattern, name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "POSITIVE:PATTERNS-NEGATIVE:PATTERNS", an empty positive part meaning every test.
+bool filterMatches(std::string_view filter, std::string_view name) {
+    const auto dash = filter.find('-');
+    const auto positive = filter.substr(0, dash);
+    const auto negative = dash == std::string_view::npos ? std::string_view{} : filter.substr(dash + 1);
+    return (positive.empty() || anyMatches(positive, name)) && !anyMatches(negative, name);
+}
+
+// Replaces the filter gtest was given with the names of the group's tests that it matches, so the run
+// and the listing (and gtest's note of its filter) hold the group's tests only.
 void keepToGroup(const std::vector<std::string>& sources) {
-    std::string mine;
-    std::string others;
+    const std::string given = GTEST_FLAG_GET(filter);
+    std::string kept;
     const auto& unit = *::testing::UnitTest::GetInstance();
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
         const auto& suite = *unit.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const auto& info = *suite.GetTestInfo(t);
-            auto& list = definedIn(info.file(), sources) ? mine : others;
-            list.append(list.empty() ? "" : ":").append(info.test_suite_name()).append(".").append(info.name());
+            const std::string name = std::string(info.test_suite_name()) + "." + info.name();
+            if (definedIn(info.file(), sources) && filterMatches(given, name)) {
+                kept.append(kept.empty() ? "" : ":").append(name);
+            }
         }
     }
-    std::string filter = GTEST_FLAG_GET(filter);
-    if (filter == "*") {
-        filter = mine.empty() ? "-*" : mine;
-    } else if (!others.empty()) {
-        filter.append(filter.find('-') == std::string::npos ? "-" : ":").append(others);
-    }
-    GTEST_FLAG_SET(filter, filter);
+    GTEST_FLAG_SET(filter, kept.empty() ? "-*" : kept);
 }
 
 }  // namespace
