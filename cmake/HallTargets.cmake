@@ -10,13 +10,13 @@ endfunction()
 # entry. The group is an OBJECT library named NAME (so a CMakeLists can still add definitions, libraries
 # and dependencies to it); its objects go into one program per subsystem (tests_<subsystem>), because
 # linking the same static libraries into eighty programs cost more than compiling the tests themselves.
-# The program lists and runs only the group's own tests when given the group's source files.
+# The program lists and runs only the group's own tests when given the group's source files (as a flag,
+# and for the discovery's listing as a filter: see tests/support/TestMain.cpp).
 function(hall_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   set(support_dir ${CMAKE_SOURCE_DIR}/tests/support/)
   set(own_sources)
   set(support_objects)
-  set(group_files)
   foreach(source ${ARG_SOURCES})
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE path)
     string(FIND "${path}" "${support_dir}" at)
@@ -26,8 +26,6 @@ function(hall_test name)
       list(APPEND support_objects ${object})
     else()
       list(APPEND own_sources ${path})
-      cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
-      list(APPEND group_files ${path})
     endif()
   endforeach()
   add_library(${name} OBJECT ${own_sources})
@@ -52,10 +50,12 @@ function(hall_test name)
 
   # Lists inside PROPERTIES are flattened by gtest_discover_tests: escape their separators.
   string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
-  string(JOIN "," files ${group_files})
+  # The group's files as its target holds them at the end, with those a CMakeLists adds after this call.
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE folder)
+  set(files "${folder}|$<JOIN:$<TARGET_PROPERTY:${name},SOURCES>,$<COMMA>>")
   set(environment "HALL_ASSET_DIR=${CMAKE_SOURCE_DIR}/assets\\;SDL_AUDIODRIVER=dummy\\;SDL_VIDEODRIVER=dummy")
   gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS
-    EXTRA_ARGS --hall_sources=${files}
+    TEST_FILTER hall_sources=${files} EXTRA_ARGS --hall_sources=${files}
     PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
 endfunction()
 

@@ -1,6 +1,7 @@
 // The main of every test program. A program holds the tests of several groups (one per hall_test call);
-// `--hall_sources=tests/a/ATest.cpp,tests/a/BTest.cpp` keeps the listing and the run to the tests defined
-// in those files, so each group's ctest entries are its own tests only.
+// `--hall_sources=tests/a|ATest.cpp,BTest.cpp` keeps the listing and the run to the tests defined
+// in those files, so each group's ctest entries are its own tests only. CMake's test discovery passes the
+// listing nothing of its own but a filter, so `--gtest_filter=hall_sources=...` says the same there.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr std::string_view kSourcesFlag = "--hall_sources=";
+constexpr std::string_view kSourcesFilter = "--gtest_filter=hall_sources=";
 
 std::vector<std::string> splitList(std::string_view list, char separator) {
     std::vector<std::string> items;
@@ -43,14 +45,34 @@ bool definedIn(std::string_view file, const std::vector<std::string>& sources) {
     return false;
 }
 
-// Removes the flag from argv (gtest would warn about it) and returns its files.
+// The group's files from the source root: `tests/a|/root/tests/a/ATest.cpp,BTest.cpp` names them as its
+// target holds them, absolute or relative to the group's folder (the part before '|').
+std::vector<std::string> groupFiles(std::string_view value) {
+    const auto bar = value.find('|');
+    const std::string folder(bar == std::string_view::npos ? std::string_view{} : value.substr(0, bar));
+    const std::string root = std::string(HALL_SOURCE_DIR) + "/";
+    std::vector<std::string> files;
+    for (auto& file : splitList(bar == std::string_view::npos ? value : value.substr(bar + 1), ',')) {
+        if (file.starts_with(root)) {
+            files.push_back(file.substr(root.size()));
+        } else if (!file.starts_with("/")) {
+            files.push_back(folder.empty() ? file : folder + "/" + file);
+        }
+    }
+    return files;
+}
+
+// Removes the flag (and the filter that stands for it) from argv and returns its files.
 std::vector<std::string> takeSources(int& argc, char** argv) {
     std::vector<std::string> sources;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.starts_with(kSourcesFlag)) {
-            auto more = splitList(arg.substr(kSourcesFlag.size()), ',');
+        const auto flag = arg.starts_with(kSourcesFlag)     ? kSourcesFlag.size()
+                          : arg.starts_with(kSourcesFilter) ? kSourcesFilter.size()
+                                                            : 0;
+        if (flag > 0) {
+            auto more = groupFiles(arg.substr(flag));
             sources.insert(sources.end(), more.begin(), more.end());
         } else {
             argv[kept++] = argv[i];
