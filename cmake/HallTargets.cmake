@@ -8,8 +8,8 @@ endfunction()
 
 # hall_test(NAME SOURCES ... DEPS ... LABELS ...): one group of GoogleTest cases, each test its own ctest
 # entry. The group is an OBJECT library named NAME (so a CMakeLists can still add definitions, libraries
-# and dependencies to it); its objects go into one program per subsystem (tests_<subsystem>), because
-# linking the same static libraries into eighty programs cost more than compiling the tests themselves.
+# and dependencies to it); its objects go into one program per subsystem (tests_<subsystem>): eighty
+# programs each carrying its own copy of the same static libraries filled most of a build folder.
 # The program lists and runs only the group's own tests when given the group's source files (as a flag,
 # and for the discovery's listing as a filter: see tests/support/TestMain.cpp).
 function(hall_test name)
