@@ -35,7 +35,7 @@ test: deps
 	exit $$status
 
 # The thread-sanitizer run covers the link and its two components, the only code with a second thread.
-TSAN_TARGETS ?= link_tests net_tests net_link_tests link_fuzz_replay linkprobe
+TSAN_TARGETS ?= tests_platform_link tests_net link_fuzz_replay linkprobe
 test-tsan: deps
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)
