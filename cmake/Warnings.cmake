@@ -16,16 +16,15 @@ endif()
 option(HALL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ON)
 if(HALL_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(hall_options INTERFACE -gsplit-dwarf)
-  # What stays in a program (the line tables and the index of names) is still three quarters of its size:
-  # the linker writes it compressed, which gdb and the sanitizers' symbolizer read as they are.
-  target_link_options(hall_options INTERFACE -Wl,--compress-debug-sections=zlib)
-endif()
-# GCC's split debug information still writes name tables into every program (most of its size); gold turns
-# them into one small index per program, which is also what gdb reads fastest.
-if(HALL_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # What stays in a program (the line tables and the index of names) is still most of its size: gold
+  # turns the name tables into one small index (what gdb reads fastest) and the linker writes the rest
+  # compressed, which gdb and the sanitizers' symbolizer read as they are. Gold reads only version 4
+  # skeleton units.
   include(CheckLinkerFlag)
   check_linker_flag(CXX "-fuse-ld=gold;-Wl,--gdb-index" HALL_HAS_GOLD_GDB_INDEX)
   if(HALL_HAS_GOLD_GDB_INDEX)
+    target_compile_options(hall_options INTERFACE -gdwarf-4)
     target_link_options(hall_options INTERFACE -fuse-ld=gold -Wl,--gdb-index)
   endif()
+  target_link_options(hall_options INTERFACE -Wl,--compress-debug-sections=zlib)
 endif()
