@@ -2,15 +2,21 @@
 // and the swipe that turns a player's cards over.
 #include <gtest/gtest.h>
 
+#include "games/quick/NutKeoTaiXiu.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/InputSystem.h"
+#include "support/ScreenRects.h"
 #include "table/SwipeTrigger.h"
 
 namespace {
 
 using namespace lobby_test;
 using engine::Vec3;
+using testing_support::RectOf;
+using testing_support::ScreenRect;
 
 class ButtonMiniGameDragDropTest : public LobbyFixture {
   protected:
@@ -32,23 +38,88 @@ class ButtonMiniGameDragDropTest : public LobbyFixture {
 
 TEST_F(ButtonMiniGameDragDropTest, ADropRestsOnTheNearerSideWithinTheLimits) {
     auto& b = Button();
-    // The anchor at (440, 197) leaves 80 of margin on each side.
-    EXPECT_FLOAT_EQ(b.xMax, 360);
-    EXPECT_FLOAT_EQ(b.yMax, 117);
+    // The anchor at (670, 310) leaves 80 of margin on each side: the button rests at the screen's sides,
+    // between the lobby's top bar and its bottom buttons.
+    EXPECT_FLOAT_EQ(b.xMax, 590);
+    EXPECT_FLOAT_EQ(b.yMax, 230);
     struct Case {
         Vec3 from;
         engine::Vec2 by;
         Vec3 rest;
     };
     for (const Case& c :
-         {Case{{560, -200, 0}, {-1000, 500}, {-360, 117, 0}}, Case{{0, 0, 0}, {10, -40}, {360, -40, 0}},
-          Case{{0, 0, 0}, {-1, -300}, {-360, -117, 0}}}) {
+         {Case{{560, -200, 0}, {-1000, 500}, {-590, 230, 0}}, Case{{0, 0, 0}, {10, -40}, {590, -40, 0}},
+          Case{{0, 0, 0}, {-1, -300}, {-590, -230, 0}}}) {
         SCOPED_TRACE(c.by.x);
         b.node().localPosition = c.from;
         Drag(b, c.by);
         PumpFor(0.4);
         EXPECT_NEAR(b.node().localPosition.x, c.rest.x, 0.01);
         EXPECT_NEAR(b.node().localPosition.y, c.rest.y, 0.01);
+    }
+}
+
+TEST_F(ButtonMiniGameDragDropTest, TheFloatingButtonsRestBesideTheLobbyAndAPopupCoversAndDimsThem) {
+    quick::NutKeoTaiXiu::Register();  // the Big/Small launcher, as the app installs it
+    auto& b = Button();
+    auto& screen = *lobby::MainGameController::instance;
+    screen.panelMenuGame->SetActive(true);
+    screen.thanhMenuSanhController->SetActive(true);
+    engine::Node* bigSmall = screen.PanelDragTaiXiu;
+    engine::Node* bauCua = engine.Find("MainGame/IndicatorBauCua");
+    ASSERT_NE(bigSmall, nullptr);
+    ASSERT_NE(bauCua, nullptr);
+    ASSERT_NE(bigSmall->GetComponent<quick::NutKeoTaiXiu>(), nullptr);
+    Step();
+    // What the buttons must never lie over: the icon panel, the top bar and the bottom row of buttons.
+    std::vector<std::pair<std::string, ScreenRect>> lobby{
+        {"icons", RectOf(*screen.panelMenuGame)}, {"top bar", RectOf(*screen.thanhMenuSanhController)}};
+    for (const auto& button : engine.Find("MainGame/thanhMenuSanh/btnInmenu")->Children())
+        lobby.emplace_back(button->Name(), RectOf(*button));
+    const auto besideTheLobby = [&](const engine::Node& n) {
+        const ScreenRect r = RectOf(n);
+        EXPECT_GE(r.left, -640) << n.Name();
+        EXPECT_LE(r.right, 640) << n.Name();
+        for (const auto& [name, other] : lobby)
+            EXPECT_FALSE(r.Overlaps(other)) << n.Name() << " over " << name;
+    };
+    besideTheLobby(b.node());
+    besideTheLobby(*bigSmall);
+    besideTheLobby(*bauCua);
+    // Dropped anywhere over the lobby, each draggable button comes back to a side: the lobby's background is
+    // a surface too, so no drop there lands "on nothing", where the Big/Small launcher would stay.
+    auto& input = ui::InputSystem::For(engine);
+    const auto dragTo = [&](engine::Node& n, engine::Vec2 to) {
+        const Vec3 from = n.WorldPosition();
+        input.PointerDown({from.x, from.y});
+        for (int i = 1; i <= 4; ++i) {
+            const float t = static_cast<float>(i) / 4;
+            input.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        input.PointerUp(to);
+        PumpFor(0.4);
+    };
+    for (const engine::Vec2 to : {engine::Vec2{0, 0}, {-300, 200}, {300, -200}, {100, 250}, {-100, -250}}) {
+        SCOPED_TRACE(std::to_string(to.x) + "," + std::to_string(to.y));
+        dragTo(b.node(), to);
+        besideTheLobby(b.node());
+        dragTo(*bigSmall, to);
+        besideTheLobby(*bigSmall);
+    }
+
+    // An open popup lies over all three and dims them; a tap where one shows reaches the popup's shade.
+    screen.ActiveSetting(true);
+    Step();
+    engine::Node* settings = engine.Find("MainGame/Camera/Popup_CaiDat");
+    ASSERT_NE(settings, nullptr);
+    for (engine::Node* n : {&b.node(), bigSmall, bauCua}) {
+        const auto covers = ui::NodesCovering(engine, *n);
+        ASSERT_FALSE(covers.empty()) << n->Name() << " is drawn over the settings";
+        EXPECT_TRUE(covers.back()->IsChildOf(*settings)) << covers.back()->Path();
+        const Vec3 at = n->WorldPosition();
+        engine::Node* hit = input.HitTest({at.x, at.y});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->IsChildOf(*settings)) << n->Name() << ": the tap reaches " << hit->Path();
     }
 }
 

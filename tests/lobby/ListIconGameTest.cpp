@@ -11,6 +11,7 @@
 #include "lobby/icons/ListIconGame.h"
 #include "lobby/packages/SlotAbstractItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/ScrollView.h"
@@ -278,6 +279,64 @@ TEST_F(ListIconGameTest, TheStripArrowsFollowItsScrollValue) {
     grid.ClickTrai();
     grid.ClickTrai();
     EXPECT_NEAR(grid.progrMiniGame->Value(), 0.3f, 1e-5);
+}
+
+TEST_F(ListIconGameTest, EveryIconIsReachedByDraggingTurningTheWheelOrMovingTheStrip) {
+    // The local server's list: fifteen table games, then the four slots, twelve columns in all.
+    GameList(
+        Params{{1, linklib::Bytes{2, 3, 4, 7, 11, 23, 28, 39, 41, 42, 43, 44, 45, 46, 47, 31, 32, 33, 34}}});
+    auto& grid = Grid(Enter());
+    Sent(14);  // the lobby's own arrival, so that a game entered later would be counted
+    Step();
+    ASSERT_NE(grid.ScrollGame, nullptr);
+    ASSERT_NE(grid.SlotTayDuKyItem, nullptr);
+    engine::Node& view = grid.ScrollGame->node();
+    engine::Node& first = *grid.ListGame->Children().front();
+    engine::Node& last = *grid.SlotTayDuKyItem;
+    auto& input = ui::InputSystem::For(engine);
+    const engine::Vec3 centre = view.WorldPosition();
+    // Where a player can tap the icon: its centre inside the view, nothing else in front of it.
+    const auto reachable = [&](engine::Node& icon) {
+        const engine::Vec3 at = icon.WorldPosition();
+        return input.HitTest({at.x, at.y}) == &icon;
+    };
+    // The view lies inside the panel, which keeps clear of the screen's sides where the mini-game
+    // buttons rest.
+    EXPECT_NEAR(view.WorldPosition().x - view.size.x / 2, -235, 0.5);
+    EXPECT_NEAR(view.WorldPosition().x + view.size.x / 2, 490, 0.5);
+    EXPECT_LE(grid.node().size.x / 2, 500);
+    EXPECT_TRUE(reachable(first));
+    EXPECT_FALSE(reachable(last));
+    EXPECT_FALSE(input.Click(last));
+
+    input.Wheel({centre.x, centre.y}, {0, -40});
+    Step();
+    EXPECT_TRUE(reachable(last));
+    // At the end the last column's right edge is the view's.
+    EXPECT_NEAR(last.WorldPosition().x + 100, 490, 0.5);
+    EXPECT_FLOAT_EQ(grid.progrMiniGame->Value(), 1);
+    EXPECT_FALSE(grid.phai->ActiveSelf());
+    EXPECT_FALSE(reachable(first));
+
+    grid.ClickTrai();
+    grid.ClickTrai();
+    grid.ClickTrai();
+    grid.ClickTrai();
+    grid.ClickTrai();
+    Step();
+    EXPECT_TRUE(reachable(first));
+    EXPECT_NEAR(first.WorldPosition().x - 100, -235, 0.5);
+
+    // A drag from an icon moves the grid and taps nothing.
+    const size_t asked = game.WithCode(14).size();
+    input.PointerDown({centre.x, centre.y});
+    for (int i = 1; i <= 4; ++i) input.PointerMove({centre.x - 600.0f * static_cast<float>(i), centre.y});
+    input.PointerUp({centre.x - 2400, centre.y});
+    Step();
+    EXPECT_TRUE(reachable(last));
+    EXPECT_FLOAT_EQ(grid.progrMiniGame->Value(), 1);
+    PumpFor(0.3);
+    EXPECT_EQ(game.WithCode(14).size(), asked);  // the drag entered no game
 }
 
 // Four banners of the kinds the server sends, as the login answer stores them.

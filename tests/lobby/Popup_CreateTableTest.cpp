@@ -6,8 +6,10 @@
 #include "lobby/tablelist/Popup_CreateTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Toggle.h"
 
 namespace {
@@ -93,6 +95,25 @@ TEST_F(Popup_CreateTableTest, TheServersCountsShowTheirTogglesAndConfirmingSends
     EXPECT_EQ(sent[0].parameters.TryGet<int64_t>(2), int64_t{1000});
     EXPECT_EQ(sent[0].parameters.TryGet<int32_t>(3), 2);
     EXPECT_FALSE(screen.panelTaoBan->ActiveSelf());
+}
+
+TEST_F(Popup_CreateTableTest, TheChosenStakeShowsWholeInTheStripLevelWithItsArrows) {
+    auto& popup = Shown();
+    PumpFor(1);
+    lobby::ItemMucCuocTaoBan& chosen = *popup.ListItem.at(2);
+    ASSERT_NE(chosen.lblMucCuoc, nullptr);
+    EXPECT_EQ(chosen.lblMucCuoc->Text(), "5,000");
+    const engine::Vec3 at = chosen.node().WorldPosition();
+    EXPECT_NEAR(at.x, popup.scrollview->WorldPosition().x, 1);
+    EXPECT_NEAR(at.y, engine.Find("MainGame/panelTaoBan/btnTru")->WorldPosition().y, 1);
+    // The printed stake, top to bottom, lies inside the strip's clipping.
+    const float half = chosen.lblMucCuoc->PrintedSize().y / 2;
+    ASSERT_GT(half, 5);
+    for (const float y : {at.y + half - 1, at.y, at.y - half + 1})
+        EXPECT_TRUE(ui::Panel::VisibleThroughClipping(chosen.lblMucCuoc->node(), {at.x, y})) << y - at.y;
+    // And it is drawn over the popup, not under its background.
+    const auto covers = ui::NodesCovering(engine, chosen.lblMucCuoc->node());
+    EXPECT_TRUE(covers.empty()) << covers.back()->Path() << " is drawn over the stake";
 }
 
 TEST_F(Popup_CreateTableTest, AnEmptyFillKeepsTheEarlierChoice) {

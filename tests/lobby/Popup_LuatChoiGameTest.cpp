@@ -7,6 +7,7 @@
 #include "lobby/rules/Popup_LuatChoiGame.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -40,6 +41,11 @@ TEST_F(Popup_LuatChoiGameTest, TheRulesOfTheOpenGameShowUnderItsTitleFromTheTop)
         SCOPED_TRACE(std::string(core::EnumGameIdName(game)));
         EXPECT_FALSE(Popup_LuatChoiGame::ContentOf(Popup_LuatChoiGame::VietLanguages, game).empty());
     }
+
+    // The text is drawn over the popup, not under its background.
+    Step();
+    const auto covers = ui::NodesCovering(engine, popup->lblContent->node());
+    EXPECT_TRUE(covers.empty()) << covers.back()->Path() << " is drawn over the rules";
 
     popup->scrool->localPosition = {0, 300, 0};
     popup->ThietLapNoiDungLuatChoi(G::GLieng);

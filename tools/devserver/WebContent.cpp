@@ -15,7 +15,7 @@ namespace devserver {
 namespace {
 
 constexpr const char* kDefaultClientConfig = R"({
- "BattatKhoiDongGame": {"BatTatFacebook": true, "BatTatWebsite": true, "BatTatHotline": false,
+ "BattatKhoiDongGame": {"BatTatFacebook": true, "BatTatWebsite": false, "BatTatHotline": false,
                         "BatTatSlogan": true},
  "Website": "{http}/",
  "UserFanpageFb": "devserver",

@@ -5,8 +5,11 @@
 
 #include "core/app/ClientConfig.h"
 #include "core/app/SaveData.h"
+#include "core/app/Tool.h"
 #include "platform/engine/Log.h"
+#include "platform/services/LinkOpener.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Localization.h"
 
 namespace core {
 
@@ -40,8 +43,13 @@ std::string SupportPage(bool exchangeOpen, std::string_view fallback) {
 }
 
 void OpenSupportConversation(const std::string& page) {
-    if (services::Registry::Get().links().OpenMessenger(page) != services::LinkResult::Opened)
-        engine::log::Warn("the support page {} could not be opened", page);
+    services::LinkOpener& links = services::Registry::Get().links();
+    if (links.OpenMessenger(page) == services::LinkResult::Opened) return;
+    engine::log::Warn("the support page {} could not be opened", page);
+    // A tap that opens nothing still tells the player where to write.
+    Tool::SetMessage(
+        ui::Localization::Format(ui::Localization::Get("hotro_diachi"), links.MessengerAddress(page)),
+        kSupportAddressSeconds);
 }
 
 }  // namespace core

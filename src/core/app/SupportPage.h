@@ -19,6 +19,9 @@ inline constexpr std::string_view kFallbackSupportPage = "4";
 // `fallback` (one of the two above) when that is empty or not a page id (letters, digits, '.', '_', '-',
 // at most 64).
 std::string SupportPage(bool exchangeOpen, std::string_view fallback);
+// Opens the page's conversation; when nothing opens it, a toast shows its address for
+// kSupportAddressSeconds.
 void OpenSupportConversation(const std::string& page);
+inline constexpr float kSupportAddressSeconds = 5;
 
 }  // namespace core

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TweenPosition.h"
 
@@ -26,7 +27,8 @@ using G = core::EnumGameId;
 
 void ListIconGame::Awake() {
     engine::Node& n = node();
-    ListGame = engine::RequireNode(n, "ListGame");
+    ListGame = engine::RequireNode(n, "ScrollGame/ListGame");
+    ScrollGame = engine::RequireChild<ui::ScrollView>(n, "ScrollGame", "ScrollView");
     MenuGame = n.Find("MenuGame");
     Notify = engine::RequireNode(n, "Notify");
     backgroundnoti = engine::RequireNode(n, "Notify/backgroundnoti");
@@ -43,6 +45,39 @@ void ListIconGame::Awake() {
     };
     onClick(trai, &ListIconGame::ClickTrai);
     onClick(phai, &ListIconGame::ClickPhai);
+    if (progrMiniGame) progrMiniGame->onChange.Add([this](float value) { ScrollToStripValue(value); });
+    if (ScrollGame) ScrollGame->onMoved.Add([this] { StripValueFromScroll(); });
+}
+
+namespace {
+// How far the grid can move: its width beyond the view's, and where its left edge stands.
+struct StripSpan {
+    float range = 0, left = 0, viewLeft = 0;
+};
+StripSpan SpanOf(const ui::ScrollView& view) {
+    const ui::ScrollView::Bounds b = view.ContentBounds();
+    StripSpan s;
+    s.viewLeft = -view.node().size.x / 2;
+    if (b.empty) return s;
+    s.left = b.min.x;
+    s.range = std::max(0.0f, (b.max.x - b.min.x) - view.node().size.x);
+    return s;
+}
+}  // namespace
+
+void ListIconGame::ScrollToStripValue(float value) {
+    engine::Node* content = ScrollGame ? ScrollGame->Content() : nullptr;
+    if (!content || followingScroll_) return;
+    const StripSpan s = SpanOf(*ScrollGame);
+    content->localPosition.x += s.viewLeft - std::clamp(value, 0.0f, 1.0f) * s.range - s.left;
+}
+
+void ListIconGame::StripValueFromScroll() {
+    if (!ScrollGame || !progrMiniGame) return;
+    const StripSpan s = SpanOf(*ScrollGame);
+    followingScroll_ = true;
+    progrMiniGame->SetValue(s.range > 0 ? std::clamp((s.viewLeft - s.left) / s.range, 0.0f, 1.0f) : 0.0f);
+    followingScroll_ = false;
 }
 
 void ListIconGame::OnEnable() {
@@ -236,6 +271,7 @@ void ListIconGame::LoadItemGames() {
         grid->Reposition();
     }
     cloned = true;
+    ScrollToStripValue(progrMiniGame ? progrMiniGame->Value() : 0);
 }
 
 }  // namespace lobby

@@ -4,6 +4,8 @@
 // "ItemGameNull" spacer follows it; ids with no icon are skipped. The casino jackpots that arrived before
 // the grid was built are applied to its icons. Shown, the panel tells the server the player is back in
 // the lobby (a game entry for the lobby's id), which is how leaving a table's list is announced.
+// The grid scrolls sideways in its view ("ScrollGame") by drag and wheel; the strip's slider and arrows
+// and the grid's place follow each other, 0 the first column at the view's left, 1 the last at its right.
 #pragma once
 
 #include <string>
@@ -19,6 +21,7 @@ class Node;
 }
 namespace ui {
 class Label;
+class ScrollView;
 class Slider;
 }  // namespace ui
 
@@ -36,6 +39,7 @@ class ListIconGame : public engine::Component {
     static constexpr float kStripStep = 0.2f;
 
     engine::Node* ListGame = nullptr;
+    ui::ScrollView* ScrollGame = nullptr;
     engine::Node* MenuGame = nullptr;
     engine::Node* Notify = nullptr;
     engine::Node* backgroundnoti = nullptr;
@@ -63,6 +67,9 @@ class ListIconGame : public engine::Component {
     void InitBanner(const std::string& json);
     void ClickPhai();
     void ClickTrai();
+    // The grid's place for the strip's value, and the value for where a drag or the wheel left the grid.
+    void ScrollToStripValue(float value);
+    void StripValueFromScroll();
     void ClickTayDuKy();
     void ClickHoaQua();
     void ClickMoHomThoiGian2();
@@ -85,6 +92,8 @@ class ListIconGame : public engine::Component {
     void ApplyFirstJackpots(ItemGame& icon) const;
     engine::Routine BannerCarousel();
     engine::RoutineHandle carousel_;
+    // Set while the slider is being told where a drag left the grid, so that it does not move it back.
+    bool followingScroll_ = false;
 };
 
 }  // namespace lobby

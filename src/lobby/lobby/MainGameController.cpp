@@ -115,7 +115,7 @@ void MainGameController::Start() {
     const bool bigSmall = core::InfoMain::BatTatTaiXiu;
     if (PanelDragTaiXiu) {
         PanelDragTaiXiu->SetActive(bigSmall);
-        if (auto* panel = PanelDragTaiXiu->GetComponent<ui::Panel>()) panel->SetDepth(301);
+        if (auto* panel = PanelDragTaiXiu->GetComponent<ui::Panel>()) panel->SetDepth(kBigSmallLauncherDepth);
     }
     if (NutDiChuyenMiniGame) NutDiChuyenMiniGame->SetActive(bigSmall);
     CountDownTaiXiu(static_cast<int>(save.trangthaitaixiu), save.timetaixiu,

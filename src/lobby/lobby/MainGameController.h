@@ -67,6 +67,9 @@ class MainGameController : public engine::Component,
 
     // Big/small indicator.
     engine::Node* PanelDragTaiXiu = nullptr;
+    // The Big/Small launcher's panel depth: over the boards (60), under every popup (90 and up) and the
+    // loading screens, so that an open popup covers it and takes the taps where it shows.
+    static constexpr int kBigSmallLauncherDepth = 80;
     engine::Node* donghoTaiXiu = nullptr;
     ui::Label* lblDemNguocTaiXiu = nullptr;
     ui::Label* lblnhacnhotaixiu = nullptr;

@@ -56,8 +56,15 @@ void WindowInput::Handle(const SDL_Event& event) {
             input.PointerDown(ToDesign(renderer_, event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            input.PointerMove(ToDesign(renderer_, event.motion.x, event.motion.y));
+            pointer_ = ToDesign(renderer_, event.motion.x, event.motion.y);
+            input.PointerMove(pointer_);
             break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.Wheel(pointer_,
+                        {flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)});
+            break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
             pressed_ = false;

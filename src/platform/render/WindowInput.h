@@ -1,6 +1,8 @@
-// Feeds a window's events to the engine: mouse as touch, Escape as back, minimise and restore (a pause
-// unless the app runs in the background), close as quit.
+// Feeds a window's events to the engine: mouse as touch, its wheel as scrolling, Escape as back, minimise and
+// restore (a pause unless the app runs in the background), close as quit.
 #pragma once
+
+#include "platform/engine/Math.h"
 
 namespace engine {
 class Engine;
@@ -28,6 +30,8 @@ class WindowInput {
     Renderer& renderer_;
     int hook_ = 0;
     bool pressed_ = false;
+    // Where the mouse last moved: the wheel's events do not say where the pointer is.
+    engine::Vec2 pointer_;
 };
 
 }  // namespace render

@@ -39,9 +39,13 @@ LinkResult LinkOpener::OpenMessenger(std::string_view pageId) {
         engine::log::Warn("links: refused a messenger page id of {} bytes", pageId.size());
         return LinkResult::Refused;
     }
+    return Open(MessengerAddress(pageId));
+}
+
+std::string LinkOpener::MessengerAddress(std::string_view pageId) const {
     const std::string prefix = settings_ ? settings_->GetString(kMessengerPrefixKey, kDefaultMessengerPrefix)
                                          : kDefaultMessengerPrefix;
-    return Open(prefix + std::string(pageId));
+    return prefix + std::string(pageId);
 }
 
 SystemLinkOpener::SystemLinkOpener(engine::Settings* settings, bool headless)

@@ -24,6 +24,8 @@ class LinkOpener {
     // The messenger's conversation with a page: the prefix setting "link.messenger_prefix" (default
     // "https://m.me/") followed by the page id. A page id outside [A-Za-z0-9._-]{1,64} is refused.
     LinkResult OpenMessenger(std::string_view pageId);
+    // The address OpenMessenger opens for a page id, to show when nothing could open it.
+    std::string MessengerAddress(std::string_view pageId) const;
 
     static constexpr const char* kMessengerPrefixKey = "link.messenger_prefix";
     static constexpr const char* kDefaultMessengerPrefix = "https://m.me/";

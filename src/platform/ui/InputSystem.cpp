@@ -62,6 +62,16 @@ engine::Node* InputSystem::HitTest(engine::Vec2 position, const engine::Node* ig
     return nullptr;
 }
 
+void InputSystem::Wheel(engine::Vec2 position, engine::Vec2 notches) {
+    PointerEvent ev;
+    ev.position = ev.pressPosition = position;
+    ev.delta = notches;
+    for (engine::Node* n = HitTest(position); n; n = n->Parent()) {
+        for (PointerTarget* t : TargetsOf(*n))
+            if (t->AcceptsPointer() && t->OnWheel(ev)) return;
+    }
+}
+
 void InputSystem::PointerDown(engine::Vec2 position) {
     if (pressed_) PointerUp(lastPosition_);  // a second pointer is not a thing here: end the first press
     pressPosition_ = lastPosition_ = position;

@@ -39,6 +39,9 @@ class InputSystem : public engine::Component {
     void PointerDown(engine::Vec2 position);
     void PointerMove(engine::Vec2 position);
     void PointerUp(engine::Vec2 position);
+    // The mouse wheel turned by `notches` (y up, x right) with the pointer at `position`: the topmost
+    // collider there, or the nearest one above it in the tree that takes the wheel, scrolls.
+    void Wheel(engine::Vec2 position, engine::Vec2 notches);
     // Text typed on the keyboard goes to the selected input.
     void TextEntered(std::string_view utf8);
     // Back goes to the back listeners; the others to the selected input.

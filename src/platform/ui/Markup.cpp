@@ -24,6 +24,16 @@ size_t ColourTag(std::string_view s, engine::Color& colour) {
     return 0;
 }
 
+// The length of a style tag at the start of `s` ("[s]", "[/s]", "[b]" ...), 0 when there is none. The
+// drawing has one face per font, so a style is not drawn; its tags must still never print.
+size_t StyleTag(std::string_view s) {
+    static constexpr std::string_view kTags[] = {"[b]", "[/b]", "[i]",   "[/i]",   "[u]",   "[/u]",
+                                                 "[s]", "[/s]", "[sub]", "[/sub]", "[sup]", "[/sup]"};
+    for (std::string_view tag : kTags)
+        if (s.substr(0, tag.size()) == tag) return tag.size();
+    return 0;
+}
+
 }  // namespace
 
 std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& base) {
@@ -53,6 +63,10 @@ std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& bas
                 flush();
                 if (!stack.empty()) stack.pop_back();
                 i += 3;
+                continue;
+            }
+            if (const size_t length = StyleTag(rest)) {
+                i += length;
                 continue;
             }
             engine::Color tag;

@@ -1,5 +1,6 @@
 // The toolkit's inline colour markup: "[RRGGBB]" or "[RRGGBBAA]" opens a colour, "[-]" returns to the one
-// before.
+// before. The style tags "[b]", "[i]", "[u]", "[s]", "[sub]", "[sup]" and their closing forms ("[/s]")
+// are taken out of the printed text.
 //
 // "\[" prints a "[" and "\\" a "\", so text from players (names, chat) passed through EscapeMarkup can
 // never open a colour or close one that the surrounding text opened.

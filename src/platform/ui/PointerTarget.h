@@ -53,6 +53,9 @@ class PointerTarget {
     virtual void OnDragEndOver(engine::Node& dragged) { OnDragOut(dragged); }
     // A dragged node was released on this target.
     virtual void OnDrop(engine::Node& /*dragged*/) {}
+    // The mouse wheel turned over this target or a node inside it; `e.delta` is in notches (y up, x
+    // right). Return true when it was used; false passes it to the nearest target above in the tree.
+    virtual bool OnWheel(const PointerEvent& /*e*/) { return false; }
 
   private:
     bool colliderEnabled_ = true;

@@ -28,7 +28,12 @@ void ScrollView::ReadProperties(const nlohmann::json& properties) {
 
 void ScrollView::Awake() {
     Panel* panel = node().GetComponent<Panel>();
-    if (!panel) panel = &node().AddComponent<Panel>();
+    if (!panel) {
+        panel = &node().AddComponent<Panel>();
+        // The view draws with the panel it lies in: at depth 0 it would sink under a popup's background.
+        if (const Panel* outer = node().Parent() ? Panel::Of(*node().Parent()) : nullptr)
+            panel->SetDepth(outer->Depth());
+    }
     panel->SetClipping(true);
     if (!contentPath_.empty()) content_ = engine::RequireNode(node(), contentPath_);
 }
@@ -145,6 +150,20 @@ bool ScrollView::OnDragStart(const PointerEvent&) {
 void ScrollView::OnDrag(const PointerEvent& e) {
     Scroll(e.delta);
     onMoved.Invoke();
+}
+
+bool ScrollView::OnWheel(const PointerEvent& e) {
+    if (!Content()) return false;
+    if (auto* spring = content_->GetComponent<SpringPosition>()) spring->SetEnabled(false);
+    const engine::Vec2 move = movement_ == ScrollMovement::Horizontal
+                                  ? engine::Vec2{(e.delta.y - e.delta.x) * kWheelStep, 0}
+                                  : engine::Vec2{-e.delta.x * kWheelStep, -e.delta.y * kWheelStep};
+    // Scroll takes screen units; a notch is the same distance on the screen whatever the view's scale.
+    const engine::Vec3 scale = node().WorldScale();
+    Scroll({move.x * scale.x, move.y * scale.y});
+    onMoved.Invoke();
+    onDragFinished.Invoke();
+    return true;
 }
 
 void ScrollView::OnDragEnd(const PointerEvent&) {

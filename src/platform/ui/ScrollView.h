@@ -1,4 +1,5 @@
-// A clipped view whose content the player drags; the view's node gets a clipping Panel of its own size.
+// A clipped view whose content the player drags; the view's node gets a clipping Panel of its own size, at
+// the depth of the panel the view lies in.
 #pragma once
 
 #include <string>
@@ -53,6 +54,10 @@ class ScrollView : public engine::Component, public PointerTarget {
     bool OnDragStart(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnDragEnd(const PointerEvent& e) override;
+    // Each notch moves the content by kWheelStep along the view's axis; a view that scrolls only
+    // sideways takes the usual up-and-down wheel as left-and-right (down shows what lies to the right).
+    bool OnWheel(const PointerEvent& e) override;
+    static constexpr float kWheelStep = 80;
 
   protected:
     ScrollView(const ScrollView& other);

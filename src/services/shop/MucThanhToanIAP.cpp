@@ -11,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "services/shop/Panel_BuyCoins.h"
 
 namespace shop {
@@ -60,10 +61,15 @@ void MucThanhToanIAP::ClickMua() {
     net::SendToServer::MPause();
 }
 
-void MucThanhToanIAP::OnPurchaseFinished(services::StoreStatus status, const std::string& /*message*/,
+void MucThanhToanIAP::OnPurchaseFinished(services::StoreStatus status, const std::string& message,
                                          const services::StoreProduct& product) {
     purchaseInProgress = false;
-    if (status != services::StoreStatus::Success) return;
+    if (status != services::StoreStatus::Success) {
+        // The player tapped Buy and nothing was charged: the store's own words say why.
+        const std::string why = ui::Localization::Get("cuahang_khongthanhcong");
+        core::Tool::SetMessage(message.empty() ? why : why + " (" + message + ")", kStoreAnswerSeconds);
+        return;
+    }
     const std::string gold = std::to_string(core::InfoMain::SoTien);
     const std::string storeId = product.storeId.empty() ? IdStore : product.storeId;
     auto& social = services::Registry::Get().social();

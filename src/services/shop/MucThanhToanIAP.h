@@ -17,6 +17,8 @@ class MucThanhToanIAP : public IAPController, public DenominationParts {
   public:
     static constexpr engine::Vec3 kGoldWithFormer{-200, 145, 0};
     static constexpr engine::Vec3 kGoldAlone{-200, 125, 0};
+    // How long the store's refusal of a purchase shows.
+    static constexpr float kStoreAnswerSeconds = 4;
 
     int64_t giathe = 0;
     int64_t soxunhanthe = 0;

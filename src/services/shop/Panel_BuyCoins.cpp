@@ -116,7 +116,8 @@ void Panel_BuyCoins::ClickMoIAP() {
     SetShown(contentIap, true);
     SetShown(btnBack, true);
     SetShown(contentMenhGiaNap, false);
-    if (labelTitle) labelTitle->SetText("IAP");
+    // The store's own word for its purchases means nothing to a player: the title names the shop.
+    if (labelTitle) labelTitle->SetKey("napthe");
     ShowLoading(false);
 }
 

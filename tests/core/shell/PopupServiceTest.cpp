@@ -161,6 +161,23 @@ TEST_F(PopupServiceTest, EverySupportEntryButThePopupFallsBackToPageFour) {
     EXPECT_EQ(core::SupportPage(false, core::kFallbackSupportPage), "4");
 }
 
+TEST_F(PopupServiceTest, ASupportPageNothingCanOpenShowsItsAddressInstead) {
+    auto* links = dynamic_cast<services::RecordingLinkOpener*>(&services::Registry::Get().links());
+    ASSERT_NE(links, nullptr);
+    auto& toast = *global().panelPopupToast;
+    core::OpenSupportConversation("hallsupport");
+    EXPECT_FALSE(toast.Showing());  // opened: nothing to say
+    links->failLaunch = true;
+    core::OpenSupportConversation("hallsupport");
+    links->failLaunch = false;
+    ASSERT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), "Support: https://m.me/hallsupport");
+    Run(core::kSupportAddressSeconds - 0.5);
+    EXPECT_TRUE(toast.Showing());
+    Run(1);
+    EXPECT_FALSE(toast.Showing());
+}
+
 TEST_F(PopupServiceTest, RefusedFormCheckShowsItsKeyAsAToastForItsTime) {
     auto& toast = *global().panelPopupToast;
     EXPECT_TRUE(core::Tool::Accepted(core::ToolFormat::ValidateUsername("player01")));

@@ -262,8 +262,9 @@ TEST_F(BigSmallListsTest, AHundredThousandRankedPlayersAreShownScrolledAndTornDo
 TEST_F(BigSmallListsTest, TheLauncherRestsOnTheNearerSideAndATapAsksToOpen) {
     auto* launcher = screen->PanelDragTaiXiu->GetComponent<quick::NutKeoTaiXiu>();
     ASSERT_NE(launcher, nullptr);
-    EXPECT_FLOAT_EQ(launcher->xMax, 360);
-    EXPECT_FLOAT_EQ(launcher->yMax, 117);
+    // The anchor at (656, 292): the launcher rests at the screen's sides, between the lobby's bars.
+    EXPECT_FLOAT_EQ(launcher->xMax, 576);
+    EXPECT_FLOAT_EQ(launcher->yMax, 212);
     engine::Node* over = screen->node().Find("bg");
     ASSERT_NE(over, nullptr);
     engine::Node& container = screen->node().CreateChild("Tray");
@@ -276,8 +277,8 @@ TEST_F(BigSmallListsTest, TheLauncherRestsOnTheNearerSideAndATapAsksToOpen) {
         engine::Vec3 rest;
     };
     for (const Case& c :
-         {Case{{-1, 20, 0}, over, {-360, 20, 0}}, Case{{0, -20, 0}, over, {360, -20, 0}},
-          Case{{200, 300, 0}, over, {360, 117, 0}}, Case{{-50, -400, 0}, over, {-360, -117, 0}},
+         {Case{{-1, 20, 0}, over, {-576, 20, 0}}, Case{{0, -20, 0}, over, {576, -20, 0}},
+          Case{{200, 300, 0}, over, {576, 212, 0}}, Case{{-50, -400, 0}, over, {-576, -212, 0}},
           Case{{30, 40, 0}, nullptr, {30, 40, 0}}, Case{{30, 40, 0}, &container, {30, 40, 0}}}) {
         SCOPED_TRACE(c.at.x * 1000 + c.at.y);
         launcher->node().localPosition = c.at;
@@ -296,7 +297,8 @@ TEST_F(BigSmallListsTest, TheLauncherRestsOnTheNearerSideAndATapAsksToOpen) {
     }
 
     const size_t before = game.WithCode(kOpen).size();
-    launcher->node().localPosition = {360, 0, 0};
+    // At its resting place beside the Big/Small window, which covers whatever lies under it.
+    launcher->node().localPosition = {576, 0, 0};
     ASSERT_TRUE(Tap(launcher->node()));
     const auto sent = Sent(kOpen, before + 1);
     ASSERT_EQ(sent.size(), before + 1);

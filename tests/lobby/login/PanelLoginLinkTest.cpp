@@ -2,6 +2,8 @@
 // what each road sends, in which order and how sealed, and what is never sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/app/SaveData.h"
 #include "core/identity/ClientIdentity.h"
 #include "lobby/login/InstallLogin.h"
@@ -9,8 +11,13 @@
 #include "net/LinkTestFixture.h"
 #include "platform/services/Doubles.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputSystem.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -231,6 +238,29 @@ TEST_F(PanelLoginLinkTest, ANewConfigurationSwitchesTheSocialButton) {
     save.ConfigGameClient("v4", "{}", 1);
     EXPECT_FALSE(button.ActiveSelf()) << "no start-up section: hidden";
     EXPECT_FALSE(Node("UI Root Login/Home/btnChatFB").ActiveSelf());
+}
+
+TEST_F(PanelLoginLinkTest, TheRegisterFormHidesTheLoginScreenBehindItAndTakesItsTaps) {
+    screen->ClickButonDangKy();
+    Step();
+    ASSERT_TRUE(screen->DangKy->ActiveInHierarchy());
+    // The home buttons under the form neither show through it nor take a tap.
+    for (const char* path : {"UI Root Login/Home/btnDangNhap", "UI Root Login/Home/btnGuest",
+                             "UI Root Login/Home/btnDangKy", "UI Root Login/Home/btnHoTro"}) {
+        engine::Node& under = Node(path);
+        const auto covers = ui::NodesCovering(engine, under);
+        const bool opaque = std::any_of(covers.begin(), covers.end(), [](const engine::Node* n) {
+            const auto* sprite = n->GetComponent<ui::Sprite>();
+            return sprite && sprite->GetColor().a >= 1 && ui::Panel::FinalAlpha(*n) >= 1 &&
+                   testing_support::RectOf(*n).right - testing_support::RectOf(*n).left >= 700;
+        });
+        EXPECT_TRUE(opaque) << path << " shows through the register form";
+        const engine::Vec3 at = under.WorldPosition();
+        engine::Node* hit = ui::InputSystem::For(engine).HitTest({at.x, at.y});
+        ASSERT_NE(hit, nullptr) << path;
+        EXPECT_TRUE(hit == screen->DangKy || hit->IsChildOf(*screen->DangKy))
+            << path << ": the tap reaches " << hit->Path();
+    }
 }
 
 }  // namespace

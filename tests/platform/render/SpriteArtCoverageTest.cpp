@@ -3,8 +3,11 @@
 // the installed icon sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -142,6 +145,54 @@ TEST(SpriteArtCoverage, EveryUsedSpriteNameHasArt) {
         if (!table.Find(name)) missing.push_back(name + " (" + where + ")");
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " sprite names have no art, first: " << missing.front();
+}
+
+// The sprite names a layout tints with a colour of its own ("color" other than white): the tint is their
+// look.
+std::set<std::string> TintedInLayouts() {
+    std::set<std::string> tinted;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            if (j.value("type", "") == "Sprite" && j.contains("spriteName") && j.contains("color")) {
+                std::string colour = j.value("color", "");
+                for (char& c : colour) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                if (colour != "FFFFFF" && colour != "FFFFFFFF") tinted.insert(j.value("spriteName", ""));
+            }
+            for (const auto& [key, value] : j.items()) walk(value);
+        } else if (j.is_array()) {
+            for (const auto& value : j) walk(value);
+        }
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(AssetDir() / "ui"))
+        if (entry.path().extension() == ".json")
+            walk(nlohmann::json::parse(Read(entry.path()), nullptr, false));
+    return tinted;
+}
+
+// A name whose only art is a colourless panel rule is drawn as a box in a colour made from its name. The
+// list of those may only shrink: a new panel name gets a look (a family with a fill, or a tint in its
+// layout).
+TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirName) {
+    const render::ArtTable table = render::ArtTable::LoadFile(AssetDir() / "art" / "sprites.json");
+    ASSERT_FALSE(table.Empty());
+    const auto tinted = TintedInLayouts();
+    ASSERT_TRUE(tinted.count("bg_DangKy")) << "the tints were not gathered";
+    std::vector<std::string> plain;
+    for (const auto& [name, where] : UsedNames()) {
+        const render::ArtRule* rule = table.Find(name);
+        if (rule && rule->draw == render::ArtRule::Draw::Panel && !rule->fill && !tinted.count(name))
+            plain.push_back(name + " (" + where + ")");
+    }
+    for (const char* looked :
+         {"nen_pot", "nen_kq", "chat_bubble", "bg_red_dot", "bg-item-xephang", "bg_input"})
+        EXPECT_FALSE(
+            std::any_of(plain.begin(), plain.end(),
+                        [&](const std::string& p) { return p.starts_with(std::string(looked) + " "); }))
+            << looked << " is drawn as a box again";
+    constexpr size_t kPlainBoxesLeft = 41;
+    std::string list;
+    for (const auto& p : plain) list += "\n  " + p;
+    EXPECT_LE(plain.size(), kPlainBoxesLeft) << "sprite names drawn as plain boxes:" << list;
 }
 
 TEST(SpriteArtCoverage, EveryIconTheTableNamesIsInItsSet) {

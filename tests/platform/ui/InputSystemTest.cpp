@@ -210,4 +210,56 @@ TEST_F(HitTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking) {
     EXPECT_EQ(clicks, "row0;");
 }
 
+TEST_F(HitTest, AScrollViewInsideAPopupDrawsAndTakesThePointerOverThePopupsBackground) {
+    engine::Node& popup = PanelNode("popup", 110);
+    Box(popup, "background", {0, 0}, {400, 300}).AddComponent<ui::Collider>();
+    engine::Node& view = Box(popup, "view", {0, 0}, {200, 100});
+    view.AddComponent<ui::ScrollView>();
+    engine::Node& content = view.CreateChild("content");
+    ClickRecorder(Box(content, "stake", {0, 0}, {100, 40}));
+    Step();
+    ASSERT_NE(view.GetComponent<ui::Panel>(), nullptr);
+    EXPECT_EQ(view.GetComponent<ui::Panel>()->Depth(), 110);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, "stake;");
+}
+
+TEST_F(HitTest, TheWheelOverARowScrollsTheViewItLiesInAlongTheViewsAxisAndStopsAtTheEnds) {
+    // A strip of five 100-wide cells in a 200-wide view that scrolls sideways, and a list beside it that
+    // scrolls up and down: each takes the wheel only over itself.
+    engine::Node& strip = Box(PanelNode("strip", 0), "view", {0, 0}, {200, 100});
+    auto& sideways = strip.AddComponent<ui::ScrollView>();
+    sideways.SetMovement(ui::ScrollMovement::Horizontal);
+    engine::Node& cells = strip.CreateChild("content");
+    for (int i = 0; i < 5; ++i)
+        ClickRecorder(Box(cells, "cell" + std::to_string(i), {-50.0f + 100 * i, 0}, {100, 100}));
+    engine::Node& list = Box(PanelNode("list", 0), "view", {400, 0}, {100, 100});
+    list.AddComponent<ui::ScrollView>().SetMovement(ui::ScrollMovement::Vertical);
+    engine::Node& rows = list.CreateChild("content");
+    for (int i = 0; i < 4; ++i) Box(rows, "row" + std::to_string(i), {0, 25.0f - 50 * i}, {100, 50});
+    int moved = 0;
+    sideways.onMoved.Add([&] { ++moved; });
+    Step();
+
+    const struct {
+        engine::Vec2 at, notches;
+        float stripX, listY;
+    } turns[] = {
+        {{0, 0}, {0, -1}, -ui::ScrollView::kWheelStep, 0},     // down over a cell: the strip moves left
+        {{0, 0}, {1, 0}, -2 * ui::ScrollView::kWheelStep, 0},  // a sideways wheel the same way
+        {{0, 0}, {0, -5}, -300, 0},  // past the end: the last cell at the right edge
+        {{0, 0}, {0, 1}, -300 + ui::ScrollView::kWheelStep, 0},      // up: back towards the start
+        {{400, 0}, {0, -1}, -300 + ui::ScrollView::kWheelStep, 80},  // over the list: only the list moves
+        {{400, 0}, {0, -9}, -300 + ui::ScrollView::kWheelStep, 100},
+        {{0, 300}, {0, -1}, -300 + ui::ScrollView::kWheelStep, 100},  // over nothing: nothing moves
+    };
+    for (const auto& t : turns) {
+        input().Wheel(t.at, t.notches);
+        EXPECT_FLOAT_EQ(cells.localPosition.x, t.stripX) << t.at.x << "," << t.notches.y;
+        EXPECT_FLOAT_EQ(rows.localPosition.y, t.listY) << t.at.x << "," << t.notches.y;
+    }
+    EXPECT_EQ(moved, 4);
+    EXPECT_EQ(clicks, "");  // a turn of the wheel is no click
+}
+
 }  // namespace

@@ -38,6 +38,11 @@ TEST(Markup, SplitsTextIntoColourRuns) {
         {"empty", "", {}},
         {"only markup", "[FF0000][-]", {}},
         {"same colours merge", "[FF0000]a[-][FF0000]b", {{"ab", kRed}}},
+        {"strike-through tags never print", "[s]60,000 coins[/s]", {{"60,000 coins", kWhite}}},
+        {"style tags inside a colour", "[FF0000][b]a[/b][-][i]b[/i]", {{"a", kRed}, {"b", kWhite}}},
+        {"every style tag", "[u]a[/u][sub]b[/sub][sup]c[/sup]", {{"abc", kWhite}}},
+        {"unknown tag stays", "[x]a[/x]", {{"[x]a[/x]", kWhite}}},
+        {"escaped style tag prints", "\\[s]a", {{"[s]a", kWhite}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ui::ParseMarkup(c.text, kWhite), c.runs) << c.name;

@@ -11,6 +11,7 @@
 #include "services/social/ItemVatPhamNguoiChoi.h"
 #include "services/social/SocialFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -222,6 +223,28 @@ TEST_F(ProfileFormsTest, TheItemButtonSendsItsNumberAndANamelessOneNothing) {
     const auto sent = Sent(86);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].parameters, (Params{{0, Value(int32_t{86})}, {1, Value(int32_t{12})}}));
+}
+
+TEST_F(ProfileFormsTest, NoButtonOrBadgeBesideTheAvatarLiesOverARowsCaption) {
+    engine::Node& info = *PopupNode().Find("panelThongTInNguoiChoi");
+    std::vector<const ui::Label*> captions;
+    for (const auto& child : info.Children()) {
+        const std::string& name = child->Name();
+        if (name.starts_with("lbl") && name.ends_with("Title") && child->ActiveInHierarchy())
+            captions.push_back(child->GetComponent<ui::Label>());
+    }
+    ASSERT_EQ(captions.size(), 9u);
+    for (const char* path : {"texAvatar", "sprLevel", "btnDoiAvar", "btnDoiTT", "btnDoiMK", "btnKichHoat"}) {
+        engine::Node* other = info.Find(path);
+        ASSERT_NE(other, nullptr) << path;
+        if (!other->ActiveInHierarchy()) continue;
+        for (const ui::Label* caption : captions) {
+            ASSERT_NE(caption, nullptr);
+            ASSERT_FALSE(caption->Text().empty()) << caption->node().Name();
+            EXPECT_FALSE(testing_support::RectOf(*other).Overlaps(testing_support::PrintedRectOf(*caption)))
+                << path << " over \"" << caption->Text() << "\"";
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/app/InfoMain.h"
 #include "core/app/SaveData.h"
 #include "core/popups/PopupController.h"
+#include "core/popups/PopupMessageCenter.h"
 #include "core/records/SharedRecords.h"
 #include "lobby/LobbyFixture.h"
 #include "net/send/PurchaseDelivery.h"
@@ -22,6 +23,7 @@
 #include "services/shop/Item_PriceBuyCoin.h"
 #include "services/shop/MucThanhToanIAP.h"
 #include "services/shop/Panel_BuyCoins.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ TEST_F(ShopTest, WhatTheShopOffersDependsOnTheNetworkTheSwitchAndTheRoundsPlayed
         analytics->events.clear();
         OpenShop();
         EXPECT_EQ(Heard(219) - asked, c.methods ? 1u : 0u) << c.carrier << " " << c.played;
-        EXPECT_EQ(panel->labelTitle->Text(), c.methods ? "PAYMENT" : "IAP") << c.carrier << " " << c.played;
+        EXPECT_EQ(panel->labelTitle->Text(), c.methods ? "PAYMENT" : "Shop") << c.carrier << " " << c.played;
         EXPECT_EQ(Shown(panel->contentPayMent), c.methods);
         EXPECT_EQ(Shown(panel->contentIap), !c.methods);
         EXPECT_FALSE(Shown(panel->btnBack));
@@ -294,6 +296,21 @@ TEST_F(ShopTest, APurchaseOfAnotherPlayerWaitsForHim) {
     EXPECT_EQ(Heard(5), 1u);
 }
 
+TEST_F(ShopTest, ABuyTheStoreRefusesSaysSoWithTheStoresWords) {
+    auto items = OpenStoreItems();
+    ASSERT_FALSE(items.empty());
+    auto& toast = *core::GlobalController::instance->panelPopupToast;
+    items[0]->ClickMua();
+    store->FinishBuy(StoreStatus::Fail);
+    ASSERT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), "The store did not complete the purchase (purchase failed)");
+    for (int i = 0; i < 400 && toast.Showing(); ++i) Step(0.05);
+    items[0]->ClickMua();
+    store->FinishBuy(StoreStatus::Success, "r-ok");
+    Step();
+    EXPECT_FALSE(toast.Showing());  // a purchase that went through is told by the gold it brings
+}
+
 TEST_F(ShopTest, ANonConsumableOrAFailedPurchaseSendsNothing) {
     auto items = OpenStoreItems();
     ASSERT_FALSE(items.empty());
@@ -352,6 +369,29 @@ TEST_F(ShopTest, ACreditedPurchaseTheStoreFailedToForgetIsNotSentAgainForAnother
     store->FinishInit(StoreStatus::Success);
     EXPECT_TRUE(store->unconsumed.empty());
     EXPECT_EQ(Heard(5), 1u);
+}
+
+TEST_F(ShopTest, ASpecialOffersBadgeTakesTheCoinsPlaceAndLiesOverNoPriceOrAmount) {
+    const auto items = OpenStoreItems();
+    ASSERT_EQ(items.size(), 2u);
+    shop::MucThanhToanIAP& special = *items[1];  // 25,000 for 30,000 before, best price, bonus, lucky
+    ASSERT_TRUE(Shown(special.SpriteDacBiet ? &special.SpriteDacBiet->node() : nullptr));
+    EXPECT_FALSE(Shown(special.SpriteXu ? &special.SpriteXu->node() : nullptr));
+    EXPECT_EQ(special.LabelDacBiet->Text(), "BEST\nPRICE");
+    EXPECT_EQ(special.LabelSoXuCu->PlainText(), "30,000 coins");
+    const auto badge = testing_support::RectOf(special.SpriteDacBiet->node());
+    EXPECT_TRUE(badge.Inside(testing_support::RectOf(special.node()))) << badge;
+    for (const ui::Label* words :
+         {special.LabelSoXuNhan, special.LabelSoXuCu, special.LabelMenhGiaNap, special.LabelBonus}) {
+        ASSERT_NE(words, nullptr);
+        ASSERT_TRUE(words->node().ActiveInHierarchy()) << words->node().Name();
+        EXPECT_FALSE(badge.Overlaps(testing_support::PrintedRectOf(*words)))
+            << "the badge lies over \"" << words->PlainText() << "\"";
+    }
+    // The lucky clover and the bonus stay inside the offer too.
+    for (const engine::Node* part : {special.Lucky, special.Bonus})
+        EXPECT_TRUE(testing_support::RectOf(*part).Inside(testing_support::RectOf(special.node())))
+            << part->Name();
 }
 
 }  // namespace
