@@ -32,6 +32,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 
 namespace core {
@@ -142,7 +143,11 @@ engine::Routine GlobalController::FinishSceneChangeRoutine() {
 // --- panels
 
 void GlobalController::ActiveLoading(bool show) {
-    if (panelLoading) panelLoading->SetActive(show);
+    if (!panelLoading) return;
+    // Asked for again while it shows, it waits for this request too: the panels open now stay beneath it.
+    if (auto* layer = panelLoading->GetComponent<ui::Panel>(); show && layer && panelLoading->ActiveSelf())
+        layer->MarkShown();
+    panelLoading->SetActive(show);
 }
 
 void GlobalController::ActiveLoadingWithText(const char* key) {

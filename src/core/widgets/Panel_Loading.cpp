@@ -4,8 +4,10 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Panel.h"
 
 namespace core {
 
@@ -23,6 +25,10 @@ void Panel_Loading::OnEnable() {
 }
 
 void Panel_Loading::Update() {
+    if (PanelOpenedBeneath()) {
+        node().SetActive(false);
+        return;
+    }
     const double delta = engine()->clock().DeltaTime();
     waited_ += delta;
     if (limited_ && waited_ >= kNoAnswerSeconds) {
@@ -35,6 +41,18 @@ void Panel_Loading::Update() {
     angle -= DEFAULT_ANGLE;
     if (bgLoading) bgLoading->localRotation = angle;
     time = DEFAULT_TIME;
+}
+
+bool Panel_Loading::PanelOpenedBeneath() const {
+    const auto* own = node().GetComponent<ui::Panel>();
+    if (!own) return false;
+    const auto keyed = ui::KeyedNodesInDrawOrder(*engine());
+    for (const auto& [key, n] : keyed) {
+        if (n == &node()) return false;  // the rest draws over the spinner
+        const auto* panel = n->GetComponent<ui::Panel>();
+        if (panel && panel->Enabled() && panel->ShownOrder() > own->ShownOrder()) return true;
+    }
+    return false;
 }
 
 }  // namespace core
