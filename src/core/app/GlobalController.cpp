@@ -22,6 +22,7 @@
 #include "core/records/SlotThemes.h"
 #include "core/shell/SceneLoads.h"
 #include "core/widgets/FontReplacer.h"
+#include "core/widgets/Panel_Loading.h"
 #include "core/widgets/ToolReplaceFont.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 
 namespace core {
@@ -145,8 +145,9 @@ engine::Routine GlobalController::FinishSceneChangeRoutine() {
 void GlobalController::ActiveLoading(bool show) {
     if (!panelLoading) return;
     // Asked for again while it shows, it waits for this request too: the panels open now stay beneath it.
-    if (auto* layer = panelLoading->GetComponent<ui::Panel>(); show && layer && panelLoading->ActiveSelf())
-        layer->MarkShown();
+    if (auto* spinner = panelLoading->GetComponent<Panel_Loading>();
+        show && spinner && panelLoading->ActiveSelf())
+        spinner->Renew();
     panelLoading->SetActive(show);
 }
 

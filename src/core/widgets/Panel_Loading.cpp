@@ -21,11 +21,17 @@ void Panel_Loading::OnEnable() {
     time = DEFAULT_TIME;
     waited_ = 0;
     limited_ = true;
+    renew_ = true;
     if (lblReconnect) lblReconnect->node().SetActive(false);
 }
 
 void Panel_Loading::Update() {
-    if (PanelOpenedBeneath()) {
+    // What opened in the frame that showed the spinner opened with it (a panel whose opening asks for its
+    // data, and that panel's own sub-panels): the spinner is over them from its first update.
+    if (renew_) {
+        renew_ = false;
+        if (auto* own = node().GetComponent<ui::Panel>()) own->MarkShown();
+    } else if (PanelOpenedBeneath()) {
         node().SetActive(false);
         return;
     }

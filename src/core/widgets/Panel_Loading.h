@@ -31,6 +31,8 @@ class Panel_Loading : public engine::Component {
 
     // The link is connecting: that wait ends with the link's own outcome, not with the answer limit.
     void WaitWithoutLimit() { limited_ = false; }
+    // Asked for again while it shows: it waits for that request too, over what is open by then.
+    void Renew() { renew_ = true; }
 
   protected:
     void Awake() override;
@@ -42,6 +44,7 @@ class Panel_Loading : public engine::Component {
 
     double waited_ = 0;
     bool limited_ = true;
+    bool renew_ = false;
 };
 
 }  // namespace core
