@@ -8,12 +8,16 @@
 #   scripts/devserver-demo.sh -- build/default/app/hall --headless --script assets/scripts/demo.txt
 #   scripts/devserver-demo.sh --scenario FILE -- ...   # the server answers by the scenario's rules first
 #   scripts/devserver-demo.sh --lobby FILE -- ...      # the server's lobby.json is FILE
+#   scripts/devserver-demo.sh --login-reward -- ...    # the day's login reward is pushed at the first login
+# Without --login-reward the server pushes none, so that no reward popup stands between a script's login
+# and its first click in the lobby.
 set -euo pipefail
 
 build=build/default
 check=0
 scenario=()
 lobby=
+reward=(--no-login-reward)
 command=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
@@ -21,8 +25,9 @@ while [[ $# -gt 0 ]]; do
     --check) check=1; shift ;;
     --scenario) scenario=(--scenario "$2"); shift 2 ;;
     --lobby) lobby=$2; shift 2 ;;
+    --login-reward) reward=(); shift ;;
     --) shift; command=("$@"); break ;;
-    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [--lobby FILE] [-- COMMAND...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [--lobby FILE] [--login-reward] [-- COMMAND...]" >&2; exit 2 ;;
   esac
 done
 
@@ -55,7 +60,7 @@ if [[ -n "$lobby" ]]; then
   cp "$lobby" "$data/lobby.json"
 fi
 
-"$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" >"$data/server.log" 2>&1 &
+"$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" ${reward[@]+"${reward[@]}"} >"$data/server.log" 2>&1 &
 server_pid=$!
 
 # server.env is written after signing.pub, once both ports listen.

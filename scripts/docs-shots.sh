@@ -85,5 +85,12 @@ panels_games panels-bigsmall
 panels_games panels-exchange
 panels_games panels-exchange-sent
 panels_games panels-shop
+panels_games panels-vip
+panels_games panels-rebate
+panels_rewards panels-login-reward
+panels_rewards panels-daily
+panels_rewards panels-chest
+unanswered_request unanswered-toast
+unanswered_request unanswered-levelup
 LIST
 exit "$missing"

@@ -278,6 +278,86 @@ TEST_F(Panels, AnExchangeTakesItsPriceAndWaitsForApproval) {
     EXPECT_EQ(Gold(), 1000000 - 120000 - 600000);
 }
 
+// A purchase credits its product's gold once per receipt, and the client is told the new gold and its VIP
+// standing; the same receipt again (a confirmation sent again at a reconnection) and a product without a
+// price credit nothing.
+TEST_F(Panels, AStorePurchaseCreditsItsGoldOncePerReceipt) {
+    const auto bought = [&](const char* product, const char* receipt) {
+        return Asked(5, Params{{1, uint8_t{0}}, {2, product}, {3, receipt}, {4, uid}, {8, int32_t{0}}}, true);
+    };
+    EXPECT_EQ(bought("local.Consumable10", "receipt-1").returnCode, 0);
+    EXPECT_EQ(Gold(), 1000000 + 100000);
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(72).empty(); }));
+    EXPECT_EQ(c->Responses(72).back().parameters.TryGetLong(1), 1100000) << "the gold the client shows";
+    struct Case {
+        const char* product;
+        const char* receipt;
+        int64_t gold;
+    };
+    for (const Case& k :
+         {Case{"local.Consumable10", "receipt-1", 1100000}, Case{"local.Consumable1", "receipt-2", 1110000},
+          Case{"local.Consumable100", "receipt-3", 2110000}, Case{"local.Unknown", "receipt-4", 2110000},
+          Case{"local.Consumable5", "", 2110000}}) {
+        SCOPED_TRACE(k.receipt);
+        EXPECT_EQ(bought(k.product, k.receipt).returnCode, 0) << "every confirmation is answered";
+        EXPECT_EQ(Gold(), k.gold);
+    }
+    PumpFor(std::chrono::milliseconds(100));
+    const auto vip = c->Responses(109);
+    ASSERT_EQ(vip.size(), 3u) << "one VIP standing for each credited purchase";
+    EXPECT_EQ(vip[0].parameters.TryGetString(1), "Silver");
+}
+
+class LoginReward : public DevServerFixture {
+  protected:
+    void SetUp() override {
+        panelOptions.loginReward = true;
+        DevServerFixture::SetUp();
+    }
+    // The game login's answer, and the rewards pushed after it.
+    std::pair<int64_t, std::vector<int64_t>> LogIn() {
+        const auto handover = GuestMasterLogin("device-r");
+        auto [game, answer] = GameLogin(handover.parameters.GetString(4));
+        EXPECT_TRUE(PumpUntil([&] { return !game->Responses(44).empty(); })) << "the game list follows";
+        PumpFor(std::chrono::milliseconds(200));
+        std::vector<int64_t> rewards;
+        for (const auto& r : game->Responses(7)) rewards.push_back(r.parameters.GetLong(1, -1));
+        const int64_t gold = Ask(*game, kProfile, {}, false).parameters.GetLong(4);
+        EXPECT_EQ(answer.parameters.GetLong(6), rewards.empty() ? gold : gold - 10000)
+            << "the login tells the gold before the reward: the client adds it as the player takes it";
+        game->peer->SendMsg(3, {});
+        PumpFor(std::chrono::milliseconds(100));
+        return {gold, rewards};
+    }
+};
+
+// The first login of the day brings the reward and pays it; later logins that day, also after the server
+// starts again, bring none.
+TEST_F(LoginReward, TheFirstLoginOfTheDayIsRewardedOnce) {
+    EXPECT_EQ(LogIn(), (std::pair<int64_t, std::vector<int64_t>>{1010000, {10000}}));
+    EXPECT_EQ(LogIn(), (std::pair<int64_t, std::vector<int64_t>>{1010000, {}}));
+    clients.clear();
+    server.reset();
+    StartServer();
+    EXPECT_EQ(LogIn(), (std::pair<int64_t, std::vector<int64_t>>{1010000, {}}));
+}
+
+// The daily reward (box 0) is one prize and the eight cards not picked; any other box is the chest's three
+// prizes. The gold among them is paid.
+TEST_F(Panels, TheDailyCardsAndTheChestAnswerTheirPrizesAndPayTheGold) {
+    const auto daily = Asked(197, Params{{1, int32_t{0}}});
+    EXPECT_EQ(daily.parameters.TryGet<bool>(2), true);
+    EXPECT_EQ(daily.parameters.GetBytes(3), (linklib::Bytes{0}));
+    EXPECT_EQ(daily.parameters.GetArray<int64_t>(4), (std::vector<int64_t>{20000}));
+    EXPECT_EQ(daily.parameters.GetBytes(5).size(), 8u);
+    EXPECT_EQ(daily.parameters.GetArray<int64_t>(6).size(), 8u);
+    EXPECT_EQ(Gold(), 1020000);
+    const auto chest = Asked(197, Params{{1, int32_t{2}}});
+    EXPECT_EQ(chest.parameters.GetBytes(3), (linklib::Bytes{0, 1, 0}));
+    EXPECT_EQ(chest.parameters.GetArray<int64_t>(4), (std::vector<int64_t>{30000, 2, 5000}));
+    EXPECT_EQ(Gold(), 1020000 + 35000) << "the gold prizes, not the wheel turns";
+}
+
 TEST_F(Panels, ArrivingInTheLobbyBringsTheMailAndGiftCodeBadges) {
     c->peer->SendMsg(14, Params{{1, uint8_t{0}}});
     ASSERT_TRUE(PumpUntil([&] { return !c->Responses(81).empty() && !c->Responses(113).empty(); }));

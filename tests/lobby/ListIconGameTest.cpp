@@ -398,4 +398,40 @@ TEST_F(ListIconGameTest, OneBannerNeverMovesAndABannerListThatIsNotOneMakesNone)
     }
 }
 
+// The lobby's two box buttons: the daily reward's nine cards (box 0) and the chest (box 2), each made once
+// under the game screen's camera; a card picked, or the chest tapped, asks the server for that box.
+TEST_F(ListIconGameTest, TheBoxButtonsOpenTheDailyCardsAndTheChestThatAskForTheirBox) {
+    auto& screen = Enter();
+    engine::Node* menu = screen.panelMenuGame;
+    ASSERT_NE(menu, nullptr);
+    const auto tap = [](engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        auto* button = n->GetComponent<ui::Button>();
+        ASSERT_NE(button, nullptr);
+        button->Click();
+    };
+    tap(menu->Find("btnThuongNgay"));
+    engine::Node* daily = screen.Camera->Find("Popup_MoThuongNgay");
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->ActiveInHierarchy());
+    tap(menu->Find("btnThuongNgay"));
+    size_t dailies = 0;
+    for (const auto& child : screen.Camera->Children()) dailies += child->Name() == "Popup_MoThuongNgay";
+    EXPECT_EQ(dailies, 1u) << "a second tap goes on with the open popup";
+    tap(daily->Find("GoContent/the4"));
+    auto asked = Sent(197);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].parameters.TryGetInt(1), 0);
+
+    tap(menu->Find("btnMoHom"));
+    engine::Node* chest = screen.Camera->Find("Popup_MoRuongThuong");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->ActiveInHierarchy());
+    EXPECT_EQ(core::SaveData::IDHomDangMo, 2);
+    tap(chest->Find("aniRuong"));
+    asked = Sent(197, 2);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].parameters.TryGetInt(1), 2);
+}
+
 }  // namespace

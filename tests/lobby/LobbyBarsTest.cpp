@@ -16,6 +16,7 @@
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -272,6 +273,54 @@ TEST_F(LobbyBarsTest, AnUnansweredRequestTakesTheSpinnerDownAfterTenSecondsAndSa
     EXPECT_TRUE(g->LoadingShown());
     ConnectingLink::ShowLoading(false);
     EXPECT_FALSE(g->LoadingShown());
+}
+
+// A panel that opens while the spinner waits (here the guide, as a push would open one) is the player's to
+// read: the spinner goes at once and nothing of it is drawn over the panel. A panel already open when the
+// spinner is shown, or shown again, stays beneath it while it waits.
+TEST_F(LobbyBarsTest, APanelOpenedWhileTheSpinnerWaitsIsNeverDrawnBeneathIt) {
+    auto& screen = Arrive();
+    auto* g = core::GlobalController::instance;
+    auto* menu = screen.thanhMenuSanhController->GetComponent<lobby::MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    const auto spinnerOver = [&](const engine::Node& panel) {
+        for (engine::Node* n : ui::NodesCovering(engine, panel))
+            for (engine::Node* up = n; up; up = up->Parent())
+                if (up == g->panelLoading) return true;
+        return false;
+    };
+
+    screen.ActiveSetting(true);
+    engine::Node* before = screen.panelThietLap.Get();
+    ASSERT_NE(before, nullptr);
+    menu->ClickBanBe();
+    Run(2, 0.1);
+    ASSERT_TRUE(g->LoadingShown()) << "a panel opened before the spinner waits beneath it";
+    EXPECT_TRUE(spinnerOver(*before));
+
+    screen.SetBangHuongDan();
+    engine::Node* after = screen.panelHuongDan.Get();
+    ASSERT_NE(after, nullptr);
+    ASSERT_TRUE(after->ActiveInHierarchy());
+    Step();
+    EXPECT_FALSE(g->LoadingShown());
+    EXPECT_FALSE(spinnerOver(*after));
+    Run(10, 0.1);
+    EXPECT_FALSE(g->LoadingShown());
+    EXPECT_FALSE(g->panelPopupToast->Showing()) << "the panel answered the wait: nothing to apologise for";
+
+    // Shown again over both, for a request of its own, it waits its ten seconds.
+    g->ActiveLoading(true);
+    Run(5, 0.1);
+    EXPECT_TRUE(g->LoadingShown());
+    EXPECT_TRUE(spinnerOver(*after));
+    // Asked for again while it turns, it stays over a panel that opened in between.
+    ASSERT_NE(screen.panelDoiTen, nullptr);
+    screen.panelDoiTen->SetActive(true);
+    g->ActiveLoading(true);
+    Step();
+    EXPECT_TRUE(g->LoadingShown());
+    EXPECT_TRUE(spinnerOver(*screen.panelDoiTen));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ NLOHMANN_JSON_SERIALIZE_ENUM(AccountKind, {{AccountKind::Account, "account"},
                                            {AccountKind::Social, "social"},
                                            {AccountKind::Guest, "guest"}})
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, userId, kind, name, secretHash, displayName, gold,
-                                                deviceId, avatar)
+                                                deviceId, avatar, loginRewardDay)
 
 namespace {
 
@@ -159,6 +159,14 @@ bool Accounts::AddGold(int32_t userId, int64_t delta) {
     Account* a = Edit(userId);
     if (!a || (delta < 0 && a->gold < -delta)) return false;
     a->gold += delta;
+    changed_ = true;
+    return true;
+}
+
+bool Accounts::TakeLoginReward(int32_t userId, std::string_view today) {
+    Account* a = Edit(userId);
+    if (!a || a->loginRewardDay == today) return false;
+    a->loginRewardDay = std::string(today);
     changed_ = true;
     return true;
 }

@@ -27,8 +27,9 @@ struct Account {
     std::string secretHash;  // crypto_pwhash_str form; empty for guests
     std::string displayName;
     int64_t gold = 0;
-    std::string deviceId;  // the device that registered it
-    std::string avatar;    // a built-in avatar number or a picture address
+    std::string deviceId;        // the device that registered it
+    std::string avatar;          // a built-in avatar number or a picture address
+    std::string loginRewardDay;  // the day (YYYY-MM-DD, UTC) of the last login reward; empty for none
 };
 
 // How hard crypto_pwhash works; tests use the minimum so that a case takes milliseconds.
@@ -68,6 +69,8 @@ class Accounts {
     // the next save. False for an unknown user (and for a gold change that would go below zero).
     bool AddGold(int32_t userId, int64_t delta);
     bool SetDisplayName(int32_t userId, std::string_view name);
+    // True, once a day for a player: the first call with `today` marks the day as rewarded.
+    bool TakeLoginReward(int32_t userId, std::string_view today);
     bool SetAvatar(int32_t userId, std::string_view avatar);
     // A password account whose password is `oldPassword` takes `newPassword` (6-64 bytes).
     bool ChangePassword(int32_t userId, std::string_view oldPassword, std::string_view newPassword);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "devserver/Accounts.h"
+#include "devserver/panels/Panels.h"
 
 namespace engine {
 class TimeSource;
@@ -28,6 +29,7 @@ struct DevServerOptions {
     std::optional<std::filesystem::path> scenarioFile;
     HashCost hashCost = HashCost::Interactive();
     double tokenLifeSeconds = 120;
+    PanelOptions panels;
 };
 
 class DevServer {

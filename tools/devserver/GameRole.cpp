@@ -276,7 +276,13 @@ void GameRole::Login(linklib::ClientId client, Session& s, const linklib::Server
     p.Set(47, nlohmann::json(banners).dump());
     engine::log::Info("devserver game: user {} logged in on client {}", s.uid, client);
     Respond(server_, client, code, 0, p, true);
+    panels_->LoggedIn(
+        PanelRequest{client, code, &request.parameters, {s.uid, NameOf(s.uid), s.table, s.game}});
     SendGameList(client);
+}
+
+void GameRole::SetPanelOptions(PanelOptions options) {
+    panels_->SetOptions(options);
 }
 
 void GameRole::Reconnect(linklib::ClientId client, Session& s, const linklib::Params& p) {

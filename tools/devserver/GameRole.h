@@ -14,6 +14,7 @@
 
 #include "devserver/Lobby.h"
 #include "devserver/Scenario.h"
+#include "devserver/panels/Panels.h"
 #include "platform/link/Server.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ class GameRole : public linklib::ServerApplication {
     bool LoadPanels(const std::filesystem::path& folder, std::string& why);
 
     void SetScenario(std::optional<Scenario> scenario) { scenario_ = std::move(scenario); }
+    void SetPanelOptions(PanelOptions options);
 
     void OnClientJoined(linklib::ClientId client) override;
     void OnRequest(const linklib::ServerRequest& request) override;

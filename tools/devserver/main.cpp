@@ -31,8 +31,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--scenario", scenario, "scenario file (JSON)")->check(CLI::ExistingFile);
     cli.add_flag("--verbose", verbose, "log every request");
+    bool noLoginReward = false;
+    cli.add_flag("--no-login-reward", noLoginReward,
+                 "push no login reward (a test's lobby opens without its popup)");
     CLI11_PARSE(cli, argc, argv);
     if (!scenario.empty()) options.scenarioFile = scenario;
+    options.panels.loginReward = !noLoginReward;
     if (verbose) engine::log::SetLevel(engine::log::Level::Debug);
 
     std::signal(SIGINT, RequestStop);

@@ -22,6 +22,7 @@
 #include "core/records/SlotThemes.h"
 #include "core/shell/SceneLoads.h"
 #include "core/widgets/FontReplacer.h"
+#include "core/widgets/Panel_Loading.h"
 #include "core/widgets/ToolReplaceFont.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -142,7 +143,12 @@ engine::Routine GlobalController::FinishSceneChangeRoutine() {
 // --- panels
 
 void GlobalController::ActiveLoading(bool show) {
-    if (panelLoading) panelLoading->SetActive(show);
+    if (!panelLoading) return;
+    // Asked for again while it shows, it waits for this request too: the panels open now stay beneath it.
+    if (auto* spinner = panelLoading->GetComponent<Panel_Loading>();
+        show && spinner && panelLoading->ActiveSelf())
+        spinner->Renew();
+    panelLoading->SetActive(show);
 }
 
 void GlobalController::ActiveLoadingWithText(const char* key) {

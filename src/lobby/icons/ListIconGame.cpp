@@ -4,6 +4,7 @@
 
 #include "core/app/GlobalController.h"
 #include "core/app/SaveData.h"
+#include "core/ports/RewardsPort.h"
 #include "core/records/ClassLuuDSGame.h"
 #include "lobby/icons/ItemGame.h"
 #include "lobby/lobby/MainGameController.h"
@@ -47,6 +48,9 @@ void ListIconGame::Awake() {
     onClick(phai, &ListIconGame::ClickPhai);
     if (progrMiniGame) progrMiniGame->onChange.Add([this](float value) { ScrollToStripValue(value); });
     if (ScrollGame) ScrollGame->onMoved.Add([this] { StripValueFromScroll(); });
+    // The reward boxes' buttons are the lobby's own choice: a screen without them opens no box.
+    onClick(n.Find("btnThuongNgay"), &ListIconGame::ClickMoThuongNgay);
+    onClick(n.Find("btnMoHom"), &ListIconGame::ClickMoHomThoiGian2);
 }
 
 namespace {
@@ -132,8 +136,22 @@ void ListIconGame::ClickHoaQua() {
     net::SendToServer::VaoGame(G::GSlotHoaQua);
 }
 
+namespace {
+// A box popup goes under the game screen's camera, as its other popups do.
+void OpenBox(void (core::RewardsPort::*open)(engine::Node&, int), int id) {
+    auto* screen = MainGameController::instance;
+    if (auto* rewards = core::RewardsPort::Current(); rewards && screen && screen->Camera)
+        (rewards->*open)(*screen->Camera, id);
+}
+}  // namespace
+
 void ListIconGame::ClickMoHomThoiGian2() {
     core::SaveData::IDHomDangMo = 2;
+    OpenBox(&core::RewardsPort::MoRuong, core::SaveData::IDHomDangMo);
+}
+
+void ListIconGame::ClickMoThuongNgay() {
+    OpenBox(&core::RewardsPort::MoThuongNgay, kDailyBox);
 }
 
 void ListIconGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) {

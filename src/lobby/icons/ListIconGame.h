@@ -73,6 +73,9 @@ class ListIconGame : public engine::Component {
     void ClickTayDuKy();
     void ClickHoaQua();
     void ClickMoHomThoiGian2();
+    // The daily reward's nine cards, box kDailyBox.
+    void ClickMoThuongNgay();
+    static constexpr int kDailyBox = 0;
     static bool IsMiniGame(core::EnumGameId id) {
         return id == core::EnumGameId::GMiniPoker || id == core::EnumGameId::GBauCuaMini;
     }

@@ -9,6 +9,14 @@
 
 namespace ui {
 
+namespace {
+uint64_t lastShown = 0;  // the main thread alone shows panels
+}  // namespace
+
+void Panel::MarkShown() {
+    shownOrder_ = ++lastShown;
+}
+
 std::unique_ptr<engine::Component> Panel::Clone() const {
     return std::unique_ptr<Panel>(new Panel(*this));
 }

@@ -1,6 +1,8 @@
 // A group of widgets drawn together: an alpha for all of them, a depth among panels, optional clipping.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Tintable.h"
@@ -49,6 +51,12 @@ class Panel : public engine::Component, public engine::Tintable {
     engine::Color GetColor() const override { return {1, 1, 1, alpha_}; }
     void SetColor(const engine::Color& color) override { SetAlphaValue(color.a); }
 
+    // Panels number their showings in one sequence for the whole run: of two panels, the one with the
+    // higher number was shown last, even within one frame. Showing a panel that is already shown again
+    // (MarkShown) puts it after the others too.
+    uint64_t ShownOrder() const { return shownOrder_; }
+    void MarkShown();
+
     // The panel a node draws in: the nearest Panel on the node or above it; null when none.
     static Panel* Of(const engine::Node& node);
     // The product of the alphas of every panel from the node up to the top.
@@ -58,10 +66,12 @@ class Panel : public engine::Component, public engine::Tintable {
 
   protected:
     Panel(const Panel&) = default;
+    void OnEnable() override { MarkShown(); }
 
   private:
     float alpha_ = 1;
     int depth_ = 0;
+    uint64_t shownOrder_ = 0;
     bool clipping_ = false;
     bool hasClipRect_ = false;
     Rect clipRect_;

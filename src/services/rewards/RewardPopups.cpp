@@ -48,6 +48,8 @@ class HallRewards final : public core::RewardsPort {
   public:
     core::Popup_MoRuongThuongPort* ChestPort() const override { return popups.ChestPort(); }
     core::Popup_MoThuongNgayPort* DailyPort() const override { return popups.DailyPort(); }
+    void MoThuongNgay(engine::Node& parent, int id) override { popups.MoThuongNgay(parent, id); }
+    void MoRuong(engine::Node& parent, int id) override { popups.MoRuong(parent, id); }
     void VinhDanh(engine::Node& parent) override { rewards::VinhDanh(parent); }
     void ThuongDangNhap(engine::Node& popup) override { rewards::ThuongDangNhap(popup); }
 

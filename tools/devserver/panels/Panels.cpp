@@ -56,6 +56,14 @@ void Panels::Add(int32_t code, PanelHandler handler) {
     handlers_[code].push_back(std::move(handler));
 }
 
+void Panels::AddLoginPush(PanelHandler handler) {
+    loginPushes_.push_back(std::move(handler));
+}
+
+void Panels::LoggedIn(const PanelRequest& login) {
+    for (const PanelHandler& push : loginPushes_) push(login);
+}
+
 bool Panels::Handle(const PanelRequest& request) {
     const auto it = handlers_.find(request.code);
     if (it == handlers_.end()) return false;

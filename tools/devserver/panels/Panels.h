@@ -39,6 +39,11 @@ struct PanelRequest {
 
 class Panels;
 
+// What the server's start options change in the panels.
+struct PanelOptions {
+    bool loginReward = true;  // the day's login reward is pushed at the first login of a day
+};
+
 // False: the request is not this handler's (another handler of the code, or the built-in answer, takes it).
 using PanelHandler = std::function<bool(const PanelRequest&)>;
 
@@ -72,8 +77,14 @@ class Panels {
     bool Load(const std::filesystem::path& folder, std::string& why);
     // The families' defaults alone, for a server without a data folder (tests).
     void LoadDefaults();
+    void SetOptions(PanelOptions options) { options_ = options; }
+    const PanelOptions& options() const { return options_; }
 
     void Add(int32_t code, PanelHandler handler);
+    // What a family sends a player as he logs in to the game role (after the login's answer); the request
+    // is the login's.
+    void AddLoginPush(PanelHandler handler);
+    void LoggedIn(const PanelRequest& login);
     // True when a handler took the request.
     bool Handle(const PanelRequest& request);
     bool Handles(int32_t code) const { return handlers_.count(code) != 0; }
@@ -106,9 +117,11 @@ class Panels {
     Accounts& accounts_;
     const WebContent& web_;
     Schedule schedule_;
+    PanelOptions options_;
     std::vector<std::unique_ptr<PanelFamily>> families_;
     std::map<const PanelFamily*, Scenario> samples_;
     std::map<int32_t, std::vector<PanelHandler>> handlers_;
+    std::vector<PanelHandler> loginPushes_;
 };
 
 }  // namespace devserver

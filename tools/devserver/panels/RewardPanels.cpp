@@ -1,4 +1,5 @@
 // Gift codes, the events and notices, VIP and rebates, and the reward boxes.
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -35,15 +36,21 @@ constexpr std::string_view kSample = R"json({"rules": [
     "5": {"str": "[{\"LoaiThongBao\":0,\"TieuDe\":\"New year tournament\",\"NoiDung\":\"Win 10 tables before 5 January and share a 50,000,000 gold prize.\",\"LinkTai\":\"\",\"Data\":\"\"},{\"LoaiThongBao\":0,\"TieuDe\":\"Maintenance\",\"NoiDung\":\"The hall closes for one hour on 3 January at 02:00.\",\"LinkTai\":\"\",\"Data\":\"\"},{\"LoaiThongBao\":0,\"TieuDe\":\"Gift code\",\"NoiDung\":\"Type WELCOME in the gift code panel.\",\"LinkTai\":\"\",\"Data\":\"WELCOME\"}]"},
     "6": {"u8": 0}, "7": {"i32": 0}, "8": {"i32": 0}}}]},
   {"when": {"code": 109}, "send": [{"response": 109, "keys": {
-    "1": {"str": "VIP 1"}, "2": {"i32": 1}, "3": {"i64": 0}, "4": {"i64": 200000}, "5": {"i64": 0},
+    "1": {"str": "Silver"}, "2": {"i32": 1}, "3": {"i64": 0}, "4": {"i64": 200000}, "5": {"i64": 0},
     "6": {"i32": 5}, "7": {"str": "0.5"}}}]},
   {"when": {"code": 175}, "send": [{"response": 175, "keys": {
     "1": {"str[]": ["Poker", "Shan Koe Mee", "Baccarat"]},
     "2": {"i64[]": [1200, 450, 0]}}}]},
-  {"when": {"code": 197}, "send": [{"response": 197, "keys": {
-    "1": {"i32": 1}, "2": {"bool": true}, "3": {"bin": "AAE="}, "4": {"i64[]": [20000, 1]},
-    "5": {"bin": "AAE="}, "6": {"i64[]": [10000, 2]}}}]},
-  {"when": {"code": 182}, "send": [{"response": 182, "keys": {}}]}
+  {"comment": "Box 0, the daily reward's nine cards: the picked card's prize (3, 4) and the other eight's (5, 6).",
+   "when": {"code": 197, "keys": {"1": {"i32": 0}}}, "send": [{"response": 197, "keys": {
+    "1": {"i32": 0}, "2": {"bool": true}, "3": {"bin": "AA=="}, "4": {"i64[]": [20000]},
+    "5": {"bin": "AQACAAMAAQA="}, "6": {"i64[]": [2, 5000, 3, 10000, 1, 50000, 5, 2000]}}}]},
+  {"comment": "Any other box, the chest: three prizes.",
+   "when": {"code": 197}, "send": [{"response": 197, "keys": {
+    "1": {"i32": 2}, "2": {"bool": true}, "3": {"bin": "AAEA"}, "4": {"i64[]": [30000, 2, 5000]}}}]},
+  {"when": {"code": 182}, "send": [{"response": 182, "keys": {}}]},
+  {"comment": "The login reward, pushed at the first login of each day (UTC) and paid then: key 1 the gold.",
+   "when": {"code": 7}, "send": [{"response": 7, "keys": {"1": {"i64": 10000}}}]}
 ]}
 )json";
 
@@ -70,6 +77,10 @@ class RewardPanels final : public SampledFamily {
             if (r.p().GetByte(1, 0xff) != 0) return false;
             if (auto messages = panels_.SampleMessages(*this, r)) panels_.Send(r, std::move(*messages));
             return false;
+        });
+        panels.AddLoginPush([this](const PanelRequest& login) {
+            LoginReward(login);
+            return true;
         });
         // Switching the event notices off or on has no answer.
         panels.Add(static_cast<int32_t>(H::TatBatThongBao), [](const PanelRequest&) { return true; });
@@ -104,6 +115,32 @@ class RewardPanels final : public SampledFamily {
                    answer->params.GetArray<int64_t>(4));
         }
         panels_.Send(r, std::move(*messages));
+    }
+
+    // The reward is paid as it is pushed: the client adds the same gold to what the login told it when the
+    // player takes it from the popup.
+    void LoginReward(const PanelRequest& login) {
+        PanelRequest asked = login;
+        asked.code = static_cast<int32_t>(H::ThuongDangNhap);
+        const linklib::Params none;
+        asked.params = &none;
+        auto messages = panels_.SampleMessages(*this, asked);
+        const ScriptedMessage* reward = messages ? AnswerIn(*messages, asked.code) : nullptr;
+        const int64_t gold = reward ? reward->params.GetLong(1) : 0;
+        if (!panels_.options().loginReward || gold <= 0 ||
+            !panels_.accounts().TakeLoginReward(login.player.uid, Today()))
+            return;
+        panels_.accounts().AddGold(login.player.uid, gold);
+        engine::log::Info("devserver panels: user {} gets the login reward of {} gold", login.player.uid,
+                          gold);
+        panels_.Send(asked, std::move(*messages));
+    }
+
+    static std::string Today() {
+        const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        const std::chrono::year_month_day date{days};
+        return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()),
+                           static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     }
 
     void Credit(int32_t uid, const std::vector<int32_t>& kinds, const std::vector<int64_t>& amounts) {

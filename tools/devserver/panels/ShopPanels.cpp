@@ -2,6 +2,7 @@
 // lists, an exchange (its price taken from the gold), the history and a transaction's detail.
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "devserver/Accounts.h"
 #include "devserver/panels/PanelFamilies.h"
@@ -42,6 +43,14 @@ constexpr std::string_view kSample = R"json({"rules": [
   {"when": {"code": 203}, "send": [{"response": 203, "keys": {
     "5": {"i32": 1}, "6": {"i64": 0}, "7": {"i32": 0}, "8": {"i32": 0}, "9": {"bool": true}}}]},
   {"when": {"code": 92}, "send": [{"response": 92, "keys": {}}]},
+  {"comment": "The store's products (5, key 2) and the gold each buys, under key 1 of the answer (the client reads none of its keys): the client configuration's ListNapIapConfigs in the stand-in store's order.",
+   "when": {"code": 5, "keys": {"2": {"str": "local.Consumable1"}}}, "send": [{"response": 5, "keys": {"1": {"i64": 10000}}}]},
+  {"when": {"code": 5, "keys": {"2": {"str": "local.Consumable2"}}}, "send": [{"response": 5, "keys": {"1": {"i64": 20000}}}]},
+  {"when": {"code": 5, "keys": {"2": {"str": "local.Consumable5"}}}, "send": [{"response": 5, "keys": {"1": {"i64": 50000}}}]},
+  {"when": {"code": 5, "keys": {"2": {"str": "local.Consumable10"}}}, "send": [{"response": 5, "keys": {"1": {"i64": 100000}}}]},
+  {"when": {"code": 5, "keys": {"2": {"str": "local.Consumable20"}}}, "send": [{"response": 5, "keys": {"1": {"i64": 200000}}}]},
+  {"when": {"code": 5, "keys": {"2": {"str": "local.Consumable50"}}}, "send": [{"response": 5, "keys": {"1": {"i64": 500000}}}]},
+  {"when": {"code": 5, "keys": {"2": {"str": "local.Consumable100"}}}, "send": [{"response": 5, "keys": {"1": {"i64": 1000000}}}]},
   {"when": {"code": 96}, "send": [{"response": 96, "keys": {}}]}
 ]}
 )json";
@@ -65,16 +74,51 @@ class ShopPanels final : public SampledFamily {
             Exchange(r);
             return true;
         });
-        // The store's purchase is credited as the store's receipt says; the stand-in store's are taken as
-        // they come.
         panels.Add(static_cast<int32_t>(H::ThanhToanIAP), [this](const PanelRequest& r) {
-            engine::log::Info("devserver panels: user {} bought \"{}\"", r.player.uid, r.p().GetString(2));
-            panels_.Answer(r, 0, {}, true);
+            Purchase(r);
             return true;
         });
     }
 
   private:
+    // A store purchase is credited with the gold the sample gives its product, once per receipt: the client
+    // sends a confirmation again at each connection until it is answered, and a receipt sent twice is
+    // answered without a second credit. The stand-in store's receipts are taken as they come; a product the
+    // sample does not price is answered and credits nothing.
+    void Purchase(const PanelRequest& r) {
+        const std::string product = r.p().GetString(2);
+        const std::string receipt = r.p().GetString(3);
+        auto messages = panels_.SampleMessages(*this, r);
+        const ScriptedMessage* answer = messages ? AnswerIn(*messages, r.code) : nullptr;
+        const int64_t gold = answer ? answer->params.GetLong(1) : 0;
+        const bool credited = gold > 0 && !receipt.empty() && credited_.insert(receipt).second;
+        if (credited) {
+            panels_.accounts().AddGold(r.player.uid, gold);
+            engine::log::Info("devserver panels: user {} bought \"{}\" for {} gold", r.player.uid, product,
+                              gold);
+        } else {
+            engine::log::Info("devserver panels: user {} confirmed \"{}\" (receipt \"{}\"); nothing credited",
+                              r.player.uid, product, receipt);
+        }
+        panels_.Answer(r, 0, {}, true);
+        TellGold(r);
+        // The client never asks for its VIP standing: the server tells it after a top-up, which is what
+        // changes it. The rewards family answers it as if asked.
+        if (credited) {
+            const Params none;
+            PanelRequest vip = r;
+            vip.code = static_cast<int32_t>(H::XemThongTinVIP);
+            vip.params = &none;
+            panels_.Handle(vip);
+        }
+    }
+
+    // The client shows the gold the server tells it.
+    void TellGold(const PanelRequest& r) {
+        panels_.Answer(r.client, static_cast<int32_t>(H::ThayDoiGold), 0,
+                       Params{{1, panels_.GoldOf(r.player.uid)}});
+    }
+
     // The price of the denomination asked for is the lists' (220); short gold and a denomination the
     // lists do not have are refused.
     void Exchange(const PanelRequest& r) {
@@ -99,10 +143,10 @@ class ShopPanels final : public SampledFamily {
         engine::log::Info("devserver panels: user {} exchanged {} for {} gold", r.player.uid,
                           r.p().GetString(kPrizeKey), *price);
         if (!panels_.AnswerFromSample(*this, r)) panels_.Answer(r, 0, Params{{1, uint8_t{1}}, {2, ""}}, true);
-        // The client shows the gold the server tells it.
-        panels_.Answer(r.client, static_cast<int32_t>(H::ThayDoiGold), 0,
-                       Params{{1, panels_.GoldOf(r.player.uid)}});
+        TellGold(r);
     }
+
+    std::set<std::string> credited_;
 };
 
 }  // namespace
