@@ -271,3 +271,26 @@ TEST_F(DealtTable, ARoundOverTheLinkIsTheSameForOneSeedAndItsGoldIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DealtTable, APlayerWhoComesLaterSeesTheHousePlayerInHisJoinAnswer) {
+    StartWithSeed(3);
+    Client& a = LoggedInGuest("device-a");
+    Ask(a, kJoin, Params{{1, uint8_t{24}}, {2, int64_t{500}}}, false);
+    a.peer->SendMsg(16, Params{});
+    ASSERT_TRUE(PumpUntil([&] { return !a.Events(kJoin).empty(); }));
+    const int32_t house = a.Events(kJoin)[0].parameters.GetInt(1);
+    EXPECT_LT(house, 0);
+
+    Client& b = LoggedInGuest("device-b");
+    const Params join = Ask(b, kJoin, Params{{1, uint8_t{24}}, {2, int64_t{500}}}, false).parameters;
+    const auto ids = join.GetArray<int32_t>(8);
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[2], house);
+    // The house took the first free seat after the first player; the newcomer gets the next one.
+    EXPECT_EQ(join.GetArray<int32_t>(13), (std::vector<int32_t>{0, 2, 1})) << "each in a seat of his own";
+    EXPECT_EQ(join.GetArray<std::string>(9)[2], a.Events(kJoin)[0].parameters.GetString(2));
+}
+
+}  // namespace

@@ -483,7 +483,15 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
     if (GoldOf(s.uid) < t->def.stake * lobby_.buyInFactor) {
         outcome = kWatchingNoGold;
     } else {
-        const auto free = std::find(t->seats.begin(), t->seats.end(), 0);
+        // A house player's seat is taken, though no link holds it.
+        std::vector<int32_t> houseSeats;
+        if (const cards::CardTable* dealer = DealerOf(tableId)) {
+            for (const cards::CardSeat& h : dealer->HousePlayers()) houseSeats.push_back(h.serverSeat);
+        }
+        auto free = t->seats.begin();
+        while (free != t->seats.end() &&
+               (*free != 0 || std::count(houseSeats.begin(), houseSeats.end(), free - t->seats.begin())))
+            ++free;
         if (free == t->seats.end()) {
             outcome = kWatchingFull;
         } else {
