@@ -11,11 +11,13 @@
 #   scripts/devserver-demo.sh --login-reward -- ...    # the day's login reward is pushed at the first login
 # Without --login-reward the server pushes none, so that no reward popup stands between a script's login
 # and its first click in the lobby.
+#   scripts/devserver-demo.sh --seed N -- ...          # the card dealers shuffle from seed N
 set -euo pipefail
 
 build=build/default
 check=0
 scenario=()
+seed=()
 lobby=
 reward=(--no-login-reward)
 command=()
@@ -26,8 +28,9 @@ while [[ $# -gt 0 ]]; do
     --scenario) scenario=(--scenario "$2"); shift 2 ;;
     --lobby) lobby=$2; shift 2 ;;
     --login-reward) reward=(); shift ;;
+    --seed) seed=(--seed "$2"); shift 2 ;;
     --) shift; command=("$@"); break ;;
-    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [--lobby FILE] [--login-reward] [-- COMMAND...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [--lobby FILE] [--login-reward] [--seed N] [-- COMMAND...]" >&2; exit 2 ;;
   esac
 done
 
@@ -60,7 +63,7 @@ if [[ -n "$lobby" ]]; then
   cp "$lobby" "$data/lobby.json"
 fi
 
-"$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" ${reward[@]+"${reward[@]}"} >"$data/server.log" 2>&1 &
+"$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" ${reward[@]+"${reward[@]}"} ${seed[@]+"${seed[@]}"} >"$data/server.log" 2>&1 &
 server_pid=$!
 
 # server.env is written after signing.pub, once both ports listen.

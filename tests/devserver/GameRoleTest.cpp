@@ -176,6 +176,28 @@ TEST_F(GameRole, JoiningByIdMovesIntoTheTableThenSeatsAndTellsTheOthers) {
     EXPECT_EQ(b.Events(kLeave)[0].parameters.TryGetInt(1), uidB);
 }
 
+TEST_F(GameRole, DepartureTellsEveryoneHowManyPeopleStay) {
+    Client& a = LoggedInGuest("device-a");
+    Client& b = LoggedInGuest("device-b");
+    Client& c = LoggedInGuest("device-c");
+    const int32_t uidC = c.Responses(kLogin)[0].parameters.GetInt(2);
+    for (Client* x : {&a, &b, &c}) Ask(*x, kJoin, Params{{1, uint8_t{2}}, {3, int32_t{101}}, {4, ""}}, false);
+    c.peer->SendMsg(kLeave, Params{});
+    ASSERT_TRUE(PumpUntil([&] { return !a.Events(kLeave).empty() && !c.Events(kLeave).empty(); }));
+    const Params own = c.Events(kLeave)[0].parameters;
+    EXPECT_EQ(own.TryGetInt(1), uidC);
+    EXPECT_EQ(own.TryGetInt(2), 2);
+    EXPECT_EQ(own.TryGetLong(3), 0);
+    EXPECT_EQ(a.Events(kLeave)[0].parameters.TryGetInt(1), uidC);
+    EXPECT_EQ(a.Events(kLeave)[0].parameters.TryGetInt(2), 2);
+    EXPECT_FALSE(a.Events(kLeave)[0].parameters.Has(3));  // the games played are the leaver's own
+
+    b.peer->SendMsg(kLeave, Params{});
+    ASSERT_TRUE(PumpUntil([&] { return a.Events(kLeave).size() == 2 && b.Events(kLeave).size() == 2; }));
+    EXPECT_EQ(a.Events(kLeave)[1].parameters.TryGetInt(2), 1);
+    EXPECT_EQ(b.Events(kLeave)[1].parameters.TryGetInt(2), 1) << "the leaver's own event";
+}
+
 TEST_F(GameRole, RefusedJoinsAnswerWithTheirStatus) {
     Client& c = LoggedInGuest("device-1");
     struct Case {

@@ -27,6 +27,8 @@ struct DevServerOptions {
     uint16_t httpPort = 4531;
     std::filesystem::path dataDir = "devserver-data";
     std::optional<std::filesystem::path> scenarioFile;
+    // Seeds the dealers' shuffles; none: a fresh seed each start.
+    std::optional<uint64_t> seed;
     HashCost hashCost = HashCost::Interactive();
     double tokenLifeSeconds = 120;
     PanelOptions panels;

@@ -14,6 +14,7 @@
 #include "devserver/Tokens.h"
 #include "devserver/TypedValue.h"
 #include "devserver/WebContent.h"
+#include "devserver/dealers/cards/CardDealers.h"
 #include "devserver/panels/Panels.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -87,6 +88,7 @@ GameRole::GameRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& t
               Schedule(client, std::move(messages));
           })) {
     panels_->LoadDefaults();
+    seed_ = randombytes_random() | (uint64_t{randombytes_random()} << 32);
     for (const GameRoom& room : lobby_.games) {
         for (const TableDef& def : room.tables) {
             LiveTable t;
@@ -184,7 +186,8 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
         case HanhDong::ChatRoom:
             Chat(request.client, s, p);
             break;
-        case HanhDong::DaVaoBan:  // the table's own rounds come from scenarios; the arrival has no answer
+        case HanhDong::DaVaoBan:  // the arrival has no answer; a dealt game's rounds start with it
+            SitAtDealer(s);
             break;
         case HanhDong::TamDungGame:
             s.paused = true;
@@ -214,6 +217,9 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
             PlayersAtTable(request.client, p);
             break;
         default:
+            if (cards::CardTable* dealer = DealerOf(s.table);
+                dealer && dealer->OnRequest(s.uid, *code, p, time_.NowSeconds()))
+                break;
             Refuse(request.client, s, *code);
     }
 }
@@ -483,7 +489,15 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
     if (GoldOf(s.uid) < t->def.stake * lobby_.buyInFactor) {
         outcome = kWatchingNoGold;
     } else {
-        const auto free = std::find(t->seats.begin(), t->seats.end(), 0);
+        // A house player's seat is taken, though no link holds it.
+        std::vector<int32_t> houseSeats;
+        if (const cards::CardTable* dealer = DealerOf(tableId)) {
+            for (const cards::CardSeat& h : dealer->HousePlayers()) houseSeats.push_back(h.serverSeat);
+        }
+        auto free = t->seats.begin();
+        while (free != t->seats.end() &&
+               (*free != 0 || std::count(houseSeats.begin(), houseSeats.end(), free - t->seats.begin())))
+            ++free;
         if (free == t->seats.end()) {
             outcome = kWatchingFull;
         } else {
@@ -510,6 +524,17 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
         seatNumbers.push_back(static_cast<int32_t>(i));
         gifts.push_back(0);
     }
+    if (const cards::CardTable* dealer = DealerOf(tableId)) {
+        for (const cards::CardSeat& h : dealer->HousePlayers()) {
+            ids.push_back(h.uid);
+            names.push_back(h.name);
+            avatars.push_back("1");
+            golds.push_back(h.gold);
+            states.push_back(kStateNgoiCho);
+            seatNumbers.push_back(h.serverSeat);
+            gifts.push_back(0);
+        }
+    }
     Params join{{1, t->round},         {2, false},   {3, tableId},
                 {4, kTableWaiting},    {5, t->game}, {6, static_cast<int32_t>(t->seats.size())},
                 {7, t->def.stake},     {8, ids},     {9, names},
@@ -535,12 +560,20 @@ void GameRole::Leave(linklib::ClientId client, Session& s) {
     const int32_t code = Num(HanhDong::ThoatBanChoi);
     LiveTable* t = FindTable(s.table);
     s.table = 0;
-    const Params own{{1, s.uid}, {3, gamesPlayed_[s.uid]}};
+    if (t) {
+        std::replace(t->seats.begin(), t->seats.end(), client, linklib::ClientId{0});
+        std::erase(t->watchers, client);
+    }
+    // Key 2 is how many people stay at the table: the tables' head counts are set from it.
+    const auto left = static_cast<int32_t>(t ? AtTable(*t).size() : 0);
+    const Params own{{1, s.uid}, {2, left}, {3, gamesPlayed_[s.uid]}};
     Notify(server_, client, code, own);
     if (!t) return;
-    std::replace(t->seats.begin(), t->seats.end(), client, linklib::ClientId{0});
-    std::erase(t->watchers, client);
-    const Params gone{{1, s.uid}};
+    const Params gone{{1, s.uid}, {2, left}};
+    if (cards::CardTable* dealer = DealerOf(t->def.id)) {
+        dealer->Leave(s.uid);
+        if (dealer->Empty()) dealers_.erase(t->def.id);
+    }
     for (const linklib::ClientId other : AtTable(*t)) Notify(server_, other, code, gone);
     if (t->owner == s.uid) {
         t->owner = 0;
@@ -588,9 +621,53 @@ void GameRole::Schedule(linklib::ClientId client, std::vector<ScriptedMessage> m
     Service();  // what is due at once goes out in this round
 }
 
+void GameRole::SitAtDealer(const Session& s) {
+    LiveTable* t = FindTable(s.table);
+    const auto client = ClientOfUser(s.uid);
+    if (scenario_ || !t || std::find(t->seats.begin(), t->seats.end(), client) == t->seats.end()) return;
+    auto found = dealers_.find(t->def.id);
+    if (found == dealers_.end()) {
+        const int32_t tableId = t->def.id;
+        cards::TableHost host{[this, tableId](cards::TableMessage m) {
+                                  const LiveTable* at = FindTable(tableId);
+                                  if (!at) return;
+                                  std::vector<linklib::ClientId> to = AtTable(*at);
+                                  if (m.toUid) to = {ClientOfUser(m.toUid)};
+                                  for (const linklib::ClientId c : to) {
+                                      if (!c) continue;
+                                      if (m.event)
+                                          Notify(server_, c, m.code, m.params);
+                                      else
+                                          Respond(server_, c, m.code, m.returnCode, m.params);
+                                  }
+                              },
+                              [this](int32_t uid, int64_t delta) {
+                                  if (!accounts_.AddGold(uid, delta))
+                                      engine::log::Warn(
+                                          "devserver game: the gold of user {} could not change by {}", uid,
+                                          delta);
+                              }};
+        auto dealer =
+            cards::MakeDealer(t->game, std::move(host), t->def.stake, static_cast<int32_t>(t->seats.size()),
+                              seed_ + static_cast<uint64_t>(t->def.id));
+        if (!dealer) return;
+        found = dealers_.emplace(t->def.id, std::move(dealer)).first;
+    }
+    const auto seat = std::find(t->seats.begin(), t->seats.end(), client) - t->seats.begin();
+    found->second->Sit(
+        cards::CardSeat{s.uid, NameOf(s.uid), GoldOf(s.uid), static_cast<int32_t>(seat), false},
+        time_.NowSeconds());
+}
+
+cards::CardTable* GameRole::DealerOf(int32_t table) {
+    const auto it = dealers_.find(table);
+    return it == dealers_.end() ? nullptr : it->second.get();
+}
+
 void GameRole::Service() {
-    if (pending_.empty()) return;
     const double now = time_.NowSeconds();
+    for (auto& [id, dealer] : dealers_) dealer->Tick(now);
+    if (pending_.empty()) return;
     std::vector<Pending> due;
     // Kept in the order they were scheduled; a later message of one rule is never due before an earlier.
     auto split = std::stable_partition(pending_.begin(), pending_.end(),

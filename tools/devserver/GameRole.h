@@ -23,6 +23,9 @@ class TimeSource;
 
 namespace devserver {
 
+namespace cards {
+class CardTable;
+}
 class Accounts;
 class OneTimeTokens;
 class Panels;
@@ -40,8 +43,10 @@ class GameRole : public linklib::ServerApplication {
     // The panels' sample answers from `folder` (written there from the defaults where missing).
     bool LoadPanels(const std::filesystem::path& folder, std::string& why);
 
+    // A table of a scenario run is the scenario's: no dealer plays at it.
     void SetScenario(std::optional<Scenario> scenario) { scenario_ = std::move(scenario); }
     void SetPanelOptions(PanelOptions options);
+    void SetSeed(uint64_t seed) { seed_ = seed; }
 
     void OnClientJoined(linklib::ClientId client) override;
     void OnRequest(const linklib::ServerRequest& request) override;
@@ -97,6 +102,9 @@ class GameRole : public linklib::ServerApplication {
     // A request nobody here answers: logged, and refused where the envelope has a return code.
     void Refuse(linklib::ClientId client, const Session& s, int32_t code);
     void SaveSettings(Session& s, const linklib::Params& p);
+    // The player is at his table: a game this server deals starts (or carries on) its rounds there.
+    void SitAtDealer(const Session& s);
+    cards::CardTable* DealerOf(int32_t table);
 
     LiveTable* FindTable(int32_t id);
     LiveTable& MakeTable(uint8_t game, int64_t stake, int32_t seats);
@@ -124,6 +132,8 @@ class GameRole : public linklib::ServerApplication {
     std::map<int32_t, LiveTable> tables_;
     int32_t nextTableId_ = 1000;
     std::vector<Pending> pending_;
+    std::map<int32_t, std::unique_ptr<cards::CardTable>> dealers_;  // by table id
+    uint64_t seed_ = 0;  // drawn at construction unless SetSeed gives one
 };
 
 }  // namespace devserver

@@ -1,0 +1,18 @@
+#include "devserver/dealers/cards/CardDealers.h"
+
+#include "core/setup/EnumGameId.h"
+#include "devserver/dealers/cards/BaiCaoDealer.h"
+
+namespace devserver::cards {
+
+std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stake, int32_t seats,
+                                      uint64_t seed) {
+    switch (static_cast<core::EnumGameId>(game)) {
+        case core::EnumGameId::GBaiCao:
+            return std::make_unique<BaiCaoDealer>(std::move(host), stake, seats, seed);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace devserver::cards
