@@ -68,6 +68,7 @@ class DevServerFixture : public ::testing::Test {
         options.httpPort = 0;
         options.dataDir = dataDir;
         options.hashCost = devserver::HashCost::Minimum();
+        options.seed = seed;
         server = std::make_unique<devserver::DevServer>(clock, options);
         std::string why;
         ASSERT_TRUE(server->Start(why)) << why;
@@ -150,6 +151,7 @@ class DevServerFixture : public ::testing::Test {
     }
 
     engine::ManualTimeSource clock;
+    std::optional<uint64_t> seed;  // the dealers' random source
     std::filesystem::path dataDir;
     std::unique_ptr<devserver::DevServer> server;
     std::vector<std::unique_ptr<Client>> clients;

@@ -28,6 +28,7 @@ struct DevServerOptions {
     std::optional<std::filesystem::path> scenarioFile;
     HashCost hashCost = HashCost::Interactive();
     double tokenLifeSeconds = 120;
+    std::optional<uint64_t> seed;  // the dealers' random source; unset, from the system
 };
 
 class DevServer {

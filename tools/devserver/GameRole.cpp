@@ -14,6 +14,8 @@
 #include "devserver/Tokens.h"
 #include "devserver/TypedValue.h"
 #include "devserver/WebContent.h"
+#include "devserver/dealers/Dealers.h"
+#include "devserver/dealers/RoundEngine.h"
 #include "devserver/panels/Panels.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -184,7 +186,10 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
         case HanhDong::ChatRoom:
             Chat(request.client, s, p);
             break;
-        case HanhDong::DaVaoBan:  // the table's own rounds come from scenarios; the arrival has no answer
+        case HanhDong::DaVaoBan:  // the rounds come from the table's dealer or a scenario: no answer
+            break;
+        case HanhDong::DatCuaXocDia:
+            Bet(request.client, s, p);
             break;
         case HanhDong::TamDungGame:
             s.paused = true;
@@ -579,10 +584,84 @@ void GameRole::Schedule(linklib::ClientId client, std::vector<ScriptedMessage> m
         due += m.after;
         pending_.push_back(Pending{due, client, std::move(m)});
     }
-    Service();  // what is due at once goes out in this round
+    SendDue();  // what is due at once goes out in this round
+}
+
+// The dealer's view of one table: its players by user id, their accounts' gold, and the link.
+class GameRole::DealerHost final : public dealers::TableHost {
+  public:
+    DealerHost(GameRole& role, int32_t table) : role_(role), table_(table) {}
+
+    std::vector<int32_t> Players() const override {
+        std::vector<int32_t> ids;
+        const LiveTable* t = role_.FindTable(table_);
+        if (!t) return ids;
+        for (const linklib::ClientId c : role_.AtTable(*t)) {
+            if (const auto it = role_.sessions_.find(c); it != role_.sessions_.end())
+                ids.push_back(it->second.uid);
+        }
+        return ids;
+    }
+    int64_t Gold(int32_t uid) const override { return role_.GoldOf(uid); }
+    bool AddGold(int32_t uid, int64_t delta) override { return role_.accounts_.AddGold(uid, delta); }
+    void ToTable(int32_t code, linklib::Params params) override {
+        for (const int32_t uid : Players()) Tell(uid, code, params);
+    }
+    void Answer(int32_t uid, int32_t code, linklib::Params params) override {
+        if (const linklib::ClientId c = role_.ClientOfUser(uid))
+            Respond(role_.server_, c, code, 0, std::move(params));
+    }
+    void Tell(int32_t uid, int32_t code, linklib::Params params) override {
+        if (const linklib::ClientId c = role_.ClientOfUser(uid))
+            Notify(role_.server_, c, code, std::move(params));
+    }
+
+  private:
+    GameRole& role_;
+    int32_t table_;
+};
+
+void GameRole::SetScenario(std::optional<Scenario> scenario) {
+    scenario_ = std::move(scenario);
+    if (scenario_) {
+        for (auto& [id, t] : tables_) t.dealer.reset();
+    }
+}
+
+void GameRole::RunDealers() {
+    if (scenario_) return;
+    const double now = time_.NowSeconds();
+    std::vector<std::shared_ptr<dealers::RoundEngine>> running;
+    for (auto& [id, t] : tables_) {
+        if (!t.dealer) {
+            auto rules = dealers::RulesFor(t.game);
+            if (!rules) continue;
+            const auto seed = dealerSeed_ ? std::optional<uint64_t>(*dealerSeed_ + static_cast<uint64_t>(id))
+                                          : std::nullopt;
+            t.dealerHost = std::make_shared<DealerHost>(*this, id);
+            t.dealer = std::make_shared<dealers::RoundEngine>(*t.dealerHost, std::move(rules), seed);
+        }
+        running.push_back(t.dealer);
+    }
+    // A tick only sends; the list is taken first so that no tick runs over the map it could change.
+    for (const auto& engine : running) engine->Tick(now);
+}
+
+void GameRole::Bet(linklib::ClientId client, const Session& s, const linklib::Params& p) {
+    LiveTable* t = FindTable(s.table);
+    if (!t || !t->dealer) {
+        Refuse(client, s, Num(HanhDong::DatCuaXocDia));
+        return;
+    }
+    t->dealer->Bet(s.uid, p);
 }
 
 void GameRole::Service() {
+    RunDealers();
+    SendDue();
+}
+
+void GameRole::SendDue() {
     if (pending_.empty()) return;
     const double now = time_.NowSeconds();
     std::vector<Pending> due;

@@ -22,6 +22,11 @@ class TimeSource;
 
 namespace devserver {
 
+namespace dealers {
+class RoundEngine;
+class TableHost;
+}  // namespace dealers
+
 class Accounts;
 class OneTimeTokens;
 class Panels;
@@ -39,7 +44,10 @@ class GameRole : public linklib::ServerApplication {
     // The panels' sample answers from `folder` (written there from the defaults where missing).
     bool LoadPanels(const std::filesystem::path& folder, std::string& why);
 
-    void SetScenario(std::optional<Scenario> scenario) { scenario_ = std::move(scenario); }
+    // A scenario's tables run no dealer: its rules script the rounds.
+    void SetScenario(std::optional<Scenario> scenario);
+    // The dealers' random source: each table's seeded from this and its id; unset, from the system.
+    void SetDealerSeed(std::optional<uint64_t> seed) { dealerSeed_ = seed; }
 
     void OnClientJoined(linklib::ClientId client) override;
     void OnRequest(const linklib::ServerRequest& request) override;
@@ -67,7 +75,11 @@ class GameRole : public linklib::ServerApplication {
         int32_t owner = 0;
         int64_t round = 0;
         bool made = false;  // made for a stake level or by a player: dropped once empty
+        // The table's rounds, at a game dealt here; the dealer goes before the host it talks through.
+        std::shared_ptr<dealers::TableHost> dealerHost;
+        std::shared_ptr<dealers::RoundEngine> dealer;
     };
+    class DealerHost;
     struct Pending {
         double due = 0;
         linklib::ClientId client = 0;
@@ -95,6 +107,10 @@ class GameRole : public linklib::ServerApplication {
     // A request nobody here answers: logged, and refused where the envelope has a return code.
     void Refuse(linklib::ClientId client, const Session& s, int32_t code);
     void SaveSettings(Session& s, const linklib::Params& p);
+    void SendDue();
+    // Starts the dealers of the tables that have none yet and runs what is due at each.
+    void RunDealers();
+    void Bet(linklib::ClientId client, const Session& s, const linklib::Params& p);
 
     LiveTable* FindTable(int32_t id);
     LiveTable& MakeTable(uint8_t game, int64_t stake, int32_t seats);
@@ -122,6 +138,7 @@ class GameRole : public linklib::ServerApplication {
     std::map<int32_t, LiveTable> tables_;
     int32_t nextTableId_ = 1000;
     std::vector<Pending> pending_;
+    std::optional<uint64_t> dealerSeed_;
 };
 
 }  // namespace devserver

@@ -30,9 +30,13 @@ int main(int argc, char** argv) {
     cli.add_option("--data", options.dataDir, "data folder (accounts, key, configuration, pictures)")
         ->capture_default_str();
     cli.add_option("--scenario", scenario, "scenario file (JSON)")->check(CLI::ExistingFile);
+    uint64_t seed = 0;
+    auto* seedOption = cli.add_option(
+        "--seed", seed, "seed of the dealers' random source (the same seed deals the same rounds)");
     cli.add_flag("--verbose", verbose, "log every request");
     CLI11_PARSE(cli, argc, argv);
     if (!scenario.empty()) options.scenarioFile = scenario;
+    if (seedOption->count() > 0) options.seed = seed;
     if (verbose) engine::log::SetLevel(engine::log::Level::Debug);
 
     std::signal(SIGINT, RequestStop);
