@@ -8,12 +8,14 @@
 #   scripts/devserver-demo.sh -- build/default/app/hall --headless --script assets/scripts/demo.txt
 #   scripts/devserver-demo.sh --scenario FILE -- ...   # the server answers by the scenario's rules first
 #   scripts/devserver-demo.sh --lobby FILE -- ...      # the server's lobby.json is FILE
+#   scripts/devserver-demo.sh --seed N -- ...          # the dealers deal from the seed N
 set -euo pipefail
 
 build=build/default
 check=0
 scenario=()
 lobby=
+seed=()
 command=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
@@ -21,8 +23,9 @@ while [[ $# -gt 0 ]]; do
     --check) check=1; shift ;;
     --scenario) scenario=(--scenario "$2"); shift 2 ;;
     --lobby) lobby=$2; shift 2 ;;
+    --seed) seed=(--seed "$2"); shift 2 ;;
     --) shift; command=("$@"); break ;;
-    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [--lobby FILE] [-- COMMAND...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--build DIR] [--check] [--scenario FILE] [--lobby FILE] [--seed N] [-- COMMAND...]" >&2; exit 2 ;;
   esac
 done
 
@@ -55,7 +58,7 @@ if [[ -n "$lobby" ]]; then
   cp "$lobby" "$data/lobby.json"
 fi
 
-"$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" >"$data/server.log" 2>&1 &
+"$server_bin" --port 0 --http-port 0 --data "$data" "${scenario[@]}" "${seed[@]}" >"$data/server.log" 2>&1 &
 server_pid=$!
 
 # server.env is written after signing.pub, once both ports listen.

@@ -156,7 +156,7 @@ TEST_F(EngineAtTable, PayoutPaysTheOddsGivesRefundsBackKeepsLossesAndSavesTheGol
     const auto results = table.Of(29);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].params, (Params{{3, std::vector<int32_t>{11, 12}},
-                                         {4, std::vector<int64_t>{200, 0}},
+                                         {4, std::vector<int64_t>{200 - 300, -50}},
                                          {5, std::vector<int64_t>{1000 - 450 + 100 + 200 + 50, 0}}}));
     EXPECT_EQ(table.gold[11], 900);
     EXPECT_EQ(table.gold[12], 0);
@@ -262,16 +262,15 @@ TEST_F(DealtTable, AHighLowRoundTakesTheBetAndThePayoutAddsUpOnTheAccount) {
     const int32_t card = result.GetInt(1);
     EXPECT_EQ(card, c.Events(26)[0].parameters.GetInt(1)) << "the card dealt is the card of the result";
     const int32_t value = card / 4 + 2 == 14 ? 1 : card / 4 + 2;
-    const int64_t win = (value < 7 ? 1000 : 0) + (value == 10 ? 2000 * 11 : 0);
-    const int64_t back = (value < 7 ? 1000 : 0) + (value == 10 ? 2000 : 0);
+    const int64_t win = (value < 7 ? 1000 : -1000) + (value == 10 ? 2000 * 11 : -2000);
     EXPECT_EQ(result.GetArray<int64_t>(4), std::vector<int64_t>{win});
-    EXPECT_EQ(result.GetArray<int64_t>(5), std::vector<int64_t>{1'000'000 - 3000 + back + win});
+    EXPECT_EQ(result.GetArray<int64_t>(5), std::vector<int64_t>{1'000'000 + win})
+        << "the gold moves by the net";
     // The gold is the account's: the profile of the next login shows it.
     c.peer->SendMsg(3, Params{});
     PumpFor(std::chrono::milliseconds(20));
     const auto again = GuestMasterLogin("device-dealt");
-    EXPECT_EQ(GameLogin(again.parameters.GetString(4)).second.parameters.TryGetLong(6),
-              1'000'000 - 3000 + back + win);
+    EXPECT_EQ(GameLogin(again.parameters.GetString(4)).second.parameters.TryGetLong(6), 1'000'000 + win);
 }
 
 TEST_F(DealtTable, TwoServersWithOneSeedSendTheSameRounds) {

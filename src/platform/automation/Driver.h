@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 
 #include "platform/automation/Script.h"
@@ -67,6 +68,7 @@ class Driver {
     bool done_ = false;
     bool failed_ = false;
     std::string failure_;
+    std::map<std::string, int64_t> numbers_;  // kept by keep-number, read by expect-number
     int hook_ = 0;
 };
 

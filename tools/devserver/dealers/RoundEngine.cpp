@@ -127,7 +127,7 @@ void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
 
 Settlement RoundEngine::Settle(const RoundResult& result) {
     Settlement paid;
-    std::map<int32_t, int64_t> win, back;
+    std::map<int32_t, int64_t> win, back, lost;
     for (const StakeOn& b : bets_) {
         if (!Has(paid.ids, b.uid)) paid.ids.push_back(b.uid);
         if (Has(result.won, b.door)) {
@@ -139,13 +139,15 @@ Settlement RoundEngine::Settle(const RoundResult& result) {
             back[b.uid] = core::SaturatingAdd(back[b.uid], b.stake);
             auto& list = paid.refunds[b.door];
             if (!Has(list, b.uid)) list.push_back(b.uid);
+        } else {
+            lost[b.uid] = core::SaturatingAdd(lost[b.uid], b.stake);
         }
     }
     for (const int32_t uid : paid.ids) {
         const int64_t payout = core::SaturatingAdd(win[uid], back[uid]);
         if (payout > 0 && !host_.AddGold(uid, payout))
             engine::log::Warn("devserver dealer: the payout of {} to user {} could not be made", payout, uid);
-        paid.goldWin.push_back(win[uid]);
+        paid.goldWin.push_back(core::SaturatingSub(win[uid], lost[uid]));
         paid.goldPlayer.push_back(host_.Gold(uid));
     }
     for (const int32_t door : rules_->Doors()) {

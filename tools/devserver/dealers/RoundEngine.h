@@ -49,7 +49,7 @@ struct Settlement {
 
 struct RoundTimes {
     double countdown = 3;  // the countdown event's seconds, then the round starts
-    double betting = 15;
+    double betting = 10;
     double deal = 1.5;  // from the close of the betting to the deal; the result follows after `reveal`
     double reveal = 2;
     double afterResult = 9;  // the client's result routine, then the next countdown
