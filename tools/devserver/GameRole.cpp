@@ -50,8 +50,8 @@ constexpr uint8_t kWatchingFull = 2;
 constexpr uint8_t kGameMaintenance = 1;
 constexpr uint8_t kGameSlotEntry = 3;
 constexpr uint8_t kStateNgoiCho = static_cast<uint8_t>(core::TrangThaiNguoiChoi::NgoiCho);
-// The table state of a join answer: the server runs no round of its own (scenarios start them), so a table
-// is always waiting (1; 0 would be a round in progress, with its cards and clock to restore).
+// The table state of a join answer: always waiting (1; 0 would be a round in progress, with its cards and
+// clock to restore). Scenarios start their rounds; a dealt table's player joins the next one.
 constexpr uint8_t kTableWaiting = 1;
 
 constexpr std::array<bool, 8> kDefaultSettings{true, true, true, true, true, false, false, true};
