@@ -11,7 +11,7 @@
 #   scripts/devserver-demo.sh --login-reward -- ...    # the day's login reward is pushed at the first login
 # Without --login-reward the server pushes none, so that no reward popup stands between a script's login
 # and its first click in the lobby.
-#   scripts/devserver-demo.sh --seed N -- ...          # the card dealers shuffle from seed N
+#   scripts/devserver-demo.sh --seed N -- ...          # the dealers deal from the seed N
 set -euo pipefail
 
 build=build/default

@@ -198,7 +198,7 @@ namespace {
 using devserver_testing::Client;
 using devserver_testing::DevServerFixture;
 
-class DealtTable : public DevServerFixture {
+class DealtCardTable : public DevServerFixture {
   protected:
     // A server over a fresh data folder, or (`keep`) over the one of the server before.
     void StartWithSeed(uint64_t seed, bool keep = false) {
@@ -256,7 +256,7 @@ class DealtTable : public DevServerFixture {
     }
 };
 
-TEST_F(DealtTable, ARoundOverTheLinkIsTheSameForOneSeedAndItsGoldIsKept) {
+TEST_F(DealtCardTable, ARoundOverTheLinkIsTheSameForOneSeedAndItsGoldIsKept) {
     int64_t gold = 0;
     const std::string first = PlayOneRound(5, &gold);
     EXPECT_EQ(first.rfind("9 49 18 48 118 118 29 ", 0), 0u) << first;
@@ -274,7 +274,7 @@ TEST_F(DealtTable, ARoundOverTheLinkIsTheSameForOneSeedAndItsGoldIsKept) {
 
 namespace {
 
-TEST_F(DealtTable, APlayerWhoComesLaterSeesTheHousePlayerInHisJoinAnswer) {
+TEST_F(DealtCardTable, APlayerWhoComesLaterSeesTheHousePlayerInHisJoinAnswer) {
     StartWithSeed(3);
     Client& a = LoggedInGuest("device-a");
     Ask(a, kJoin, Params{{1, uint8_t{24}}, {2, int64_t{500}}}, false);

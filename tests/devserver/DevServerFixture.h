@@ -69,6 +69,7 @@ class DevServerFixture : public ::testing::Test {
         options.dataDir = dataDir;
         options.hashCost = devserver::HashCost::Minimum();
         options.panels = panelOptions;
+        options.seed = seed;
         server = std::make_unique<devserver::DevServer>(clock, options);
         std::string why;
         ASSERT_TRUE(server->Start(why)) << why;
@@ -153,6 +154,7 @@ class DevServerFixture : public ::testing::Test {
     engine::ManualTimeSource clock;
     // The day's login reward would pay gold at every fixture's first login; its own tests turn it on.
     devserver::PanelOptions panelOptions{.loginReward = false};
+    std::optional<uint64_t> seed;  // the dealers' random source
     std::filesystem::path dataDir;
     std::unique_ptr<devserver::DevServer> server;
     std::vector<std::unique_ptr<Client>> clients;

@@ -86,7 +86,7 @@ bool DevServer::Start(std::string& why) {
     d.game = std::make_unique<GameRole>(*d.link, d.accounts, d.tokens, std::move(*lobby), d.web, d.time);
     d.game->SetScenario(std::move(scenario));
     d.game->SetPanelOptions(d.options.panels);
-    if (d.options.seed) d.game->SetSeed(*d.options.seed);
+    d.game->SetDealerSeed(d.options.seed);
     if (!d.game->LoadPanels(d.folder.Panels(), why)) return false;
     d.link->AddApplication(MasterRole::kAppName, *d.master);
     d.link->AddApplication(GameRole::kAppName, *d.game);

@@ -15,6 +15,8 @@
 #include "devserver/TypedValue.h"
 #include "devserver/WebContent.h"
 #include "devserver/dealers/cards/CardDealers.h"
+#include "devserver/dealers/Dealers.h"
+#include "devserver/dealers/RoundEngine.h"
 #include "devserver/panels/Panels.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -49,8 +51,8 @@ constexpr uint8_t kWatchingFull = 2;
 constexpr uint8_t kGameMaintenance = 1;
 constexpr uint8_t kGameSlotEntry = 3;
 constexpr uint8_t kStateNgoiCho = static_cast<uint8_t>(core::TrangThaiNguoiChoi::NgoiCho);
-// The table state of a join answer: the server runs no round of its own (scenarios start them), so a table
-// is always waiting (1; 0 would be a round in progress, with its cards and clock to restore).
+// The table state of a join answer: always waiting (1; 0 would be a round in progress, with its cards and
+// clock to restore). Scenarios start their rounds; a dealt table's player joins the next one.
 constexpr uint8_t kTableWaiting = 1;
 
 constexpr std::array<bool, 8> kDefaultSettings{true, true, true, true, true, false, false, true};
@@ -186,8 +188,11 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
         case HanhDong::ChatRoom:
             Chat(request.client, s, p);
             break;
-        case HanhDong::DaVaoBan:  // the arrival has no answer; a dealt game's rounds start with it
+        case HanhDong::DaVaoBan:  // the arrival has no answer; a dealt card game's rounds start with it
             SitAtDealer(s);
+            break;
+        case HanhDong::DatCuaXocDia:
+            Bet(request.client, s, p);
             break;
         case HanhDong::TamDungGame:
             s.paused = true;
@@ -618,7 +623,81 @@ void GameRole::Schedule(linklib::ClientId client, std::vector<ScriptedMessage> m
         due += m.after;
         pending_.push_back(Pending{due, client, std::move(m)});
     }
-    Service();  // what is due at once goes out in this round
+    SendDue();  // what is due at once goes out in this round
+}
+
+// The dealer's view of one table: its players by user id, their accounts' gold, and the link.
+class GameRole::DealerHost final : public dealers::TableHost {
+  public:
+    DealerHost(GameRole& role, int32_t table) : role_(role), table_(table) {}
+
+    std::vector<int32_t> Players() const override {
+        std::vector<int32_t> ids;
+        const LiveTable* t = role_.FindTable(table_);
+        if (!t) return ids;
+        for (const linklib::ClientId c : role_.AtTable(*t)) {
+            if (const auto it = role_.sessions_.find(c); it != role_.sessions_.end())
+                ids.push_back(it->second.uid);
+        }
+        return ids;
+    }
+    int64_t Gold(int32_t uid) const override { return role_.GoldOf(uid); }
+    bool AddGold(int32_t uid, int64_t delta) override { return role_.accounts_.AddGold(uid, delta); }
+    void ToTable(int32_t code, linklib::Params params) override {
+        for (const int32_t uid : Players()) Tell(uid, code, params);
+    }
+    void Answer(int32_t uid, int32_t code, linklib::Params params) override {
+        if (const linklib::ClientId c = role_.ClientOfUser(uid))
+            Respond(role_.server_, c, code, 0, std::move(params));
+    }
+    void Tell(int32_t uid, int32_t code, linklib::Params params) override {
+        if (const linklib::ClientId c = role_.ClientOfUser(uid))
+            Notify(role_.server_, c, code, std::move(params));
+    }
+
+  private:
+    GameRole& role_;
+    int32_t table_;
+};
+
+void GameRole::SetDealerSeed(std::optional<uint64_t> seed) {
+    dealerSeed_ = seed;
+    if (seed) seed_ = *seed;
+}
+
+void GameRole::SetScenario(std::optional<Scenario> scenario) {
+    scenario_ = std::move(scenario);
+    if (scenario_) {
+        for (auto& [id, t] : tables_) t.dealer.reset();
+    }
+}
+
+void GameRole::RunDealers() {
+    if (scenario_) return;
+    const double now = time_.NowSeconds();
+    std::vector<std::shared_ptr<dealers::RoundEngine>> running;
+    for (auto& [id, t] : tables_) {
+        if (!t.dealer) {
+            auto rules = dealers::RulesFor(t.game);
+            if (!rules) continue;
+            const auto seed = dealerSeed_ ? std::optional<uint64_t>(*dealerSeed_ + static_cast<uint64_t>(id))
+                                          : std::nullopt;
+            t.dealerHost = std::make_shared<DealerHost>(*this, id);
+            t.dealer = std::make_shared<dealers::RoundEngine>(*t.dealerHost, std::move(rules), seed);
+        }
+        running.push_back(t.dealer);
+    }
+    // A tick only sends; the list is taken first so that no tick runs over the map it could change.
+    for (const auto& engine : running) engine->Tick(now);
+}
+
+void GameRole::Bet(linklib::ClientId client, const Session& s, const linklib::Params& p) {
+    LiveTable* t = FindTable(s.table);
+    if (!t || !t->dealer) {
+        Refuse(client, s, Num(HanhDong::DatCuaXocDia));
+        return;
+    }
+    t->dealer->Bet(s.uid, p);
 }
 
 void GameRole::SitAtDealer(const Session& s) {
@@ -667,7 +746,13 @@ cards::CardTable* GameRole::DealerOf(int32_t table) {
 void GameRole::Service() {
     const double now = time_.NowSeconds();
     for (auto& [id, dealer] : dealers_) dealer->Tick(now);
+    RunDealers();
+    SendDue();
+}
+
+void GameRole::SendDue() {
     if (pending_.empty()) return;
+    const double now = time_.NowSeconds();
     std::vector<Pending> due;
     // Kept in the order they were scheduled; a later message of one rule is never due before an earlier.
     auto split = std::stable_partition(pending_.begin(), pending_.end(),

@@ -26,6 +26,11 @@ namespace devserver {
 namespace cards {
 class CardTable;
 }
+namespace dealers {
+class RoundEngine;
+class TableHost;
+}  // namespace dealers
+
 class Accounts;
 class OneTimeTokens;
 class Panels;
@@ -44,9 +49,10 @@ class GameRole : public linklib::ServerApplication {
     bool LoadPanels(const std::filesystem::path& folder, std::string& why);
 
     // A table of a scenario run is the scenario's: no dealer plays at it.
-    void SetScenario(std::optional<Scenario> scenario) { scenario_ = std::move(scenario); }
+    void SetScenario(std::optional<Scenario> scenario);
     void SetPanelOptions(PanelOptions options);
-    void SetSeed(uint64_t seed) { seed_ = seed; }
+    // The dealers' random source: each table's is seeded from this and its id; unset, drawn at start.
+    void SetDealerSeed(std::optional<uint64_t> seed);
 
     void OnClientJoined(linklib::ClientId client) override;
     void OnRequest(const linklib::ServerRequest& request) override;
@@ -74,7 +80,11 @@ class GameRole : public linklib::ServerApplication {
         int32_t owner = 0;
         int64_t round = 0;
         bool made = false;  // made for a stake level or by a player: dropped once empty
+        // The table's rounds, at a game dealt here; the dealer goes before the host it talks through.
+        std::shared_ptr<dealers::TableHost> dealerHost;
+        std::shared_ptr<dealers::RoundEngine> dealer;
     };
+    class DealerHost;
     struct Pending {
         double due = 0;
         linklib::ClientId client = 0;
@@ -105,6 +115,10 @@ class GameRole : public linklib::ServerApplication {
     // The player is at his table: a game this server deals starts (or carries on) its rounds there.
     void SitAtDealer(const Session& s);
     cards::CardTable* DealerOf(int32_t table);
+    void SendDue();
+    // Starts the dealers of the tables that have none yet and runs what is due at each.
+    void RunDealers();
+    void Bet(linklib::ClientId client, const Session& s, const linklib::Params& p);
 
     LiveTable* FindTable(int32_t id);
     LiveTable& MakeTable(uint8_t game, int64_t stake, int32_t seats);
@@ -133,7 +147,8 @@ class GameRole : public linklib::ServerApplication {
     int32_t nextTableId_ = 1000;
     std::vector<Pending> pending_;
     std::map<int32_t, std::unique_ptr<cards::CardTable>> dealers_;  // by table id
-    uint64_t seed_ = 0;  // drawn at construction unless SetSeed gives one
+    uint64_t seed_ = 0;  // drawn at construction unless SetDealerSeed gives one
+    std::optional<uint64_t> dealerSeed_;
 };
 
 }  // namespace devserver

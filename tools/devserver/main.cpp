@@ -25,14 +25,14 @@ int main(int argc, char** argv) {
     devserver::DevServerOptions options;
     std::string scenario;
     bool verbose = false;
-    uint64_t seed = 0;
     cli.add_option("--port", options.port, "link port of both roles (0: a free one)")->capture_default_str();
     cli.add_option("--http-port", options.httpPort, "HTTP port (0: a free one)")->capture_default_str();
     cli.add_option("--data", options.dataDir, "data folder (accounts, key, configuration, pictures)")
         ->capture_default_str();
     cli.add_option("--scenario", scenario, "scenario file (JSON)")->check(CLI::ExistingFile);
-    auto* seedOption =
-        cli.add_option("--seed", seed, "seed of the card dealers' shuffles (the same seed deals the same)");
+    uint64_t seed = 0;
+    auto* seedOption = cli.add_option(
+        "--seed", seed, "seed of the dealers' random source (the same seed deals the same rounds)");
     cli.add_flag("--verbose", verbose, "log every request");
     bool noLoginReward = false;
     cli.add_flag("--no-login-reward", noLoginReward,
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     if (!scenario.empty()) options.scenarioFile = scenario;
     options.panels.loginReward = !noLoginReward;
-    if (seedOption->count()) options.seed = seed;
+    if (seedOption->count() > 0) options.seed = seed;
     if (verbose) engine::log::SetLevel(engine::log::Level::Debug);
 
     std::signal(SIGINT, RequestStop);

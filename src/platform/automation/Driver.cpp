@@ -96,6 +96,10 @@ const char* NameOf(Command::Kind kind) {
             return "store-outcome";
         case Command::Kind::Drag:
             return "drag";
+        case Command::Kind::KeepNumber:
+            return "keep-number";
+        case Command::Kind::ExpectNumber:
+            return "expect-number";
     }
     return "?";
 }
@@ -226,6 +230,34 @@ Driver::Progress Driver::Run(const Command& cmd) {
                 return Fail(cmd, cmd.path + ": expected text " + Quote(cmd.text) + ", the node has no label");
             if (text != cmd.text)
                 return Fail(cmd, cmd.path + ": expected " + Quote(cmd.text) + ", found " + Quote(text));
+            return Progress::Next;
+        }
+        case Kind::KeepNumber:
+        case Kind::ExpectNumber: {
+            std::string text;
+            if (!node || !ReadText(*node, text))
+                return Fail(cmd, cmd.path + ": expected a number, " +
+                                     (node ? "the node has no label" : "there is no such node"));
+            const auto shown = ParseShownNumber(text);
+            if (!shown) return Fail(cmd, cmd.path + ": expected a number, found " + Quote(text));
+            if (cmd.kind == Kind::KeepNumber) {
+                numbers_[cmd.text] = *shown;
+                return Progress::Next;
+            }
+            int64_t expected = 0;
+            const auto terms = ParseSum(cmd.text).value_or(std::vector<SumTerm>{});  // checked when parsed
+            for (const SumTerm& term : terms) {
+                int64_t value = term.literal;
+                if (!term.name.empty()) {
+                    const auto kept = numbers_.find(term.name);
+                    if (kept == numbers_.end()) return Fail(cmd, "no number was kept as " + Quote(term.name));
+                    value = kept->second;
+                }
+                expected += term.minus ? -value : value;
+            }
+            if (*shown != expected)
+                return Fail(cmd, cmd.path + ": expected " + std::to_string(expected) + " (" + cmd.text +
+                                     "), found " + Quote(text));
             return Progress::Next;
         }
         case Kind::ExpectVisible:

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,7 @@ class Driver {
     bool done_ = false;
     bool failed_ = false;
     std::string failure_;
+    std::map<std::string, int64_t> numbers_;  // kept by keep-number, read by expect-number
     int hook_ = 0;
 };
 

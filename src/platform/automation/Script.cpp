@@ -1,8 +1,11 @@
 #include "platform/automation/Script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -94,7 +97,13 @@ constexpr Grammar kGrammar[] = {
     {"pick-image", Command::Kind::PickImage, Grammar::OptionalText},
     {"store-outcome", Command::Kind::StoreOutcome, Grammar::Name},
     {"drag", Command::Kind::Drag, Grammar::PathOffset},
+    {"keep-number", Command::Kind::KeepNumber, Grammar::PathText},
+    {"expect-number", Command::Kind::ExpectNumber, Grammar::PathText},
 };
+
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // A finite offset in design pixels, no larger than the screen many times over.
 bool ParseOffset(const std::string& word, double& out) {
@@ -175,7 +184,90 @@ std::string ParseArgs(const Grammar& g, Cursor& c, Command& cmd) {
     return "";
 }
 
+// The name a number is kept as is one word of letters, digits and '_'; an expected sum must parse.
+std::string CheckNumberArgs(const Command& cmd) {
+    if (cmd.kind == Command::Kind::KeepNumber &&
+        (cmd.text.empty() || !std::all_of(cmd.text.begin(), cmd.text.end(), IsNameChar)))
+        return "expected the name to keep the number as (letters, digits, '_')";
+    if (cmd.kind == Command::Kind::ExpectNumber && !ParseSum(cmd.text))
+        return "expected a sum of kept names and whole numbers (\"gold + win - 100\")";
+    return "";
+}
+
 }  // namespace
+
+std::optional<int64_t> ParseShownNumber(std::string_view text) {
+    bool minus = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        minus = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // The money labels write large sums in thousands, millions, billions: "1,250K".
+    int64_t unit = 1;
+    if (!text.empty()) {
+        const char last = text.back();
+        unit = last == 'K' ? 1000 : last == 'M' ? 1000000 : last == 'B' ? 1000000000 : 1;
+        if (unit > 1) text.remove_suffix(1);
+    }
+    std::string digits;
+    size_t group = 0;  // digits since the last separator
+    bool grouped = false;
+    for (const char ch : text) {
+        if (ch == ',') {
+            // A separator follows one to three digits first, exactly three after that.
+            if (group == 0 || group > 3 || (grouped && group != 3)) return std::nullopt;
+            grouped = true;
+            group = 0;
+        } else if (std::isdigit(static_cast<unsigned char>(ch))) {
+            digits.push_back(ch);
+            ++group;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty() || (grouped && group != 3)) return std::nullopt;
+    int64_t value = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc{} || value > std::numeric_limits<int64_t>::max() / unit) return std::nullopt;
+    value *= unit;
+    return minus ? -value : value;
+}
+
+std::optional<std::vector<SumTerm>> ParseSum(std::string_view text) {
+    std::vector<SumTerm> terms;
+    bool minus = false;
+    bool wantTerm = true;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char ch = text[i];
+        if (ch == ' ') {
+            ++i;
+        } else if (!wantTerm && (ch == '+' || ch == '-')) {
+            minus = ch == '-';
+            wantTerm = true;
+            ++i;
+        } else if (wantTerm && IsNameChar(ch)) {
+            size_t end = i;
+            while (end < text.size() && IsNameChar(text[end])) ++end;
+            const std::string_view word = text.substr(i, end - i);
+            SumTerm term{.minus = minus, .name = {}, .literal = 0};
+            if (std::isdigit(static_cast<unsigned char>(word.front()))) {
+                auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), term.literal);
+                if (ec != std::errc{} || ptr != word.data() + word.size()) return std::nullopt;
+            } else {
+                term.name = std::string(word);
+            }
+            terms.push_back(std::move(term));
+            minus = false;
+            wantTerm = false;
+            i = end;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (terms.empty() || wantTerm) return std::nullopt;
+    return terms;
+}
 
 Script ParseScript(std::string_view source) {
     Script script;
@@ -202,7 +294,9 @@ Script ParseScript(std::string_view source) {
         Command cmd;
         cmd.kind = grammar->kind;
         cmd.line = lineNo;
-        if (std::string error = ParseArgs(*grammar, c, cmd); !error.empty()) {
+        std::string error = ParseArgs(*grammar, c, cmd);
+        if (error.empty()) error = CheckNumberArgs(cmd);
+        if (!error.empty()) {
             script.errors.push_back({lineNo, std::string(grammar->name) + ": " + error});
             continue;
         }

@@ -330,3 +330,48 @@ TEST_F(DriverTest, BadScriptRunsNothing) {
 
 }  // namespace
 }  // namespace automation
+
+namespace automation {
+namespace {
+
+TEST_F(DriverTest, AKeptNumberPlusWhatARoundSaidIsCheckedAgainstALabel) {
+    message->SetText("999,900");
+    ui::Label& win = Top("Win").AddComponent<ui::Label>();
+    win.SetText("-1,100");
+    Run("keep-number Screen/lbl gold\nkeep-number Win delta\nexpect-number Screen/lbl gold + 0\n");
+    EXPECT_FALSE(driver->Failed()) << driver->Failure();
+    message->SetText("998,800");
+    Run("keep-number Win delta\nkeep-number Screen/lbl now\nexpect-number Screen/lbl 999900 + delta\n"
+        "expect-number Win now - 999900\n");
+    EXPECT_FALSE(driver->Failed()) << driver->Failure();
+
+    // A label one short of the sum fails, and says what it expected and found.
+    message->SetText("998,801");
+    Run("keep-number Win delta\nexpect-number Screen/lbl 999900 + delta\n");
+    ASSERT_TRUE(driver->Failed());
+    EXPECT_NE(driver->Failure().find("expected 998800"), std::string::npos) << driver->Failure();
+    EXPECT_NE(driver->Failure().find("\"998,801\""), std::string::npos) << driver->Failure();
+}
+
+TEST_F(DriverTest, NumbersThatAreNotShownOrNotKeptFail) {
+    struct Case {
+        const char* label;
+        const char* script;
+        const char* needle;
+    };
+    const Case cases[] = {
+        {"Stake: 100", "keep-number Screen/lbl x", "expected a number, found \"Stake: 100\""},
+        {"1,00", "keep-number Screen/lbl x", "expected a number, found"},
+        {"12", "expect-number Screen/lbl never + 1", "no number was kept as \"never\""},
+        {"12", "keep-number Screen/btn x", "the node has no label"},
+    };
+    for (const Case& c : cases) {
+        message->SetText(c.label);
+        Run(c.script);
+        ASSERT_TRUE(driver->Failed()) << c.script;
+        EXPECT_NE(driver->Failure().find(c.needle), std::string::npos) << driver->Failure();
+    }
+}
+
+}  // namespace
+}  // namespace automation

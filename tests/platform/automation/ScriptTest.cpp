@@ -102,3 +102,50 @@ TEST(Script, UnreadableFileIsAnError) {
 
 }  // namespace
 }  // namespace automation
+
+namespace automation {
+namespace {
+
+TEST(Script, NumbersAreKeptUnderANameAndExpectedAsSums) {
+    const Script ok = ParseScript("keep-number A/lbl gold_0\nexpect-number A/lbl gold_0 + win - 100\n");
+    ASSERT_TRUE(ok.Ok());
+    EXPECT_EQ(ok.commands[0].kind, Command::Kind::KeepNumber);
+    EXPECT_EQ(ok.commands[0].text, "gold_0");
+    const auto sum = ParseSum(ok.commands[1].text);
+    ASSERT_TRUE(sum);
+    ASSERT_EQ(sum->size(), 3u);
+    EXPECT_EQ((*sum)[1].name, "win");
+    EXPECT_TRUE((*sum)[2].minus);
+    EXPECT_EQ((*sum)[2].literal, 100);
+
+    const Script bad = ParseScript(
+        "keep-number A/lbl\nkeep-number A/lbl two words\nexpect-number A/lbl a +\n"
+        "expect-number A/lbl a b\nexpect-number A/lbl\n");
+    ASSERT_EQ(bad.errors.size(), 5u);
+    for (size_t i = 0; i < bad.errors.size(); ++i) EXPECT_EQ(bad.errors[i].line, static_cast<int>(i) + 1);
+}
+
+TEST(Script, AShownNumberIsSignedDigitsInGroupsOfThreeWithAUnit) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> value;
+    } cases[] = {{"999,900", 999900},
+                 {"-100", -100},
+                 {"+2,000", 2000},
+                 {"1,000,000", 1000000},
+                 {"7", 7},
+                 {"1,00", std::nullopt},
+                 {",100", std::nullopt},
+                 {"1000,000", std::nullopt},
+                 {"", std::nullopt},
+                 {"1,000K", 1000000},
+                 {"-2M", -2000000},
+                 {"3B", 3000000000},
+                 {"K", std::nullopt},
+                 {"1k", std::nullopt},
+                 {"Stake: 100", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(ParseShownNumber(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace automation

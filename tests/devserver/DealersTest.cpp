@@ -1,0 +1,292 @@
+// The betting tables' dealers: the round engine's phases, bets and payout over a stand-in table, each
+// dealer's rules, and a dealt table of the running server.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "DevServerFixture.h"
+#include "devserver/dealers/CardDealers.h"
+#include "devserver/dealers/Dealers.h"
+#include "devserver/dealers/RoundEngine.h"
+
+using namespace devserver::dealers;
+using linklib::Params;
+
+namespace {
+
+struct Sent {
+    int32_t to = 0;  // 0: everyone at the table
+    bool response = false;
+    int32_t code = 0;
+    Params params;
+    bool operator==(const Sent&) const = default;
+};
+
+class StandInTable : public TableHost {
+  public:
+    std::vector<int32_t> players;
+    std::map<int32_t, int64_t> gold;
+    std::vector<Sent> sent;
+
+    std::vector<int32_t> Players() const override { return players; }
+    int64_t Gold(int32_t uid) const override { return gold.count(uid) ? gold.at(uid) : 0; }
+    bool AddGold(int32_t uid, int64_t delta) override {
+        if (Gold(uid) + delta < 0) return false;
+        gold[uid] += delta;
+        return true;
+    }
+    void ToTable(int32_t code, Params params) override {
+        sent.push_back({0, false, code, std::move(params)});
+    }
+    void Answer(int32_t uid, int32_t code, Params params) override {
+        sent.push_back({uid, true, code, std::move(params)});
+    }
+    void Tell(int32_t uid, int32_t code, Params params) override {
+        sent.push_back({uid, false, code, std::move(params)});
+    }
+    std::vector<Sent> Of(int32_t code) const {
+        std::vector<Sent> out;
+        for (const Sent& s : sent)
+            if (s.code == code) out.push_back(s);
+        return out;
+    }
+};
+
+// Rules whose every round is the same: door 0 wins at 2 to 1, door 1 is handed back, door 2 loses.
+class FixedRules : public DealerRules {
+  public:
+    std::vector<int32_t> Doors() const override { return {0, 1, 2}; }
+    int64_t Odds(int32_t) const override { return 2; }
+    RoundResult Draw(DealerRandom&) override { return {.cards = {7}, .won = {0}, .refunded = {1}}; }
+    std::optional<Params> DealMessage(const RoundResult& r) const override { return Params{{1, r.cards[0]}}; }
+    Params ResultMessage(const RoundResult&, const Settlement& paid) override {
+        return Params{{3, paid.ids}, {4, paid.goldWin}, {5, paid.goldPlayer}};
+    }
+    RoundTimes Times() const override {
+        return {.countdown = 3, .betting = 10, .deal = 1, .reveal = 2, .afterResult = 5};
+    }
+};
+
+Params BetOn(uint8_t door, int64_t stake) {
+    return Params{{1, door}, {2, stake}};
+}
+
+struct EngineAtTable : ::testing::Test {
+    StandInTable table;
+    RoundEngine engine{table, std::make_unique<FixedRules>(), 1};
+    void SetUp() override {
+        table.players = {11, 12};
+        table.gold = {{11, 1000}, {12, 50}};
+    }
+};
+
+}  // namespace
+
+TEST_F(EngineAtTable, RestsWithNobodyThenCountsDownStartsDealsPaysAndStartsAgain) {
+    table.players.clear();
+    engine.Tick(0);
+    EXPECT_TRUE(table.sent.empty());
+    table.players = {11, 12};
+    engine.Tick(1);
+    ASSERT_EQ(table.sent.size(), 1u);
+    EXPECT_EQ(table.sent[0], (Sent{0, false, 49, Params{{1, int32_t{3}}}}));
+    engine.Tick(3.9);
+    EXPECT_EQ(table.sent.size(), 1u) << "the countdown lasts its 3 s";
+    engine.Tick(4);
+    ASSERT_EQ(table.Of(18).size(), 1u);
+    EXPECT_EQ(
+        table.Of(18)[0].params,
+        (Params{{1, std::vector<int32_t>{11, 12}}, {2, int32_t{10}}, {3, std::vector<int64_t>{1000, 50}}}));
+    engine.Tick(14);  // betting closed; the deal follows a second later, the result two after it
+    EXPECT_TRUE(table.Of(26).empty());
+    engine.Tick(15);
+    EXPECT_EQ(table.Of(26).size(), 1u);
+    engine.Tick(17);
+    EXPECT_EQ(table.Of(29).size(), 1u);
+    engine.Tick(22);
+    EXPECT_EQ(table.Of(49).size(), 2u) << "the next round's countdown";
+    engine.Tick(25);
+    EXPECT_EQ(table.Of(18).size(), 2u);
+}
+
+TEST_F(EngineAtTable, BetsAreTakenOnEveryDoorAndRefusedOutsideTheBettingOrBeyondTheGold) {
+    engine.Bet(11, BetOn(0, 100));  // before the round
+    engine.Tick(0);
+    engine.Tick(3);
+    engine.Bet(11, BetOn(0, 100));
+    engine.Bet(11, BetOn(2, 300));
+    engine.Bet(12, BetOn(0, 40));
+    engine.Bet(12, BetOn(1, 20));   // 10 left: short
+    engine.Bet(11, BetOn(9, 100));  // no such door
+    engine.Bet(11, BetOn(1, 0));    // nothing staked
+    engine.Tick(13);
+    engine.Bet(11, BetOn(1, 100));  // closed
+
+    std::vector<Params> answers;
+    for (const Sent& s : table.Of(59))
+        if (s.response) answers.push_back(s.params);
+    const std::vector<Params> expected{
+        {{3, uint8_t{3}}},
+        {{3, uint8_t{0}}, {1, uint8_t{0}}, {2, int64_t{100}}, {5, int64_t{100}}, {6, int64_t{900}}},
+        {{3, uint8_t{0}}, {1, uint8_t{2}}, {2, int64_t{300}}, {5, int64_t{300}}, {6, int64_t{600}}},
+        {{3, uint8_t{0}}, {1, uint8_t{0}}, {2, int64_t{40}}, {5, int64_t{140}}, {6, int64_t{10}}},
+        {{3, uint8_t{1}}},
+        {{3, uint8_t{2}}},
+        {{3, uint8_t{2}}},
+        {{3, uint8_t{3}}}};
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(table.gold[11], 600);
+    EXPECT_EQ(table.gold[12], 10);
+    // The others at the table see each bet taken.
+    const Sent seen{
+        12, false, 59,
+        Params{{1, uint8_t{2}}, {2, int64_t{300}}, {4, int32_t{11}}, {5, int64_t{300}}, {6, int64_t{600}}}};
+    EXPECT_NE(std::find(table.sent.begin(), table.sent.end(), seen), table.sent.end());
+}
+
+TEST_F(EngineAtTable, PayoutPaysTheOddsGivesRefundsBackKeepsLossesAndSavesTheGold) {
+    engine.Tick(0);
+    engine.Tick(3);
+    engine.Bet(11, BetOn(0, 100));  // wins 2 to 1: 200 over the 100 given back
+    engine.Bet(11, BetOn(1, 50));   // handed back
+    engine.Bet(11, BetOn(2, 300));  // lost
+    engine.Bet(12, BetOn(2, 50));   // lost
+    engine.Tick(16);
+    const auto results = table.Of(29);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].params, (Params{{3, std::vector<int32_t>{11, 12}},
+                                         {4, std::vector<int64_t>{200 - 300, -50}},
+                                         {5, std::vector<int64_t>{1000 - 450 + 100 + 200 + 50, 0}}}));
+    EXPECT_EQ(table.gold[11], 900);
+    EXPECT_EQ(table.gold[12], 0);
+}
+
+TEST(DealerEngine, TheSameSeedDealsTheSameRoundsAndAnotherSeedOthers) {
+    auto play = [](uint64_t seed, uint8_t game) {
+        StandInTable table;
+        table.players = {5};
+        table.gold = {{5, 1'000'000}};
+        RoundEngine engine(table, RulesFor(game), seed);
+        for (double t = 0; t < 300; t += 0.5) {
+            engine.Tick(t);
+            if (engine.CurrentPhase() == RoundEngine::Phase::Betting) engine.Bet(5, BetOn(1, 100));
+        }
+        return table.sent;
+    };
+    for (const uint8_t game : {42, 43, 44}) {
+        SCOPED_TRACE(int(game));
+        const auto a = play(7, game);
+        EXPECT_GT(a.size(), 20u);
+        EXPECT_EQ(a, play(7, game));
+        EXPECT_NE(a, play(8, game));
+    }
+}
+
+TEST(DealerRules, HighLowSmallBelowSevenBigAboveAndTheRankDoor) {
+    struct Case {
+        int32_t card;
+        std::vector<int32_t> doors;
+    } cases[] = {
+        {48, {0, 2}},   // ace of spades: Small, A
+        {13, {0, 6}},   // five of clubs: Small, Nam
+        {21, {8}},      // seven: neither side, only its rank
+        {24, {1, 9}},   // eight of spades: Big, Tam
+        {47, {1, 14}},  // king of hearts: Big, K
+    };
+    for (const Case& c : cases) EXPECT_EQ(HighLowDoors(c.card), c.doors) << c.card;
+}
+
+TEST(DealerRules, RedBlackColourBandAndSuit) {
+    struct Case {
+        int32_t card;
+        std::vector<int32_t> doors;
+    } cases[] = {
+        {23, {1, 5, 10}},  // seven of hearts: Red, seven to nine, hearts
+        {48, {0, 3, 8}},   // ace of spades: Black, ace to three, spades
+        {33, {0, 2, 7}},   // ten of clubs: Black, ten, clubs
+        {38, {1, 6, 9}},   // queen of diamonds: Red, jack to king, diamonds
+        {9, {0, 4, 7}},    // four of clubs: Black, four to six, clubs
+    };
+    for (const Case& c : cases) EXPECT_EQ(RedBlackDoors(c.card), c.doors) << c.card;
+}
+
+TEST(DealerRules, DragonTigerHigherCardWinsAndADrawHandsTheSidesBack) {
+    // King of spades against the two of clubs: Dragon, black dragon, black tiger.
+    auto r = DragonTigerResult(44, 1);
+    EXPECT_EQ(r.won, (std::vector<int32_t>{0, 5, 6}));
+    EXPECT_TRUE(r.refunded.empty());
+    // Ace (low) of hearts against the three of diamonds: Tiger, red dragon, red tiger.
+    r = DragonTigerResult(51, 6);
+    EXPECT_EQ(r.won, (std::vector<int32_t>{1, 3, 4}));
+    // The nines of spades and hearts: the draw, the red tiger and the black dragon; the sides go back.
+    r = DragonTigerResult(28, 31);
+    EXPECT_EQ(r.won, (std::vector<int32_t>{2, 4, 5}));
+    EXPECT_EQ(r.refunded, (std::vector<int32_t>{0, 1}));
+}
+
+namespace {
+
+using devserver_testing::Client;
+
+struct DealtTable : devserver_testing::DevServerFixture {
+    // A guest seated at the High/Low table of stake 1,000; its user id.
+    int32_t SeatGuest(Client& c) {
+        Ask(c, 9, Params{{1, uint8_t{42}}, {2, int64_t{1000}}}, false);
+        return c.Responses(2)[0].parameters.GetInt(2);
+    }
+    // Advances the clock step by step until `count` messages with `code` have come.
+    bool WaitEvents(Client& c, int32_t code, size_t count) {
+        for (int i = 0; i < 400 && c.Events(code).size() < count; ++i) {
+            clock.Advance(0.5);
+            PumpFor(std::chrono::milliseconds(2));
+        }
+        return PumpUntil([&] { return c.Events(code).size() >= count; });
+    }
+};
+
+}  // namespace
+
+TEST_F(DealtTable, AHighLowRoundTakesTheBetAndThePayoutAddsUpOnTheAccount) {
+    Client& c = LoggedInGuest("device-dealt");
+    SeatGuest(c);
+    ASSERT_TRUE(WaitEvents(c, 18, 1)) << "the round starts by itself";
+    EXPECT_EQ(c.Events(49)[0].parameters.TryGetInt(1), 3);
+    const auto small = Ask(c, 59, Params{{1, uint8_t{0}}, {2, int64_t{1000}}}, false);
+    const auto ten = Ask(c, 59, Params{{1, uint8_t{11}}, {2, int64_t{2000}}}, false);
+    EXPECT_EQ(small.parameters.TryGet<uint8_t>(3), 0);
+    EXPECT_EQ(ten.parameters.TryGetLong(6), 1'000'000 - 3000);
+    ASSERT_TRUE(WaitEvents(c, 29, 1));
+    ASSERT_EQ(c.Events(26).size(), 1u);
+    const Params result = c.Events(29)[0].parameters;
+    const int32_t card = result.GetInt(1);
+    EXPECT_EQ(card, c.Events(26)[0].parameters.GetInt(1)) << "the card dealt is the card of the result";
+    const int32_t value = card / 4 + 2 == 14 ? 1 : card / 4 + 2;
+    const int64_t win = (value < 7 ? 1000 : -1000) + (value == 10 ? 2000 * 11 : -2000);
+    EXPECT_EQ(result.GetArray<int64_t>(4), std::vector<int64_t>{win});
+    EXPECT_EQ(result.GetArray<int64_t>(5), std::vector<int64_t>{1'000'000 + win})
+        << "the gold moves by the net";
+    // The gold is the account's: the profile of the next login shows it.
+    c.peer->SendMsg(3, Params{});
+    PumpFor(std::chrono::milliseconds(20));
+    const auto again = GuestMasterLogin("device-dealt");
+    EXPECT_EQ(GameLogin(again.parameters.GetString(4)).second.parameters.TryGetLong(6), 1'000'000 + win);
+}
+
+TEST_F(DealtTable, TwoServersWithOneSeedSendTheSameRounds) {
+    auto play = [&] {
+        Client& c = LoggedInGuest("device-seed");
+        SeatGuest(c);
+        EXPECT_TRUE(WaitEvents(c, 29, 3));
+        std::vector<Params> dealt;
+        for (const auto& e : c.Events(29)) dealt.push_back(e.parameters);
+        return dealt;
+    };
+    seed = 42;
+    TearDown();
+    SetUp();
+    const auto first = play();
+    TearDown();
+    SetUp();
+    EXPECT_EQ(play(), first);
+}

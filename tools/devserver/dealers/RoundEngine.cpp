@@ -1,0 +1,159 @@
+#include "devserver/dealers/RoundEngine.h"
+
+#include <algorithm>
+
+#include "core/format/Saturating.h"
+#include "platform/engine/Log.h"
+
+namespace devserver::dealers {
+
+namespace {
+
+bool Has(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The door of a bet request: a byte on the tables whose doors travel as bytes, a 32-bit number on the rest.
+std::optional<int32_t> DoorOf(const linklib::Params& request) {
+    if (auto narrow = request.TryGet<uint8_t>(1)) return *narrow;
+    return request.TryGet<int32_t>(1);
+}
+
+}  // namespace
+
+RoundEngine::RoundEngine(TableHost& host, std::unique_ptr<DealerRules> rules, std::optional<uint64_t> seed)
+    : host_(host), rules_(std::move(rules)), random_(seed), times_(rules_->Times()) {}
+
+RoundEngine::~RoundEngine() = default;
+
+void RoundEngine::Tick(double now) {
+    if (phase_ == Phase::Idle) {
+        if (!host_.Players().empty()) Enter(Phase::Countdown, now);
+        return;
+    }
+    // One step a call at most would lag a slow caller behind the clock; each due step runs in turn.
+    while (phase_ != Phase::Idle && now >= due_) {
+        switch (phase_) {
+            case Phase::Countdown:
+                Enter(Phase::Betting, due_);
+                break;
+            case Phase::Betting:
+                Enter(Phase::Closed, due_);
+                break;
+            case Phase::Closed:
+                Enter(Phase::Dealt, due_);
+                break;
+            case Phase::Dealt:
+                Enter(Phase::Result, due_);
+                break;
+            case Phase::Result:
+                Enter(host_.Players().empty() ? Phase::Idle : Phase::Countdown, due_);
+                break;
+            case Phase::Idle:
+                break;
+        }
+    }
+}
+
+void RoundEngine::Enter(Phase phase, double now) {
+    phase_ = phase;
+    switch (phase) {
+        case Phase::Idle:
+            return;
+        case Phase::Countdown:
+            host_.ToTable(kCodeCountdown, linklib::Params{{1, static_cast<int32_t>(times_.countdown)}});
+            due_ = now + times_.countdown;
+            return;
+        case Phase::Betting: {
+            ++round_;
+            bets_.clear();
+            std::vector<int32_t> ids = host_.Players();
+            std::vector<int64_t> golds;
+            for (const int32_t uid : ids) golds.push_back(host_.Gold(uid));
+            host_.ToTable(kCodeStart,
+                          linklib::Params{{1, ids}, {2, static_cast<int32_t>(times_.betting)}, {3, golds}});
+            due_ = now + times_.betting;
+            return;
+        }
+        case Phase::Closed:
+            result_ = rules_->Draw(random_);
+            due_ = now + times_.deal;
+            return;
+        case Phase::Dealt:
+            if (auto deal = rules_->DealMessage(result_)) host_.ToTable(kCodeDeal, std::move(*deal));
+            due_ = now + times_.reveal;
+            return;
+        case Phase::Result: {
+            const Settlement paid = Settle(result_);
+            host_.ToTable(kCodeResult, rules_->ResultMessage(result_, paid));
+            due_ = now + times_.afterResult;
+            return;
+        }
+    }
+}
+
+void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
+    const auto door = DoorOf(request);
+    const int64_t stake = request.TryGet<int64_t>(2).value_or(0);
+    auto refuse = [&](uint8_t why) { host_.Answer(uid, kCodeBet, linklib::Params{{3, why}}); };
+    if (phase_ != Phase::Betting) return refuse(kBetClosed);
+    if (!door || !Has(rules_->Doors(), *door) || stake <= 0) {
+        engine::log::Warn("devserver dealer: user {} bet {} on a door this table does not have; refused", uid,
+                          stake);
+        return refuse(kBetNoSuchDoor);
+    }
+    if (host_.Gold(uid) < stake || !host_.AddGold(uid, -stake)) return refuse(kBetShortGold);
+    bets_.push_back({uid, *door, stake});
+    int64_t own = 0, total = 0;
+    for (const StakeOn& b : bets_) {
+        if (b.door != *door) continue;
+        total = core::SaturatingAdd(total, b.stake);
+        if (b.uid == uid) own = core::SaturatingAdd(own, b.stake);
+    }
+    const int64_t gold = host_.Gold(uid);
+    // The door goes back at the width it came in.
+    const bool byteDoor = request.TryGet<uint8_t>(1).has_value();
+    auto doorValue = [&]() -> linklib::Value {
+        return byteDoor ? linklib::Value(static_cast<uint8_t>(*door)) : linklib::Value(*door);
+    };
+    host_.Answer(uid, kCodeBet,
+                 linklib::Params{{3, kBetTaken}, {1, doorValue()}, {2, own}, {5, total}, {6, gold}});
+    for (const int32_t other : host_.Players()) {
+        if (other == uid) continue;
+        host_.Tell(other, kCodeBet,
+                   linklib::Params{{1, doorValue()}, {2, stake}, {4, uid}, {5, total}, {6, gold}});
+    }
+}
+
+Settlement RoundEngine::Settle(const RoundResult& result) {
+    Settlement paid;
+    std::map<int32_t, int64_t> win, back, lost;
+    for (const StakeOn& b : bets_) {
+        if (!Has(paid.ids, b.uid)) paid.ids.push_back(b.uid);
+        if (Has(result.won, b.door)) {
+            win[b.uid] = core::SaturatingAdd(win[b.uid], core::SaturatingMul(b.stake, rules_->Odds(b.door)));
+            back[b.uid] = core::SaturatingAdd(back[b.uid], b.stake);
+            auto& list = paid.winners[b.door];
+            if (!Has(list, b.uid)) list.push_back(b.uid);
+        } else if (Has(result.refunded, b.door)) {
+            back[b.uid] = core::SaturatingAdd(back[b.uid], b.stake);
+            auto& list = paid.refunds[b.door];
+            if (!Has(list, b.uid)) list.push_back(b.uid);
+        } else {
+            lost[b.uid] = core::SaturatingAdd(lost[b.uid], b.stake);
+        }
+    }
+    for (const int32_t uid : paid.ids) {
+        const int64_t payout = core::SaturatingAdd(win[uid], back[uid]);
+        if (payout > 0 && !host_.AddGold(uid, payout))
+            engine::log::Warn("devserver dealer: the payout of {} to user {} could not be made", payout, uid);
+        paid.goldWin.push_back(core::SaturatingSub(win[uid], lost[uid]));
+        paid.goldPlayer.push_back(host_.Gold(uid));
+    }
+    for (const int32_t door : rules_->Doors()) {
+        if (!Has(result.won, door) && !Has(result.refunded, door)) paid.lost.push_back(door);
+    }
+    return paid;
+}
+
+}  // namespace devserver::dealers

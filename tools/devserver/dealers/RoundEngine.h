@@ -1,0 +1,118 @@
+// The round engine the betting tables' dealers share: a table's rounds on a clock (the countdown, the
+// betting with its clock, the deal, the result and its payout, the next countdown), the bets taken or
+// refused with the answers the client reads, and the gold moved on the accounts. What a game adds is its
+// rules (DealerRules): its doors, how a round's result is drawn and what its deal and result messages say.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "devserver/dealers/DealerRandom.h"
+#include "platform/link/Params.h"
+
+namespace devserver::dealers {
+
+// The table as the engine sees it: who is there, their gold, and the way to reach them.
+class TableHost {
+  public:
+    virtual ~TableHost() = default;
+    virtual std::vector<int32_t> Players() const = 0;  // everyone at the table, seated or watching
+    virtual int64_t Gold(int32_t uid) const = 0;
+    // False when the account is unknown or the gold would go below zero; nothing moves then.
+    virtual bool AddGold(int32_t uid, int64_t delta) = 0;
+    virtual void ToTable(int32_t code, linklib::Params params) = 0;
+    // A response to the player's request, and an event to one player.
+    virtual void Answer(int32_t uid, int32_t code, linklib::Params params) = 0;
+    virtual void Tell(int32_t uid, int32_t code, linklib::Params params) = 0;
+};
+
+// One round's drawn result: the cards (or dice), the doors that won, the doors whose stakes go back, and
+// what a winning door pays for each unit staked (over the stake, which goes back too).
+struct RoundResult {
+    std::vector<int32_t> cards;
+    std::vector<int32_t> won;
+    std::vector<int32_t> refunded;
+};
+
+// Who won what in a round, in the order the players first bet.
+struct Settlement {
+    std::vector<int32_t> ids;
+    std::vector<int64_t> goldWin;                     // the winnings over the stakes given back
+    std::vector<int64_t> goldPlayer;                  // the gold after the payout
+    std::map<int32_t, std::vector<int32_t>> winners;  // door -> players paid on it
+    std::map<int32_t, std::vector<int32_t>> refunds;  // door -> players given their stake back
+    std::vector<int32_t> lost;                        // every door of the table neither won nor refunded
+};
+
+struct RoundTimes {
+    double countdown = 3;  // the countdown event's seconds, then the round starts
+    double betting = 10;
+    double deal = 1.5;  // from the close of the betting to the deal; the result follows after `reveal`
+    double reveal = 2;
+    double afterResult = 9;  // the client's result routine, then the next countdown
+};
+
+class DealerRules {
+  public:
+    virtual ~DealerRules() = default;
+    virtual std::vector<int32_t> Doors() const = 0;
+    // Units paid per unit staked on a winning door.
+    virtual int64_t Odds(int32_t door) const = 0;
+    virtual RoundResult Draw(DealerRandom& random) = 0;
+    // The deal event's keys, or none for a game that shows its result at once.
+    virtual std::optional<linklib::Params> DealMessage(const RoundResult& result) const = 0;
+    virtual linklib::Params ResultMessage(const RoundResult& result, const Settlement& paid) = 0;
+    virtual RoundTimes Times() const { return {}; }
+};
+
+// Message codes of the rounds.
+constexpr int32_t kCodeStart = 18;
+constexpr int32_t kCodeDeal = 26;
+constexpr int32_t kCodeResult = 29;
+constexpr int32_t kCodeCountdown = 49;
+constexpr int32_t kCodeBet = 59;
+// Result codes of a bet answer (key 3): the ones the quick tables name.
+constexpr uint8_t kBetTaken = 0;
+constexpr uint8_t kBetShortGold = 1;
+constexpr uint8_t kBetNoSuchDoor = 2;
+constexpr uint8_t kBetClosed = 3;
+
+class RoundEngine {
+  public:
+    enum class Phase { Idle, Countdown, Betting, Closed, Dealt, Result };
+
+    RoundEngine(TableHost& host, std::unique_ptr<DealerRules> rules, std::optional<uint64_t> seed);
+    ~RoundEngine();
+
+    // Runs what is due at `now`: a table nobody is at rests, and starts a countdown when somebody comes.
+    void Tick(double now);
+    // A bet request (59: key 1 the door, key 2 the stake) from a player at the table.
+    void Bet(int32_t uid, const linklib::Params& request);
+    Phase CurrentPhase() const { return phase_; }
+    int64_t Round() const { return round_; }
+
+  private:
+    void Enter(Phase phase, double now);
+    Settlement Settle(const RoundResult& result);
+
+    struct StakeOn {
+        int32_t uid = 0;
+        int32_t door = 0;
+        int64_t stake = 0;
+    };
+
+    TableHost& host_;
+    std::unique_ptr<DealerRules> rules_;
+    DealerRandom random_;
+    RoundTimes times_;
+    Phase phase_ = Phase::Idle;
+    double due_ = 0;
+    int64_t round_ = 0;
+    std::vector<StakeOn> bets_;
+    RoundResult result_;
+};
+
+}  // namespace devserver::dealers
