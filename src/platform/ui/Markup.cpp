@@ -1,5 +1,6 @@
 #include "platform/ui/Markup.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace ui {
@@ -30,14 +31,16 @@ std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& bas
     std::vector<TextRun> runs;
     std::vector<engine::Color> stack;
     std::string current;
+    int strikes = 0;  // open "[s]" tags
     auto colour = [&] { return stack.empty() ? base : stack.back(); };
     auto flush = [&] {
         if (current.empty()) return;
         const engine::Color c = colour();
-        if (!runs.empty() && runs.back().color == c)
+        const bool struck = strikes > 0;
+        if (!runs.empty() && runs.back().color == c && runs.back().struck == struck)
             runs.back().text += current;
         else
-            runs.push_back({current, c});
+            runs.push_back({current, c, struck});
         current.clear();
     };
     for (size_t i = 0; i < text.size();) {
@@ -49,6 +52,13 @@ std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& bas
         }
         if (c == '[') {
             const std::string_view rest = text.substr(i);
+            if (rest.substr(0, 3) == "[s]" || rest.substr(0, 4) == "[/s]") {
+                flush();
+                const bool opens = rest[1] == 's';
+                strikes = opens ? strikes + 1 : std::max(0, strikes - 1);
+                i += opens ? 3 : 4;
+                continue;
+            }
             if (rest.substr(0, 3) == "[-]") {
                 flush();
                 if (!stack.empty()) stack.pop_back();
