@@ -7,12 +7,15 @@
 #include "core/app/SoundController.h"
 #include "core/app/Tool.h"
 #include "core/format/ToolFormat.h"
+#include "core/popups/PopupController.h"
 #include "core/widgets/SkeletonAnimation.h"
 #include "net/send/SendToServer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Markup.h"
@@ -87,6 +90,11 @@ void BackGroundBoard::FindParts() {
 
 void BackGroundBoard::OnEnable() {
     FindParts();
+    if (engine::Engine* e = engine(); e && !backListener_) {
+        ui::InputSystem& input = ui::InputSystem::For(*e);
+        input_ = &input;
+        backListener_ = input.AddBackListener([this] { return OnBackKey(); }, node());
+    }
     ResetChatPreview();
     Show(PanelChat, false);
     canclick = true;
@@ -97,6 +105,9 @@ void BackGroundBoard::OnEnable() {
 }
 
 void BackGroundBoard::OnDisable() {
+    // Through the weak reference: at the engine's end the input system may already be gone.
+    if (auto* input = input_.Get(); input && backListener_) input->RemoveBackListener(backListener_);
+    backListener_ = 0;
     // Leaving the table screen: what the games put on the table goes, and the old table's late events
     // must not reach the next one.
     if (GiftsArea) core::Tool::DestroyAllChild(*GiftsArea);
@@ -271,6 +282,25 @@ void BackGroundBoard::ClickThoatBan() {
     net::SendToServer::MThoatBanChoi();
     // Not seated yet, no exit answer would take the player off the empty board.
     if (awaitingJoin_) GiveUpJoin();
+}
+
+bool BackGroundBoard::OnBackKey() {
+    auto* g = core::GlobalController::instance;
+    if (g && (g->LoadingShown() || g->PopupShown())) return false;
+    using ui::Localization;
+    core::PopupController::Ask(
+        {.content = Localization::Get("hoiroiban"),
+         .title = Localization::Get("Thoat"),
+         .showClose = true,
+         .textOk = Localization::Get("Thoat"),
+         .textCancel = Localization::Get("HUYBO"),
+         // Only while this table still shows: a yes after it went would leave the next.
+         .onOk =
+             [self = engine::Ref<BackGroundBoard>(this)] {
+                 if (self && self->node().ActiveInHierarchy()) self->ClickThoatBan();
+             },
+         .onCancel = nullptr});
+    return true;
 }
 
 void BackGroundBoard::ClickHuyDKThoat() {

@@ -22,12 +22,14 @@
 #include "core/setup/EnumGameId.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 
 namespace core {
 class SkeletonAnimation;
 }
 namespace ui {
 class Input;
+class InputSystem;
 class Label;
 class Sprite;
 }  // namespace ui
@@ -132,6 +134,12 @@ class BackGroundBoard : public engine::Component {
     // The link-quality bar for a round trip in milliseconds (-1: the link is down).
     void ThietLapVachSong(int roundTripMs);
 
+    // ---- the back key
+    // At the table, with no popup or panel over it, the back key asks before leaving: yes leaves as the
+    // leave button does; no, or the back key again (it closes the question), stays. False when it let
+    // the key pass (over the loading panel or a question already asked).
+    bool OnBackKey();
+
   protected:
     BackGroundBoard(const BackGroundBoard& other) : engine::Component(other) {}
     void Awake() override;
@@ -145,6 +153,8 @@ class BackGroundBoard : public engine::Component {
     void PreviewBlinks(bool blinks);
     bool partsFound_ = false;
     bool awaitingJoin_ = false;
+    engine::Ref<ui::InputSystem> input_;
+    int backListener_ = 0;
 };
 
 }  // namespace table

@@ -27,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
 #include "table/BaseTable.h"
 #include "table/TableRegistry.h"
@@ -239,6 +240,48 @@ TEST_F(MainGameControllerTest, AStandInBoardListsTheJoinedPlayersAndItsLeaveButt
 
     board->node().Find("btnThoat")->GetComponent<ui::Button>()->onClick.Invoke();
     EXPECT_EQ(Sent(28).size(), 1u);
+}
+
+// The back key's road at a table: what is over the table closes first, then the key asks before
+// leaving; no (or the key again) stays, yes leaves as the leave button does. The lobby's bar beside the
+// table does not take the key, and on the icon grid the key is the bar's back (the log-out question).
+TEST_F(MainGameControllerTest, TheBackKeyAtATableClosesWhatIsOverItThenAsksBeforeLeaving) {
+    auto& screen = Enter();
+    auto* popup = core::GlobalController::instance->panelPopup;
+    const auto back = [this] {
+        ui::InputSystem::For(engine).KeyPressed(ui::Key::Back);
+        PumpFor(0.5);
+    };
+    const auto question = [popup] { return popup->node().ActiveSelf() ? popup->lblContent->Text() : ""; };
+
+    back();
+    EXPECT_EQ(question(), "Do you want to log out?") << "the icon grid";
+    popup->ClickTat();
+
+    MoveInto(G::GMauBinh);
+    Step();
+    ASSERT_TRUE(Shown(screen.banChoi_TongQuan));
+    back();
+    EXPECT_EQ(question(), "Do you want to leave the table?");
+    EXPECT_EQ(popup->labelOk->Text(), "Leave");
+    EXPECT_EQ(popup->labelCancel->Text(), "Cancel");
+    back();
+    EXPECT_EQ(question(), "") << "the key again closes the question";
+    EXPECT_TRUE(Shown(screen.banChoi_TongQuan));
+    PumpFor(0.3);
+    EXPECT_TRUE(game.WithCode(28).empty()) << "nothing left the table yet";
+
+    // A popup opened over the table closes first, and only that.
+    screen.SetBangLuatChoiTungGame();
+    ASSERT_TRUE(Shown(screen.panelLuatChoi.Get()));
+    back();
+    EXPECT_FALSE(Shown(screen.panelLuatChoi.Get()));
+    EXPECT_EQ(question(), "");
+
+    back();
+    ASSERT_EQ(question(), "Do you want to leave the table?");
+    popup->clickOk();
+    EXPECT_EQ(Sent(28).size(), 1u) << "yes leaves as the leave button does";
 }
 
 TEST_F(MainGameControllerTest, LeavingWithTheExitFlagShowsTheStakeListAndAsksForItAgain) {

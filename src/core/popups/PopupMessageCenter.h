@@ -1,4 +1,7 @@
 // The toast: short messages shown one after another, each for its time (queued ones for 1 second).
+//
+// Its band hugs the text it shows, up to the template's size: a table's toast passes over the middle of
+// the betting doors, whose totals must stay readable beside a short "Place your stake".
 #pragma once
 
 #include <deque>
@@ -39,7 +42,13 @@ class PopupMessageCenter : public engine::Component {
     void Awake() override;
 
   private:
+    // Band around the printed text, on each side.
+    static constexpr engine::Vec2 kPadding{10, 6};
+    void FitToText();
+
     engine::Node* box_ = nullptr;
+    engine::Vec2 labelSize_;  // the template's sizes: the most the text and the band take
+    engine::Vec2 bandSize_;
 };
 
 }  // namespace core

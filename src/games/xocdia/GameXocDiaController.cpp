@@ -411,8 +411,11 @@ void GameXocDiaController::OnJoinTableResponse(const linklib::OperationResponse&
     // 13. the odds
     if (factors && oddsDoors)
         for (size_t i = 0; i < std::min(factors->size(), oddsDoors->size()); ++i)
-            if (BetPlaceXocDia* place = FindPlace((*oddsDoors)[i]))
+            if (BetPlaceXocDia* place = FindPlace((*oddsDoors)[i])) {
+                // Hidden until the server gives odds: a door without them shows none, not "0".
                 SetText(place->lblTiLe(), "1x" + fmt::format("{}", (*factors)[i]));
+                if (place->lblTiLe()) Show(&place->lblTiLe()->node(), true);
+            }
     // 14. the head count
     if (people) seats.WriteLabel(game_.joinHeadCount, *people);
     // 15. and 16.

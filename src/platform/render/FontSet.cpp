@@ -91,13 +91,17 @@ engine::Vec2 FontSet::Measure(std::string_view utf8, int pixelSize) {
     return total;
 }
 
-SDL_Surface* FontSet::RenderRun(const ScriptRun& run, int pixelSize, const engine::Color& color) {
+SDL_Surface* FontSet::RenderRun(const ScriptRun& run, int pixelSize, const engine::Color& color,
+                                bool struck) {
     if (run.text.empty()) return nullptr;
     TTF_Font* face = Face(run.script, pixelSize);
     if (!face) return nullptr;
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     const SDL_Color ink{byte(color.r), byte(color.g), byte(color.b), 255};
+    // The faces are shared by every label: the style is only lent for this one run.
+    if (struck) TTF_SetFontStyle(face, TTF_STYLE_STRIKETHROUGH);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.text.c_str(), ink);
+    if (struck) TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
     if (!surface)
         engine::log::Warn("text: cannot draw a run of {} bytes: {}", run.text.size(), TTF_GetError());
     return surface;

@@ -42,8 +42,9 @@ class FontSet {
     int LineHeight(int pixelSize);
 
     // Text of one script in a colour (white, for tinting, by default) on a transparent surface; null for
-    // empty text. The colour's alpha is not used.
-    SDL_Surface* RenderRun(const ScriptRun& run, int pixelSize, const engine::Color& color = {1, 1, 1, 1});
+    // empty text. The colour's alpha is not used. A struck run has a line through its middle.
+    SDL_Surface* RenderRun(const ScriptRun& run, int pixelSize, const engine::Color& color = {1, 1, 1, 1},
+                           bool struck = false);
 
   private:
     FontFiles files_;

@@ -227,6 +227,7 @@ struct TextPiece {
     int height = 0;
     // A two-colour piece blends from `color` at its top row to this at its bottom row.
     std::optional<engine::Color> bottom;
+    bool struck = false;
 };
 
 // What a label printed last time and from what: the lines are laid out again only when one of these
@@ -436,7 +437,7 @@ struct Renderer::Impl {
 
     CachedTexture* TextTexture(const TextPiece& piece, int pixelSize) {
         if (auto* hit = Lookup(text, piece.key)) return hit;
-        SDL_Surface* surface = fonts->RenderRun(piece.run, pixelSize, piece.color);
+        SDL_Surface* surface = fonts->RenderRun(piece.run, pixelSize, piece.color, piece.struck);
         if (surface && piece.bottom) Blend(*surface, piece.color, *piece.bottom);
         return Remember(text, piece.key, surface);
     }
@@ -768,9 +769,11 @@ struct Renderer::Impl {
         const std::vector<ui::TextRun> runs = label.Runs();
         std::string plain;
         std::vector<engine::Color> colorAt;  // per byte of `plain`
+        std::vector<bool> struckAt;          // per byte of `plain`
         for (const auto& run : runs) {
             plain += run.text;
             colorAt.insert(colorAt.end(), run.text.size(), run.color);
+            struckAt.insert(struckAt.end(), run.text.size(), run.struck);
         }
         const engine::Color fallback = runs.empty() ? label.GetColor() : runs.front().color;
         std::vector<std::vector<TextPiece>> out;
@@ -784,8 +787,10 @@ struct Renderer::Impl {
             size_t start = 0;
             while (start < line.size()) {
                 const engine::Color c = mapped ? colorAt[at + start] : fallback;
+                const bool struck = mapped && struckAt[at + start];
                 size_t end = start + 1;
-                while (end < line.size() && mapped && colorAt[at + end] == c) ++end;
+                while (end < line.size() && mapped && colorAt[at + end] == c && struckAt[at + end] == struck)
+                    ++end;
                 if (!mapped) end = line.size();
                 const engine::Color shown =
                     effect ? engine::Color{effect->r, effect->g, effect->b, effect->a * c.a} : c;
@@ -798,7 +803,8 @@ struct Renderer::Impl {
                     if (bottom)
                         key = std::to_string(Byte(bottom->r) << 16 | Byte(bottom->g) << 8 | Byte(bottom->b)) +
                               '/' + key;
-                    TextPiece piece{std::move(key), std::move(run), shown, 0, 0, bottom};
+                    if (struck) key = "s/" + key;
+                    TextPiece piece{std::move(key), std::move(run), shown, 0, 0, bottom, struck};
                     if (CachedTexture* t = TextTexture(piece, pixelSize); Drawable(t)) {
                         piece.width = t->width;
                         piece.height = t->height;

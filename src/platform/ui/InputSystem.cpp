@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -177,10 +178,23 @@ void InputSystem::KeyPressed(Key key) {
 
 bool InputSystem::ClickTopCloseButton() {
     if (closeNames_.empty() || !engine() || (closeAllowed_ && !closeAllowed_())) return false;
+    // The highest layer a shown screen holds: close buttons there or below are the screen's business.
+    std::optional<int> screenLayer;
+    for (const BackListener& l : backListeners_) {
+        const engine::Node* screen = l.screen.Get();
+        if (!screen || !screen->ActiveInHierarchy()) continue;
+        const Panel* panel = Panel::Of(*screen);
+        const int depth = panel ? panel->Depth() : 0;
+        screenLayer = std::max(screenLayer.value_or(depth), depth);
+    }
     const auto order = NodesInDrawOrder(*engine());
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         engine::Node& n = **it;
         if (std::find(closeNames_.begin(), closeNames_.end(), n.Name()) == closeNames_.end()) continue;
+        if (screenLayer) {
+            const Panel* panel = Panel::Of(n);
+            if ((panel ? panel->Depth() : 0) <= *screenLayer) continue;
+        }
         if (!n.ActiveInHierarchy() || Panel::FinalAlpha(n) <= 0 || Accepting(&n).empty()) continue;
         // Only what a click would reach: a close button under another popup's backdrop is not the top one.
         const engine::Vec3 c = n.WorldPosition();
@@ -193,7 +207,12 @@ bool InputSystem::ClickTopCloseButton() {
 }
 
 int InputSystem::AddBackListener(std::function<bool()> listener) {
-    backListeners_.push_back({nextBack_, std::move(listener)});
+    backListeners_.push_back({nextBack_, std::move(listener), {}});
+    return nextBack_++;
+}
+
+int InputSystem::AddBackListener(std::function<bool()> listener, engine::Node& screen) {
+    backListeners_.push_back({nextBack_, std::move(listener), engine::Ref<engine::Node>(&screen)});
     return nextBack_++;
 }
 

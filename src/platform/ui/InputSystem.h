@@ -56,6 +56,10 @@ class InputSystem : public engine::Component {
         closeAllowed_ = std::move(allowed);
     }
     int AddBackListener(std::function<bool()> listener);
+    // A listener for a screen (a table): while `screen` is shown, the close buttons of its own layer (its
+    // panel's depth or lower, as the lobby's bar beside it) are left alone and the key comes to the
+    // listener; a popup or panel drawn in a higher layer still closes first.
+    int AddBackListener(std::function<bool()> listener, engine::Node& screen);
     void RemoveBackListener(int id);
 
     // The topmost collider at a point, or null.
@@ -80,6 +84,7 @@ class InputSystem : public engine::Component {
     struct BackListener {
         int id;
         std::function<bool()> fn;
+        engine::Ref<engine::Node> screen;
     };
     bool ClickTopCloseButton();
     std::vector<BackListener> backListeners_;

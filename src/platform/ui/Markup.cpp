@@ -1,5 +1,6 @@
 #include "platform/ui/Markup.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace ui {
@@ -24,11 +25,11 @@ size_t ColourTag(std::string_view s, engine::Color& colour) {
     return 0;
 }
 
-// The length of a style tag at the start of `s` ("[s]", "[/s]", "[b]" ...), 0 when there is none. The
-// drawing has one face per font, so a style is not drawn; its tags must still never print.
+// The length of a style tag at the start of `s` ("[b]", "[/b]" ...), 0 when there is none. The drawing has
+// one face per font, so these styles are not drawn; their tags must still never print.
 size_t StyleTag(std::string_view s) {
-    static constexpr std::string_view kTags[] = {"[b]", "[/b]", "[i]",   "[/i]",   "[u]",   "[/u]",
-                                                 "[s]", "[/s]", "[sub]", "[/sub]", "[sup]", "[/sup]"};
+    static constexpr std::string_view kTags[] = {"[b]",  "[/b]",  "[i]",    "[/i]",  "[u]",
+                                                 "[/u]", "[sub]", "[/sub]", "[sup]", "[/sup]"};
     for (std::string_view tag : kTags)
         if (s.substr(0, tag.size()) == tag) return tag.size();
     return 0;
@@ -40,14 +41,16 @@ std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& bas
     std::vector<TextRun> runs;
     std::vector<engine::Color> stack;
     std::string current;
+    int strikes = 0;  // open "[s]" tags
     auto colour = [&] { return stack.empty() ? base : stack.back(); };
     auto flush = [&] {
         if (current.empty()) return;
         const engine::Color c = colour();
-        if (!runs.empty() && runs.back().color == c)
+        const bool struck = strikes > 0;
+        if (!runs.empty() && runs.back().color == c && runs.back().struck == struck)
             runs.back().text += current;
         else
-            runs.push_back({current, c});
+            runs.push_back({current, c, struck});
         current.clear();
     };
     for (size_t i = 0; i < text.size();) {
@@ -59,6 +62,13 @@ std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& bas
         }
         if (c == '[') {
             const std::string_view rest = text.substr(i);
+            if (rest.substr(0, 3) == "[s]" || rest.substr(0, 4) == "[/s]") {
+                flush();
+                const bool opens = rest[1] == 's';
+                strikes = opens ? strikes + 1 : std::max(0, strikes - 1);
+                i += opens ? 3 : 4;
+                continue;
+            }
             if (rest.substr(0, 3) == "[-]") {
                 flush();
                 if (!stack.empty()) stack.pop_back();

@@ -10,6 +10,7 @@
 #include "core/popups/Popup_TBTucThoi.h"
 #include "core/shell/ShellFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Localization.h"
 #include "support/LogCapture.h"
@@ -223,6 +224,54 @@ TEST_F(PopupServiceTest, EmptyToastsShowNothingAndANoneEntryDoesNotBlockTheQueue
     EXPECT_TRUE(toast.Showing());
     EXPECT_EQ(toast.Text(), "after");
     EXPECT_EQ(toast.node().localPosition, (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(PopupServiceTest, AShortToastLeavesTheBettingDoorsTotalsBesideItsBand) {
+    // Where the tables put their stake toasts, and the centres of the door totals around them (the
+    // four-door table's own-stake row of B and C; the even and odd doors' odds and own stake).
+    struct Case {
+        const char* what;
+        engine::Vec3 at;
+        std::vector<engine::Vec2> totals;
+    };
+    const Case cases[] = {
+        {"four doors, the shared toast", {0, 0, 0}, {{-120, 7}, {120, 7}}},
+        {"even and odd", {0, 80, 0}, {{-245, 100}, {-245, 57}, {245, 100}, {245, 57}}},
+    };
+    auto& toast = *global().panelPopupToast;
+    engine::Node& band = Node("Global/PanelPopupToast/Toast/background");
+    engine::Node& text = Node("Global/PanelPopupToast/Toast/lblContent");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toast.ShowMessage(ui::Localization::Get("moidatcuoc"), 1, c.at);
+        ASSERT_TRUE(toast.Showing());
+        EXPECT_EQ(toast.Text(), "Place your stake");
+        EXPECT_EQ(text.GetComponent<ui::Label>()->PrintedFontSize(), 22) << "the text is not squeezed";
+        EXPECT_GT(band.size.x, text.size.x);
+        EXPECT_GT(band.size.y, text.size.y);
+        for (const engine::Vec2& total : c.totals) {
+            EXPECT_FALSE(ui::ContainsWorldPoint(band, total)) << total.x << "," << total.y;
+            EXPECT_FALSE(ui::ContainsWorldPoint(text, total)) << total.x << "," << total.y;
+        }
+        Run(1.1);
+        EXPECT_FALSE(toast.Showing());
+    }
+}
+
+TEST_F(PopupServiceTest, ALongToastFillsTheWholeBandAndTheNextShortOneHugsItsTextAgain) {
+    engine::Node& band = Node("Global/PanelPopupToast/Toast/background");
+    engine::Node& text = Node("Global/PanelPopupToast/Toast/lblContent");
+    std::string longText;
+    for (int i = 0; i < 8; ++i) longText += "The time to stake is over. ";
+    core::Tool::SetMessage(longText, 1);
+    EXPECT_GT(text.GetComponent<ui::Label>()->PrintedLines().size(), 1u) << "wrapped in the template's width";
+    EXPECT_EQ(text.size, (engine::Vec2{660, 56}));
+    EXPECT_EQ(band.size, (engine::Vec2{680, 68})) << "the text and its padding";
+    Run(1.1);
+    core::Tool::SetMessage("OK", 1);
+    EXPECT_LT(band.size.x, 100);
+    EXPECT_LT(band.size.y, 70);
+    EXPECT_EQ(text.GetComponent<ui::Label>()->PrintedLines(), (std::vector<std::string>{"OK"}));
 }
 
 TEST_F(PopupServiceTest, NoticeBarSlidesInAndLeavesAfterFiveSeconds) {

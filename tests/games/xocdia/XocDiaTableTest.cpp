@@ -22,10 +22,11 @@ TEST_F(XocDiaTableTest, EitherTableSaysItEnteredOnceAndDropsTheTablesEventsBefor
         BetEvent(kOther, core::Cua::Chan, 1000, 7000, 100);
         EXPECT_EQ(Parts(0).pot->Text(), "0");
         EXPECT_EQ(Door(core::Cua::Chan).chips.Shown(), 0);
-        // Own stakes and odds start at "0", own stakes hidden; the doors are in door order.
+        // Own stakes start at "0" and hidden, odds hidden until the server gives them; the doors are in
+        // door order.
         ASSERT_EQ(board->DanhSachCuaXocDia.size(), 6u);
         EXPECT_EQ(board->DanhSachCuaXocDia[2].TenCua(), core::Cua::BonTrang);
-        EXPECT_EQ(Parts(3).odds->Text(), "0");
+        EXPECT_FALSE(Shown(Parts(3).odds));
         EXPECT_FALSE(Shown(Parts(0).own));
     }
 }
@@ -37,7 +38,8 @@ TEST_F(XocDiaTableTest, TheJoinOfASeatedPlayerWhileBetsAreTakenOpensTheBetting) 
         const char* levels[] = {"1,000", "2,000", "5,000", "10,000"};
         for (size_t i = 0; i < 4; ++i) EXPECT_EQ(board->lblTiencuoc[i]->Text(), levels[i]);
         EXPECT_EQ(Parts(0).odds->Text(), "1x0.95");
-        for (size_t i = 1; i < 6; ++i) EXPECT_EQ(Parts(i).odds->Text(), "0");
+        EXPECT_TRUE(Shown(Parts(0).odds));
+        for (size_t i = 1; i < 6; ++i) EXPECT_FALSE(Shown(Parts(i).odds)) << "no odds, no \"0\"";
         EXPECT_EQ(board->LblSoVanChan->Text(), "2");
         EXPECT_EQ(board->LblSoVanLe->Text(), "1");
         ASSERT_EQ(board->history->Size(), 3u);
@@ -342,7 +344,7 @@ TEST_F(XocDiaTableTest, AShortOrMistypedJoinKeyLeavesOutOnlyItsStepsAndTheJoinSt
     p.Set(33, int32_t{-1});
     Join(p);
     EXPECT_EQ(Parts(1).odds->Text(), "1x0.95");
-    EXPECT_EQ(Parts(0).odds->Text(), "0");
+    EXPECT_FALSE(Shown(Parts(0).odds));
     EXPECT_EQ(Parts(2).own->Text(), "3,000");
     EXPECT_EQ(Parts(3).own->Text(), "0");
     EXPECT_EQ(Parts(0).pot->Text(), "9");
@@ -418,6 +420,27 @@ TEST_F(XocDiaTableTest, EveryDoorsTotalAndOwnStakeLieOffTheDoorsWord) {
                 EXPECT_TRUE(BoxOf(*label).bottom >= face.bottom && BoxOf(*label).top <= face.top)
                     << part << door;
             }
+        }
+    }
+}
+
+TEST_F(XocDiaTableTest, EachDoorsOddsHaveALineOfTheirOwnClearOfItsWordAndTotals) {
+    using testing_support::BoxOf;
+    using testing_support::Overlap;
+    for (const Variant& v : {kPlain, kKen}) {
+        SCOPED_TRACE(v.resource);
+        Joined(v);
+        for (size_t i = 0; i < 6; ++i) {
+            const auto& d = Parts(i);
+            SCOPED_TRACE(d.button->Name());
+            const testing_support::Box odds = BoxOf(d.odds->node());
+            // The door's word is printed across the middle of the door, about 40 high.
+            const engine::Vec3 c = d.button->WorldPosition();
+            const testing_support::Box word{c.x - d.button->size.x / 2, c.y - 20, c.x + d.button->size.x / 2,
+                                            c.y + 20};
+            EXPECT_FALSE(Overlap(odds, word)) << "on the door's word";
+            EXPECT_FALSE(Overlap(odds, BoxOf(d.pot->node()))) << "on the pot";
+            EXPECT_FALSE(Overlap(odds, BoxOf(d.own->node()))) << "on the own stake";
         }
     }
 }

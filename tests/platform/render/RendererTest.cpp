@@ -254,6 +254,19 @@ TEST_F(RendererTest, LabelRunsKeepTheirColours) {
     EXPECT_GT(green, 100);
 }
 
+TEST_F(RendererTest, StruckTextHasALineThroughItsMiddle) {
+    // Between the letters only spaces: ink there is the strike's line alone.
+    const std::pair<const char*, float> labels[] = {{"A            B", 100}, {"[s]A            B[/s]", -100}};
+    for (const auto& [text, y] : labels)
+        LabelAt(Top("L"), text, text, {0, y}, {600, 60}, 40).SetAlignment(ui::TextAlignment::Center);
+    Step();
+    DrawNow();
+    EXPECT_EQ(InkIn(-40, 80, 40, 120), 0) << "plain text draws nothing between its letters";
+    const int line = InkIn(-40, -120, 40, -80);
+    EXPECT_GE(line, 80) << "a line at least a pixel thick across the gap";
+    EXPECT_LE(line, 80 * 6) << "a line, not a bar";
+}
+
 TEST_F(RendererTest, ATwoColourLabelBlendsFromItsColourAtTheTopToItsLowerColour) {
     // Red ink on top turning blue at the bottom; a label without a lower colour stays in its one colour.
     ui::Label& twoColour = LabelAt(Top("G"), "g", "HHHH", {-200, 0}, {300, 80}, 60);

@@ -189,6 +189,36 @@ TEST_F(HitTest, BackKeyClicksTheTopShownCloseButtonBeforeTheListeners) {
     EXPECT_EQ(heard, "quit question;popup closed;panel closed;quit question;");
 }
 
+// A screen's own back road (a table asks before leaving): the close buttons of its layer, as the lobby's
+// bar drawn beside it, are not its top; a popup in a higher layer still closes first; hidden, the screen
+// leaves the key to the close buttons again.
+TEST_F(HitTest, BackKeyOnAScreenSkipsTheCloseButtonsOfItsOwnLayer) {
+    input().SetCloseButtonNames({"btnBack", "btnClose"});
+    std::string heard;
+    engine::Node& lobby = PanelNode("lobby", 0);
+    engine::Node& table = Box(lobby, "table", {0, 0}, {10, 10});
+    engine::Node& popup = PanelNode("popup", 120);
+    const std::pair<engine::Node*, const char*> buttons[] = {{&lobby, "btnBack"}, {&popup, "btnClose"}};
+    for (const auto& [parent, name] : buttons) {
+        engine::Node& button = Box(*parent, name, {parent == &lobby ? -500.0f : 0.0f, -300}, {60, 40});
+        button.AddComponent<ui::Button>().onClick.Add([&heard, parent] {
+            heard += parent->Name() + " button;";
+            if (parent->Name() == "popup") parent->SetActive(false);
+        });
+    }
+    input().AddBackListener(
+        [&] {
+            heard += "leave question;";
+            return true;
+        },
+        table);
+    input().KeyPressed(ui::Key::Back);
+    input().KeyPressed(ui::Key::Back);
+    table.SetActive(false);
+    input().KeyPressed(ui::Key::Back);
+    EXPECT_EQ(heard, "popup button;leave question;lobby button;");
+}
+
 TEST_F(HitTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking) {
     engine::Node& view = Box(PanelNode("list", 0), "view", {0, 0}, {200, 100});
     auto& scroll = view.AddComponent<ui::ScrollView>();

@@ -38,11 +38,21 @@ TEST(Markup, SplitsTextIntoColourRuns) {
         {"empty", "", {}},
         {"only markup", "[FF0000][-]", {}},
         {"same colours merge", "[FF0000]a[-][FF0000]b", {{"ab", kRed}}},
-        {"strike-through tags never print", "[s]60,000 coins[/s]", {{"60,000 coins", kWhite}}},
-        {"style tags inside a colour", "[FF0000][b]a[/b][-][i]b[/i]", {{"a", kRed}, {"b", kWhite}}},
+                {"style tags inside a colour", "[FF0000][b]a[/b][-][i]b[/i]", {{"a", kRed}, {"b", kWhite}}},
         {"every style tag", "[u]a[/u][sub]b[/sub][sup]c[/sup]", {{"abc", kWhite}}},
         {"unknown tag stays", "[x]a[/x]", {{"[x]a[/x]", kWhite}}},
         {"escaped style tag prints", "\\[s]a", {{"[s]a", kWhite}}},
+        {"struck price", "[s]60,000[/s] 50,000", {{"60,000", kWhite, true}, {" 50,000", kWhite}}},
+        {"strike inside a colour keeps the colour",
+         "[FF0000]a[s]b[/s]c[-]",
+         {{"a", kRed}, {"b", kRed, true}, {"c", kRed}}},
+        {"nested strikes end at the outer close",
+         "[s]a[s]b[/s]c[/s]d",
+         {{"abc", kWhite, true}, {"d", kWhite}}},
+        {"unclosed strike runs to the end", "a[s]bc", {{"a", kWhite}, {"bc", kWhite, true}}},
+        {"strike close without open is dropped", "a[/s]b", {{"ab", kWhite}}},
+        {"escaped strike prints as text", "\\[s]x\\[/s]", {{"[s]x[/s]", kWhite}}},
+        {"escaped backslash before a strike", "\\\\[s]x", {{"\\", kWhite}, {"x", kWhite, true}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ui::ParseMarkup(c.text, kWhite), c.runs) << c.name;
@@ -57,17 +67,24 @@ TEST(Markup, MarkupAlphaMultipliesTheBaseAlpha) {
 }
 
 TEST(Markup, EscapedTextPrintsExactlyAsWrittenAndNeverChangesColour) {
-    const char* hostile[] = {"[FF0000]Admin", "[-][-][-]", "name[-]",     "\\[00FF00]",    "a\\",
-                             "\\\\[-]",       "[[]]",      "x[FFFFFF00]", "Nguyễn [Văn] A"};
+    const char* hostile[] = {"[FF0000]Admin", "[-][-][-]", "name[-]",     "\\[00FF00]",     "a\\",
+                             "\\\\[-]",       "[[]]",      "x[FFFFFF00]", "Nguyễn [Văn] A", "[s]Admin",
+                             "[/s]x"};
     for (const char* text : hostile) {
         const std::string shown = "[00FF00]" + ui::EscapeMarkup(text) + "[-] joined";
         const auto runs = ui::ParseMarkup(shown, kWhite);
         ASSERT_EQ(runs.size(), 2u) << text;
         EXPECT_EQ(runs[0].text, text);
         EXPECT_EQ(runs[0].color, Color::FromBytes(0, 255, 0));
+        EXPECT_FALSE(runs[0].struck || runs[1].struck) << text;
         EXPECT_EQ(runs[1].text, " joined") << text;
         EXPECT_EQ(ui::StripMarkup(ui::EscapeMarkup(text)), text);
     }
+}
+
+TEST(Markup, AStruckPricePrintsWithoutItsTags) {
+    EXPECT_EQ(ui::StripMarkup("[s]60,000[/s]"), "60,000");
+    EXPECT_EQ(ui::StripMarkup("[FFD700][s]60,000[/s][-] 50,000"), "60,000 50,000");
 }
 
 }  // namespace
