@@ -83,6 +83,24 @@ void ShanKoeMee_Player::FindMyParts() {
     SpineAuto9 = Find<core::SkeletonAnimation>(n, "SpineAuto9");
     SpineBaLa = Find<core::SkeletonAnimation>(n, "SpineBaLa");
     LabelKieuBai = Find<ui::Label>(n, "LabelKieuBai");
+    const auto parts = PlateParts();
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i]) plateAt[i] = parts[i]->node().localPosition;
+}
+
+std::array<ui::Widget*, 4> ShanKoeMee_Player::PlateParts() const {
+    return {nendiem, lblDiem, lblHesode, LabelKieuBai};
+}
+
+void ShanKoeMee_Player::PlacePlate(bool own) {
+    // Each part keeps its place beside the plate (nendiem).
+    const engine::Vec3 plate = own ? plateAt[0] : engine::Vec3{plateAt[0].x, kOtherPlateY, 0};
+    const auto parts = PlateParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i]) continue;
+        const engine::Vec3 offset = plateAt[i] - plateAt[0];
+        parts[i]->node().localPosition = own ? plateAt[i] : engine::Vec3{plate.x + offset.x, plate.y, 0};
+    }
 }
 
 // ---- placement and name line
@@ -115,6 +133,7 @@ void ShanKoeMee_Player::SetPosPlayer(engine::Vec3 seatPosition, engine::Vec3 bet
     }
     if (labai) labai->localScale = own ? engine::Vec3::One() : kOtherCardsScale;
     if (CardsArea) CardsArea->localPosition = own ? kOwnCardsArea : engine::Vec3{};
+    PlacePlate(own);
     if (paneltien && ViTriClient == 3) paneltien->localPosition = {25, 0, 0};
     if (paneltien && ViTriClient == 6) paneltien->localPosition = {-25, 0, 0};
     ShowPart(nendiem, false);

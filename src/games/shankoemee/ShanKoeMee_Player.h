@@ -31,6 +31,7 @@ class SkeletonAnimation;
 }
 namespace ui {
 class Label;
+class Widget;
 class Sprite;
 }  // namespace ui
 namespace table {
@@ -52,6 +53,10 @@ class ShanKoeMee_Player : public table::BasePlayer {
     inline static const engine::Vec3 kOtherInfoScale{0.9f, 0.9f, 0};
     inline static const engine::Vec3 kOtherGroupsRaise{0, 7.6f, 0};
     inline static const engine::Vec3 kOtherCardsScale{0.6f, 0.6f, 0};
+    // The point plate, its point, the multiplier and the hand's kind share one line: the template's under
+    // the own cards; under another seat's shrunk name and gold, as its cards stand too close to the name
+    // to carry it and would be drawn over it.
+    static constexpr float kOtherPlateY = -97;
     inline static const engine::Color kWhite{1, 1, 1, 1};
     inline static const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
     inline static const engine::Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
@@ -156,6 +161,10 @@ class ShanKoeMee_Player : public table::BasePlayer {
 
   private:
     void FindMyParts();
+    std::array<ui::Widget*, 4> PlateParts() const;
+    void PlacePlate(bool own);
+    // Where the template puts the plate's parts (nendiem, lblDiem, lblHesode, LabelKieuBai), read once.
+    std::array<engine::Vec3, 4> plateAt{};
     void TaoListCardItems();
     table::CardScript* CardAt(int index) const;
     void ThietLapLaBai(table::CardScript& card, int index, const core::Class_LaBai& record, int show);

@@ -3,7 +3,10 @@
 // requests, the manual clock), with the pot digits and chips recorded.
 #pragma once
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/app/SoundController.h"
@@ -18,6 +21,9 @@
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Widgets.h"
 #include "table/CardScript.h"
 #include "table/SwipeTrigger.h"
@@ -112,5 +118,28 @@ class ShanKoeMeeTableFixture : public TableFixture {
 };
 
 using ShanKoeMeeFixture = ShanKoeMeeTableFixture<ShanKoeMee_Board>;
+
+// The game's own text table in English for one test, so a label shows what a player reads.
+class EnglishTexts {
+  public:
+    EnglishTexts() {
+        std::ifstream file(engine::Resources::AssetDir() / "lang" / "LocalizationAsset.csv");
+        std::stringstream csv;
+        csv << file.rdbuf();
+        EXPECT_TRUE(ui::Localization::LoadCsv(csv.str()));
+        ui::Localization::SetLanguage("English");
+    }
+    ~EnglishTexts() { ui::Localization::Clear(); }
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+};
+
+// What a shown toggle's caption reads; "(hidden)" for a toggle not on screen.
+inline std::string ToggleCaption(const ui::Toggle* toggle) {
+    if (!toggle || !toggle->node().ActiveInHierarchy()) return "(hidden)";
+    const engine::Node* lbl = toggle->node().Find("lbl");
+    const auto* label = lbl ? lbl->GetComponent<ui::Label>() : nullptr;
+    return label ? label->Text() : "(no caption)";
+}
 
 }  // namespace shankoemee_test

@@ -291,6 +291,16 @@ TEST_F(ShanKoeMeeGoldenTest, TheRevealOffersButtonsOrOffTogglesAndALaterTurnFire
     EXPECT_FALSE(board->ToggleDung->Value());
 }
 
+TEST_F(ShanKoeMeeGoldenTest, TheRegistrationTogglesSayWhatTheyRegister) {
+    EnglishTexts english;
+    JoinThree();
+    Deal({kMe, kOther}, 0);
+    RunFor(1.2);
+    DispatchResponse(118, Params{{1, int32_t{2 | 4 | 16}}});
+    EXPECT_EQ(ToggleCaption(board->ToggleRut), "Draw");
+    EXPECT_EQ(ToggleCaption(board->ToggleDung), "Stop");
+}
+
 // ---- the dealer's hand
 
 TEST_F(ShanKoeMeeGoldenTest, TheDealersHandSpreadsForItsThirdCardAndShowsItsMultiplierFromTwo) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/Toggle.h"
+#include "support/NodeBox.h"
 
 namespace {
 
@@ -130,6 +131,34 @@ TEST_F(ShanKoeMeePlayTest, TheDealCostsEveryReceiverItsTimeAndEndsWithTheOwnCloc
     Swipe(mine, 40);
     EXPECT_EQ(SentNow(118), 1u);
     EXPECT_EQ(game.WithCode(118).front().parameters, (Params{{0, int32_t{118}}}));
+}
+
+// The swipe that turns the own cards over once had nothing to say it was there: while it waits, a hint and
+// its arrow stand above the cards, clear of them, and they go with the reveal.
+TEST_F(ShanKoeMeePlayTest, WhileTheRevealWaitsAHintAboveTheCardsSaysToSwipeThemOver) {
+    EnglishTexts english;
+    JoinPlaying();
+    Dealt();
+    auto& mine = SeatOf(kMe);
+    ASSERT_TRUE(Shown(mine.GoLatBai));
+    const engine::Node* hint = mine.GoLatBai->Find("HuongDanLatBai");
+    const engine::Node* arrow = mine.GoLatBai->Find("MuiTenLatBai");
+    ASSERT_TRUE(hint && arrow);
+    EXPECT_TRUE(hint->ActiveInHierarchy());
+    EXPECT_TRUE(arrow->ActiveInHierarchy());
+    EXPECT_EQ(hint->GetComponent<ui::Label>()->Text(), "Swipe right to see your cards");
+    using testing_support::BoxOf;
+    for (const table::CardScript* card : mine.ListCardItems) {
+        if (!card->node().ActiveSelf()) continue;
+        EXPECT_GT(BoxOf(*hint).bottom, BoxOf(card->node()).top);
+        EXPECT_GT(BoxOf(*arrow).bottom, BoxOf(card->node()).top);
+    }
+    // The swipe area lies over the cards a player drags.
+    EXPECT_FLOAT_EQ(mine.GoLatBai->WorldPosition().x, mine.labai->WorldPosition().x);
+
+    DispatchResponse(118, Params{{1, int32_t{2 | 4}}});
+    EXPECT_FALSE(hint->ActiveInHierarchy());
+    EXPECT_FALSE(arrow->ActiveInHierarchy());
 }
 
 TEST_F(ShanKoeMeePlayTest, AWatcherSeesOnlySmallBacksAndNoClock) {
@@ -489,6 +518,17 @@ TEST_F(ShanKoeMeePlayTest, OfferedActionsShowAsButtonsOrAsToggles) {
         EXPECT_EQ(Shown(board->ToggleDung), c.standToggle);
         EXPECT_EQ(Shown(board->ToggleXet), c.checkToggle);
     }
+}
+
+// The registration toggles once came up blank: a player offered them must read what each one registers.
+TEST_F(ShanKoeMeePlayTest, TheRegistrationTogglesSayWhatTheyRegister) {
+    EnglishTexts english;
+    JoinPlaying();
+    DispatchResponse(20, Params{{2, int32_t{2 | 4 | 16}}, {3, int32_t{0}}});
+    EXPECT_EQ(ToggleCaption(board->ToggleRut), "Draw");
+    EXPECT_EQ(ToggleCaption(board->ToggleDung), "Stop");
+    DispatchResponse(20, Params{{2, int32_t{8 | 16}}, {3, int32_t{0}}});
+    EXPECT_EQ(ToggleCaption(board->ToggleXet), "Compare");
 }
 
 TEST_F(ShanKoeMeePlayTest, TheOwnTurnDoesTheFirstRegisteredActionOfferedThenWithdrawsTheRegistrations) {

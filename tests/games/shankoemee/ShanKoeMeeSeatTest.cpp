@@ -6,6 +6,7 @@
 #include "games/shankoemee/ShanKoeMeeFixture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "support/NodeBox.h"
 
 namespace {
 
@@ -182,6 +183,40 @@ TEST_F(ShanKoeMeeSeatTest, TheOwnSeatIsFullSizeAndItsSwipeArmsOnce) {
     mine.ActiveGoShowCard(false);
     EXPECT_FALSE(Shown(mine.GoLatBai));
     EXPECT_TRUE(mine.Swipe->swiped);
+}
+
+// A shrunk seat's point plate and hand kind once lay on its name and gold; every seat's, own or not,
+// must leave both readable, for a point with its multiplier and for an automatic hand alike, and the
+// plate leaves the seat's picture whole.
+TEST_F(ShanKoeMeeSeatTest, ThePointAndTheHandKindLeaveEverySeatsNameAndGoldClear) {
+    std::vector<Listed> nine{{kMe, "Me", 0, State::DangChoi}};
+    for (int32_t s = 1; s < 9; ++s)
+        nine.push_back({100 + s, "Player" + std::to_string(s), s, State::DangChoi});
+    Join(JoinAnswerOf(nine, 101));
+    using testing_support::BoxOf;
+    using testing_support::Overlap;
+    for (size_t client = 0; client < 9; ++client) {
+        SCOPED_TRACE(client);
+        auto& seat = SeatK(client);
+        ASSERT_TRUE(seat.lblName && seat.lblBalance);
+        ASSERT_TRUE(seat.Avatar);
+        const auto name = BoxOf(seat.lblName->node()), gold = BoxOf(seat.lblBalance->node()),
+                   picture = BoxOf(seat.Avatar->node());
+        seat.SetDiemLatBaiShanKoeMee(6, KieuShanKoeMee::None, 3, false, 0);
+        for (const engine::Node* part :
+             {&seat.nendiem->node(), &seat.lblDiem->node(), &seat.lblHesode->node()}) {
+            SCOPED_TRACE(part->Name());
+            EXPECT_TRUE(part->ActiveInHierarchy());
+            EXPECT_FALSE(Overlap(BoxOf(*part), name));
+            EXPECT_FALSE(Overlap(BoxOf(*part), gold));
+        }
+        EXPECT_FALSE(Overlap(BoxOf(seat.nendiem->node()), picture));
+        seat.SetDiemLatBaiShanKoeMee(9, KieuShanKoeMee::Auto9, 1, false, 0);
+        ASSERT_TRUE(Shown(seat.LabelKieuBai));
+        EXPECT_EQ(seat.LabelKieuBai->Text(), "SHAN 9");
+        EXPECT_FALSE(Overlap(BoxOf(seat.LabelKieuBai->node()), name));
+        EXPECT_FALSE(Overlap(BoxOf(seat.LabelKieuBai->node()), gold));
+    }
 }
 
 TEST_F(ShanKoeMeeSeatTest, ResetAllClearsTheHandsLookButKeepsTheCardObjects) {
