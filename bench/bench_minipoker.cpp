@@ -2,9 +2,14 @@
 // headless, 1280 x 720. The lobby scene is loaded from the assets with its shell, as the game shows it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "HeadlessFrame.h"
+#include "core/app/SaveData.h"
 #include "core/shell/InstallShell.h"
 #include "lobby/InstallLobby.h"
+#include "lobby/icons/ItemGame.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/link/PeerListener.h"
@@ -20,6 +25,11 @@ size_t CountNodes(const engine::Node& n) {
     size_t c = 1;
     for (const auto& child : n.Children()) c += CountNodes(*child);
     return c;
+}
+
+void CollectIcons(engine::Node& n, std::vector<lobby::ItemGame*>& out) {
+    if (auto* icon = n.GetComponent<lobby::ItemGame>(); icon && n.ActiveInHierarchy()) out.push_back(icon);
+    for (const auto& child : n.Children()) CollectIcons(*child, out);
 }
 
 struct LobbyScene : bench::HeadlessFrame {
@@ -76,5 +86,48 @@ void BM_LobbyFrameMiniPokerFiveColumnsRolling(benchmark::State& state) {
         static_cast<double>(CountNodes(scene.engine.SceneRoot())) - static_cast<double>(nodes);
 }
 BENCHMARK(BM_LobbyFrameMiniPokerFiveColumnsRolling)->Unit(benchmark::kMillisecond);
+
+// The lobby with every icon showing its jackpot and every counter rolling to a new value at once, as a
+// jackpot update for all games makes them (the mini poker window stays open over it, still).
+void BM_LobbyFrameEveryIconJackpotCounting(benchmark::State& state) {
+    // Every table game the lobby shows an icon for, with the two mini games, as a game list names them.
+    using G = core::EnumGameId;
+    auto list = std::make_shared<core::ClassLuuDSGame>();
+    list->ListIDGame = {G::GPoker,     G::GXocDia,       G::GBauCua,     G::GLieng,  G::GXiTo,
+                        G::GBaCay,     G::GMauBinhChiAt, G::GBaccarat,   G::GABCD,   G::GCaoThap,
+                        G::GLongHo,    G::GDoDen,        G::GShanKoeMee, G::GBoogyi, G::GShanKoeMeeGolden,
+                        G::GMiniPoker, G::GBauCuaMini};
+    core::SaveData::GetInstance().DSGameData = list;
+    LobbyScene scene;
+    if (!scene.Load()) {
+        state.SkipWithError("Scene_MainGame did not load");
+        return;
+    }
+    std::vector<lobby::ItemGame*> icons;
+    CollectIcons(scene.engine.SceneRoot(), icons);
+    if (icons.empty()) {
+        state.SkipWithError("the lobby shows no game icon");
+        return;
+    }
+    int64_t jackpot = 10'000'000;
+    auto raise = [&] {
+        jackpot += 1'234'567;
+        for (size_t i = 0; i < icons.size(); ++i) {
+            icons[i]->ShowJackpot(true);
+            icons[i]->TweenMoneyJackpot(jackpot + static_cast<int64_t>(i) * 100'000);
+        }
+    };
+    raise();
+    for (int i = 0; i < 10; ++i) scene.Frame();
+    int frames = 0;
+    for (auto _ : state) {
+        // A new value every half second keeps every counter rolling.
+        if (++frames % 30 == 0) raise();
+        scene.Frame();
+    }
+    state.counters["icons"] = static_cast<double>(icons.size());
+    state.counters["widgets"] = scene.renderer->LastStats().widgetsDrawn;
+}
+BENCHMARK(BM_LobbyFrameEveryIconJackpotCounting)->Unit(benchmark::kMillisecond);
 
 }  // namespace

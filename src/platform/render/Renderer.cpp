@@ -119,16 +119,20 @@ void FreeAll(TextureCache& cache) {
     cache.clear();
 }
 
-void Evict(TextureCache& cache, size_t softLimit, uint64_t now) {
-    if (cache.size() <= softLimit) return;
+// Answers whether any entry went.
+bool Evict(TextureCache& cache, size_t softLimit, uint64_t now) {
+    if (cache.size() <= softLimit) return false;
+    bool erased = false;
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->second.lastUsed + kIdleDraws < now) {
             Free(it->second);
             it = cache.erase(it);
+            erased = true;
         } else {
             ++it;
         }
     }
+    return erased;
 }
 
 uint8_t Byte(float v) {
@@ -221,6 +225,9 @@ class Signature {
 // One piece of a printed line: a run of one script in one colour.
 struct TextPiece {
     std::string key;  // in the text cache
+    // The entry of `key`, found once: valid while the text cache's epoch is `epoch`.
+    mutable CachedTexture* texture = nullptr;
+    mutable uint64_t epoch = 0;
     ScriptRun run;
     engine::Color color;  // its red, green and blue are in the pixels; its alpha is applied when drawn
     int width = 0;
@@ -269,6 +276,15 @@ struct Renderer::Impl {
     Viewport vp;
     TextureCache text;
     TextureCache sprites;
+    // Raised whenever an entry leaves its cache: a pointer kept from an older epoch may dangle.
+    uint64_t textEpoch = 1, spriteEpoch = 1;
+    // Each sprite's and picture's entry, found once per change of what it is drawn from: finding it
+    // builds and hashes file names and cache keys, and a partial frame draws hundreds of widgets.
+    struct Resolved {
+        uint64_t look = 0, epoch = 0, seen = 0;
+        CachedTexture* texture = nullptr;
+    };
+    std::unordered_map<const engine::Component*, Resolved> resolved;
     std::unordered_map<const ui::Label*, LabelLayout> layouts;
     std::vector<std::string> releasedText;  // keys no layout uses since this draw
     // How many layouts print each text: a frame draws only what changed, so a text another label still
@@ -401,8 +417,17 @@ struct Renderer::Impl {
                     SDL_SetSurfaceColorMod(source, mod.r, mod.g, mod.b);
                     SDL_SetSurfaceAlphaMod(source, mod.a);
                 }
-                SDL_Rect from = part;
-                SDL_BlitSurface(source, &from, target, &at);
+                if (!cutting) {
+                    SDL_BlitSurface(source, &part, target, &at);
+                    return;
+                }
+                for (const SDL_Rect& cut : cuts) {
+                    SDL_Rect area{};
+                    if (!SDL_IntersectRect(&clip, &cut, &area)) continue;
+                    SDL_SetClipRect(target, &area);
+                    SDL_Rect to = at;  // the blit writes the rectangle it drew into it
+                    SDL_BlitSurface(source, &part, target, &to);
+                }
                 return;
             }
         }
@@ -411,12 +436,25 @@ struct Renderer::Impl {
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, mod.a);
         queued = true;
-        if (angle == 0 && flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(R(), texture, &part, &dst);
+        const SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
+        auto copy = [&] {
+            if (angle == 0 && flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(R(), texture, &part, &dst);
+            } else {
+                SDL_RenderCopyExF(R(), texture, &part, &dst, angle, &center, flip);
+            }
+        };
+        if (!cutting) {
+            copy();
             return;
         }
-        SDL_FPoint center{pivot.x - dst.x, pivot.y - dst.y};
-        SDL_RenderCopyExF(R(), texture, &part, &dst, angle, &center, flip);
+        for (const SDL_Rect& cut : cuts) {
+            SDL_Rect area{};
+            if (!SDL_IntersectRect(&clip, &cut, &area)) continue;
+            SDL_RenderSetClipRect(R(), &area);
+            copy();
+        }
+        SDL_RenderSetClipRect(R(), &clip);
     }
 
     CachedTexture* Lookup(TextureCache& cache, const std::string& key) {
@@ -436,10 +474,35 @@ struct Renderer::Impl {
     }
 
     CachedTexture* TextTexture(const TextPiece& piece, int pixelSize) {
-        if (auto* hit = Lookup(text, piece.key)) return hit;
-        SDL_Surface* surface = fonts->RenderRun(piece.run, pixelSize, piece.color, piece.struck);
-        if (surface && piece.bottom) Blend(*surface, piece.color, *piece.bottom);
-        return Remember(text, piece.key, surface);
+        if (piece.texture && piece.epoch == textEpoch) {
+            piece.texture->lastUsed = draws;
+            return piece.texture;
+        }
+        CachedTexture* hit = Lookup(text, piece.key);
+        if (!hit) {
+            SDL_Surface* surface = fonts->RenderRun(piece.run, pixelSize, piece.color, piece.struck);
+            if (surface && piece.bottom) Blend(*surface, piece.color, *piece.bottom);
+            hit = Remember(text, piece.key, surface);
+        }
+        piece.texture = hit;
+        piece.epoch = textEpoch;
+        return hit;
+    }
+
+    // The entry `find` gives for `component`, found again only when `look` (a signature of everything
+    // `find` reads) changed or an entry left the cache since.
+    template <class Find>
+    CachedTexture* ResolvedTexture(const engine::Component& component, uint64_t look, Find&& find) {
+        Resolved& r = resolved[&component];
+        r.seen = draws;
+        if (r.epoch != spriteEpoch || r.look != look) {
+            r.texture = find();
+            r.look = look;
+            r.epoch = spriteEpoch;
+        } else if (r.texture) {
+            r.texture->lastUsed = draws;
+        }
+        return r.texture;
     }
 
     // The text's ink takes the colour of its row, from `top` on the first row to `bottom` on the last; the
@@ -592,6 +655,7 @@ struct Renderer::Impl {
                 if (hit->picture.lock() == shared) return hit;
                 Free(*hit);
                 sprites.erase(key);
+                ++spriteEpoch;
             }
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(shared->rgba.data()),
                                                                 shared->width, shared->height, 32,
@@ -654,14 +718,20 @@ struct Renderer::Impl {
 
     // --- widgets
 
-    void DrawSprite(const engine::Node& node, const ui::Sprite& sprite, float alpha) {
+    void DrawSprite(const engine::Node& node, const ui::Sprite& sprite, float alpha, bool showsWords) {
         const engine::Color color = sprite.GetColor();
         if (color.a * alpha <= 0 || sprite.FillAmount() <= 0) return;
         const Placement p = Place(node, {0, 0}, node.size, vp);
         if (!p.Visible()) return;
         const int artW = std::max(1, static_cast<int>(std::lround(node.size.x * vp.scale)));
         const int artH = std::max(1, static_cast<int>(std::lround(node.size.y * vp.scale)));
-        CachedTexture* t = SpriteTexture(sprite, artW, artH);
+        const engine::Color tint = sprite.GetColor();
+        const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
+        Signature look;
+        look.Add(sprite.SpriteName(), sprite.Atlas(), artW, artH, tinted, showsWords, wordsGeneration,
+                 ui::DisplayTextVersion(), engine::Resources::MountGeneration());
+        CachedTexture* t =
+            ResolvedTexture(sprite, look.Value(), [&] { return SpriteTexture(sprite, artW, artH); });
         if (!Drawable(t)) return;
         const bool flipX =
             p.flipX != (sprite.Flip() == ui::Flip::Horizontally || sprite.Flip() == ui::Flip::Both);
@@ -748,15 +818,26 @@ struct Renderer::Impl {
         if (color.a * alpha <= 0) return;
         const Placement p = Place(node, {0, 0}, node.size, vp);
         if (!p.Visible()) return;
-        CachedTexture* t = PictureTexture(widget);
-        if (!Drawable(t) && !widget.SharedPicture() && !widget.TextureName().empty()) {
-            // A built-in picture without its file ("Avatar/ava3") is drawn from the art table, when the
-            // table knows it.
-            if (const ArtRule* rule = RuleFor(widget.TextureName())) {
-                const int w = std::max(1, static_cast<int>(std::lround(node.size.x * vp.scale)));
-                const int h = std::max(1, static_cast<int>(std::lround(node.size.y * vp.scale)));
-                t = ArtTexture(rule, {}, widget.TextureName(), w, h, false, false);
+        const int w = std::max(1, static_cast<int>(std::lround(node.size.x * vp.scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(node.size.y * vp.scale)));
+        const auto& shared = widget.SharedPicture();
+        Signature look;
+        look.Add(shared.get(), widget.TextureName(), w, h, wordsGeneration, ui::DisplayTextVersion(),
+                 engine::Resources::MountGeneration());
+        CachedTexture* t = ResolvedTexture(widget, look.Value(), [&] {
+            CachedTexture* found = PictureTexture(widget);
+            if (!Drawable(found) && !shared && !widget.TextureName().empty()) {
+                // A built-in picture without its file ("Avatar/ava3") is drawn from the art table, when
+                // the table knows it.
+                if (const ArtRule* rule = RuleFor(widget.TextureName()))
+                    found = ArtTexture(rule, {}, widget.TextureName(), w, h, false, false);
             }
+            return found;
+        });
+        // The address may belong to a newer picture once the old one is gone.
+        if (t && shared && t->picture.lock() != shared) {
+            resolved[&widget].epoch = 0;
+            t = PictureTexture(widget);
         }
         if (!Drawable(t)) return;
         Blit(*t, nullptr, p.box, p.angle, {p.box.x + p.box.w / 2, p.box.y + p.box.h / 2},
@@ -804,7 +885,7 @@ struct Renderer::Impl {
                         key = std::to_string(Byte(bottom->r) << 16 | Byte(bottom->g) << 8 | Byte(bottom->b)) +
                               '/' + key;
                     if (struck) key = "s/" + key;
-                    TextPiece piece{std::move(key), std::move(run), shown, 0, 0, bottom, struck};
+                    TextPiece piece{std::move(key), nullptr, 0, std::move(run), shown, 0, 0, bottom, struck};
                     if (CachedTexture* t = TextTexture(piece, pixelSize); Drawable(t)) {
                         piece.width = t->width;
                         piece.height = t->height;
@@ -875,6 +956,7 @@ struct Renderer::Impl {
             if (it != text.end() && it->second.lastUsed != draws && !textUsers.contains(key)) {
                 Free(it->second);
                 text.erase(it);
+                ++textEpoch;
             }
         }
         releasedText.clear();
@@ -1226,6 +1308,7 @@ struct Renderer::Impl {
         // Drawn through the renderer (turned, scaled, flipped, pies, shapes): its pixels depend on its
         // whole rectangle, so it is drawn whole or not at all, never cut at a tile's edge.
         bool whole = false;
+        bool words = false;  // a sprite whose node shows words of its own
     };
     std::vector<Item> items, lastItems;
     uint64_t lastFrame = 0;  // what every widget's pixels depend on, and the order
@@ -1236,6 +1319,10 @@ struct Renderer::Impl {
     int tileCols = 0, tileRows = 0;
     std::vector<uint8_t> dirty;
     std::vector<SDL_Rect> regions;
+    // While `cutting`, each blit is made once per rectangle of `cuts` (the regions a widget reaches), so a
+    // widget is placed and its picture found once however many regions it is drawn in.
+    std::vector<SDL_Rect> cuts;
+    bool cutting = false;
 
     // What the widget being recorded covers: a rectangle of pixels, kept inside its clip.
     void Touch(const SDL_FRect& r, bool viaRenderer) {
@@ -1371,27 +1458,30 @@ struct Renderer::Impl {
             // Three points fix where every local point lands.
             s.Add(node.LocalToWorld({0, 0, 0}), node.LocalToWorld({1, 0, 0}), node.LocalToWorld({0, 1, 0}));
             Sign(s, *item.component);
-            if (item.kind == Kind::Sprite) s.Add(ShowsWords(node));
+            if (item.kind == Kind::Sprite) {
+                item.words = ShowsWords(node);
+                s.Add(item.words);
+            }
             item.signature = s.Value();
         }
     }
 
-    // Draws one widget, cut to `region` when given.
-    void DrawItem(const Item& item, const SDL_Rect* region) {
+    // Draws one widget, cut to the rectangles of `cuts` when `cut`.
+    void DrawItem(const Item& item, bool cut) {
         if (item.kind == Kind::Drawable) {
             DrawShapes(*item.node, dynamic_cast<const ui::Drawable&>(*item.component));
             return;
         }
         if (!item.clipOpen) return;
-        SDL_Rect area = item.clip;
-        if (region && !SDL_IntersectRect(&area, region, &area)) return;
-        SetClip(area);
+        SetClip(item.clip);
+        cutting = cut;
         switch (item.kind) {
             case Kind::Label:
                 DrawLabel(*item.node, static_cast<const ui::Label&>(*item.component), item.alpha);
                 break;
             case Kind::Sprite:
-                DrawSprite(*item.node, static_cast<const ui::Sprite&>(*item.component), item.alpha);
+                DrawSprite(*item.node, static_cast<const ui::Sprite&>(*item.component), item.alpha,
+                           item.words);
                 break;
             case Kind::Texture:
                 DrawTexture(*item.node, static_cast<const ui::Texture&>(*item.component), item.alpha);
@@ -1399,6 +1489,7 @@ struct Renderer::Impl {
             default:
                 break;
         }
+        cutting = false;
     }
 
     // The widget's draw, recorded: what it covers goes into its box.
@@ -1407,7 +1498,7 @@ struct Renderer::Impl {
         item.whole = false;
         recording = &item;
         dryRun = dry;
-        DrawItem(item, nullptr);
+        DrawItem(item, false);
         recording = nullptr;
         dryRun = false;
     }
@@ -1490,13 +1581,15 @@ struct Renderer::Impl {
                 if (!AnyDirty(item.box)) continue;
                 ++stats.widgetsDrawn;
                 if (item.whole) {
-                    DrawItem(item, nullptr);
+                    DrawItem(item, false);
                     continue;
                 }
+                cuts.clear();
                 for (const SDL_Rect& region : regions) {
                     SDL_Rect both{};
-                    if (SDL_IntersectRect(&item.box, &region, &both)) DrawItem(item, &region);
+                    if (SDL_IntersectRect(&item.box, &region, &both)) cuts.push_back(region);
                 }
+                if (!cuts.empty()) DrawItem(item, true);
             }
             stats.regions = static_cast<int>(regions.size());
         } else {
@@ -1521,8 +1614,11 @@ struct Renderer::Impl {
             }
         }
         DropUnusedText();
-        Evict(text, kTextCacheSoftLimit, draws);
-        Evict(sprites, kSpriteCacheSoftLimit, draws);
+        if (Evict(text, kTextCacheSoftLimit, draws)) ++textEpoch;
+        if (Evict(sprites, kSpriteCacheSoftLimit, draws)) ++spriteEpoch;
+        if (draws % kIdleDraws == 0)
+            std::erase_if(resolved,
+                          [&](const auto& entry) { return entry.second.seen + kIdleDraws < draws; });
         stats.textTextures = text.size();
         stats.spriteTextures = sprites.size();
     }

@@ -7,13 +7,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "RenderFixture.h"
+#include "platform/engine/Picture.h"
 #include "platform/engine/Tween.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Texture.h"
 
 namespace {
 
@@ -32,6 +37,15 @@ class StillFrameTest : public testing_support::RenderFixture {
     engine::Node* badge = nullptr;
 
     void SetUp() override {
+        // A sprite white on its left half and clear on its right, to tell it from "white".
+        std::vector<uint8_t> half(8 * 8 * 4, 0);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 4; ++x) std::fill_n(&half[(y * 8 + x) * 4], 4, uint8_t{255});
+        }
+        render::SaveRgbaPng(assetDir + "/sprites/half.png", half, 8, 8);
+        // Drawn at its own size, so blitted straight and cut at the regions' edges.
+        render::SaveRgbaPng(assetDir + "/sprites/band.png", std::vector<uint8_t>(1200 * 120 * 4, 255), 1200,
+                            120);
         RenderFixture::SetUp();
         engine::Node& lobby = Top("Lobby");
         panel = &lobby.AddComponent<ui::Panel>();
@@ -68,6 +82,7 @@ class StillFrameTest : public testing_support::RenderFixture {
     using RenderFixture::InkIn;
     using RenderFixture::SpriteAt;
     using RenderFixture::Top;
+    using RenderFixture::Widget;
 };
 
 TEST_F(StillFrameTest, AStillScreenIsNotDrawnAgain) {
@@ -108,6 +123,8 @@ const Change kChanges[] = {
      [](const StillFrameTest& t) { return t.At(-300, 0).r == 0; }},
     {"SpriteTint", [](StillFrameTest& t) { t.chipSprite->SetColor(kGreen); },
      [](const StillFrameTest& t) { return t.At(-300, 0).g == 255 && t.At(-300, 0).r == 0; }},
+    {"SpriteRenamed", [](StillFrameTest& t) { t.chipSprite->SetSpriteName("half"); },
+     [](const StillFrameTest& t) { return t.At(-320, 0).r == 255 && t.At(-280, 0).r == 0; }},
     {"SpriteFill",
      [](StillFrameTest& t) {
          t.chipSprite->SetFillMethod(ui::FillMethod::Horizontal);
@@ -207,6 +224,57 @@ TEST_F(StillFrameTest, EveryStepOfAnActionIsDrawnAndTheEndStaysStill) {
     }
     EXPECT_TRUE(Marked()) << "the still end was drawn again";
     EXPECT_EQ(At(300, 0).r, 255);
+}
+
+// A widget that reaches several of the regions drawn again is drawn in each of them and nowhere else: a
+// background under two chips far apart, and a clamped, shadowed label across both.
+TEST_F(StillFrameTest, AWidgetUnderSeveralChangesIsDrawnInEachRegion) {
+    engine::Node& lobby = Top("Lobby");
+    ui::Sprite& band = SpriteAt(lobby, "band", "band", {0, -200}, {1200, 120}, {0.2f, 0.2f, 0.6f, 1});
+    band.node().depth = -1;
+    ui::Sprite& left = SpriteAt(lobby, "left", "half", {-500, -200}, {60, 60}, kGreen);
+    ui::Sprite& right = SpriteAt(lobby, "right", "white", {500, -200}, {60, 60}, kRed);
+    ui::Label& across =
+        LabelAt(lobby, "across", "Chẵn 1.000.000 — Lẻ 2.000.000 — Tài Xỉu", {0, -200}, {1100, 40}, 30);
+    across.SetOverflow(ui::Overflow::ClampContent);
+    across.SetEffect(ui::TextEffect::Shadow);
+    Step();
+    DrawNow();
+    Mark();
+    left.node().localPosition = {-460, -190, 0};
+    right.SetSpriteName("half");
+    Step();
+    DrawNow();
+    EXPECT_GE(renderer->LastStats().regions, 2);
+    EXPECT_TRUE(Marked()) << "a region reached past the changes";
+    SDL_Rect stripe{0, 700, 1280, 10};
+    SDL_FillRect(screen->Surface(), &stripe, SDL_MapRGB(screen->Surface()->format, 0, 0, 0));
+    ASSERT_TRUE(screen->ReadPixels(pixels, width, height));
+    EXPECT_EQ(At(-470, -190).g, 255);
+    EXPECT_EQ(At(490, -200).r, 255);
+    EXPECT_EQ(At(510, -200).r, 51) << "the band under the clear half of the renamed chip";
+    EXPECT_EQ(DifferencesFromAFullDraw(), 0);
+}
+
+// A picture handed to a texture in place of another shows on the next frame.
+TEST_F(StillFrameTest, APictureSwappedOnATextureShowsTheNewOne) {
+    auto picture = [](uint8_t r, uint8_t g) {
+        auto p = std::make_shared<engine::Picture>();
+        p->width = p->height = 4;
+        for (int i = 0; i < 16; ++i) p->rgba.insert(p->rgba.end(), {r, g, 0, 255});
+        return p;
+    };
+    auto& avatar = Widget(Top("Lobby"), "avatar", {0, -100}, {64, 64}).AddComponent<ui::Texture>();
+    avatar.SetPicture(picture(255, 0));
+    Step();
+    DrawNow();
+    EXPECT_EQ(At(0, -100).r, 255);
+    avatar.SetPicture(picture(0, 255));
+    Step();
+    DrawNow();
+    EXPECT_EQ(At(0, -100).g, 255);
+    EXPECT_EQ(At(0, -100).r, 0);
+    EXPECT_EQ(DifferencesFromAFullDraw(), 0);
 }
 
 // A picture taken right after skipped frames is the current frame, even when something else wrote on the
