@@ -38,7 +38,7 @@ TEST(Markup, SplitsTextIntoColourRuns) {
         {"empty", "", {}},
         {"only markup", "[FF0000][-]", {}},
         {"same colours merge", "[FF0000]a[-][FF0000]b", {{"ab", kRed}}},
-                {"style tags inside a colour", "[FF0000][b]a[/b][-][i]b[/i]", {{"a", kRed}, {"b", kWhite}}},
+        {"style tags inside a colour", "[FF0000][b]a[/b][-][i]b[/i]", {{"a", kRed}, {"b", kWhite}}},
         {"every style tag", "[u]a[/u][sub]b[/sub][sup]c[/sup]", {{"abc", kWhite}}},
         {"unknown tag stays", "[x]a[/x]", {{"[x]a[/x]", kWhite}}},
         {"escaped style tag prints", "\\[s]a", {{"[s]a", kWhite}}},
