@@ -17,7 +17,11 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/ui/Sprite.h"
+#include "table/BaseTable.h"
 
 namespace {
 
@@ -126,6 +130,35 @@ TEST_F(LobbyBarsTest, TheBarsButtonsAskForTheirPages) {
     }
     screen.ThanhMenuDuoi->Find("Menu/btnShop")->GetComponent<ui::Button>()->Click();
     EXPECT_TRUE(g->panelShop->ActiveSelf());
+}
+
+TEST_F(LobbyBarsTest, AtATableTheOpenMenuDrawsOverTheBoardAndTakesItsTaps) {
+    auto& screen = Arrive();
+    screen.LoadGameFromResource(G::GPoker);
+    Step();
+    engine::Node* board = screen.BanHienTai() ? &screen.BanHienTai()->node() : nullptr;
+    ASSERT_NE(board, nullptr);
+    // The table's seats fill the board; one stands where the menu opens, as a seat of a full table does.
+    engine::Node& seat = board->CreateChild("Seat");
+    seat.size = {1280, 720};
+    seat.AddComponent<ui::Sprite>();
+    seat.AddComponent<ui::Collider>();
+    Bar(screen).BatMenu();
+    Step();
+    auto& input = ui::InputSystem::For(engine);
+    for (const char* name : {"btnHopThu", "btnSuKien", "btnShop", "btnCaiDat"}) {
+        engine::Node* button = screen.ThanhMenuDuoi->Find(std::string("Menu/") + name);
+        ASSERT_NE(button, nullptr) << name;
+        for (const engine::Node* over : ui::NodesCovering(engine, *button))
+            ADD_FAILURE() << name << ": " << over->Path() << " is drawn over it";
+        const engine::Vec3 at = button->WorldPosition();
+        engine::Node* hit = input.HitTest({at.x, at.y});
+        EXPECT_TRUE(hit && (hit == button || hit->IsChildOf(*button)))
+            << name << ": the tap reaches " << (hit ? hit->Path() : "nothing");
+    }
+    // Mail opens its popup over the table.
+    screen.ThanhMenuDuoi->Find("Menu/btnHopThu")->GetComponent<ui::Button>()->Click();
+    ASSERT_EQ(Sent(80).size(), 1u);
 }
 
 TEST_F(LobbyBarsTest, BackAsksOnTheGridAndOnTheTableListOnlyShowsTheGrid) {
