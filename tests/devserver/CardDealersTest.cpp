@@ -217,6 +217,8 @@ class DealtCardTable : public DevServerFixture {
         options.dataDir = dataDir;
         options.hashCost = devserver::HashCost::Minimum();
         options.seed = seed;
+        // The day's login reward would pay at the second login and spoil the gold the round left.
+        options.panels.loginReward = false;
         server = std::make_unique<devserver::DevServer>(clock, options);
         std::string why;
         ASSERT_TRUE(server->Start(why)) << why;
