@@ -259,7 +259,10 @@ TEST_F(HallTest, AWindowedStartWithoutASoundCardPrintsOnlyWhatAPlayerNeeds) {
         Read("/proc/asound/cards").find("no soundcards") == std::string::npos)
         GTEST_SKIP() << "this machine has a sound card";
     const Result r =
-        Hall("--quit-after 3", "--fast", "-u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa");
+        // The sound library's plugins, loaded at run time, keep what they allocate to the end: under the
+        // sanitizers that would be reported as our leak and change the exit code this test reads.
+        Hall("--quit-after 3", "--fast",
+             "-u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ASAN_OPTIONS=detect_leaks=0");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string all = r.out + r.err;
     for (const char* internal : {"ALSA lib", "is there already", "keys in", "Timezone", "' loaded"})

@@ -75,15 +75,17 @@ TEST_F(MenuPanelsTest, EveryMenuPanelClosesByTheBackKeyAndByItsCloseButton) {
             ASSERT_TRUE(panel);
             Step();
             ASSERT_TRUE(panel) << "closed by itself";
-            engine::Node* close = panel->Find(c.close);
-            ASSERT_NE(close, nullptr);
+            // A panel made for its opening is destroyed when it closes: the button is held by a reference
+            // that notices.
+            const engine::Ref<engine::Node> close = panel->Find(c.close);
+            ASSERT_TRUE(close);
             ASSERT_TRUE(close->ActiveInHierarchy());
             if (byKey)
                 input.KeyPressed(ui::Key::Back);
             else
                 EXPECT_TRUE(input.Click(*close));
             PumpFor(1);
-            EXPECT_FALSE(close->ActiveInHierarchy()) << "still open";
+            EXPECT_FALSE(close && close->ActiveInHierarchy()) << "still open";
             EXPECT_FALSE(core::GlobalController::instance->PopupShown()) << "a question instead";
         }
     }
