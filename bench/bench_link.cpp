@@ -113,6 +113,27 @@ void BareTable(const TableData& t, msgpack::sbuffer& buf) {
     pk.pack(int64_t{5000000});
 }
 
+Bytes FrameOf(const Params& params) {
+    wire::Message m;
+    m.kind = wire::Kind::Response;
+    m.code = 200;
+    m.params = params;
+    Bytes frame;
+    wire::EncodeFrame(m, frame);
+    return frame;
+}
+
+// Cuts the next frame out of `decoder` and decodes it into a fresh message, dropped once read.
+void CutAndDecode(wire::FrameDecoder& decoder, std::string& why) {
+    const uint8_t* body = nullptr;
+    size_t size = 0;
+    decoder.Next(body, size, why);
+    wire::Message back;
+    const bool ok = wire::DecodeBody(body, size, back, why);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(back.params.Size());
+}
+
 void LinkRoundTrip(benchmark::State& state, const Params& params) {
     wire::Message m;
     m.kind = wire::Kind::Response;
@@ -125,13 +146,7 @@ void LinkRoundTrip(benchmark::State& state, const Params& params) {
         wire::EncodeFrame(m, frame);
         wire::FrameDecoder decoder;
         decoder.Feed(frame.data(), frame.size());
-        const uint8_t* body = nullptr;
-        size_t size = 0;
-        decoder.Next(body, size, why);
-        wire::Message back;
-        const bool ok = wire::DecodeBody(body, size, back, why);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(back.params.Size());
+        CutAndDecode(decoder, why);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * frame.size()));
 }
@@ -148,16 +163,6 @@ void BareRoundTrip(benchmark::State& state, const Data& data, Pack pack) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * buf.size()));
 }
 
-Bytes FrameOf(const Params& params) {
-    wire::Message m;
-    m.kind = wire::Kind::Response;
-    m.code = 200;
-    m.params = params;
-    Bytes frame;
-    wire::EncodeFrame(m, frame);
-    return frame;
-}
-
 // As the connection does it: one decoder for the stream, a fresh message per frame, dropped once handled.
 void LinkDecode(benchmark::State& state, const Params& params) {
     const Bytes frame = FrameOf(params);
@@ -165,13 +170,7 @@ void LinkDecode(benchmark::State& state, const Params& params) {
     std::string why;
     for (auto _ : state) {
         decoder.Feed(frame.data(), frame.size());
-        const uint8_t* body = nullptr;
-        size_t size = 0;
-        decoder.Next(body, size, why);
-        wire::Message back;
-        const bool ok = wire::DecodeBody(body, size, back, why);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(back.params.Size());
+        CutAndDecode(decoder, why);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * frame.size()));
 }

@@ -211,17 +211,9 @@ class DealtCardTable : public DevServerFixture {
         }
         std::ofstream(dataDir / "lobby.json")
             << R"({"games": [{"gameId": 24, "stakes": [500], "seats": 9}]})";
-        devserver::DevServerOptions options;
-        options.port = 0;
-        options.httpPort = 0;
-        options.dataDir = dataDir;
-        options.hashCost = devserver::HashCost::Minimum();
-        options.seed = seed;
-        // The day's login reward would pay at the second login and spoil the gold the round left.
-        options.panels.loginReward = false;
-        server = std::make_unique<devserver::DevServer>(clock, options);
-        std::string why;
-        ASSERT_TRUE(server->Start(why)) << why;
+        // The fixture's server, with its login reward off: it would spoil the gold a round left.
+        this->seed = seed;
+        StartServer();
     }
     // Moves the clock on and lets the server and the links catch up.
     void Run(double seconds) {
