@@ -98,6 +98,14 @@ echo "devserver-demo: hall options: ${hall_options[*]}"
 if [[ ${#command[@]} -gt 0 ]]; then
   status=0
   "${command[@]}" "${hall_options[@]}" || status=$?
+  if [[ $status -ne 0 ]]; then
+    # The server's side of a failed run, for whoever reads the test's output.
+    echo "devserver-demo: the command failed ($status); the server's log ends:" >&2
+    tail -n 40 "$data/server.log" >&2 || true
+    if ! kill -0 "$server_pid" 2>/dev/null; then
+      echo "devserver-demo: the server is no longer running" >&2
+    fi
+  fi
   exit "$status"
 fi
 if [[ $check -eq 1 ]]; then
