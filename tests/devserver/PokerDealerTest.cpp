@@ -234,12 +234,15 @@ TEST(PokerDealerTest, SeededHandsPayTheWinnerThePotAndTheAccountsAddUp) {
         int64_t pot;
         bool early;   // ended by a fold
         int64_t net;  // the person's gold after the hand less before
+        // Betting rounds opened after the first: none once nobody is left to bet against (the board of an
+        // all-in called is dealt with the end at once).
+        size_t streets;
     } cases[] = {
-        {"the small blind folds and loses it", 1, Play::FoldAtOnce, false, 3000, true, -1000},
-        {"two pairs win the showdown", 4, Play::CallOrCheck, true, 4000, false, 2000},
-        {"a full house beats two pairs", 8, Play::CallOrCheck, false, 12000, false, -6000},
-        {"the house folds to a raise", 2, Play::RaiseThenCall, true, 7000, true, 2000},
-        {"an all-in called and lost", 1, Play::AllInAtOnce, false, 200000, false, -100000},
+        {"the small blind folds and loses it", 1, Play::FoldAtOnce, false, 3000, true, -1000, 0},
+        {"two pairs win the showdown", 4, Play::CallOrCheck, true, 4000, false, 2000, 3},
+        {"a full house beats two pairs", 8, Play::CallOrCheck, false, 12000, false, -6000, 3},
+        {"the house folds to a raise", 2, Play::RaiseThenCall, true, 7000, true, 2000, 0},
+        {"an all-in called and lost", 1, Play::AllInAtOnce, false, 200000, false, -100000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,6 +257,7 @@ TEST(PokerDealerTest, SeededHandsPayTheWinnerThePotAndTheAccountsAddUp) {
         // Gold moves on the person's account only; the house keeps its own in its seat.
         EXPECT_EQ(t.paid[kUid], c.net);
         EXPECT_EQ(t.paid.count(t.house), 0u);
+        EXPECT_EQ(t.Sent(kNewRound).size(), c.streets);
         EXPECT_EQ(result.GetLong(early ? 8 : 3), winner == kUid ? kGold + c.net : 10'000'000 - c.net)
             << "the winner's gold after the pot is his gold before, and what the other lost";
         if (!early) {
@@ -345,6 +349,27 @@ TEST(PokerDealerTest, TurnsOutOfOrderOrNotAllowedAreDroppedAndALapsedClockFolds)
     ASSERT_EQ(t.Sent(kEarlyWin).size(), 1u);
     EXPECT_EQ(t.Sent(kEarlyWin)[0].params.GetInt(5), kUid);
     EXPECT_EQ(t.paid[kUid], -1000);
+}
+
+TEST(PokerDealerTest, APlayerWhoLeavesMidHandFoldsAndHisBlindStaysInThePot) {
+    // Three at the table: the person first (the dealer), the house (the small blind), a second person
+    // (the big blind), who leaves while the first is to act.
+    constexpr int32_t kOther = 8;
+    PokerTable t(1);
+    t.dealer.Sit(CardSeat{kOther, "You", kGold, 2, false}, t.now);
+    t.Run(PokerDealer::kCountdown + PokerDealer::kStartToDeal + 0.05);
+    ASSERT_EQ(t.Sent(kBet).size(), 2u) << "the deal to each person";
+    ASSERT_EQ(t.Sent(kBet)[0].params.GetInt(4), kOther) << "the big blind";
+    ASSERT_EQ(t.Sent(kBet)[0].params.GetInt(6), kUid) << "the first turn";
+    t.dealer.Leave(kOther);
+    EXPECT_TRUE(t.Sent(kEarlyWin).empty()) << "two are still in";
+    t.dealer.OnRequest(kUid, kBet, Params{{1, uint8_t{0}}}, t.now);
+    ASSERT_EQ(t.Sent(kEarlyWin).size(), 1u) << "the fold leaves the house alone in the hand";
+    const Params win = t.Sent(kEarlyWin)[0].params;
+    EXPECT_EQ(win.GetInt(6), t.house);
+    EXPECT_EQ(win.GetLong(7), 3 * kStake) << "both blinds, the one who left's among them";
+    EXPECT_EQ(t.paid[kOther], -2 * kStake);
+    EXPECT_EQ(t.paid[kUid], 0);
 }
 
 TEST(PokerDealerTest, OneSeedSendsTheSameMessages) {
