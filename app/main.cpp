@@ -25,6 +25,7 @@
 #include "net/startup/LanguageService.h"
 #include "net/startup/PanelConnection.h"
 #include "platform/automation/App.h"
+#include "platform/engine/Log.h"
 #include "services/rewards/RewardPopups.h"
 #include "services/shop/InstallShop.h"
 #include "services/social/InstallSocial.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
     cli.add_option("--master", links.master,
                    "The master server's endpoint, HOST:PORT (over the stored list)");
     cli.add_option("--trust-key", links.trustKeys, "A trusted server signing key, base64 (repeatable)");
+    bool verbose = false;
+    cli.add_flag("--verbose", verbose, "Also write the developer's log lines (scene loads, link states)");
     std::string langService;
     cli.add_option("--lang-service", langService, "Base address of the language-resource service (this run)");
     try {
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
         // mean nothing to a caller: every bad command line is 2; the help asked for is 0.
         return cli.exit(e) == 0 ? 0 : 2;
     }
+    if (verbose) engine::log::SetLevel(engine::log::Level::Debug);
     if (!langService.empty() && !net::startup::LanguageService::Acceptable(langService)) {
         std::cerr << "hall: --lang-service wants an http(s) address (got '" << langService << "')\n";
         return 2;

@@ -8,6 +8,7 @@
 #include "HeadlessFrame.h"
 #include "core/app/SaveData.h"
 #include "core/shell/InstallShell.h"
+#include "core/widgets/MoneyCount.h"
 #include "lobby/InstallLobby.h"
 #include "lobby/icons/ItemGame.h"
 #include "platform/engine/Node.h"
@@ -87,47 +88,61 @@ void BM_LobbyFrameMiniPokerFiveColumnsRolling(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyFrameMiniPokerFiveColumnsRolling)->Unit(benchmark::kMillisecond);
 
-// The lobby with every icon showing its jackpot and every counter rolling to a new value at once, as a
-// jackpot update for all games makes them (the mini poker window stays open over it, still).
-void BM_LobbyFrameEveryIconJackpotCounting(benchmark::State& state) {
-    // Every table game the lobby shows an icon for, with the two mini games, as a game list names them.
-    using G = core::EnumGameId;
-    auto list = std::make_shared<core::ClassLuuDSGame>();
-    list->ListIDGame = {G::GPoker,     G::GXocDia,       G::GBauCua,     G::GLieng,  G::GXiTo,
-                        G::GBaCay,     G::GMauBinhChiAt, G::GBaccarat,   G::GABCD,   G::GCaoThap,
-                        G::GLongHo,    G::GDoDen,        G::GShanKoeMee, G::GBoogyi, G::GShanKoeMeeGolden,
-                        G::GMiniPoker, G::GBauCuaMini};
-    core::SaveData::GetInstance().DSGameData = list;
-    LobbyScene scene;
-    if (!scene.Load()) {
-        state.SkipWithError("Scene_MainGame did not load");
-        return;
-    }
+// The lobby with every table game's icon and the two mini games, as a game list names them, each icon
+// showing its jackpot (the mini poker window stays open over it, still).
+struct JackpotLobby : LobbyScene {
     std::vector<lobby::ItemGame*> icons;
-    CollectIcons(scene.engine.SceneRoot(), icons);
-    if (icons.empty()) {
-        state.SkipWithError("the lobby shows no game icon");
-        return;
-    }
     int64_t jackpot = 10'000'000;
-    auto raise = [&] {
+    bool Load() {
+        using G = core::EnumGameId;
+        auto list = std::make_shared<core::ClassLuuDSGame>();
+        list->ListIDGame = {G::GPoker,     G::GXocDia,       G::GBauCua,     G::GLieng,  G::GXiTo,
+                            G::GBaCay,     G::GMauBinhChiAt, G::GBaccarat,   G::GABCD,   G::GCaoThap,
+                            G::GLongHo,    G::GDoDen,        G::GShanKoeMee, G::GBoogyi, G::GShanKoeMeeGolden,
+                            G::GMiniPoker, G::GBauCuaMini};
+        core::SaveData::GetInstance().DSGameData = list;
+        if (!LobbyScene::Load()) return false;
+        CollectIcons(engine.SceneRoot(), icons);
+        return !icons.empty();
+    }
+    // Every counter starts rolling to a new value at once, as a jackpot update for all games makes them.
+    void Raise() {
         jackpot += 1'234'567;
         for (size_t i = 0; i < icons.size(); ++i) {
             icons[i]->ShowJackpot(true);
             icons[i]->TweenMoneyJackpot(jackpot + static_cast<int64_t>(i) * 100'000);
         }
-    };
-    raise();
-    for (int i = 0; i < 10; ++i) scene.Frame();
+    }
+};
+
+// Frames of that lobby with every counter rolling (a new value every half second), or once every counter
+// has reached its value, so that no text changes: what a player idling between two jackpot updates costs.
+void JackpotLobbyFrames(benchmark::State& state, bool rolling) {
+    JackpotLobby scene;
+    if (!scene.Load()) {
+        state.SkipWithError("Scene_MainGame or its icons did not load");
+        return;
+    }
+    scene.Raise();
+    const double settle = rolling ? 10.0 / 60 : core::kMoneyCountSeconds + 0.5;
+    for (double t = 0; t < settle; t += 1.0 / 60) scene.Frame();
     int frames = 0;
     for (auto _ : state) {
-        // A new value every half second keeps every counter rolling.
-        if (++frames % 30 == 0) raise();
+        if (rolling && ++frames % 30 == 0) scene.Raise();
         scene.Frame();
     }
-    state.counters["icons"] = static_cast<double>(icons.size());
+    state.counters["icons"] = static_cast<double>(scene.icons.size());
     state.counters["widgets"] = scene.renderer->LastStats().widgetsDrawn;
 }
+
+void BM_LobbyFrameEveryIconJackpotCounting(benchmark::State& state) {
+    JackpotLobbyFrames(state, true);
+}
 BENCHMARK(BM_LobbyFrameEveryIconJackpotCounting)->Unit(benchmark::kMillisecond);
+
+void BM_LobbyFrameEveryIconJackpotCounted(benchmark::State& state) {
+    JackpotLobbyFrames(state, false);
+}
+BENCHMARK(BM_LobbyFrameEveryIconJackpotCounted)->Unit(benchmark::kMillisecond);
 
 }  // namespace

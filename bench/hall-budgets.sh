@@ -27,7 +27,7 @@ for i in $(seq 1 "$runs"); do
   mkdir -p "$data/client"
   printf '%s\n' '{"NgonNgu": 1, "QuocGia": 1}' >"$data/client/settings.json"
   start=$(date +%s%3N)
-  "$hall" --headless --data-dir "$data/client" --script "$here/scripts/startup-login.txt" \
+  "$hall" --headless --verbose --data-dir "$data/client" --script "$here/scripts/startup-login.txt" \
     --master 127.0.0.1:9 --lang-service http://127.0.0.1:9/ >"$data/startup.log" 2>&1
   end=$(date +%s%3N)
   loaded=$(grep -m1 "scene 'Scene_Login' loaded" "$data/startup.log" | cut -d' ' -f1)

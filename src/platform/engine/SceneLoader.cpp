@@ -51,7 +51,7 @@ void Install(Engine& engine, TreeBuilder& builder, const std::string& name) {
 struct SceneLoad::Work {
     Engine* engine = nullptr;
     int hook = 0;
-    size_t nodesPerFrame = 64;
+    size_t nodesPerFrame = 256;
     std::optional<TreeBuilder> builder;
 };
 
@@ -111,7 +111,8 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(Engine& engine, const std::str
                 return;
             }
             load->progress_ = 0.1f;
-            return;
+            // Building starts in the same frame: a frame spent only on reading the file is a frame the
+            // player waits for nothing.
         }
         TreeBuilder& b = *work->builder;
         if (!b.Step(work->nodesPerFrame)) {

@@ -41,11 +41,13 @@ class SceneLoader {
     // (unless a kept node of that name is there already). False, with the current scene left in place,
     // when the file is missing or broken.
     static bool Load(Engine& engine, const std::string& name);
-    // The same over several frames: the file is read in the first frame's service pass, then
-    // `nodesPerFrame` nodes are built in each frame after; the scene is put in place in the last one.
+    // The same over several frames: the file is read in the first frame's service pass, and
+    // `nodesPerFrame` nodes are built in that frame and each one after; the scene is put in place in the
+    // last one. The default builds the login screen (135 nodes) in one frame and the lobby (684) in
+    // three, a few milliseconds each: a frame is 16.7 ms, and smaller steps only made the player wait.
     static std::shared_ptr<SceneLoad> LoadAsync(Engine& engine, const std::string& name,
                                                 std::function<void(bool ok)> done = {},
-                                                size_t nodesPerFrame = 64);
+                                                size_t nodesPerFrame = 256);
 };
 
 }  // namespace engine

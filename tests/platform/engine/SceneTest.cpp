@@ -315,6 +315,32 @@ TEST_F(SceneTest, AsyncLoadReportsRisingProgressThenSwapsTheScene) {
     EXPECT_EQ(calls, 1);
 }
 
+// Start-up waits on these frames: the file is read and built in the first one when it is small enough.
+TEST_F(SceneTest, AsyncLoadBuildsInTheFrameThatReadsTheFile) {
+    struct Case {
+        int rows;  // two nodes each, beside the kept "Global"
+        size_t nodesPerFrame;
+        int frames;
+    };
+    for (const Case& c : {Case{67, 0, 1}, Case{127, 0, 1}, Case{128, 0, 2}, Case{40, 10, 9}}) {
+        std::string nodes = R"({"name": "Global", "kept": true})";
+        for (int i = 0; i < c.rows; ++i)
+            nodes += R"(, {"name": "Row)" + std::to_string(i) + R"(", "children": [{"name": "Cell"}]})";
+        // A name of its own each: parsed files are cached by name.
+        const std::string name = "Scene_Rows" + std::to_string(c.rows);
+        Write("scenes/" + name + ".json", SceneJson(name, nodes));
+        auto load = c.nodesPerFrame ? SceneLoader::LoadAsync(engine, name, {}, c.nodesPerFrame)
+                                    : SceneLoader::LoadAsync(engine, name);
+        int frames = 0;
+        while (!load->Done() && frames < 100) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.rows << " rows";
+        EXPECT_NE(engine.Find("Row" + std::to_string(c.rows - 1) + "/Cell"), nullptr) << c.rows << " rows";
+    }
+}
+
 TEST_F(SceneTest, FailedAsyncLoadReportsAndLeavesTheSceneInPlace) {
     Write("scenes/Scene_Bad.json", R"({"scene": "Scene_Bad", "nodes": [{"name": "A"}, {"name": 5}]})");
     ASSERT_TRUE(SceneLoader::Load(engine, "Scene_Bad") == false);
