@@ -24,6 +24,8 @@ constexpr engine::Vec3 kZero{0, 0, 0};
 // The own seat and a watcher's bottom seat place the cards and the plate themselves.
 constexpr engine::Vec3 kOwnCards{0, 180, 0}, kOwnPlate{0, 145, 0};
 constexpr engine::Vec3 kBottomCards{0, 135, 0}, kBottomPlate{0, 104, 0};
+// Another player's cards stand toward the table's middle, clear of his name above and gold below.
+constexpr engine::Vec3 kCardsAbove{0, 150, 0}, kCardsBelow{0, -150, 0};
 
 PokerSeatStyle HongKongStyle() {
     PokerSeatStyle s;
@@ -83,6 +85,8 @@ void HongKongPlayer::ApplyCardLayout() {
     } else if (ViTriClient == 0) {
         if (CardsArea) CardsArea->localPosition = kBottomCards;
         if (sprNenKieuBai) sprNenKieuBai->localPosition = kBottomPlate;
+    } else if (CardsArea) {
+        CardsArea->localPosition = node().localPosition.y > 0 ? kCardsBelow : kCardsAbove;
     }
 }
 

@@ -6,12 +6,14 @@ namespace {
 
 using V = engine::Vec3;
 
-// What depends only on the side of the table a seat is on: cards and gift lie toward the middle.
+// What depends only on the side of the table a seat is on: cards and gift lie toward the middle; the
+// full-size cards turned up at the end (the second 30 to the right of the first) lie clear of the
+// seat's name and gold.
 struct SideRow {
     V gift, cards, show, fold, firstCard;
 };
-constexpr SideRow kLeft{{-60, 5, 0}, {45, -10, 0}, {40, -15, 0}, {120, 60, 0}, {40, -20, 0}};
-constexpr SideRow kRight{{60, 5, 0}, {-65, -10, 0}, {-70, -15, 0}, {-120, 60, 0}, {-70, -20, 0}};
+constexpr SideRow kLeft{{-60, 5, 0}, {45, -10, 0}, {40, -15, 0}, {120, 60, 0}, {75, -20, 0}};
+constexpr SideRow kRight{{60, 5, 0}, {-65, -10, 0}, {-70, -15, 0}, {-120, 60, 0}, {-105, -20, 0}};
 // The own seat's full-size cards start to the right of its avatar, clear of its name and gold.
 constexpr V kOwnFirstCard{125, -5, 0};
 

@@ -84,8 +84,9 @@ QuickTableSpec GameAbcdController::Describe() {
 }
 
 GameAbcdController::GameAbcdController() : QuickTable(Describe()) {
-    _poscard = {engine::Vec3{-360, -110, 0}, engine::Vec3{-120, -110, 0}, engine::Vec3{120, -110, 0},
-                engine::Vec3{360, -110, 0}, engine::Vec3{0, 300, 0}};
+    // The doors' hands stand high enough that their points, under them, stay clear of the own seat's name.
+    _poscard = {engine::Vec3{-360, -95, 0}, engine::Vec3{-120, -95, 0}, engine::Vec3{120, -95, 0},
+                engine::Vec3{360, -95, 0}, engine::Vec3{0, 300, 0}};
     _depth.fill(table::betting::DoorChips::kFirstDepth);
 }
 

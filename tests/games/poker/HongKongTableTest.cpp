@@ -160,6 +160,31 @@ TEST_F(HongKongTableTest, GameElevenMakesTheHongKongTableWithFiveSeatsOfItsOwnKi
     EXPECT_FALSE(Shown(HSeat(2).sprNenKieuBai));
 }
 
+TEST_F(HongKongTableTest, AnotherSeatsCardsStandTowardTheMiddleClearOfItsNameAndGold) {
+    JoinTable();
+    // Vertical extents on screen: a card and a label overlap when neither lies wholly above the other.
+    auto span = [](const engine::Node& n) {
+        const float half = n.size.y * n.WorldScale().y / 2;
+        return std::pair{n.WorldPosition().y - half, n.WorldPosition().y + half};
+    };
+    for (size_t i = 1; i < 5; ++i) {
+        HongKongPlayer& seat = HSeat(i);
+        seat.SetCards({4, 20, 33, 41, 7});
+        const auto card = span(seat.ListCardItems[0]->node());
+        const bool top = seat.node().localPosition.y > 0;
+        // toward the table's middle: above a seat of the lower half, below one of the upper half
+        EXPECT_EQ(card.first > seat.node().WorldPosition().y, !top) << i;
+        for (const char* label : {"lblName", "lblBalance"}) {
+            const engine::Node* text = seat.node().FindDeep(label);
+            ASSERT_NE(text, nullptr) << label;
+            const auto t = span(*text);
+            EXPECT_TRUE(card.first >= t.second || card.second <= t.first)
+                << "seat " << i << ": the card [" << card.first << ", " << card.second << "] lies over " << label
+                << " [" << t.first << ", " << t.second << "]";
+        }
+    }
+}
+
 TEST_F(HongKongTableTest, ATableOfAnotherSizeLaysOutItsFirstFiveSeatsAndHidesTheOthers) {
     JoinTable(9);
     ASSERT_EQ(HK().Seats().size(), 9u);

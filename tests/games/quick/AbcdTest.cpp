@@ -454,6 +454,25 @@ TEST_F(AbcdTest, EveryHandOfTheResultLiesWhollyOnTheScreenAndTheBankersMarksBesi
     }
 }
 
+TEST_F(AbcdTest, EachDoorsPointsLieUnderItsHandAndClearOfTheOwnSeatsName) {
+    Joined();
+    Result("[]", "", {kOther}, {-3000}, {2000});
+    Run(1.05, kFrame);
+    const engine::Node* name = Seat(0).node().FindDeep("lblName");
+    ASSERT_NE(name, nullptr);
+    const auto nameBox = testing_support::BoxOf(*name);
+    for (int hand = 0; hand < 4; ++hand) {
+        ASSERT_TRUE(Shown(board->LblDiems[static_cast<size_t>(hand)])) << hand;
+        const auto points = testing_support::BoxOf(board->LblDiems[static_cast<size_t>(hand)]->node());
+        for (int i = 0; i < 3; ++i) {
+            if (!Shown(&Card(hand, i))) continue;
+            const auto card = testing_support::BoxOf(Card(hand, i).node());
+            EXPECT_LE(points.top, card.bottom) << "hand " << hand << " card " << i;
+        }
+        EXPECT_FALSE(testing_support::Overlap(points, nameBox)) << "hand " << hand;
+    }
+}
+
 TEST_F(AbcdTest, WithoutPayersTheLostChipsGoStraightToTheBankAndTheDoorsResetAt7Seconds) {
     Joined();
     Bets(CuaABCD::B, 3);
