@@ -46,10 +46,11 @@ void CollectSprites(const nlohmann::json& j, const fs::path& file, std::map<std:
     }
 }
 
-// The bodies of functions whose name says they give a sprite name ("DoorSpriteName", "GetDoorSpriteName").
-std::vector<std::string> SpriteFunctionBodies(const std::string& text) {
-    std::vector<std::string> bodies;
-    const std::regex header(R"(\w*SpriteName\w*\s*\([^;{)]*\)\s*(const\s*)?\{)");
+// The bodies of functions whose name says they give a sprite name ("DoorSpriteName", "GetDoorSpriteName"),
+// by the function's name.
+std::vector<std::pair<std::string, std::string>> SpriteFunctionBodies(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> bodies;
+    const std::regex header(R"((\w*SpriteName\w*)\s*\([^;{)]*\)\s*(const\s*)?\{)");
     for (auto h = std::sregex_iterator(text.begin(), text.end(), header); h != std::sregex_iterator(); ++h) {
         size_t at = static_cast<size_t>(h->position() + h->length());
         int depth = 1;
@@ -59,7 +60,7 @@ std::vector<std::string> SpriteFunctionBodies(const std::string& text) {
             if (text[at] == '}') --depth;
             ++at;
         }
-        bodies.push_back(text.substr(start, at - start));
+        bodies.emplace_back((*h)[1], text.substr(start, at - start));
     }
     return bodies;
 }
@@ -72,12 +73,16 @@ std::map<std::string, std::string> UsedNames() {
         CollectSprites(nlohmann::json::parse(Read(entry.path()), nullptr, false), entry.path(), names);
     }
     // Literals handed to SetSpriteName: "a", cond ? "a" : "b"; a literal followed by `+` is a prefix
-    // that a number completes ("Level" + level), checked with 1; one after a `+` is a suffix, skipped.
+    // that a number completes ("Level" + level), checked with 1; one after a `+` is a suffix, skipped. A
+    // prefix followed by a sprite-name function ("bg_" + GetDoorSpriteName(door)) is completed by each
+    // name that function of the same file returns.
     const std::regex call(R"(SetSpriteName\(([^;]*)\);)");
     const std::regex literal(R"re((\+\s*)?"([^"\\]*)"(\s*\+)?)re");
     const std::regex returned(R"(return\s+([^;]*);)");
     const std::regex nameTable(R"(\b(?:\w*(?:Pictures?|Sprites)|kSlot\w*)\s*(?:=\s*)?\{([^}]*)\})");
     const std::regex pushed(R"(\w*Sprites\.push_back\(([^;]*)\);)");
+    const std::regex composed(R"re("([^"\\\n]{0,64})"\s*\+\s*(\w*SpriteName\w*)\s*\()re");
+    const std::regex composedTail(R"(^\s*\w*SpriteName\w*\s*\()");
     // The lobby's icons are the game ids' names.
     const std::regex gameId(R"re("(G[A-Z]\w+)")re");
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HALL_SOURCE_DIR) / "src")) {
@@ -92,21 +97,32 @@ std::map<std::string, std::string> UsedNames() {
                  l != std::sregex_iterator(); ++l) {
                 std::string name = (*l)[2];
                 if (name.empty() || (*l)[1].matched) continue;
-                if ((*l)[3].matched) name += "1";
+                if ((*l)[3].matched) {
+                    if (std::regex_search(l->suffix().first, args.cend(), composedTail)) continue;
+                    name += "1";
+                }
                 names.emplace(name, where);
             }
         }
-        for (const std::string& body : SpriteFunctionBodies(text)) {
+        std::map<std::string, std::set<std::string>> returnedBy;
+        for (const auto& [function, body] : SpriteFunctionBodies(text)) {
             for (auto r = std::sregex_iterator(body.begin(), body.end(), returned);
                  r != std::sregex_iterator(); ++r) {
                 const std::string value = (*r)[1];
                 for (auto l = std::sregex_iterator(value.begin(), value.end(), literal);
                      l != std::sregex_iterator(); ++l) {
                     const std::string name = (*l)[2];
-                    if (!name.empty() && !(*l)[1].matched)
-                        names.emplace(name + ((*l)[3].matched ? "1" : ""), where);
+                    if (name.empty() || (*l)[1].matched) continue;
+                    if ((*l)[3].matched && std::regex_search(l->suffix().first, value.cend(), composedTail))
+                        continue;
+                    names.emplace(name + ((*l)[3].matched ? "1" : ""), where);
+                    if (!(*l)[3].matched) returnedBy[function].insert(name);
                 }
             }
+        }
+        for (auto c = std::sregex_iterator(text.begin(), text.end(), composed); c != std::sregex_iterator();
+             ++c) {
+            for (const std::string& name : returnedBy[(*c)[2]]) names.emplace((*c)[1].str() + name, where);
         }
         // Tables of names: the slots' symbols ("kSlotHoaQua"), a table's chip faces ("chipSprites"), a
         // history's pictures ("kPictures").
@@ -138,7 +154,7 @@ TEST(SpriteArtCoverage, EveryUsedSpriteNameHasArt) {
     // The gathering itself must work, or the test passes on nothing.
     ASSERT_GT(names.size(), 500u);
     for (const char* known :
-         {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker", "Level1"})
+         {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker", "Level1", "bg_Huou"})
         EXPECT_TRUE(names.count(known)) << known << " was not gathered";
     std::vector<std::string> missing;
     for (const auto& [name, where] : names) {
@@ -169,9 +185,8 @@ std::set<std::string> TintedInLayouts() {
     return tinted;
 }
 
-// A name whose only art is a colourless panel rule is drawn as a box in a colour made from its name. The
-// list of those may only shrink: a new panel name gets a look (a family with a fill, or a tint in its
-// layout).
+// A name whose only art is a colourless panel rule is drawn as a box in a colour made from its name, which
+// tells a player nothing: every panel name has a look (a rule with a fill, or a tint in its layout).
 TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirName) {
     const render::ArtTable table = render::ArtTable::LoadFile(AssetDir() / "art" / "sprites.json");
     ASSERT_FALSE(table.Empty());
@@ -189,10 +204,9 @@ TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirN
             std::any_of(plain.begin(), plain.end(),
                         [&](const std::string& p) { return p.starts_with(std::string(looked) + " "); }))
             << looked << " is drawn as a box again";
-    constexpr size_t kPlainBoxesLeft = 41;
     std::string list;
     for (const auto& p : plain) list += "\n  " + p;
-    EXPECT_LE(plain.size(), kPlainBoxesLeft) << "sprite names drawn as plain boxes:" << list;
+    EXPECT_TRUE(plain.empty()) << "sprite names drawn as plain boxes:" << list;
 }
 
 TEST(SpriteArtCoverage, EveryIconTheTableNamesIsInItsSet) {
