@@ -46,23 +46,87 @@ void CollectSprites(const nlohmann::json& j, const fs::path& file, std::map<std:
     }
 }
 
+// What stands between the brace just before `at` and its closing brace (the closing brace included).
+std::string BracedFrom(const std::string& text, size_t at) {
+    int depth = 1;
+    const size_t start = at;
+    while (at < text.size() && depth > 0) {
+        if (text[at] == '{') ++depth;
+        if (text[at] == '}') --depth;
+        ++at;
+    }
+    return text.substr(start, at - start);
+}
+
 // The bodies of functions whose name says they give a sprite name ("DoorSpriteName", "GetDoorSpriteName"),
 // by the function's name.
 std::vector<std::pair<std::string, std::string>> SpriteFunctionBodies(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> bodies;
     const std::regex header(R"((\w*SpriteName\w*)\s*\([^;{)]*\)\s*(const\s*)?\{)");
     for (auto h = std::sregex_iterator(text.begin(), text.end(), header); h != std::sregex_iterator(); ++h) {
-        size_t at = static_cast<size_t>(h->position() + h->length());
-        int depth = 1;
-        const size_t start = at;
-        while (at < text.size() && depth > 0) {
-            if (text[at] == '{') ++depth;
-            if (text[at] == '}') --depth;
-            ++at;
-        }
-        bodies.emplace_back((*h)[1], text.substr(start, at - start));
+        bodies.emplace_back((*h)[1], BracedFrom(text, static_cast<size_t>(h->position() + h->length())));
     }
     return bodies;
+}
+
+// The text without its line comments, which may hold braces and semicolons of their own; string literals
+// stay whole ("http://...").
+std::string WithoutLineComments(const std::string& text) {
+    static const std::regex comment(R"re(("(?:[^"\\\n]|\\.)*")|//[^\n]*)re");
+    return std::regex_replace(text, comment, "$1");
+}
+
+// Row types of the code's tables of looks: a struct with a member named for a picture ("sprite",
+// "icon"), by the struct's name, with that member's place in a row.
+std::map<std::string, size_t> LookTypes(const std::vector<std::string>& texts) {
+    static const std::regex declared(R"(struct\s+(\w+)\s*\{([^{}]*)\};)");
+    static const std::regex lastWord(R"((\w+)\s*$)");
+    static const std::regex picture(R"(^(sprite|icon)(Name)?$)");
+    std::map<std::string, size_t> types;
+    for (const std::string& text : texts) {
+        for (auto d = std::sregex_iterator(text.begin(), text.end(), declared); d != std::sregex_iterator();
+             ++d) {
+            std::stringstream members((*d)[2].str());
+            size_t place = 0;
+            for (std::string member; std::getline(members, member, ';');) {
+                std::smatch name;
+                if (member.find('(') != std::string::npos || !std::regex_search(member, name, lastWord))
+                    continue;
+                if (std::regex_match(name[1].str(), picture)) {
+                    types.emplace((*d)[1], place);
+                    break;
+                }
+                ++place;
+            }
+        }
+    }
+    return types;
+}
+
+// The literals at the picture's place in each row of the tables of those types in `text`
+// (`Look looks[] = {{"xo so", "ve"}, ...}`, `std::vector<ChipValue> values = {{500, "Chip1"}, ...}`).
+std::vector<std::string> LookTableNames(const std::string& text, const std::map<std::string, size_t>& types) {
+    static const std::regex row(R"(\{([^{}]*)\})");
+    static const std::regex literalOnly(R"re(^\s*"([^"\\]*)"\s*$)re");
+    std::vector<std::string> found;
+    for (const auto& [type, place] : types) {
+        const std::regex table("(?:\\b" + type + "|<\\s*" + type +
+                               "\\s*>)\\s+\\w+\\s*(?:\\[\\s*\\w*\\s*\\])?\\s*=?\\s*\\{");
+        for (auto t = std::sregex_iterator(text.begin(), text.end(), table); t != std::sregex_iterator();
+             ++t) {
+            const std::string rows = BracedFrom(text, static_cast<size_t>(t->position() + t->length()));
+            for (auto r = std::sregex_iterator(rows.begin(), rows.end(), row); r != std::sregex_iterator();
+                 ++r) {
+                std::stringstream fields((*r)[1].str());
+                std::vector<std::string> cells;
+                for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+                std::smatch name;
+                if (place < cells.size() && std::regex_match(cells[place], name, literalOnly))
+                    found.push_back(name[1]);
+            }
+        }
+    }
+    return found;
 }
 
 // Sprite names used by the screens, each with where it was found.
@@ -85,11 +149,22 @@ std::map<std::string, std::string> UsedNames() {
     const std::regex composedTail(R"(^\s*\w*SpriteName\w*\s*\()");
     // The lobby's icons are the game ids' names.
     const std::regex gameId(R"re("(G[A-Z]\w+)")re");
+    // The game's own code, headers too for the row types of its tables of looks.
+    std::vector<std::pair<fs::path, std::string>> sources;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HALL_SOURCE_DIR) / "src")) {
-        if (entry.path().extension() != ".cpp") continue;
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
         if (entry.path().string().find("/platform/") != std::string::npos) continue;
-        const std::string text = Read(entry.path());
-        const std::string where = entry.path().filename().string();
+        sources.emplace_back(entry.path(), Read(entry.path()));
+    }
+    std::vector<std::string> uncommented;
+    for (const auto& source : sources) uncommented.push_back(WithoutLineComments(source.second));
+    const auto lookTypes = LookTypes(uncommented);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const auto& [path, text] = sources[i];
+        if (path.extension() != ".cpp") continue;
+        const std::string where = path.filename().string();
+        for (const std::string& name : LookTableNames(uncommented[i], lookTypes)) names.emplace(name, where);
         for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator();
              ++c) {
             const std::string args = (*c)[1];
@@ -138,7 +213,7 @@ std::map<std::string, std::string> UsedNames() {
                 }
             }
         }
-        if (entry.path().filename() == "EnumGameId.cpp") {
+        if (path.filename() == "EnumGameId.cpp") {
             for (auto g = std::sregex_iterator(text.begin(), text.end(), gameId); g != std::sregex_iterator();
                  ++g)
                 names.emplace((*g)[1], where);
@@ -153,8 +228,8 @@ TEST(SpriteArtCoverage, EveryUsedSpriteNameHasArt) {
     const auto names = UsedNames();
     // The gathering itself must work, or the test passes on nothing.
     ASSERT_GT(names.size(), 500u);
-    for (const char* known :
-         {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker", "Level1", "bg_Huou"})
+    for (const char* known : {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker",
+                              "Level1", "bg_Huou", "xo so"})
         EXPECT_TRUE(names.count(known)) << known << " was not gathered";
     std::vector<std::string> missing;
     for (const auto& [name, where] : names) {
