@@ -4,7 +4,12 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
 #include "core/widgets/SkeletonAnimation.h"
+#include "platform/render/ArtTable.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TweenRotation.h"
 #include "slots/GambleFixture.h"
@@ -161,6 +166,26 @@ TEST_F(CardSwapGambleTest, TheDealShowsItsMultiplierAndPrize) {
             EXPECT_EQ(Sprite(g.sprIconChatx21), c.icons[0]);
             EXPECT_EQ(Sprite(g.sprIconChatx22), c.icons[1]);
         }
+    }
+}
+
+// The explanation's icons are how a player reads which suits a deal pays on: every suit shows its own mark,
+// not a box nor a whole card.
+TEST_F(CardSwapGambleTest, TheFruitDealsIconsShowEachSuitsOwnMark) {
+    const char* env = std::getenv("HALL_ASSET_DIR");
+    const std::filesystem::path assets = env ? env : HALL_SOURCE_DIR "/assets";
+    const render::ArtTable art = render::ArtTable::LoadFile(assets / "art" / "sprites.json");
+    ASSERT_FALSE(art.Empty());
+    std::set<std::string> marks;
+    for (size_t i = 0; i < kFruit.faces.size(); ++i) {
+        auto& g = OpenRound(kFruit, 1000);
+        Deal(kFruit.faces[i], kFruit.faces[i]);
+        const std::string name = Sprite(g.sprIconChatx4);
+        SCOPED_TRACE(name);
+        const render::ArtRule* rule = art.Find(name);
+        ASSERT_NE(rule, nullptr) << "no art";
+        EXPECT_EQ(rule->draw, render::ArtRule::Draw::Mark);
+        EXPECT_TRUE(marks.insert(rule->literal).second) << "looks like another suit: " << rule->literal;
     }
 }
 
