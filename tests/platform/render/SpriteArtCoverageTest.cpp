@@ -129,6 +129,27 @@ std::vector<std::string> LookTableNames(const std::string& text, const std::map<
     return found;
 }
 
+// The literals of the code's named constants ("kWinPlate", "kJackpotEmblems"), a single name or a list of
+// them, by the constant's name: a call that hands a constant over names what it holds.
+std::map<std::string, std::vector<std::string>> Constants(const std::vector<std::string>& texts) {
+    static const std::regex defined(
+        R"re(\b(k[A-Z]\w*)\s*(?:\[[^\]]*\])?\s*(?:=\s*)?(?:\{([^{}]*)\}|"([^"\\]*)"))re");
+    static const std::regex quoted(R"re("([^"\\]*)")re");
+    std::map<std::string, std::vector<std::string>> constants;
+    for (const std::string& text : texts) {
+        for (auto d = std::sregex_iterator(text.begin(), text.end(), defined); d != std::sregex_iterator();
+             ++d) {
+            auto& values = constants[(*d)[1]];
+            if ((*d)[3].matched) values.push_back((*d)[3]);
+            const std::string list = (*d)[2];
+            for (auto q = std::sregex_iterator(list.begin(), list.end(), quoted); q != std::sregex_iterator();
+                 ++q)
+                values.push_back((*q)[1]);
+        }
+    }
+    return constants;
+}
+
 // Sprite names used by the screens, each with where it was found.
 std::map<std::string, std::string> UsedNames() {
     std::map<std::string, std::string> names;
@@ -160,6 +181,8 @@ std::map<std::string, std::string> UsedNames() {
     std::vector<std::string> uncommented;
     for (const auto& source : sources) uncommented.push_back(WithoutLineComments(source.second));
     const auto lookTypes = LookTypes(uncommented);
+    const auto constants = Constants(uncommented);
+    const std::regex constantUse(R"(\b(k[A-Z]\w*)\b)");
     for (size_t i = 0; i < sources.size(); ++i) {
         const auto& [path, text] = sources[i];
         if (path.extension() != ".cpp") continue;
@@ -168,6 +191,11 @@ std::map<std::string, std::string> UsedNames() {
         for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator();
              ++c) {
             const std::string args = (*c)[1];
+            for (auto k = std::sregex_iterator(args.begin(), args.end(), constantUse);
+                 k != std::sregex_iterator(); ++k) {
+                if (const auto held = constants.find((*k)[1]); held != constants.end())
+                    for (const std::string& name : held->second) names.emplace(name, where);
+            }
             for (auto l = std::sregex_iterator(args.begin(), args.end(), literal);
                  l != std::sregex_iterator(); ++l) {
                 std::string name = (*l)[2];
