@@ -59,10 +59,14 @@ std::string BracedFrom(const std::string& text, size_t at) {
 }
 
 // The bodies of functions whose name says they give a sprite name ("DoorSpriteName", "GetDoorSpriteName"),
-// by the function's name.
-std::vector<std::pair<std::string, std::string>> SpriteFunctionBodies(const std::string& text) {
+// and of those named in `called` (what a SetSpriteName call hands over: "RowSprite(row)"), by the
+// function's name.
+std::vector<std::pair<std::string, std::string>> SpriteFunctionBodies(const std::string& text,
+                                                                      const std::set<std::string>& called) {
     std::vector<std::pair<std::string, std::string>> bodies;
-    const std::regex header(R"((\w*SpriteName\w*)\s*\([^;{)]*\)\s*(const\s*)?\{)");
+    std::string names = R"(\w*SpriteName\w*)";
+    for (const std::string& function : called) names += "|" + function;
+    const std::regex header(R"(\b()" + names + R"()\s*\([^;{)]*\)\s*(const\s*)?\{)");
     for (auto h = std::sregex_iterator(text.begin(), text.end(), header); h != std::sregex_iterator(); ++h) {
         bodies.emplace_back((*h)[1], BracedFrom(text, static_cast<size_t>(h->position() + h->length())));
     }
@@ -183,14 +187,20 @@ std::map<std::string, std::string> UsedNames() {
     const auto lookTypes = LookTypes(uncommented);
     const auto constants = Constants(uncommented);
     const std::regex constantUse(R"(\b(k[A-Z]\w*)\b)");
+    // A function called by name, not a member of something else ("RowSprite(row)", not "a.size()").
+    const std::regex functionCall(R"((?:^|[^\w.>:])([A-Z]\w*)\s*\()");
     for (size_t i = 0; i < sources.size(); ++i) {
         const auto& [path, text] = sources[i];
         if (path.extension() != ".cpp") continue;
         const std::string where = path.filename().string();
         for (const std::string& name : LookTableNames(uncommented[i], lookTypes)) names.emplace(name, where);
+        std::set<std::string> called;
         for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator();
              ++c) {
             const std::string args = (*c)[1];
+            for (auto f = std::sregex_iterator(args.begin(), args.end(), functionCall);
+                 f != std::sregex_iterator(); ++f)
+                called.insert((*f)[1]);
             for (auto k = std::sregex_iterator(args.begin(), args.end(), constantUse);
                  k != std::sregex_iterator(); ++k) {
                 if (const auto held = constants.find((*k)[1]); held != constants.end())
@@ -208,7 +218,7 @@ std::map<std::string, std::string> UsedNames() {
             }
         }
         std::map<std::string, std::set<std::string>> returnedBy;
-        for (const auto& [function, body] : SpriteFunctionBodies(text)) {
+        for (const auto& [function, body] : SpriteFunctionBodies(text, called)) {
             for (auto r = std::sregex_iterator(body.begin(), body.end(), returned);
                  r != std::sregex_iterator(); ++r) {
                 const std::string value = (*r)[1];
@@ -257,13 +267,15 @@ TEST(SpriteArtCoverage, EveryUsedSpriteNameHasArt) {
     // The gathering itself must work, or the test passes on nothing.
     ASSERT_GT(names.size(), 500u);
     for (const char* known : {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker",
-                              "Level1", "bg_Huou", "xo so"})
+                              "Level1", "bg_Huou", "xo so", "hu-do", "chanh"})
         EXPECT_TRUE(names.count(known)) << known << " was not gathered";
     std::vector<std::string> missing;
     for (const auto& [name, where] : names) {
         if (!table.Find(name)) missing.push_back(name + " (" + where + ")");
     }
-    EXPECT_TRUE(missing.empty()) << missing.size() << " sprite names have no art, first: " << missing.front();
+    std::string list;
+    for (const auto& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << missing.size() << " sprite names have no art:" << list;
 }
 
 // The sprite names a layout tints with a colour of its own ("color" other than white): the tint is their
