@@ -4,16 +4,14 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "core/widgets/SkeletonAnimation.h"
-#include "platform/render/ArtTable.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TweenRotation.h"
 #include "slots/GambleFixture.h"
 #include "slots/features/CardSwapGamble.h"
+#include "support/ShippedArt.h"
 
 namespace slots_test {
 namespace {
@@ -172,9 +170,7 @@ TEST_F(CardSwapGambleTest, TheDealShowsItsMultiplierAndPrize) {
 // The explanation's icons are how a player reads which suits a deal pays on: every suit shows its own mark,
 // not a box nor a whole card.
 TEST_F(CardSwapGambleTest, TheFruitDealsIconsShowEachSuitsOwnMark) {
-    const char* env = std::getenv("HALL_ASSET_DIR");
-    const std::filesystem::path assets = env ? env : HALL_SOURCE_DIR "/assets";
-    const render::ArtTable art = render::ArtTable::LoadFile(assets / "art" / "sprites.json");
+    const render::ArtTable art = testing_support::ShippedArtTable();
     ASSERT_FALSE(art.Empty());
     std::set<std::string> marks;
     for (size_t i = 0; i < kFruit.faces.size(); ++i) {

@@ -2,26 +2,18 @@
 // a sent code plays at the seat starts on that same picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "platform/render/ArtTable.h"
+#include "support/ShippedArt.h"
 #include "table/chat/Emoticons.h"
 #include "table/chat/ItemEmo.h"
 
 namespace {
 
-std::filesystem::path ArtFile() {
-    const char* env = std::getenv("HALL_ASSET_DIR");
-    const std::filesystem::path assets =
-        env ? std::filesystem::path(env) : std::filesystem::path(HALL_SOURCE_DIR) / "assets";
-    return assets / "art" / "sprites.json";
-}
-
 TEST(EmoticonArt, EachPickShowsItsOwnPictureAndItsAnimationStartsOnIt) {
-    const render::ArtTable table = render::ArtTable::LoadFile(ArtFile());
+    const render::ArtTable table = testing_support::ShippedArtTable();
     ASSERT_FALSE(table.Empty());
     std::map<std::string, int> pickOfIcon;
     for (size_t i = 0; i < table::kMatCuoiVIP.size(); ++i) {

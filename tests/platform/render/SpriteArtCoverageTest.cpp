@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/render/ArtTable.h"
+#include "support/ShippedArt.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ std::string Read(const fs::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-fs::path AssetDir() {
-    const char* env = std::getenv("HALL_ASSET_DIR");
-    return env ? fs::path(env) : fs::path(HALL_SOURCE_DIR) / "assets";
 }
 
 // Every value of a sprite-naming key anywhere in a JSON tree.
@@ -157,7 +153,7 @@ std::map<std::string, std::vector<std::string>> Constants(const std::vector<std:
 // Sprite names used by the screens, each with where it was found.
 std::map<std::string, std::string> UsedNames() {
     std::map<std::string, std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(AssetDir() / "ui")) {
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::AssetFolder() / "ui")) {
         if (entry.path().extension() != ".json") continue;
         CollectSprites(nlohmann::json::parse(Read(entry.path()), nullptr, false), entry.path(), names);
     }
@@ -261,7 +257,7 @@ std::map<std::string, std::string> UsedNames() {
 }
 
 TEST(SpriteArtCoverage, EveryUsedSpriteNameHasArt) {
-    const render::ArtTable table = render::ArtTable::LoadFile(AssetDir() / "art" / "sprites.json");
+    const render::ArtTable table = testing_support::ShippedArtTable();
     ASSERT_FALSE(table.Empty()) << "assets/art/sprites.json is missing or unreadable";
     const auto names = UsedNames();
     // The gathering itself must work, or the test passes on nothing.
@@ -294,7 +290,7 @@ std::set<std::string> TintedInLayouts() {
             for (const auto& value : j) walk(value);
         }
     };
-    for (const auto& entry : fs::recursive_directory_iterator(AssetDir() / "ui"))
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::AssetFolder() / "ui"))
         if (entry.path().extension() == ".json")
             walk(nlohmann::json::parse(Read(entry.path()), nullptr, false));
     return tinted;
@@ -303,7 +299,7 @@ std::set<std::string> TintedInLayouts() {
 // A name whose only art is a colourless panel rule is drawn as a box in a colour made from its name, which
 // tells a player nothing: every panel name has a look (a rule with a fill, or a tint in its layout).
 TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirName) {
-    const render::ArtTable table = render::ArtTable::LoadFile(AssetDir() / "art" / "sprites.json");
+    const render::ArtTable table = testing_support::ShippedArtTable();
     ASSERT_FALSE(table.Empty());
     const auto tinted = TintedInLayouts();
     ASSERT_TRUE(tinted.count("bg_DangKy")) << "the tints were not gathered";
@@ -326,7 +322,7 @@ TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirN
 
 TEST(SpriteArtCoverage, EveryIconTheTableNamesIsInItsSet) {
     const fs::path iconDir = render::DefaultIconDir();
-    const std::string json = Read(AssetDir() / "art" / "sprites.json");
+    const std::string json = Read(testing_support::ShippedArtFile());
     const auto doc = nlohmann::json::parse(json);
     std::map<std::string, nlohmann::json> sets;
     for (const auto& [prefix, file] : doc.at("iconSets").items()) {

@@ -4,15 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "core/app/ClientConfig.h"
 #include "core/format/ToolFormat.h"
 #include "lobby/menu/MainMenuController.h"
 #include "platform/engine/Resources.h"
-#include "platform/render/ArtTable.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -24,6 +21,7 @@
 #include "services/social/Panel_ThongTinTop.h"
 #include "services/social/SocialListsFixture.h"
 #include "support/LogCapture.h"
+#include "support/ShippedArt.h"
 
 namespace {
 
@@ -293,9 +291,7 @@ TEST_F(RankingsTest, TheTopPlayerViewShowsTheAnswer) {
 
 // First, second and third place are told apart at a glance: each top place's picture is its own.
 TEST_F(RankingsTest, TheThreeTopPlacesEachShowAPictureOfTheirOwn) {
-    const char* env = std::getenv("HALL_ASSET_DIR");
-    const std::filesystem::path assets = env ? env : HALL_SOURCE_DIR "/assets";
-    const render::ArtTable art = render::ArtTable::LoadFile(assets / "art" / "sprites.json");
+    const render::ArtTable art = testing_support::ShippedArtTable();
     ASSERT_FALSE(art.Empty());
     std::set<std::string> pictures;
     for (int32_t place = 1; place <= 3; ++place) {
