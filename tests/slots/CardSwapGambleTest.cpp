@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "core/widgets/SkeletonAnimation.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/TweenRotation.h"
 #include "slots/GambleFixture.h"
 #include "slots/features/CardSwapGamble.h"
+#include "support/ShippedArt.h"
 
 namespace slots_test {
 namespace {
@@ -161,6 +164,24 @@ TEST_F(CardSwapGambleTest, TheDealShowsItsMultiplierAndPrize) {
             EXPECT_EQ(Sprite(g.sprIconChatx21), c.icons[0]);
             EXPECT_EQ(Sprite(g.sprIconChatx22), c.icons[1]);
         }
+    }
+}
+
+// The explanation's icons are how a player reads which suits a deal pays on: every suit shows its own mark,
+// not a box nor a whole card.
+TEST_F(CardSwapGambleTest, TheFruitDealsIconsShowEachSuitsOwnMark) {
+    const render::ArtTable art = testing_support::ShippedArtTable();
+    ASSERT_FALSE(art.Empty());
+    std::set<std::string> marks;
+    for (size_t i = 0; i < kFruit.faces.size(); ++i) {
+        auto& g = OpenRound(kFruit, 1000);
+        Deal(kFruit.faces[i], kFruit.faces[i]);
+        const std::string name = Sprite(g.sprIconChatx4);
+        SCOPED_TRACE(name);
+        const render::ArtRule* rule = art.Find(name);
+        ASSERT_NE(rule, nullptr) << "no art";
+        EXPECT_EQ(rule->draw, render::ArtRule::Draw::Mark);
+        EXPECT_TRUE(marks.insert(rule->literal).second) << "looks like another suit: " << rule->literal;
     }
 }
 

@@ -224,7 +224,12 @@ void PaintChip(Canvas& c, const SpriteArt& art, FontSet& fonts) {
             }
         }
     }
-    c.Disc(m * 0.22f, {0.97f, 0.97f, 0.95f, 1});
+    // A chip without a value of its own sits under its node's words, which the layouts write in white: a
+    // dark middle lets them read where a white one hid them.
+    if (art.label.empty())
+        c.Disc(m * 0.22f, Shade(art.color, 0.3f));
+    else
+        c.Disc(m * 0.22f, {0.97f, 0.97f, 0.95f, 1});
     if (!art.label.empty()) {
         const int size = static_cast<int>(m * (art.label.size() > 3 ? 0.2f : 0.26f));
         c.Text(fonts, art.label, size, c.W() / 2.0f, c.H() / 2.0f, Shade(art.color, 0.45f));

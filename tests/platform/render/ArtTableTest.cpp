@@ -229,23 +229,25 @@ TEST_F(ArtDrawTest, AButtonDrawsItsCaptionAndIconUnlessItsNodeShowsWords) {
     EXPECT_LT(WhiteIn(160, -20, 340, 20), 5) << "the caption doubled the button's own words";
 }
 
-TEST_F(ArtDrawTest, AChipWithALabelOfItsOwnLeavesOutTheValueInItsName) {
+TEST_F(ArtDrawTest, AChipWithALabelOfItsOwnLeavesOutTheValueAndDarkensItsMiddleForTheWords) {
     engine::Node& top = Top("Top");
     SpriteAt(top, "bare", "chip_5000", {-200, 0}, {100, 100});
     ui::Sprite& labelled = SpriteAt(top, "labelled", "chip_5000", {200, 0}, {100, 100});
-    // White on the chip's white middle: every dark pixel there is the art's own "5K".
+    // The label is see-through: what shows in the middle is the chip's own art.
     LabelAt(labelled.node(), "stake", "5,000", {0, 0}, {10, 10}, 8).SetColor({1, 1, 1, 0});
     Step();
     DrawNow();
-    auto darkIn = [this](float cx) {
+    auto countIn = [this](float cx, bool dark) {
         int count = 0;
         for (float y = -12; y < 12; ++y)
             for (float x = cx - 18; x < cx + 18; ++x)
-                count += std::max({At(x, y).r, At(x, y).g, At(x, y).b}) < 150;
+                count += (std::max({At(x, y).r, At(x, y).g, At(x, y).b}) < 150) == dark;
         return count;
     };
-    EXPECT_GT(darkIn(-200), 20) << "the value on a bare chip";
-    EXPECT_EQ(darkIn(200), 0) << "the chip's value under its own label";
+    EXPECT_GT(countIn(-200, true), 20) << "the value, dark on a bare chip's white middle";
+    EXPECT_GT(countIn(-200, false), 300) << "a bare chip's white middle";
+    // A white middle, or the value drawn on it, would hide or blur the label's white words.
+    EXPECT_EQ(countIn(200, false), 0) << "a labelled chip's middle is dark and holds no value of its own";
 }
 
 TEST_F(ArtDrawTest, ALitDoorIsAFrameThatLeavesWhatIsUnderItSeen) {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/render/ArtTable.h"
+#include "support/ShippedArt.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ std::string Read(const fs::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-fs::path AssetDir() {
-    const char* env = std::getenv("HALL_ASSET_DIR");
-    return env ? fs::path(env) : fs::path(HALL_SOURCE_DIR) / "assets";
 }
 
 // Every value of a sprite-naming key anywhere in a JSON tree.
@@ -46,67 +42,196 @@ void CollectSprites(const nlohmann::json& j, const fs::path& file, std::map<std:
     }
 }
 
-// The bodies of functions whose name says they give a sprite name ("DoorSpriteName", "GetDoorSpriteName").
-std::vector<std::string> SpriteFunctionBodies(const std::string& text) {
-    std::vector<std::string> bodies;
-    const std::regex header(R"(\w*SpriteName\w*\s*\([^;{)]*\)\s*(const\s*)?\{)");
+// What stands between the brace just before `at` and its closing brace (the closing brace included).
+std::string BracedFrom(const std::string& text, size_t at) {
+    int depth = 1;
+    const size_t start = at;
+    while (at < text.size() && depth > 0) {
+        if (text[at] == '{') ++depth;
+        if (text[at] == '}') --depth;
+        ++at;
+    }
+    return text.substr(start, at - start);
+}
+
+// The bodies of functions whose name says they give a sprite name ("DoorSpriteName", "GetDoorSpriteName"),
+// and of those named in `called` (what a SetSpriteName call hands over: "RowSprite(row)"), by the
+// function's name.
+std::vector<std::pair<std::string, std::string>> SpriteFunctionBodies(const std::string& text,
+                                                                      const std::set<std::string>& called) {
+    std::vector<std::pair<std::string, std::string>> bodies;
+    std::string names = R"(\w*SpriteName\w*)";
+    for (const std::string& function : called) names += "|" + function;
+    const std::regex header(R"(\b()" + names + R"()\s*\([^;{)]*\)\s*(const\s*)?\{)");
     for (auto h = std::sregex_iterator(text.begin(), text.end(), header); h != std::sregex_iterator(); ++h) {
-        size_t at = static_cast<size_t>(h->position() + h->length());
-        int depth = 1;
-        const size_t start = at;
-        while (at < text.size() && depth > 0) {
-            if (text[at] == '{') ++depth;
-            if (text[at] == '}') --depth;
-            ++at;
-        }
-        bodies.push_back(text.substr(start, at - start));
+        bodies.emplace_back((*h)[1], BracedFrom(text, static_cast<size_t>(h->position() + h->length())));
     }
     return bodies;
+}
+
+// The text without its line comments, which may hold braces and semicolons of their own; string literals
+// stay whole ("http://...").
+std::string WithoutLineComments(const std::string& text) {
+    static const std::regex comment(R"re(("(?:[^"\\\n]|\\.)*")|//[^\n]*)re");
+    return std::regex_replace(text, comment, "$1");
+}
+
+// Row types of the code's tables of looks: a struct with a member named for a picture ("sprite",
+// "icon"), by the struct's name, with that member's place in a row.
+std::map<std::string, size_t> LookTypes(const std::vector<std::string>& texts) {
+    static const std::regex declared(R"(struct\s+(\w+)\s*\{([^{}]*)\};)");
+    static const std::regex lastWord(R"((\w+)\s*$)");
+    static const std::regex picture(R"(^(sprite|icon)(Name)?$)");
+    std::map<std::string, size_t> types;
+    for (const std::string& text : texts) {
+        for (auto d = std::sregex_iterator(text.begin(), text.end(), declared); d != std::sregex_iterator();
+             ++d) {
+            std::stringstream members((*d)[2].str());
+            size_t place = 0;
+            for (std::string member; std::getline(members, member, ';');) {
+                std::smatch name;
+                if (member.find('(') != std::string::npos || !std::regex_search(member, name, lastWord))
+                    continue;
+                if (std::regex_match(name[1].str(), picture)) {
+                    types.emplace((*d)[1], place);
+                    break;
+                }
+                ++place;
+            }
+        }
+    }
+    return types;
+}
+
+// The literals at the picture's place in each row of the tables of those types in `text`
+// (`Look looks[] = {{"xo so", "ve"}, ...}`, `std::vector<ChipValue> values = {{500, "Chip1"}, ...}`).
+std::vector<std::string> LookTableNames(const std::string& text, const std::map<std::string, size_t>& types) {
+    static const std::regex row(R"(\{([^{}]*)\})");
+    static const std::regex literalOnly(R"re(^\s*"([^"\\]*)"\s*$)re");
+    std::vector<std::string> found;
+    for (const auto& [type, place] : types) {
+        const std::regex table("(?:\\b" + type + "|<\\s*" + type +
+                               "\\s*>)\\s+\\w+\\s*(?:\\[\\s*\\w*\\s*\\])?\\s*=?\\s*\\{");
+        for (auto t = std::sregex_iterator(text.begin(), text.end(), table); t != std::sregex_iterator();
+             ++t) {
+            const std::string rows = BracedFrom(text, static_cast<size_t>(t->position() + t->length()));
+            for (auto r = std::sregex_iterator(rows.begin(), rows.end(), row); r != std::sregex_iterator();
+                 ++r) {
+                std::stringstream fields((*r)[1].str());
+                std::vector<std::string> cells;
+                for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+                std::smatch name;
+                if (place < cells.size() && std::regex_match(cells[place], name, literalOnly))
+                    found.push_back(name[1]);
+            }
+        }
+    }
+    return found;
+}
+
+// The literals of the code's named constants ("kWinPlate", "kJackpotEmblems"), a single name or a list of
+// them, by the constant's name: a call that hands a constant over names what it holds.
+std::map<std::string, std::vector<std::string>> Constants(const std::vector<std::string>& texts) {
+    static const std::regex defined(
+        R"re(\b(k[A-Z]\w*)\s*(?:\[[^\]]*\])?\s*(?:=\s*)?(?:\{([^{}]*)\}|"([^"\\]*)"))re");
+    static const std::regex quoted(R"re("([^"\\]*)")re");
+    std::map<std::string, std::vector<std::string>> constants;
+    for (const std::string& text : texts) {
+        for (auto d = std::sregex_iterator(text.begin(), text.end(), defined); d != std::sregex_iterator();
+             ++d) {
+            auto& values = constants[(*d)[1]];
+            if ((*d)[3].matched) values.push_back((*d)[3]);
+            const std::string list = (*d)[2];
+            for (auto q = std::sregex_iterator(list.begin(), list.end(), quoted); q != std::sregex_iterator();
+                 ++q)
+                values.push_back((*q)[1]);
+        }
+    }
+    return constants;
 }
 
 // Sprite names used by the screens, each with where it was found.
 std::map<std::string, std::string> UsedNames() {
     std::map<std::string, std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(AssetDir() / "ui")) {
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::AssetFolder() / "ui")) {
         if (entry.path().extension() != ".json") continue;
         CollectSprites(nlohmann::json::parse(Read(entry.path()), nullptr, false), entry.path(), names);
     }
     // Literals handed to SetSpriteName: "a", cond ? "a" : "b"; a literal followed by `+` is a prefix
-    // that a number completes ("Level" + level), checked with 1; one after a `+` is a suffix, skipped.
+    // that a number completes ("Level" + level), checked with 1; one after a `+` is a suffix, skipped. A
+    // prefix followed by a sprite-name function ("bg_" + GetDoorSpriteName(door)) is completed by each
+    // name that function of the same file returns.
     const std::regex call(R"(SetSpriteName\(([^;]*)\);)");
     const std::regex literal(R"re((\+\s*)?"([^"\\]*)"(\s*\+)?)re");
     const std::regex returned(R"(return\s+([^;]*);)");
     const std::regex nameTable(R"(\b(?:\w*(?:Pictures?|Sprites)|kSlot\w*)\s*(?:=\s*)?\{([^}]*)\})");
     const std::regex pushed(R"(\w*Sprites\.push_back\(([^;]*)\);)");
+    const std::regex composed(R"re("([^"\\\n]{0,64})"\s*\+\s*(\w*SpriteName\w*)\s*\()re");
+    const std::regex composedTail(R"(^\s*\w*SpriteName\w*\s*\()");
     // The lobby's icons are the game ids' names.
     const std::regex gameId(R"re("(G[A-Z]\w+)")re");
+    // The game's own code, headers too for the row types of its tables of looks.
+    std::vector<std::pair<fs::path, std::string>> sources;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HALL_SOURCE_DIR) / "src")) {
-        if (entry.path().extension() != ".cpp") continue;
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
         if (entry.path().string().find("/platform/") != std::string::npos) continue;
-        const std::string text = Read(entry.path());
-        const std::string where = entry.path().filename().string();
+        sources.emplace_back(entry.path(), Read(entry.path()));
+    }
+    std::vector<std::string> uncommented;
+    for (const auto& source : sources) uncommented.push_back(WithoutLineComments(source.second));
+    const auto lookTypes = LookTypes(uncommented);
+    const auto constants = Constants(uncommented);
+    const std::regex constantUse(R"(\b(k[A-Z]\w*)\b)");
+    // A function called by name, not a member of something else ("RowSprite(row)", not "a.size()").
+    const std::regex functionCall(R"((?:^|[^\w.>:])([A-Z]\w*)\s*\()");
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const auto& [path, text] = sources[i];
+        if (path.extension() != ".cpp") continue;
+        const std::string where = path.filename().string();
+        for (const std::string& name : LookTableNames(uncommented[i], lookTypes)) names.emplace(name, where);
+        std::set<std::string> called;
         for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator();
              ++c) {
             const std::string args = (*c)[1];
+            for (auto f = std::sregex_iterator(args.begin(), args.end(), functionCall);
+                 f != std::sregex_iterator(); ++f)
+                called.insert((*f)[1]);
+            for (auto k = std::sregex_iterator(args.begin(), args.end(), constantUse);
+                 k != std::sregex_iterator(); ++k) {
+                if (const auto held = constants.find((*k)[1]); held != constants.end())
+                    for (const std::string& name : held->second) names.emplace(name, where);
+            }
             for (auto l = std::sregex_iterator(args.begin(), args.end(), literal);
                  l != std::sregex_iterator(); ++l) {
                 std::string name = (*l)[2];
                 if (name.empty() || (*l)[1].matched) continue;
-                if ((*l)[3].matched) name += "1";
+                if ((*l)[3].matched) {
+                    if (std::regex_search(l->suffix().first, args.cend(), composedTail)) continue;
+                    name += "1";
+                }
                 names.emplace(name, where);
             }
         }
-        for (const std::string& body : SpriteFunctionBodies(text)) {
+        std::map<std::string, std::set<std::string>> returnedBy;
+        for (const auto& [function, body] : SpriteFunctionBodies(text, called)) {
             for (auto r = std::sregex_iterator(body.begin(), body.end(), returned);
                  r != std::sregex_iterator(); ++r) {
                 const std::string value = (*r)[1];
                 for (auto l = std::sregex_iterator(value.begin(), value.end(), literal);
                      l != std::sregex_iterator(); ++l) {
                     const std::string name = (*l)[2];
-                    if (!name.empty() && !(*l)[1].matched)
-                        names.emplace(name + ((*l)[3].matched ? "1" : ""), where);
+                    if (name.empty() || (*l)[1].matched) continue;
+                    if ((*l)[3].matched && std::regex_search(l->suffix().first, value.cend(), composedTail))
+                        continue;
+                    names.emplace(name + ((*l)[3].matched ? "1" : ""), where);
+                    if (!(*l)[3].matched) returnedBy[function].insert(name);
                 }
             }
+        }
+        for (auto c = std::sregex_iterator(text.begin(), text.end(), composed); c != std::sregex_iterator();
+             ++c) {
+            for (const std::string& name : returnedBy[(*c)[2]]) names.emplace((*c)[1].str() + name, where);
         }
         // Tables of names: the slots' symbols ("kSlotHoaQua"), a table's chip faces ("chipSprites"), a
         // history's pictures ("kPictures").
@@ -122,7 +247,7 @@ std::map<std::string, std::string> UsedNames() {
                 }
             }
         }
-        if (entry.path().filename() == "EnumGameId.cpp") {
+        if (path.filename() == "EnumGameId.cpp") {
             for (auto g = std::sregex_iterator(text.begin(), text.end(), gameId); g != std::sregex_iterator();
                  ++g)
                 names.emplace((*g)[1], where);
@@ -132,19 +257,21 @@ std::map<std::string, std::string> UsedNames() {
 }
 
 TEST(SpriteArtCoverage, EveryUsedSpriteNameHasArt) {
-    const render::ArtTable table = render::ArtTable::LoadFile(AssetDir() / "art" / "sprites.json");
+    const render::ArtTable table = testing_support::ShippedArtTable();
     ASSERT_FALSE(table.Empty()) << "assets/art/sprites.json is missing or unreadable";
     const auto names = UsedNames();
     // The gathering itself must work, or the test passes on nothing.
     ASSERT_GT(names.size(), 500u);
-    for (const char* known :
-         {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker", "Level1"})
+    for (const char* known : {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker",
+                              "Level1", "bg_Huou", "xo so", "hu-do", "chanh"})
         EXPECT_TRUE(names.count(known)) << known << " was not gathered";
     std::vector<std::string> missing;
     for (const auto& [name, where] : names) {
         if (!table.Find(name)) missing.push_back(name + " (" + where + ")");
     }
-    EXPECT_TRUE(missing.empty()) << missing.size() << " sprite names have no art, first: " << missing.front();
+    std::string list;
+    for (const auto& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << missing.size() << " sprite names have no art:" << list;
 }
 
 // The sprite names a layout tints with a colour of its own ("color" other than white): the tint is their
@@ -163,17 +290,16 @@ std::set<std::string> TintedInLayouts() {
             for (const auto& value : j) walk(value);
         }
     };
-    for (const auto& entry : fs::recursive_directory_iterator(AssetDir() / "ui"))
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::AssetFolder() / "ui"))
         if (entry.path().extension() == ".json")
             walk(nlohmann::json::parse(Read(entry.path()), nullptr, false));
     return tinted;
 }
 
-// A name whose only art is a colourless panel rule is drawn as a box in a colour made from its name. The
-// list of those may only shrink: a new panel name gets a look (a family with a fill, or a tint in its
-// layout).
+// A name whose only art is a colourless panel rule is drawn as a box in a colour made from its name, which
+// tells a player nothing: every panel name has a look (a rule with a fill, or a tint in its layout).
 TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirName) {
-    const render::ArtTable table = render::ArtTable::LoadFile(AssetDir() / "art" / "sprites.json");
+    const render::ArtTable table = testing_support::ShippedArtTable();
     ASSERT_FALSE(table.Empty());
     const auto tinted = TintedInLayouts();
     ASSERT_TRUE(tinted.count("bg_DangKy")) << "the tints were not gathered";
@@ -189,15 +315,14 @@ TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirN
             std::any_of(plain.begin(), plain.end(),
                         [&](const std::string& p) { return p.starts_with(std::string(looked) + " "); }))
             << looked << " is drawn as a box again";
-    constexpr size_t kPlainBoxesLeft = 41;
     std::string list;
     for (const auto& p : plain) list += "\n  " + p;
-    EXPECT_LE(plain.size(), kPlainBoxesLeft) << "sprite names drawn as plain boxes:" << list;
+    EXPECT_TRUE(plain.empty()) << "sprite names drawn as plain boxes:" << list;
 }
 
 TEST(SpriteArtCoverage, EveryIconTheTableNamesIsInItsSet) {
     const fs::path iconDir = render::DefaultIconDir();
-    const std::string json = Read(AssetDir() / "art" / "sprites.json");
+    const std::string json = Read(testing_support::ShippedArtFile());
     const auto doc = nlohmann::json::parse(json);
     std::map<std::string, nlohmann::json> sets;
     for (const auto& [prefix, file] : doc.at("iconSets").items()) {

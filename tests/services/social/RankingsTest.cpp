@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 
 #include "core/app/ClientConfig.h"
 #include "core/format/ToolFormat.h"
@@ -20,6 +21,7 @@
 #include "services/social/Panel_ThongTinTop.h"
 #include "services/social/SocialListsFixture.h"
 #include "support/LogCapture.h"
+#include "support/ShippedArt.h"
 
 namespace {
 
@@ -285,6 +287,28 @@ TEST_F(RankingsTest, TheTopPlayerViewShowsTheAnswer) {
     ASSERT_TRUE(Tap(*view->node().Find("btnClose")));
     Step();
     EXPECT_EQ(screen->panelTTTop.Get(), nullptr);
+}
+
+// First, second and third place are told apart at a glance: each top place's picture is its own.
+TEST_F(RankingsTest, TheThreeTopPlacesEachShowAPictureOfTheirOwn) {
+    const render::ArtTable art = testing_support::ShippedArtTable();
+    ASSERT_FALSE(art.Empty());
+    std::set<std::string> pictures;
+    for (int32_t place = 1; place <= 3; ++place) {
+        auto made = engine::Resources::Instantiate("ItemXepHang");
+        ASSERT_NE(made, nullptr);
+        engine::Node& row = screen->Camera->AddChild(std::move(made));
+        Step();
+        auto* item = row.GetComponent<social::ItemXepHang>();
+        ASSERT_NE(item, nullptr);
+        item->SetContent(place, "", "A", 100);
+        const std::string name = item->sprXepHangTo->SpriteName();
+        const render::ArtRule* rule = art.Find(name);
+        ASSERT_NE(rule, nullptr) << name << " has no art";
+        EXPECT_TRUE(pictures.insert(rule->icon + rule->literal).second)
+            << name << " looks like a place above";
+        row.Destroy();
+    }
 }
 
 TEST_F(RankingsTest, ATopRowShowsItsGoldOrMovesTheNameWhenThereIsNone) {
