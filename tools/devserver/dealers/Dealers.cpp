@@ -1,6 +1,9 @@
 #include "devserver/dealers/Dealers.h"
 
 #include "core/setup/EnumGameId.h"
+#include "devserver/dealers/AbcdDealer.h"
+#include "devserver/dealers/BaccaratDealer.h"
+#include "devserver/dealers/BauCuaDealer.h"
 #include "devserver/dealers/CardDealers.h"
 
 namespace devserver::dealers {
@@ -14,6 +17,12 @@ std::unique_ptr<DealerRules> RulesFor(uint8_t game) {
             return MakeRedBlack();
         case G::GLongHo:
             return MakeDragonTiger();
+        case G::GBaccarat:
+            return MakeBaccarat();
+        case G::GABCD:
+            return MakeAbcd();
+        case G::GBauCua:
+            return MakeBauCua();
         default:
             return nullptr;
     }

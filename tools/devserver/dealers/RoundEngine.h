@@ -29,12 +29,15 @@ class TableHost {
     virtual void Tell(int32_t uid, int32_t code, linklib::Params params) = 0;
 };
 
-// One round's drawn result: the cards (or dice), the doors that won, the doors whose stakes go back, and
-// what a winning door pays for each unit staked (over the stake, which goes back too).
+// One round's drawn result: the cards (or dice), the doors that won and the doors whose stakes go back.
+// A game whose hands carry multipliers fills `odds` (what a winning door pays this round, in place of
+// the rules' own) and `extra` (how many units over the stake a losing door's bettors pay the house).
 struct RoundResult {
     std::vector<int32_t> cards;
     std::vector<int32_t> won;
     std::vector<int32_t> refunded;
+    std::map<int32_t, int64_t> odds;
+    std::map<int32_t, int64_t> extra;
 };
 
 // Who won what in a round, in the order the players first bet.
@@ -44,6 +47,7 @@ struct Settlement {
     std::vector<int64_t> goldPlayer;                  // the gold after the payout
     std::map<int32_t, std::vector<int32_t>> winners;  // door -> players paid on it
     std::map<int32_t, std::vector<int32_t>> refunds;  // door -> players given their stake back
+    std::map<int32_t, std::vector<int32_t>> payers;   // door -> players who paid over their lost stake
     std::vector<int32_t> lost;                        // every door of the table neither won nor refunded
 };
 
@@ -52,6 +56,7 @@ struct RoundTimes {
     double betting = 10;
     double deal = 1.5;  // from the close of the betting to the deal; the result follows after `reveal`
     double reveal = 2;
+    double dealGap = 3;      // between a game's deal messages when it has more than one (the third cards)
     double afterResult = 9;  // the client's result routine, then the next countdown
 };
 
@@ -61,9 +66,12 @@ class DealerRules {
     virtual std::vector<int32_t> Doors() const = 0;
     // Units paid per unit staked on a winning door.
     virtual int64_t Odds(int32_t door) const = 0;
+    // What a stake on a winning door wins over the stake itself; a game with fractional odds says so here.
+    virtual int64_t Winnings(int32_t door, int64_t stake) const;
     virtual RoundResult Draw(DealerRandom& random) = 0;
-    // The deal event's keys, or none for a game that shows its result at once.
-    virtual std::optional<linklib::Params> DealMessage(const RoundResult& result) const = 0;
+    // The deal events' keys in the order they go out, `dealGap` apart; none for a game that shows its
+    // result at once.
+    virtual std::vector<linklib::Params> DealMessages(const RoundResult& result) const = 0;
     virtual linklib::Params ResultMessage(const RoundResult& result, const Settlement& paid) = 0;
     virtual RoundTimes Times() const { return {}; }
 };
@@ -113,6 +121,8 @@ class RoundEngine {
     int64_t round_ = 0;
     std::vector<StakeOn> bets_;
     RoundResult result_;
+    std::vector<linklib::Params> deals_;
+    size_t dealsSent_ = 0;
 };
 
 }  // namespace devserver::dealers
