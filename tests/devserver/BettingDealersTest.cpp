@@ -1,5 +1,6 @@
-// The dealers of the betting tables with hands or dice (Baccarat, ABCD, Bau Cua): each game's rules over
-// a table of fixed cases, the messages its client reads, and seeded rounds played at a stand-in table.
+// The dealers of the betting tables with hands, dice or coins (Baccarat, ABCD, Bau Cua, Xoc Dia): each game's
+// rules over a table of fixed cases, the messages its client reads, and seeded rounds played at a stand-in
+// table.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "devserver/dealers/BauCuaDealer.h"
 #include "devserver/dealers/Dealers.h"
 #include "devserver/dealers/ResultLists.h"
+#include "devserver/dealers/XocDiaDealer.h"
 
 using namespace devserver::dealers;
 using devserver_testing::StandInTable;
@@ -138,32 +140,48 @@ struct PlayedRound {
     int64_t before = 0, after = 0, net = 0;
 };
 
-PlayedRound PlayRound(uint8_t game, uint64_t seed, const std::vector<int32_t>& doors, bool byteDoors,
-                      int32_t netKey, int64_t stake = 1000) {
+// How a game's bets and result travel: the request's keys, the answer's result key, the result's code and
+// the key of its nets.
+struct Wire {
+    bool byteDoors = true;
+    uint8_t doorKey = 1, stakeKey = 2, answerKey = 3;
+    int32_t resultCode = 29;
+    uint8_t netKey = 5;
+};
+
+PlayedRound PlayRound(uint8_t game, uint64_t seed, const std::vector<int32_t>& doors, const Wire& wire,
+                      int64_t stake = 1000) {
     StandInTable table;
     table.players = {5};
     table.gold = {{5, 1'000'000}};
     RoundEngine engine(table, RulesFor(game), seed);
     PlayedRound played;
     bool bet = false;
-    for (double t = 0; t < 40 && table.Of(29).empty(); t += 0.25) {
+    for (double t = 0; t < 40 && table.Of(wire.resultCode).empty(); t += 0.25) {
         engine.Tick(t);
         if (engine.CurrentPhase() != RoundEngine::Phase::Betting || bet) continue;
         played.before = table.gold[5];
         for (const int32_t door : doors) {
-            const Params request = byteDoors ? Params{{1, static_cast<uint8_t>(door)}, {2, stake}}
-                                             : Params{{1, door}, {2, stake}};
+            const Params request =
+                wire.byteDoors ? Params{{wire.doorKey, static_cast<uint8_t>(door)}, {wire.stakeKey, stake}}
+                               : Params{{wire.doorKey, door}, {wire.stakeKey, stake}};
             engine.Bet(5, request);
         }
         bet = true;
     }
     played.sent = table.sent;
     played.after = table.gold[5];
-    if (const auto results = table.Of(29); !results.empty())
-        if (const auto nets = results[0].params.TryGet<std::vector<int64_t>>(netKey); nets && !nets->empty())
+    if (const auto results = table.Of(wire.resultCode); !results.empty())
+        if (const auto nets = results[0].params.TryGet<std::vector<int64_t>>(wire.netKey);
+            nets && !nets->empty())
             played.net = nets->front();
     return played;
 }
+
+const Wire kBaccaratWire{};
+const Wire kAbcdWire{.netKey = 8};
+const Wire kBauCuaWire{.byteDoors = false};
+const Wire kXocDiaWire{.doorKey = 24, .stakeKey = 35, .answerKey = 39, .resultCode = 60, .netKey = 45};
 
 }  // namespace
 
@@ -171,7 +189,7 @@ TEST(BaccaratRules, SeededRoundsDealBeforeTheResultAndTheGoldAddsUp) {
     size_t withThirds = 0;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        const PlayedRound r = PlayRound(39, seed, {0, 1, 2, 3, 4}, true, 5);
+        const PlayedRound r = PlayRound(39, seed, {0, 1, 2, 3, 4}, kBaccaratWire);
         std::vector<int32_t> codes;
         for (const auto& s : r.sent)
             if (!s.response && s.code != 59) codes.push_back(s.code);
@@ -204,7 +222,7 @@ TEST(BaccaratRules, ABankerDoorWinsItsOddsLessTheHousesShareAndATieHandsTheSides
     // A stake of 1,000 on Banker alone, a round for each seed: won, tied (the stake back whole) or lost.
     std::set<uint8_t> mains;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
-        const PlayedRound r = PlayRound(39, seed, {0}, true, 5);
+        const PlayedRound r = PlayRound(39, seed, {0}, kBaccaratWire);
         const auto won = r.sent.back().params.TryGet<linklib::Bytes>(3);
         ASSERT_TRUE(won && !won->empty());
         mains.insert((*won)[0]);
@@ -352,22 +370,90 @@ TEST(BettingDealers, SeededRoundsOfEachGameAddUpAndRepeat) {
     struct Game {
         uint8_t id;
         std::vector<int32_t> doors;
-        bool byteDoors;
-        int32_t netKey;
-    } games[] = {{39, {0, 1, 2, 3, 4}, true, 5}, {41, {0, 1, 2, 3}, true, 8}, {4, {1, 4, 20, 48}, false, 5}};
+        Wire wire;
+    } games[] = {{39, {0, 1, 2, 3, 4}, kBaccaratWire},
+                 {41, {0, 1, 2, 3}, kAbcdWire},
+                 {4, {1, 4, 20, 48}, kBauCuaWire},
+                 {3, {4, 5, 6, 7, 8, 9}, kXocDiaWire}};
     for (const Game& g : games) {
         for (uint64_t seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(testing::Message() << "game " << int(g.id) << " seed " << seed);
-            const PlayedRound r = PlayRound(g.id, seed, g.doors, g.byteDoors, g.netKey);
+            const PlayedRound r = PlayRound(g.id, seed, g.doors, g.wire);
             ASSERT_FALSE(r.sent.empty());
-            EXPECT_EQ(r.sent.back().code, 29);
+            EXPECT_EQ(r.sent.back().code, g.wire.resultCode);
             EXPECT_EQ(r.before, 1'000'000);
             EXPECT_EQ(r.after, r.before + r.net) << "the gold after is the gold before plus the net";
             size_t taken = 0;
             for (const auto& s : r.sent)
-                taken += s.response && s.code == 59 && s.params.TryGet<uint8_t>(3) == 0;
+                taken += s.response && s.code == 59 && s.params.TryGet<uint8_t>(g.wire.answerKey) == 0;
             EXPECT_EQ(taken, g.doors.size()) << "a bet on every door is taken";
-            EXPECT_EQ(PlayRound(g.id, seed, g.doors, g.byteDoors, g.netKey).sent, r.sent);
+            EXPECT_EQ(PlayRound(g.id, seed, g.doors, g.wire).sent, r.sent);
         }
     }
+}
+
+TEST(XocDiaRules, TheCoinsWinTheirEvenOrOddDoorThenTheirColoursDoor) {
+    // 1 a red coin, 0 a white one; the doors 4 Chan, 5 Le, 6 four white, 7 four red, 8 three white, 9
+    // three red; 10 names the two-and-two split, which no door pays.
+    struct Case {
+        std::vector<int32_t> coins;
+        std::vector<int32_t> won;
+    } cases[] = {
+        {{0, 0, 0, 0}, {4, 6}}, {{1, 1, 1, 1}, {4, 7}},  {{0, 1, 0, 0}, {5, 8}},
+        {{1, 1, 0, 1}, {5, 9}}, {{1, 0, 0, 1}, {4, 10}},
+    };
+    for (const Case& c : cases) {
+        const RoundResult r = XocDiaRound(c.coins);
+        EXPECT_EQ(r.won, c.won);
+        EXPECT_EQ(r.cards, c.coins);
+    }
+}
+
+TEST(XocDiaRules, ARoundOpensWithTheStartAndTheShakeTakesBetsOnItsKeysAndOpensTheBowl) {
+    StandInTable table;
+    table.players = {5, 6};
+    table.gold = {{5, 10'000}, {6, 10'000}};
+    RoundEngine engine(table, RulesFor(3), 7);
+    engine.Tick(0);
+    engine.Tick(3);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
+    engine.Bet(5, Params{{24, uint8_t{4}}, {35, int64_t{1000}}});
+    engine.Bet(6, Params{{24, uint8_t{5}}, {35, int64_t{500}}});
+    engine.Bet(6, Params{{24, uint8_t{3}}, {35, int64_t{500}}});  // no such door
+    engine.Tick(20);  // the bowl opens 16.5 s in, the next round starts at 25.5 s
+    std::vector<int32_t> codes;
+    for (const auto& s : table.sent) codes.push_back(s.code);
+    EXPECT_EQ(codes, (std::vector<int32_t>{18, 62, 48, 59, 59, 59, 59, 59, 60}));
+    EXPECT_EQ(table.sent[0].params, (Params{{30, int32_t{-1}}, {28, int32_t{3}}})) << "the house banks";
+    EXPECT_EQ(table.sent[2].params, (Params{{28, int32_t{12}}, {8, std::vector<int32_t>{5, 6}}}));
+    EXPECT_EQ(table.sent[3], (devserver_testing::Sent{5, true, 59,
+                                                      Params{{39, uint8_t{0}},
+                                                             {24, uint8_t{4}},
+                                                             {35, int64_t{1000}},
+                                                             {38, int64_t{1000}},
+                                                             {40, int64_t{9000}}}}));
+    EXPECT_EQ(table.sent[4], (devserver_testing::Sent{6, false, 59,
+                                                      Params{{24, uint8_t{4}},
+                                                             {35, int64_t{1000}},
+                                                             {34, int32_t{5}},
+                                                             {38, int64_t{1000}},
+                                                             {40, int64_t{9000}}}}));
+    EXPECT_EQ(table.sent[7].params.TryGet<uint8_t>(39), kBetNoSuchDoor);
+    const Params open = table.sent.back().params;
+    const auto coins = open.TryGet<std::vector<int32_t>>(25);
+    ASSERT_TRUE(coins && coins->size() == 4u);
+    const auto won = open.TryGet<linklib::Bytes>(44);
+    ASSERT_TRUE(won && won->size() == 2u);
+    EXPECT_EQ(linklib::Bytes(won->begin(), won->end()), AsBytes(XocDiaRound(*coins).won));
+    const bool chan = (*won)[0] == 4;
+    EXPECT_EQ(open.TryGet<std::vector<int32_t>>(8), (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(open.TryGet<std::vector<int64_t>>(45),
+              (std::vector<int64_t>{chan ? 1000 : -1000, chan ? -500 : 500}));
+    EXPECT_EQ(open.TryGet<std::vector<int64_t>>(11),
+              (std::vector<int64_t>{chan ? 11'000 : 9000, chan ? 9500 : 10'500}));
+    EXPECT_EQ(open.TryGet<int32_t>(30), -1);
+    // The house pays the won door to its bettor.
+    const std::string paid = chan ? R"([{"CuaKq":4,"DsIdThangCua":[5],"IdNguoiTraCua":-1}])"
+                                  : R"([{"CuaKq":5,"DsIdThangCua":[6],"IdNguoiTraCua":-1}])";
+    EXPECT_EQ(open.TryGet<std::string>(52), paid);
 }

@@ -5,6 +5,7 @@
 #include "devserver/dealers/BaccaratDealer.h"
 #include "devserver/dealers/BauCuaDealer.h"
 #include "devserver/dealers/CardDealers.h"
+#include "devserver/dealers/XocDiaDealer.h"
 
 namespace devserver::dealers {
 
@@ -23,6 +24,8 @@ std::unique_ptr<DealerRules> RulesFor(uint8_t game) {
             return MakeAbcd();
         case G::GBauCua:
             return MakeBauCua();
+        case G::GXocDia:
+            return MakeXocDia();
         default:
             return nullptr;
     }

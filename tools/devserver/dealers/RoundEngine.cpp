@@ -11,15 +11,29 @@ namespace devserver::dealers {
 namespace {
 
 // The door of a bet request: a byte on the tables whose doors travel as bytes, a 32-bit number on the rest.
-std::optional<int32_t> DoorOf(const linklib::Params& request) {
-    if (auto narrow = request.TryGet<uint8_t>(1)) return *narrow;
-    return request.TryGet<int32_t>(1);
+std::optional<int32_t> DoorOf(const linklib::Params& request, uint8_t key) {
+    if (auto narrow = request.TryGet<uint8_t>(key)) return *narrow;
+    return request.TryGet<int32_t>(key);
 }
 
 }  // namespace
 
 int64_t DealerRules::Winnings(int32_t door, int64_t stake) const {
     return core::SaturatingMul(stake, Odds(door));
+}
+
+std::vector<TableMessage> DealerRules::CountdownMessages(const RoundTimes& times) const {
+    return {{kCodeCountdown, linklib::Params{{1, static_cast<int32_t>(times.countdown)}}}};
+}
+
+std::vector<TableMessage> DealerRules::BettingMessages(const RoundTimes& times,
+                                                       const std::vector<int32_t>& ids,
+                                                       const std::vector<int64_t>& golds) const {
+    return {{kCodeStart, linklib::Params{{1, ids}, {2, static_cast<int32_t>(times.betting)}, {3, golds}}}};
+}
+
+int32_t DealerRules::ResultCode() const {
+    return kCodeResult;
 }
 
 RoundEngine::RoundEngine(TableHost& host, std::unique_ptr<DealerRules> rules, std::optional<uint64_t> seed)
@@ -67,7 +81,8 @@ void RoundEngine::Enter(Phase phase, double now) {
         case Phase::Idle:
             return;
         case Phase::Countdown:
-            host_.ToTable(kCodeCountdown, linklib::Params{{1, static_cast<int32_t>(times_.countdown)}});
+            for (TableMessage& m : rules_->CountdownMessages(times_))
+                host_.ToTable(m.code, std::move(m.params));
             due_ = now + times_.countdown;
             return;
         case Phase::Betting: {
@@ -76,8 +91,8 @@ void RoundEngine::Enter(Phase phase, double now) {
             std::vector<int32_t> ids = host_.Players();
             std::vector<int64_t> golds;
             for (const int32_t uid : ids) golds.push_back(host_.Gold(uid));
-            host_.ToTable(kCodeStart,
-                          linklib::Params{{1, ids}, {2, static_cast<int32_t>(times_.betting)}, {3, golds}});
+            for (TableMessage& m : rules_->BettingMessages(times_, ids, golds))
+                host_.ToTable(m.code, std::move(m.params));
             due_ = now + times_.betting;
             return;
         }
@@ -99,7 +114,7 @@ void RoundEngine::Enter(Phase phase, double now) {
             return;
         case Phase::Result: {
             const Settlement paid = Settle(result_);
-            host_.ToTable(kCodeResult, rules_->ResultMessage(result_, paid));
+            host_.ToTable(rules_->ResultCode(), rules_->ResultMessage(result_, paid));
             due_ = now + times_.afterResult;
             return;
         }
@@ -107,9 +122,10 @@ void RoundEngine::Enter(Phase phase, double now) {
 }
 
 void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
-    const auto door = DoorOf(request);
-    const int64_t stake = request.TryGet<int64_t>(2).value_or(0);
-    auto refuse = [&](uint8_t why) { host_.Answer(uid, kCodeBet, linklib::Params{{3, why}}); };
+    const BetKeys keys = rules_->Keys();
+    const auto door = DoorOf(request, keys.door);
+    const int64_t stake = request.TryGet<int64_t>(keys.stake).value_or(0);
+    auto refuse = [&](uint8_t why) { host_.Answer(uid, kCodeBet, linklib::Params{{keys.result, why}}); };
     if (phase_ != Phase::Betting) return refuse(kBetClosed);
     if (!door || !Has(rules_->Doors(), *door) || stake <= 0) {
         engine::log::Warn("devserver dealer: user {} bet {} on a door this table does not have; refused", uid,
@@ -126,16 +142,24 @@ void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
     }
     const int64_t gold = host_.Gold(uid);
     // The door goes back at the width it came in.
-    const bool byteDoor = request.TryGet<uint8_t>(1).has_value();
+    const bool byteDoor = request.TryGet<uint8_t>(keys.door).has_value();
     auto doorValue = [&]() -> linklib::Value {
         return byteDoor ? linklib::Value(static_cast<uint8_t>(*door)) : linklib::Value(*door);
     };
     host_.Answer(uid, kCodeBet,
-                 linklib::Params{{3, kBetTaken}, {1, doorValue()}, {2, own}, {5, total}, {6, gold}});
+                 linklib::Params{{keys.result, kBetTaken},
+                                 {keys.door, doorValue()},
+                                 {keys.stake, own},
+                                 {keys.total, total},
+                                 {keys.gold, gold}});
     for (const int32_t other : host_.Players()) {
         if (other == uid) continue;
         host_.Tell(other, kCodeBet,
-                   linklib::Params{{1, doorValue()}, {2, stake}, {4, uid}, {5, total}, {6, gold}});
+                   linklib::Params{{keys.door, doorValue()},
+                                   {keys.stake, stake},
+                                   {keys.bettor, uid},
+                                   {keys.total, total},
+                                   {keys.gold, gold}});
     }
 }
 

@@ -60,6 +60,22 @@ struct RoundTimes {
     double afterResult = 9;  // the client's result routine, then the next countdown
 };
 
+// One message to the table.
+struct TableMessage {
+    int32_t code = 0;
+    linklib::Params params;
+};
+
+// The keys of a bet request, of its answer and of the event the others get.
+struct BetKeys {
+    uint8_t door = 1;
+    uint8_t stake = 2;  // the stake of a request or an event, the own stake on the door in the answer
+    uint8_t result = 3;
+    uint8_t bettor = 4;
+    uint8_t total = 5;  // the door's total
+    uint8_t gold = 6;   // the bettor's gold left
+};
+
 class DealerRules {
   public:
     virtual ~DealerRules() = default;
@@ -74,6 +90,14 @@ class DealerRules {
     virtual std::vector<linklib::Params> DealMessages(const RoundResult& result) const = 0;
     virtual linklib::Params ResultMessage(const RoundResult& result, const Settlement& paid) = 0;
     virtual RoundTimes Times() const { return {}; }
+    // What opens a round and what opens its betting; the betting tables' own by default (the countdown
+    // 49, then the start 18 with the ids, the betting seconds and the gold at the table).
+    virtual std::vector<TableMessage> CountdownMessages(const RoundTimes& times) const;
+    virtual std::vector<TableMessage> BettingMessages(const RoundTimes& times,
+                                                      const std::vector<int32_t>& ids,
+                                                      const std::vector<int64_t>& golds) const;
+    virtual int32_t ResultCode() const;
+    virtual BetKeys Keys() const { return {}; }
 };
 
 // Message codes of the rounds.
@@ -97,7 +121,7 @@ class RoundEngine {
 
     // Runs what is due at `now`: a table nobody is at rests, and starts a countdown when somebody comes.
     void Tick(double now);
-    // A bet request (59: key 1 the door, key 2 the stake) from a player at the table.
+    // A bet request (59: the door and the stake under the rules' keys) from a player at the table.
     void Bet(int32_t uid, const linklib::Params& request);
     Phase CurrentPhase() const { return phase_; }
     int64_t Round() const { return round_; }
