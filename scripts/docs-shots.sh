@@ -90,6 +90,9 @@ panels_games panels-rebate
 panels_rewards panels-login-reward
 panels_rewards panels-daily
 panels_rewards panels-chest
+big_small_dealt bigsmall-dealt-won
+mini_baucua_dealt minibaucua-dealt-result
+mini_poker_dealt minipoker-dealt-win
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 LIST

@@ -234,29 +234,44 @@ TEST_F(Panels, TheWheelOpensAsGameTenAndSpinsItsTurnsPayingTheConfiguredPrizes) 
 }
 
 TEST_F(Panels, AStakeIsTakenFromTheGoldAndTheRoundsWinIsPaid) {
+    // The opening starts a Big/Small round; the stake leaves the gold at once.
+    EXPECT_EQ(Asked(143, Params{{255, uint8_t{25}}}).parameters.TryGetInt(6), 15);
     const auto bet = Asked(144, Params{{1, int32_t{1}}, {2, int64_t{1000}}, {255, uint8_t{25}}});
     EXPECT_EQ(bet.parameters.TryGet<uint8_t>(1), 0);
     EXPECT_EQ(bet.parameters.TryGetInt(2), 1);
     EXPECT_EQ(bet.parameters.TryGetLong(3), 1000);
-    // The dice and the win come later, as the sample has them.
-    clock.Advance(4.0);
+    EXPECT_EQ(Gold(), 1000000 - 1000);
+    // On the server's clock: 15 s of bets, 3 s of covering, then the dice, and Tai's stake paid or kept.
+    // A second at a time, so that the link's keep-alive does not see the jump as silence.
+    for (int second = 0; second < 19; ++second) {
+        clock.Advance(1.0);
+        PumpFor(std::chrono::milliseconds(5));
+    }
     ASSERT_TRUE(PumpUntil([&] { return !c->Responses(161).empty(); }));
-    EXPECT_EQ(c->Responses(161)[0].parameters.TryGetLong(2), 5000);
-    EXPECT_EQ(c->Events(149).size(), 1u);
-    EXPECT_EQ(Gold(), 1000000 - 1000 + 5000);
+    EXPECT_EQ(c->Events(159).at(0).parameters.TryGetInt(1), 1) << "the covering came between";
+    const auto dice = c->Events(149).at(0).parameters.GetArray<int32_t>(1);
+    ASSERT_EQ(dice.size(), 3u);
+    const bool tai = dice[0] + dice[1] + dice[2] >= 11;
+    EXPECT_EQ(c->Responses(161)[0].parameters.TryGetLong(2), tai ? 1000 : -1000);
+    EXPECT_EQ(Gold(), 1000000 + (tai ? 1000 : -1000));
 
+    const int64_t beforeBauCua = Gold();
+    EXPECT_EQ(Asked(143, Params{{255, uint8_t{40}}}).parameters.TryGet<uint8_t>(7), 0);
     const auto stake = Asked(144, Params{{1, uint8_t{2}}, {2, int64_t{3000}}, {255, uint8_t{40}}});
     EXPECT_EQ(stake.returnCode, 0);
     EXPECT_EQ(stake.parameters.TryGet<uint8_t>(1), 2);
     EXPECT_EQ(stake.parameters.TryGetLong(2), 3000);
+    EXPECT_EQ(Gold(), beforeBauCua - 3000);
 
+    const int64_t beforeSpin = Gold();
     const auto spin = Asked(144, Params{{1, int64_t{100}}, {255, uint8_t{18}}});
     EXPECT_EQ(spin.returnCode, 0);
     EXPECT_EQ(spin.parameters.GetArray<int32_t>(3).size(), 5u);
     EXPECT_TRUE(spin.parameters.TryGetLong(6).has_value());
+    EXPECT_EQ(Gold(), beforeSpin - 100 + spin.parameters.GetLong(4));
     // A stake beyond the gold is refused and takes nothing.
     const int64_t before = Gold();
-    EXPECT_EQ(Asked(144, Params{{1, int64_t{900000000}}, {255, uint8_t{18}}}).returnCode, 1);
+    EXPECT_EQ(Asked(144, Params{{1, uint8_t{1}}, {2, int64_t{900000000}}, {255, uint8_t{40}}}).returnCode, 1);
     EXPECT_EQ(Gold(), before);
 }
 

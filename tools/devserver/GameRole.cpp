@@ -91,6 +91,8 @@ GameRole::GameRole(linklib::Server& server, Accounts& accounts, OneTimeTokens& t
           })) {
     panels_->LoadDefaults();
     seed_ = randombytes_random() | (uint64_t{randombytes_random()} << 32);
+    panels_->SetSeed(seed_);
+    panels_->SetClock([this] { return time_.NowSeconds(); });
     for (const GameRoom& room : lobby_.games) {
         for (const TableDef& def : room.tables) {
             LiveTable t;
@@ -663,6 +665,7 @@ class GameRole::DealerHost final : public dealers::TableHost {
 void GameRole::SetDealerSeed(std::optional<uint64_t> seed) {
     dealerSeed_ = seed;
     if (seed) seed_ = *seed;
+    panels_->SetSeed(seed_);
 }
 
 void GameRole::SetScenario(std::optional<Scenario> scenario) {
@@ -747,6 +750,7 @@ void GameRole::Service() {
     const double now = time_.NowSeconds();
     for (auto& [id, dealer] : dealers_) dealer->Tick(now);
     RunDealers();
+    panels_->Tick();
     SendDue();
 }
 

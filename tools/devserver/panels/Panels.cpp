@@ -64,6 +64,14 @@ void Panels::LoggedIn(const PanelRequest& login) {
     for (const PanelHandler& push : loginPushes_) push(login);
 }
 
+void Panels::AddTicker(std::function<void()> tick) {
+    tickers_.push_back(std::move(tick));
+}
+
+void Panels::Tick() {
+    for (const auto& tick : tickers_) tick();
+}
+
 bool Panels::Handle(const PanelRequest& request) {
     const auto it = handlers_.find(request.code);
     if (it == handlers_.end()) return false;

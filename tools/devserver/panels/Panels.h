@@ -85,6 +85,15 @@ class Panels {
     // is the login's.
     void AddLoginPush(PanelHandler handler);
     void LoggedIn(const PanelRequest& login);
+    // What runs on the server's clock (the mini games' rounds), called from the game role's service.
+    void AddTicker(std::function<void()> tick);
+    void Tick();
+    // The server's time source, in seconds (0 until the game role gives it).
+    void SetClock(std::function<double()> now) { now_ = std::move(now); }
+    double Now() const { return now_ ? now_() : 0; }
+    // The dealers' seed; the mini games seed their random sources from it and their game id.
+    void SetSeed(uint64_t seed) { seed_ = seed; }
+    uint64_t Seed() const { return seed_; }
     // True when a handler took the request.
     bool Handle(const PanelRequest& request);
     bool Handles(int32_t code) const { return handlers_.count(code) != 0; }
@@ -122,6 +131,9 @@ class Panels {
     std::map<const PanelFamily*, Scenario> samples_;
     std::map<int32_t, std::vector<PanelHandler>> handlers_;
     std::vector<PanelHandler> loginPushes_;
+    std::vector<std::function<void()>> tickers_;
+    std::function<double()> now_;
+    uint64_t seed_ = 0;
 };
 
 }  // namespace devserver

@@ -33,6 +33,7 @@ CardTable::CardTable(TableHost host, int64_t stake, int32_t seats, uint64_t seed
     : host_(std::move(host)), stake_(stake), seatCount_(seats), random_(seed) {}
 
 void CardTable::Sit(CardSeat seat, double now) {
+    lastTick_ = std::max(lastTick_, now);
     if (Find(seat.uid)) return;
     seats_.push_back(std::move(seat));
     const bool lone =
@@ -60,11 +61,13 @@ void CardTable::Sit(CardSeat seat, double now) {
 }
 
 void CardTable::Leave(int32_t uid) {
-    std::erase_if(seats_, [&](const CardSeat& s) { return s.uid == uid; });
+    if (std::erase_if(seats_, [&](const CardSeat& s) { return s.uid == uid; }) == 0) return;
     if (Empty()) {
         due_.reset();
         next_ = nullptr;
+        return;
     }
+    OnLeft(uid, lastTick_);
 }
 
 bool CardTable::Empty() const {
@@ -79,6 +82,7 @@ std::vector<CardSeat> CardTable::HousePlayers() const {
 }
 
 void CardTable::Tick(double now) {
+    lastTick_ = now;
     // A phase may set the next one at once; each runs in its own turn of the loop.
     while (due_ && *due_ <= now) {
         auto next = std::move(next_);

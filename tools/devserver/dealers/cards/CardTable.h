@@ -72,6 +72,8 @@ class CardTable {
   protected:
     // The first round starts once somebody (a person) sits.
     virtual void OnFirstPlayer(double now) = 0;
+    // A player has left (his seat is gone); a game whose round waits on him moves on at `now`.
+    virtual void OnLeft(int32_t /*uid*/, double /*now*/) {}
 
     // Runs `next` once `seconds` have passed; a new phase replaces the one waiting.
     void After(double now, double seconds, std::function<void(double)> next);
@@ -90,6 +92,7 @@ class CardTable {
   private:
     std::optional<double> due_;
     std::function<void(double)> next_;
+    double lastTick_ = 0;          // a leave carries no time of its own
     int32_t nextHouseUid_ = -100;  // house players' ids stay clear of the accounts' ids
 };
 
