@@ -6,65 +6,34 @@
 #include <nlohmann/json.hpp>
 
 #include "DevServerFixture.h"
+#include "StandInTable.h"
 #include "devserver/dealers/CardDealers.h"
 #include "devserver/dealers/Dealers.h"
 #include "devserver/dealers/RoundEngine.h"
 
 using namespace devserver::dealers;
+using devserver_testing::Sent;
+using devserver_testing::StandInTable;
 using linklib::Params;
 
 namespace {
-
-struct Sent {
-    int32_t to = 0;  // 0: everyone at the table
-    bool response = false;
-    int32_t code = 0;
-    Params params;
-    bool operator==(const Sent&) const = default;
-};
-
-class StandInTable : public TableHost {
-  public:
-    std::vector<int32_t> players;
-    std::map<int32_t, int64_t> gold;
-    std::vector<Sent> sent;
-
-    std::vector<int32_t> Players() const override { return players; }
-    int64_t Gold(int32_t uid) const override { return gold.count(uid) ? gold.at(uid) : 0; }
-    bool AddGold(int32_t uid, int64_t delta) override {
-        if (Gold(uid) + delta < 0) return false;
-        gold[uid] += delta;
-        return true;
-    }
-    void ToTable(int32_t code, Params params) override {
-        sent.push_back({0, false, code, std::move(params)});
-    }
-    void Answer(int32_t uid, int32_t code, Params params) override {
-        sent.push_back({uid, true, code, std::move(params)});
-    }
-    void Tell(int32_t uid, int32_t code, Params params) override {
-        sent.push_back({uid, false, code, std::move(params)});
-    }
-    std::vector<Sent> Of(int32_t code) const {
-        std::vector<Sent> out;
-        for (const Sent& s : sent)
-            if (s.code == code) out.push_back(s);
-        return out;
-    }
-};
 
 // Rules whose every round is the same: door 0 wins at 2 to 1, door 1 is handed back, door 2 loses.
 class FixedRules : public DealerRules {
   public:
     std::vector<int32_t> Doors() const override { return {0, 1, 2}; }
     int64_t Odds(int32_t) const override { return 2; }
-    RoundResult Draw(DealerRandom&) override { return {.cards = {7}, .won = {0}, .refunded = {1}}; }
-    std::optional<Params> DealMessage(const RoundResult& r) const override { return Params{{1, r.cards[0]}}; }
+    RoundResult Draw(DealerRandom&) override {
+        return {.cards = {7}, .won = {0}, .refunded = {1}, .odds = {}, .extra = {}};
+    }
+    std::vector<Params> DealMessages(const RoundResult& r) const override {
+        return {Params{{1, r.cards[0]}}};
+    }
     Params ResultMessage(const RoundResult&, const Settlement& paid) override {
         return Params{{3, paid.ids}, {4, paid.goldWin}, {5, paid.goldPlayer}};
     }
     RoundTimes Times() const override {
-        return {.countdown = 3, .betting = 10, .deal = 1, .reveal = 2, .afterResult = 5};
+        return {.countdown = 3, .betting = 10, .deal = 1, .reveal = 2, .dealGap = 0, .afterResult = 5};
     }
 };
 

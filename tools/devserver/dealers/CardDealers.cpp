@@ -6,19 +6,11 @@
 #include <numeric>
 
 #include "core/setup/MessageEnums.h"
+#include "devserver/dealers/ResultLists.h"
 
 namespace devserver::dealers {
 
 namespace {
-
-constexpr uint32_t kDeck = 52;
-
-// One paid door of a result as the client's result lists read it.
-struct PaidDoorRecord {
-    int32_t CuaKq = 0;
-    std::vector<int32_t> DsIdThangCua;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PaidDoorRecord, CuaKq, DsIdThangCua)
 
 // Dragon Tiger's history as its result carries it.
 struct DragonTigerHistory {
@@ -34,28 +26,6 @@ struct DragonTigerHistory {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DragonTigerHistory, LichSuCua, SoLanVeRong, SoLanVeHo, SoLanVeHoa,
                                    SoLanVeRongDo, SoLanVeRongDen, SoLanVeHoDo, SoLanVeHoDen)
 
-std::string PaidList(const std::map<int32_t, std::vector<int32_t>>& doors) {
-    std::vector<PaidDoorRecord> records;
-    for (const auto& [door, ids] : doors) records.push_back({door, ids});
-    return nlohmann::json(records).dump();
-}
-
-linklib::Bytes AsBytes(const std::vector<int32_t>& doors) {
-    linklib::Bytes out;
-    for (const int32_t d : doors) out.push_back(static_cast<uint8_t>(d));
-    return out;
-}
-
-std::vector<int32_t> Range(int32_t count) {
-    std::vector<int32_t> doors(static_cast<size_t>(count));
-    std::iota(doors.begin(), doors.end(), 0);
-    return doors;
-}
-
-int32_t Of(auto door) {
-    return static_cast<int32_t>(door);
-}
-
 class HighLow final : public DealerRules {
   public:
     std::vector<int32_t> Doors() const override { return Range(15); }
@@ -63,10 +33,10 @@ class HighLow final : public DealerRules {
     int64_t Odds(int32_t door) const override { return door <= Of(core::CuaCaoThap::Big) ? 1 : 11; }
     RoundResult Draw(DealerRandom& random) override {
         const auto card = static_cast<int32_t>(random.Below(kDeck));
-        return {.cards = {card}, .won = HighLowDoors(card), .refunded = {}};
+        return {.cards = {card}, .won = HighLowDoors(card), .refunded = {}, .odds = {}, .extra = {}};
     }
-    std::optional<linklib::Params> DealMessage(const RoundResult& r) const override {
-        return linklib::Params{{1, r.cards[0]}};
+    std::vector<linklib::Params> DealMessages(const RoundResult& r) const override {
+        return {linklib::Params{{1, r.cards[0]}}};
     }
     linklib::Params ResultMessage(const RoundResult& r, const Settlement& paid) override {
         return linklib::Params{{1, r.cards[0]},
@@ -92,9 +62,9 @@ class RedBlack final : public DealerRules {
     }
     RoundResult Draw(DealerRandom& random) override {
         const auto card = static_cast<int32_t>(random.Below(kDeck));
-        return {.cards = {card}, .won = RedBlackDoors(card), .refunded = {}};
+        return {.cards = {card}, .won = RedBlackDoors(card), .refunded = {}, .odds = {}, .extra = {}};
     }
-    std::optional<linklib::Params> DealMessage(const RoundResult&) const override { return std::nullopt; }
+    std::vector<linklib::Params> DealMessages(const RoundResult&) const override { return {}; }
     linklib::Params ResultMessage(const RoundResult& r, const Settlement& paid) override {
         return linklib::Params{{1, r.cards[0]},        {2, AsBytes(r.won)},  {3, paid.ids},
                                {4, paid.goldWin},      {5, paid.goldPlayer}, {6, PaidList(paid.winners)},
@@ -111,8 +81,8 @@ class DragonTiger final : public DealerRules {
         const auto tiger = static_cast<int32_t>(random.Below(kDeck));
         return DragonTigerResult(dragon, tiger);
     }
-    std::optional<linklib::Params> DealMessage(const RoundResult& r) const override {
-        return linklib::Params{{1, r.cards[0]}, {2, r.cards[1]}};
+    std::vector<linklib::Params> DealMessages(const RoundResult& r) const override {
+        return {linklib::Params{{1, r.cards[0]}, {2, r.cards[1]}}};
     }
     linklib::Params ResultMessage(const RoundResult& r, const Settlement& paid) override {
         using C = core::CuaLongHo;
@@ -187,7 +157,7 @@ std::vector<int32_t> RedBlackDoors(int32_t card) {
 
 RoundResult DragonTigerResult(int32_t dragon, int32_t tiger) {
     using C = core::CuaLongHo;
-    RoundResult r{.cards = {dragon, tiger}, .won = {}, .refunded = {}};
+    RoundResult r{.cards = {dragon, tiger}, .won = {}, .refunded = {}, .odds = {}, .extra = {}};
     const int32_t d = FaceValue(dragon), t = FaceValue(tiger);
     if (d > t) r.won.push_back(Of(C::Dragon));
     if (t > d) r.won.push_back(Of(C::Tiger));

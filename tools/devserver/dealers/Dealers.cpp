@@ -1,7 +1,11 @@
 #include "devserver/dealers/Dealers.h"
 
 #include "core/setup/EnumGameId.h"
+#include "devserver/dealers/AbcdDealer.h"
+#include "devserver/dealers/BaccaratDealer.h"
+#include "devserver/dealers/BauCuaDealer.h"
 #include "devserver/dealers/CardDealers.h"
+#include "devserver/dealers/XocDiaDealer.h"
 
 namespace devserver::dealers {
 
@@ -14,6 +18,14 @@ std::unique_ptr<DealerRules> RulesFor(uint8_t game) {
             return MakeRedBlack();
         case G::GLongHo:
             return MakeDragonTiger();
+        case G::GBaccarat:
+            return MakeBaccarat();
+        case G::GABCD:
+            return MakeAbcd();
+        case G::GBauCua:
+            return MakeBauCua();
+        case G::GXocDia:
+            return MakeXocDia();
         default:
             return nullptr;
     }

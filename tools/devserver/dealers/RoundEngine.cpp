@@ -3,23 +3,38 @@
 #include <algorithm>
 
 #include "core/format/Saturating.h"
+#include "devserver/dealers/ResultLists.h"
 #include "platform/engine/Log.h"
 
 namespace devserver::dealers {
 
 namespace {
 
-bool Has(const std::vector<int32_t>& list, int32_t value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // The door of a bet request: a byte on the tables whose doors travel as bytes, a 32-bit number on the rest.
-std::optional<int32_t> DoorOf(const linklib::Params& request) {
-    if (auto narrow = request.TryGet<uint8_t>(1)) return *narrow;
-    return request.TryGet<int32_t>(1);
+std::optional<int32_t> DoorOf(const linklib::Params& request, uint8_t key) {
+    if (auto narrow = request.TryGet<uint8_t>(key)) return *narrow;
+    return request.TryGet<int32_t>(key);
 }
 
 }  // namespace
+
+int64_t DealerRules::Winnings(int32_t door, int64_t stake) const {
+    return core::SaturatingMul(stake, Odds(door));
+}
+
+std::vector<TableMessage> DealerRules::CountdownMessages(const RoundTimes& times) const {
+    return {{kCodeCountdown, linklib::Params{{1, static_cast<int32_t>(times.countdown)}}}};
+}
+
+std::vector<TableMessage> DealerRules::BettingMessages(const RoundTimes& times,
+                                                       const std::vector<int32_t>& ids,
+                                                       const std::vector<int64_t>& golds) const {
+    return {{kCodeStart, linklib::Params{{1, ids}, {2, static_cast<int32_t>(times.betting)}, {3, golds}}}};
+}
+
+int32_t DealerRules::ResultCode() const {
+    return kCodeResult;
+}
 
 RoundEngine::RoundEngine(TableHost& host, std::unique_ptr<DealerRules> rules, std::optional<uint64_t> seed)
     : host_(host), rules_(std::move(rules)), random_(seed), times_(rules_->Times()) {}
@@ -44,7 +59,12 @@ void RoundEngine::Tick(double now) {
                 Enter(Phase::Dealt, due_);
                 break;
             case Phase::Dealt:
-                Enter(Phase::Result, due_);
+                if (dealsSent_ < deals_.size()) {
+                    host_.ToTable(kCodeDeal, deals_[dealsSent_++]);
+                    due_ += dealsSent_ < deals_.size() ? times_.dealGap : times_.reveal;
+                } else {
+                    Enter(Phase::Result, due_);
+                }
                 break;
             case Phase::Result:
                 Enter(host_.Players().empty() ? Phase::Idle : Phase::Countdown, due_);
@@ -61,7 +81,8 @@ void RoundEngine::Enter(Phase phase, double now) {
         case Phase::Idle:
             return;
         case Phase::Countdown:
-            host_.ToTable(kCodeCountdown, linklib::Params{{1, static_cast<int32_t>(times_.countdown)}});
+            for (TableMessage& m : rules_->CountdownMessages(times_))
+                host_.ToTable(m.code, std::move(m.params));
             due_ = now + times_.countdown;
             return;
         case Phase::Betting: {
@@ -70,8 +91,8 @@ void RoundEngine::Enter(Phase phase, double now) {
             std::vector<int32_t> ids = host_.Players();
             std::vector<int64_t> golds;
             for (const int32_t uid : ids) golds.push_back(host_.Gold(uid));
-            host_.ToTable(kCodeStart,
-                          linklib::Params{{1, ids}, {2, static_cast<int32_t>(times_.betting)}, {3, golds}});
+            for (TableMessage& m : rules_->BettingMessages(times_, ids, golds))
+                host_.ToTable(m.code, std::move(m.params));
             due_ = now + times_.betting;
             return;
         }
@@ -80,12 +101,20 @@ void RoundEngine::Enter(Phase phase, double now) {
             due_ = now + times_.deal;
             return;
         case Phase::Dealt:
-            if (auto deal = rules_->DealMessage(result_)) host_.ToTable(kCodeDeal, std::move(*deal));
-            due_ = now + times_.reveal;
+            deals_ = rules_->DealMessages(result_);
+            dealsSent_ = 0;
+            // The first deal goes out now; each further one, then the result, on the next due steps.
+            due_ = now;
+            if (!deals_.empty()) {
+                host_.ToTable(kCodeDeal, deals_[dealsSent_++]);
+                due_ = now + (dealsSent_ < deals_.size() ? times_.dealGap : times_.reveal);
+            } else {
+                due_ = now + times_.reveal;
+            }
             return;
         case Phase::Result: {
             const Settlement paid = Settle(result_);
-            host_.ToTable(kCodeResult, rules_->ResultMessage(result_, paid));
+            host_.ToTable(rules_->ResultCode(), rules_->ResultMessage(result_, paid));
             due_ = now + times_.afterResult;
             return;
         }
@@ -93,9 +122,10 @@ void RoundEngine::Enter(Phase phase, double now) {
 }
 
 void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
-    const auto door = DoorOf(request);
-    const int64_t stake = request.TryGet<int64_t>(2).value_or(0);
-    auto refuse = [&](uint8_t why) { host_.Answer(uid, kCodeBet, linklib::Params{{3, why}}); };
+    const BetKeys keys = rules_->Keys();
+    const auto door = DoorOf(request, keys.door);
+    const int64_t stake = request.TryGet<int64_t>(keys.stake).value_or(0);
+    auto refuse = [&](uint8_t why) { host_.Answer(uid, kCodeBet, linklib::Params{{keys.result, why}}); };
     if (phase_ != Phase::Betting) return refuse(kBetClosed);
     if (!door || !Has(rules_->Doors(), *door) || stake <= 0) {
         engine::log::Warn("devserver dealer: user {} bet {} on a door this table does not have; refused", uid,
@@ -112,26 +142,44 @@ void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
     }
     const int64_t gold = host_.Gold(uid);
     // The door goes back at the width it came in.
-    const bool byteDoor = request.TryGet<uint8_t>(1).has_value();
+    const bool byteDoor = request.TryGet<uint8_t>(keys.door).has_value();
     auto doorValue = [&]() -> linklib::Value {
         return byteDoor ? linklib::Value(static_cast<uint8_t>(*door)) : linklib::Value(*door);
     };
     host_.Answer(uid, kCodeBet,
-                 linklib::Params{{3, kBetTaken}, {1, doorValue()}, {2, own}, {5, total}, {6, gold}});
+                 linklib::Params{{keys.result, kBetTaken},
+                                 {keys.door, doorValue()},
+                                 {keys.stake, own},
+                                 {keys.total, total},
+                                 {keys.gold, gold}});
     for (const int32_t other : host_.Players()) {
         if (other == uid) continue;
         host_.Tell(other, kCodeBet,
-                   linklib::Params{{1, doorValue()}, {2, stake}, {4, uid}, {5, total}, {6, gold}});
+                   linklib::Params{{keys.door, doorValue()},
+                                   {keys.stake, stake},
+                                   {keys.bettor, uid},
+                                   {keys.total, total},
+                                   {keys.gold, gold}});
     }
 }
 
 Settlement RoundEngine::Settle(const RoundResult& result) {
     Settlement paid;
     std::map<int32_t, int64_t> win, back, lost;
+    struct Owed {
+        int32_t door;
+        int64_t amount;
+    };
+    std::map<int32_t, std::vector<Owed>> owed;
+    auto winnings = [&](const StakeOn& b) {
+        const auto odds = result.odds.find(b.door);
+        return odds == result.odds.end() ? rules_->Winnings(b.door, b.stake)
+                                         : core::SaturatingMul(b.stake, odds->second);
+    };
     for (const StakeOn& b : bets_) {
         if (!Has(paid.ids, b.uid)) paid.ids.push_back(b.uid);
         if (Has(result.won, b.door)) {
-            win[b.uid] = core::SaturatingAdd(win[b.uid], core::SaturatingMul(b.stake, rules_->Odds(b.door)));
+            win[b.uid] = core::SaturatingAdd(win[b.uid], winnings(b));
             back[b.uid] = core::SaturatingAdd(back[b.uid], b.stake);
             auto& list = paid.winners[b.door];
             if (!Has(list, b.uid)) list.push_back(b.uid);
@@ -141,12 +189,23 @@ Settlement RoundEngine::Settle(const RoundResult& result) {
             if (!Has(list, b.uid)) list.push_back(b.uid);
         } else {
             lost[b.uid] = core::SaturatingAdd(lost[b.uid], b.stake);
+            if (const auto over = result.extra.find(b.door); over != result.extra.end() && over->second > 0)
+                owed[b.uid].push_back({b.door, core::SaturatingMul(b.stake, over->second)});
         }
     }
     for (const int32_t uid : paid.ids) {
         const int64_t payout = core::SaturatingAdd(win[uid], back[uid]);
         if (payout > 0 && !host_.AddGold(uid, payout))
             engine::log::Warn("devserver dealer: the payout of {} to user {} could not be made", payout, uid);
+        // What a lost door owes over its stake is taken after the payout, and never beyond the gold left:
+        // the round's net says what was taken, so the gold shown adds up.
+        for (const auto& [door, due] : owed[uid]) {
+            const int64_t taken = std::min(due, host_.Gold(uid));
+            if (taken <= 0 || !host_.AddGold(uid, -taken)) continue;
+            lost[uid] = core::SaturatingAdd(lost[uid], taken);
+            auto& list = paid.payers[door];
+            if (!Has(list, uid)) list.push_back(uid);
+        }
         paid.goldWin.push_back(core::SaturatingSub(win[uid], lost[uid]));
         paid.goldPlayer.push_back(host_.Gold(uid));
     }

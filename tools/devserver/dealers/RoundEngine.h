@@ -29,12 +29,15 @@ class TableHost {
     virtual void Tell(int32_t uid, int32_t code, linklib::Params params) = 0;
 };
 
-// One round's drawn result: the cards (or dice), the doors that won, the doors whose stakes go back, and
-// what a winning door pays for each unit staked (over the stake, which goes back too).
+// One round's drawn result: the cards (or dice), the doors that won and the doors whose stakes go back.
+// A game whose hands carry multipliers fills `odds` (what a winning door pays this round, in place of
+// the rules' own) and `extra` (how many units over the stake a losing door's bettors pay the house).
 struct RoundResult {
     std::vector<int32_t> cards;
     std::vector<int32_t> won;
     std::vector<int32_t> refunded;
+    std::map<int32_t, int64_t> odds;
+    std::map<int32_t, int64_t> extra;
 };
 
 // Who won what in a round, in the order the players first bet.
@@ -44,6 +47,7 @@ struct Settlement {
     std::vector<int64_t> goldPlayer;                  // the gold after the payout
     std::map<int32_t, std::vector<int32_t>> winners;  // door -> players paid on it
     std::map<int32_t, std::vector<int32_t>> refunds;  // door -> players given their stake back
+    std::map<int32_t, std::vector<int32_t>> payers;   // door -> players who paid over their lost stake
     std::vector<int32_t> lost;                        // every door of the table neither won nor refunded
 };
 
@@ -52,7 +56,24 @@ struct RoundTimes {
     double betting = 10;
     double deal = 1.5;  // from the close of the betting to the deal; the result follows after `reveal`
     double reveal = 2;
+    double dealGap = 3;      // between a game's deal messages when it has more than one (the third cards)
     double afterResult = 9;  // the client's result routine, then the next countdown
+};
+
+// One message to the table.
+struct TableMessage {
+    int32_t code = 0;
+    linklib::Params params;
+};
+
+// The keys of a bet request, of its answer and of the event the others get.
+struct BetKeys {
+    uint8_t door = 1;
+    uint8_t stake = 2;  // the stake of a request or an event, the own stake on the door in the answer
+    uint8_t result = 3;
+    uint8_t bettor = 4;
+    uint8_t total = 5;  // the door's total
+    uint8_t gold = 6;   // the bettor's gold left
 };
 
 class DealerRules {
@@ -61,11 +82,22 @@ class DealerRules {
     virtual std::vector<int32_t> Doors() const = 0;
     // Units paid per unit staked on a winning door.
     virtual int64_t Odds(int32_t door) const = 0;
+    // What a stake on a winning door wins over the stake itself; a game with fractional odds says so here.
+    virtual int64_t Winnings(int32_t door, int64_t stake) const;
     virtual RoundResult Draw(DealerRandom& random) = 0;
-    // The deal event's keys, or none for a game that shows its result at once.
-    virtual std::optional<linklib::Params> DealMessage(const RoundResult& result) const = 0;
+    // The deal events' keys in the order they go out, `dealGap` apart; none for a game that shows its
+    // result at once.
+    virtual std::vector<linklib::Params> DealMessages(const RoundResult& result) const = 0;
     virtual linklib::Params ResultMessage(const RoundResult& result, const Settlement& paid) = 0;
     virtual RoundTimes Times() const { return {}; }
+    // What opens a round and what opens its betting; the betting tables' own by default (the countdown
+    // 49, then the start 18 with the ids, the betting seconds and the gold at the table).
+    virtual std::vector<TableMessage> CountdownMessages(const RoundTimes& times) const;
+    virtual std::vector<TableMessage> BettingMessages(const RoundTimes& times,
+                                                      const std::vector<int32_t>& ids,
+                                                      const std::vector<int64_t>& golds) const;
+    virtual int32_t ResultCode() const;
+    virtual BetKeys Keys() const { return {}; }
 };
 
 // Message codes of the rounds.
@@ -89,7 +121,7 @@ class RoundEngine {
 
     // Runs what is due at `now`: a table nobody is at rests, and starts a countdown when somebody comes.
     void Tick(double now);
-    // A bet request (59: key 1 the door, key 2 the stake) from a player at the table.
+    // A bet request (59: the door and the stake under the rules' keys) from a player at the table.
     void Bet(int32_t uid, const linklib::Params& request);
     Phase CurrentPhase() const { return phase_; }
     int64_t Round() const { return round_; }
@@ -113,6 +145,8 @@ class RoundEngine {
     int64_t round_ = 0;
     std::vector<StakeOn> bets_;
     RoundResult result_;
+    std::vector<linklib::Params> deals_;
+    size_t dealsSent_ = 0;
 };
 
 }  // namespace devserver::dealers

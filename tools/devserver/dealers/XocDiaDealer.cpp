@@ -1,0 +1,106 @@
+#include "devserver/dealers/XocDiaDealer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "core/setup/MessageEnums.h"
+#include "devserver/dealers/ResultLists.h"
+
+namespace devserver::dealers {
+
+namespace {
+
+using C = core::Cua;
+
+constexpr int32_t kCoins = 4;
+constexpr int32_t kHouse = -1;
+constexpr int32_t kCodeShake = 62;
+constexpr int32_t kCodeBetting = 48;
+constexpr int32_t kCodeOpen = 60;
+
+// One paid door as the table's result list reads it; the house pays every door.
+struct XocDiaPaidDoor {
+    int32_t CuaKq = 0;
+    int32_t IdNguoiTraCua = kHouse;
+    std::vector<int32_t> DsIdThangCua;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(XocDiaPaidDoor, CuaKq, IdNguoiTraCua, DsIdThangCua)
+
+class XocDia final : public DealerRules {
+  public:
+    std::vector<int32_t> Doors() const override {
+        return {Of(C::Chan), Of(C::Le), Of(C::BonTrang), Of(C::BonTham), Of(C::BaTrang), Of(C::BaTham)};
+    }
+    int64_t Odds(int32_t door) const override {
+        if (door == Of(C::BonTrang) || door == Of(C::BonTham)) return 15;
+        if (door == Of(C::BaTrang) || door == Of(C::BaTham)) return 3;
+        return 1;
+    }
+    RoundResult Draw(DealerRandom& random) override {
+        std::vector<int32_t> coins;
+        for (int32_t i = 0; i < kCoins; ++i) coins.push_back(static_cast<int32_t>(random.Below(2)));
+        return XocDiaRound(coins);
+    }
+    std::vector<linklib::Params> DealMessages(const RoundResult&) const override { return {}; }
+    linklib::Params ResultMessage(const RoundResult& r, const Settlement& paid) override {
+        std::vector<XocDiaPaidDoor> records;
+        for (const auto& [door, ids] : paid.winners) records.push_back({door, kHouse, ids});
+        return linklib::Params{{25, r.cards},
+                               {44, AsBytes(r.won)},
+                               {30, kHouse},
+                               {45, paid.goldWin},
+                               {11, paid.goldPlayer},
+                               {8, paid.ids},
+                               {52, nlohmann::json(records).dump()},
+                               {53, int64_t{0}},
+                               // Nobody bought a door from the house: no buyer, no sold door, no sums.
+                               {54, kHouse},
+                               {31, uint8_t{0}},
+                               {55, int64_t{0}},
+                               {56, int64_t{0}}};
+    }
+    RoundTimes Times() const override {
+        // The start's clock runs the countdown; the result routine runs 6.5 to 7 s.
+        return {.countdown = 3, .betting = 12, .deal = 1.5, .reveal = 0, .dealGap = 0, .afterResult = 9};
+    }
+    std::vector<TableMessage> CountdownMessages(const RoundTimes& times) const override {
+        return {{kCodeStart, linklib::Params{{30, kHouse}, {28, static_cast<int32_t>(times.countdown)}}}};
+    }
+    std::vector<TableMessage> BettingMessages(const RoundTimes& times, const std::vector<int32_t>& ids,
+                                              const std::vector<int64_t>&) const override {
+        return {{kCodeShake, linklib::Params{}},
+                {kCodeBetting, linklib::Params{{28, static_cast<int32_t>(times.betting)}, {8, ids}}}};
+    }
+    int32_t ResultCode() const override { return kCodeOpen; }
+    BetKeys Keys() const override {
+        return {.door = 24, .stake = 35, .result = 39, .bettor = 34, .total = 38, .gold = 40};
+    }
+};
+
+}  // namespace
+
+RoundResult XocDiaRound(const std::vector<int32_t>& coins) {
+    RoundResult r;
+    r.cards = coins;
+    const auto red = std::count_if(coins.begin(), coins.end(), [](int32_t c) { return c != 0; });
+    const auto white = static_cast<std::ptrdiff_t>(coins.size()) - red;
+    r.won.push_back(Of(red % 2 == 0 ? C::Chan : C::Le));
+    if (white == 4)
+        r.won.push_back(Of(C::BonTrang));
+    else if (red == 4)
+        r.won.push_back(Of(C::BonTham));
+    else if (white == 3)
+        r.won.push_back(Of(C::BaTrang));
+    else if (red == 3)
+        r.won.push_back(Of(C::BaTham));
+    else
+        r.won.push_back(Of(C::HaiTrangTham));
+    return r;
+}
+
+std::unique_ptr<DealerRules> MakeXocDia() {
+    return std::make_unique<XocDia>();
+}
+
+}  // namespace devserver::dealers
