@@ -5,9 +5,9 @@
   scripts/layout-accept.py tests/e2e/layout-accepted.json /tmp/layout.rec --reason "..."
 
 A record line is SHOT<TAB>fault as the layout check describes it; entries already in the list stay."""
-import json, re, sys, argparse
+import json, argparse
 
-LINE = re.compile(r'^(\S+) (\S+)(?: ".*?")? \[[^\]]*\](?: with (\S+) \[[^\]]*\])?', re.S)
+from layout_list import read_record, write
 
 ap = argparse.ArgumentParser()
 ap.add_argument('list'); ap.add_argument('record'); ap.add_argument('--reason', required=True)
@@ -15,31 +15,12 @@ a = ap.parse_args()
 data = json.load(open(a.list))
 shots = data.setdefault('shots', {})
 seen = set()
-records = []
-for raw in open(a.record, encoding='utf-8'):
-    raw = raw.rstrip('\n')
-    if '\t' in raw or not records: records.append(raw)
-    else: records[-1] += '\n' + raw  # a text with a line break
-for raw in records:
-    if not raw: continue
-    shot, fault = raw.split('\t', 1)
-    m = LINE.match(fault)
-    if not m:
-        print('unread:', raw, file=sys.stderr); continue
-    kind, path, other = m.group(1), m.group(2), m.group(3) or ''
+for shot, kind, path, other in read_record(a.record):
     key = (shot, kind, path, other)
     if key in seen: continue
     seen.add(key)
     entries = shots.setdefault(shot, [])
     if any(e['kind'] == kind and e['path'] == path and e.get('other', '') == other for e in entries): continue
     entries.append({'kind': kind, 'path': path, 'other': other, 'reason': a.reason})
-out = ['{', '  "shots": {']
-names = sorted(shots, key=lambda s: (s != '*', s))
-for i, s in enumerate(names):
-    out.append(f'    {json.dumps(s)}: [')
-    rows = [json.dumps(e, ensure_ascii=False) for e in shots[s]]
-    out += ['      ' + r + (',' if j < len(rows) - 1 else '') for j, r in enumerate(rows)]
-    out.append('    ]' + (',' if i < len(names) - 1 else ''))
-out += ['  }', '}']
-open(a.list, 'w').write('\n'.join(out) + '\n')
+write(a.list, {s: shots[s] for s in sorted(shots, key=lambda s: (s != '*', s))})
 print(f'{len(seen)} faults read')

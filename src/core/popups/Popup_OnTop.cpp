@@ -36,6 +36,7 @@ void Popup_OnTop::Update() {
     ToolTranform::TweenObject(*panelThongBao, {0, kShownY, 0}, {0, kHiddenY, 0}, 1, [this] {
         if (Anchor) Anchor->DestroyChildren();
         panelThongBao->SetActive(false);
+        if (background) background->SetActive(false);
     });
 }
 

@@ -46,6 +46,10 @@ std::vector<engine::Node*> NodesInDrawOrder(engine::Engine& engine) {
 }
 
 bool ContainsWorldPoint(const engine::Node& node, engine::Vec2 world) {
+    // Scaled to nothing (a window folded away while its round plays on) it is drawn nowhere; mapping the
+    // point back would put every point at its centre.
+    const engine::Vec3 scale = node.WorldScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     const engine::Vec3 local = node.WorldToLocal({world.x, world.y, 0});
     return std::fabs(local.x) <= node.size.x / 2 && std::fabs(local.y) <= node.size.y / 2;
 }

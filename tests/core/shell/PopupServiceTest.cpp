@@ -282,7 +282,9 @@ TEST_F(PopupServiceTest, NoticeBarSlidesInAndLeavesAfterFiveSeconds) {
     Step();
     EXPECT_EQ(anchor.ChildCount(), 0u);
     auto& panel = Node("Global/PopupOnTop/panelThongBao");
+    auto& shade = Node("Global/PopupOnTop/background");
     EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_TRUE(shade.ActiveSelf());
     EXPECT_EQ(TextOf("Global/PopupOnTop/panelThongBao/lblContent"), "Big win at table 12");
     Run(1.1);
     EXPECT_FLOAT_EQ(panel.localPosition.y, 156);
@@ -294,6 +296,8 @@ TEST_F(PopupServiceTest, NoticeBarSlidesInAndLeavesAfterFiveSeconds) {
     Run(1.1);
     EXPECT_FLOAT_EQ(panel.localPosition.y, 310);
     EXPECT_FALSE(panel.ActiveSelf());
+    // The bar's shade goes with it: left behind it darkened the lobby's top bar for good.
+    EXPECT_FALSE(shade.ActiveSelf());
 }
 
 TEST_F(PopupServiceTest, TickerOfCountZeroScrollsForTenSeconds) {

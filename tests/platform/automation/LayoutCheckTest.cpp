@@ -163,6 +163,46 @@ TEST_F(LayoutCheckTest, APopupBackdropHidesTheScreenUnderIt) {
     EXPECT_EQ(Found(), std::vector<std::string>{"key Popup/lblMessage2 \"HUYBO\" [-28,-10 .. 28,10]"});
 }
 
+TEST_F(LayoutCheckTest, OnlyTheTopModalAndWhatIsDrawnAboveItAreInPlay) {
+    // A window without a backdrop leaves the lobby in play: the title under it is covered.
+    engine::Node& window = Top("Window");
+    window.size = {400, 200};
+    window.localPosition = {0, 250, 0};
+    window.AddComponent<ui::Sprite>().SetSpriteName("bg_window");
+    EXPECT_EQ(Found(), std::vector<std::string>{"covered Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with "
+                                                "Window [-200,150 .. 200,350]"});
+    // The settings popup dims the lobby and the window; a sub-panel opened over it with its own backdrop
+    // dims the popup in turn, so the popup's texts under the sub-panel are out of play.
+    engine::Node& popup = Top("Popup");
+    popup.size = {1280, 720};
+    popup.AddComponent<ui::Sprite>().SetSpriteName("dim");
+    Label(popup, "lblSound", "Sound", {0, 0});
+    engine::Node& languages = popup.CreateChild("PanelNgonNgu");
+    engine::Node& shade = languages.CreateChild("dim");
+    shade.size = {1280, 720};
+    shade.AddComponent<ui::Sprite>().SetSpriteName("dim");
+    engine::Node& box = languages.CreateChild("bg");
+    box.size = {600, 300};
+    box.AddComponent<ui::Sprite>().SetSpriteName("bg_popup");
+    Label(languages, "lblTitle", "Language", {0, 100});
+    EXPECT_EQ(Found(), std::vector<std::string>{});
+    // The sub-panel's own texts stay checked.
+    Label(languages, "lblEnglish", "English", {0, 95});
+    EXPECT_EQ(Found(),
+              std::vector<std::string>{"overlap Popup/PanelNgonNgu/lblTitle \"Language\" [-44,90 .. 44,110] "
+                                       "with Popup/PanelNgonNgu/lblEnglish [-38,85 .. 38,105]"});
+}
+
+TEST_F(LayoutCheckTest, AWindowFoldedToNothingCoversNothing) {
+    // A mini game's window folded away while its round goes on is still in the tree, drawn nowhere.
+    engine::Node& window = Top("Window");
+    window.localScale = {0, 0, 1};
+    engine::Node& card = window.CreateChild("card");
+    card.size = {130, 190};
+    card.AddComponent<ui::Sprite>().SetSpriteName("card");
+    EXPECT_EQ(Found(), std::vector<std::string>{});
+}
+
 TEST_F(LayoutCheckTest, AHiddenOrTransparentNodeIsNotChecked) {
     engine::Node& gone = Label(*screen, "lblGone", "HUYBO", {0, 300});
     gone.SetActive(false);

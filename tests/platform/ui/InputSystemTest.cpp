@@ -90,6 +90,14 @@ TEST_F(HitTest, ScaledAndClippedNodesAreHitWhereTheyAreDrawn) {
     Step();
     Tap({0, -100});
     EXPECT_EQ(clicks, "scaled;");
+
+    // A window folded to nothing while it goes on in the background takes no click, wherever it lands.
+    engine::Node& folded = PanelNode("folded", 2);
+    folded.localScale = {0, 0, 1};
+    ClickRecorder(Box(folded, "foldedSpin", {0, 0}, {100, 100}));
+    Step();
+    Tap({115, 0});
+    EXPECT_EQ(clicks, "scaled;scaled;");
 }
 
 TEST_F(HitTest, AutomationClickRefusesWhatAPersonCouldNotClick) {
