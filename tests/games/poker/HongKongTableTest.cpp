@@ -179,8 +179,8 @@ TEST_F(HongKongTableTest, AnotherSeatsCardsStandTowardTheMiddleClearOfItsNameAnd
             ASSERT_NE(text, nullptr) << label;
             const auto t = span(*text);
             EXPECT_TRUE(card.first >= t.second || card.second <= t.first)
-                << "seat " << i << ": the card [" << card.first << ", " << card.second << "] lies over " << label
-                << " [" << t.first << ", " << t.second << "]";
+                << "seat " << i << ": the card [" << card.first << ", " << card.second << "] lies over "
+                << label << " [" << t.first << ", " << t.second << "]";
         }
     }
 }
