@@ -128,6 +128,9 @@ void BauCuaBoardController::FindBoardParts() {
     for (size_t i = 0; i < kAnimals.size(); ++i) {
         lblLs[i] = Find<ui::Label>(n, std::string("lblLs") + kAnimals[i]);
         lblLsNgoai[i] = Find<ui::Label>(n, std::string("lblLs") + kAnimals[i] + "Ngoai");
+        // The history's counters wait for the first history: zeros would stand over the table's title.
+        for (ui::Label* counter : {lblLs[i], lblLsNgoai[i]})
+            if (counter) counter->node().SetActive(false);
     }
     btnXinLamCai = n.FindDeep("btnXinLamCai");
     btnDatLai = n.FindDeep("btnDatLai");
@@ -269,8 +272,11 @@ void BauCuaBoardController::SetLichSu(std::span<const int32_t> counts, std::span
     if (last.empty()) return;
     // A shorter counts array writes the counters it has.
     for (size_t i = 0; i < std::min(counts.size(), lblLs.size()); ++i) {
-        SetText(lblLs[i], std::to_string(counts[i]));
-        SetText(lblLsNgoai[i], std::to_string(counts[i]));
+        for (ui::Label* counter : {lblLs[i], lblLsNgoai[i]}) {
+            if (!counter) continue;
+            counter->SetText(std::to_string(counts[i]));
+            counter->node().SetActive(true);
+        }
     }
     if (last.size() != sprLs.size()) return;
     for (size_t i = 0; i < sprLs.size(); ++i)

@@ -263,7 +263,7 @@ void GameLiengController::EventStartNewRound(const linklib::EventData& event) {
     ShowQuickBets(false);
     core::SoundController::PlaySound("DanhBai");
     nextId = params::OptionalInt(p, 3, -1, kHandler);
-    tientheocuoc = 0;
+    SetTienTheoCuoc({}, 0);
     ShowLastAction(params::OptionalInt(p, 7, -1, kHandler), params::OptionalInt(p, 1, -1, kHandler),
                    params::OptionalLong(p, 10, 0, kHandler), params::OptionalLong(p, 8, 0, kHandler),
                    p.Has(8));

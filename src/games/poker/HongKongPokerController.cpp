@@ -398,7 +398,7 @@ void HongKongPokerController::EventStartNewRound(const linklib::EventData& event
     constexpr const char* kHandler = "EventStartNewRound";
     core::SoundController::PlaySound("DanhBai");
     nextId = params::OptionalInt(p, 3, -1, kHandler);
-    tientheocuoc = 0;
+    SetTienTheoCuoc({}, 0);
     if (PokerPlayer* last = PokerSeatOf(params::OptionalInt(p, 7, -1, kHandler))) {
         last->EndTurn();
         const int32_t action = params::OptionalInt(p, 1, -1, kHandler);

@@ -282,7 +282,7 @@ void GamePokerController::EventStartNewRound(const linklib::EventData& event) {
     ResetAuto();
     core::SoundController::PlaySound("DanhBai");
     nextId = params::OptionalInt(p, 6, -1, kHandler);
-    tientheocuoc = 0;
+    SetTienTheoCuoc({}, 0);
     if (PokerPlayer* last = PokerSeatOf(params::OptionalInt(p, 10, -1, kHandler))) {
         last->EndTurn();
         const int32_t action = params::OptionalInt(p, 1, -1, kHandler);

@@ -121,7 +121,11 @@ void GamePokerController::ResetAuto() {
 }
 
 void GamePokerController::SetTienTheoCuoc(const std::string& text, int64_t amount) {
-    if (lblMoneyTheoCuoc) lblMoneyTheoCuoc->SetText(text);
+    // A bare "0" beside the buttons reads as a stray number: with nothing to call the amount hides.
+    if (lblMoneyTheoCuoc) {
+        lblMoneyTheoCuoc->SetText(text);
+        lblMoneyTheoCuoc->node().SetActive(amount > 0);
+    }
     tientheocuoc = amount;
 }
 

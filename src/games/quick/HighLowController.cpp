@@ -1,5 +1,7 @@
 #include "games/quick/HighLowController.h"
 
+#include <utility>
+
 #include "core/records/SharedRecords.h"
 #include "core/widgets/ClockController.h"
 #include "games/quick/QuickCard.h"
@@ -64,6 +66,8 @@ void HighLowController::Awake() {
     LblSoVanSmall = Find<ui::Label>(n, "LblSoVanSmall");
     LblSoVanBig = Find<ui::Label>(n, "LblSoVanBig");
     LblSoVanTie = Find<ui::Label>(n, "LblSoVanTie");
+    for (ui::Label* counter : {LblSoVanSmall, LblSoVanBig, LblSoVanTie})
+        if (counter) counter->node().SetActive(false);
     if (GridLichSu)
         history = std::make_unique<table::betting::HistoryStrip>(
             *GridLichSu, *historyTemplate, kHistoryCap,
@@ -159,9 +163,14 @@ void HighLowController::WriteCounts() {
     _demsoVanSmall = history->Count(static_cast<int32_t>(LichSuCuaCaoThap::Small));
     _demsoVanBig = history->Count(static_cast<int32_t>(LichSuCuaCaoThap::Big));
     _demsoVanTie = history->Count(static_cast<int32_t>(LichSuCuaCaoThap::Tie));
-    if (LblSoVanSmall) LblSoVanSmall->SetText(std::to_string(_demsoVanSmall));
-    if (LblSoVanBig) LblSoVanBig->SetText(std::to_string(_demsoVanBig));
-    if (LblSoVanTie) LblSoVanTie->SetText(std::to_string(_demsoVanTie));
+    // The counters carry no caption: before the first round they would be a stray column of zeros.
+    const bool any = history->Size() > 0;
+    for (auto [label, count] : {std::pair{LblSoVanSmall, _demsoVanSmall}, std::pair{LblSoVanBig, _demsoVanBig},
+                                std::pair{LblSoVanTie, _demsoVanTie}}) {
+        if (!label) continue;
+        label->SetText(std::to_string(count));
+        label->node().SetActive(any);
+    }
 }
 
 }  // namespace quick

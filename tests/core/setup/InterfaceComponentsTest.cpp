@@ -23,6 +23,7 @@
 #include "core/widgets/SwitchScript.h"
 #include "core/widgets/ext_Switch.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -200,6 +201,44 @@ TEST_F(ClockTest, ATemplateWiresEveryPartByPath) {
     ASSERT_TRUE(c->aniDongHo && c->lblDongHo && c->SpineDemNguoc && c->nhacdongho);
     EXPECT_EQ(c->SpineDemNguoc->durations.at("animation"), 3);
     EXPECT_TRUE(made.Find("ring")->GetComponent<core::Fill_Timer>()->bg);
+}
+
+// Each table's clock as its file builds it: the table's code only shows the clock and hands it the seconds,
+// so a clock that lacks the controller, its label or its face shows a bare disc or a number in the air.
+class TableClockTest : public EngineFixture {};
+
+TEST_F(TableClockTest, EveryTablesClockCountsItsSecondsOnItsFace) {
+    ui::RegisterWidgets();
+    core::RegisterSetupComponents();
+    const std::pair<const char*, const char*> clocks[] = {
+        {"Poker_Board", "dongHoDemNguoc"},         {"Lieng_Board", "dongHoDemNguoc"},
+        {"XiTo_Board", "dongHoDemNguoc"},          {"BaCayBaiCao_Board", "dongHoDemNguoc"},
+        {"MauBinh_Board", "dongHoDemNguoc"},       {"ShanKoeMe_Board", "dongHoDemNguoc"},
+        {"ShanKoeMeGolden_Board", "dongHoDemNguoc"}, {"PanelGameBoogyi", "DongHoDemNguoc"},
+        {"PanelGameCaoThap", "DongHo"},            {"BauCua_Board", "donghoDemNgc"},
+    };
+    engine::Node& holder = Top("Holder");
+    for (auto [prefab, path] : clocks) {
+        SCOPED_TRACE(prefab);
+        engine::Node* table = engine::Resources::Instantiate(prefab, holder);
+        ASSERT_NE(table, nullptr);
+        engine::Node* clockNode = table->FindDeep(path);
+        ASSERT_NE(clockNode, nullptr);
+        auto* clock = clockNode->GetComponent<core::ClockController>();
+        ASSERT_NE(clock, nullptr) << "the clock would never count";
+        auto* face = clockNode->GetComponent<ui::Sprite>();
+        ASSERT_NE(face, nullptr) << "the seconds would stand without a dial";
+        Step();
+        clock->SetTime(9, false);
+        Step();
+        ASSERT_TRUE(clock->lblDongHo) << "nothing to write the seconds on";
+        EXPECT_TRUE(clock->lblDongHo->node().ActiveInHierarchy());
+        EXPECT_EQ(clock->lblDongHo->Text(), "9");
+        EXPECT_TRUE(face->Enabled());
+        EXPECT_FALSE(face->SpriteName().empty());
+        table->Destroy();
+        Step();
+    }
 }
 
 TEST(ClockController, ShownSecondsRoundHalvesAwayFromZero) {

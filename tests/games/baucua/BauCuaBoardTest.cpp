@@ -116,6 +116,24 @@ TEST_F(BauCuaBoardTest, TheChipLevelsOfABetAtTheEndsOf64BitsStopThereInsteadOfWr
     }
 }
 
+// The history's counters have no caption and stand by the table's title: no zeros before a history.
+TEST_F(BauCuaBoardTest, TheHistoryCountersWaitForAHistory) {
+    Make();
+    Params p = JoinOf();
+    p.Set(51, std::vector<int32_t>{});
+    Join(p);
+    auto shown = [&] {
+        std::vector<bool> all;
+        for (const auto& row : {board->lblLs, board->lblLsNgoai})
+            for (const ui::Label* counter : row) all.push_back(Shown(counter));
+        return all;
+    };
+    EXPECT_EQ(shown(), std::vector<bool>(12, false));
+    board->SetLichSu(std::vector<int32_t>{0, 1, 0, 0, 2, 0}, std::vector<int32_t>{14, 18, 18});
+    EXPECT_EQ(shown(), std::vector<bool>(12, true));
+    EXPECT_EQ(Counters()[4], "2");
+}
+
 TEST_F(BauCuaBoardTest, TheJoinWritesPotsAndStakesByTheirDoorsAndTheHistoryOnlyFromAResult) {
     Make();
     Params p = JoinOf();

@@ -66,6 +66,18 @@ class PokerRoundTest : public PokerTableFixture {
                 {13, bet},
                 {16, std::move(allowed)}});
     }
+    // A new street after Binh's check (his gold 5,000), the own turn next with 20 s.
+    void Street(std::vector<int32_t> board, std::vector<int64_t> pots) {
+        Dispatch(20, {{1, int32_t{1}},
+                      {6, kMe},
+                      {7, int32_t{20}},
+                      {10, int32_t{7}},
+                      {11, int64_t{5000}},
+                      {13, int64_t{0}},
+                      {15, std::move(board)},
+                      {16, std::vector<int32_t>{1, 3}},
+                      {17, std::move(pots)}});
+    }
     size_t BetsNow() {
         PumpFor(0.3);
         return game.WithCode(48).size();
@@ -324,6 +336,25 @@ TEST_F(PokerRoundTest, AnActionShowsItsLabelBetAndChipsAndAFoldGoesToThePot) {
     EXPECT_TRUE(Shown(PSeat(3).FillTimer));
 }
 
+// The amount to call stands alone at the table's edge: it shows while there is one and leaves no "0"
+// after a check or a new street.
+TEST_F(PokerRoundTest, TheAmountToCallShowsOnlyWhileThereIsOneToCall) {
+    StartHand();
+    ui::Label* amount = Board().lblMoneyTheoCuoc;
+    ASSERT_NE(amount, nullptr);
+    Acted(8, {2, 3});
+    EXPECT_TRUE(Shown(&amount->node()));
+    EXPECT_EQ(amount->Text(), "1,000");
+    Answer({{1, int32_t{1}}, {6, int32_t{9}}, {7, int32_t{15}}, {8, int64_t{0}}, {10, int32_t{8}},
+            {11, kGold}, {13, int64_t{0}}, {16, std::vector<int32_t>{1, 3}}});
+    EXPECT_FALSE(Shown(&amount->node())) << amount->Text();
+    Acted(8, {2, 3});
+    ASSERT_TRUE(Shown(&amount->node()));
+    Street({4, 20, 33, -1, -1}, {6000});
+    EXPECT_FALSE(Shown(&amount->node()));
+    EXPECT_EQ(Board().tientheocuoc, 0);
+}
+
 TEST_F(PokerRoundTest, ANewStreetKeepsThePlatesAndTheCardsShownAndTurnsAfterTheNewCards) {
     Params p = InPlay(9, {{kMe, "Me", 0, State::DangChoi}, {7, "Binh", 1, State::DangChoi}});
     p.Set(7, kBet);
@@ -333,18 +364,7 @@ TEST_F(PokerRoundTest, ANewStreetKeepsThePlatesAndTheCardsShownAndTurnsAfterTheN
     core::InfoMain::trangThaiNguoiChoi = State::DangChoi;
     ASSERT_EQ(Board().listpot.size(), 2u);
     const engine::Ref<engine::Node> plate0 = Board().listpot[0], plate1 = Board().listpot[1];
-    auto street = [&](std::vector<int32_t> board, std::vector<int64_t> pots) {
-        Dispatch(20, {{1, int32_t{1}},
-                      {6, kMe},
-                      {7, int32_t{20}},
-                      {10, int32_t{7}},
-                      {11, int64_t{5000}},
-                      {13, int64_t{0}},
-                      {15, std::move(board)},
-                      {16, std::vector<int32_t>{1, 3}},
-                      {17, std::move(pots)}});
-    };
-    street({4, 20, 33, 41, 50}, {1500, 600});
+    Street({4, 20, 33, 41, 50}, {1500, 600});
     EXPECT_EQ(Board().listpot[0].Get(), plate0.Get());
     EXPECT_EQ(Board().listpot[1].Get(), plate1.Get());
     EXPECT_FLOAT_EQ(Board().timedelayhiennut, 1.2f);
@@ -363,7 +383,7 @@ TEST_F(PokerRoundTest, ANewStreetKeepsThePlatesAndTheCardsShownAndTurnsAfterTheN
     EXPECT_FLOAT_EQ(Board().BoardCardItems[3]->node().localPosition.x, 80);
 
     // Other pots: the plates are made again.
-    street({4, 20, 33, 41, 50}, {2500, 600});
+    Street({4, 20, 33, 41, 50}, {2500, 600});
     EXPECT_TRUE(Gone(plate0));
     EXPECT_FLOAT_EQ(Board().timedelayhiennut, 0);
     EXPECT_EQ(Board().listpot[0]->GetComponentInChildren<ui::Label>(true)->Text(), "2,500");

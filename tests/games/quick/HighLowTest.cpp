@@ -414,6 +414,20 @@ TEST_F(HighLowTest, ACountdownOrANewResultSettlesTheRunningOneAtOnce) {
     EXPECT_EQ(board->history->Size(), 6u);
 }
 
+// The round counters carry no caption: they stand only beside a history that has a round.
+TEST_F(HighLowTest, TheRoundCountersShowOnlyOnceTheHistoryHasARound) {
+    Make();
+    Params join = JoinOf();
+    join.Set(23, Bytes{});
+    Join(join);
+    const ui::Label* counters[] = {board->LblSoVanSmall, board->LblSoVanBig, board->LblSoVanTie};
+    for (const ui::Label* counter : counters) EXPECT_FALSE(Shown(counter)) << counter->Text();
+    board->AppendHistory(D(CuaCaoThap::Big));
+    for (const ui::Label* counter : counters) EXPECT_TRUE(Shown(counter));
+    EXPECT_EQ(board->LblSoVanSmall->Text(), "0");
+    EXPECT_EQ(board->LblSoVanBig->Text(), "1");
+}
+
 TEST_F(HighLowTest, TheHistoryBoardKeeps48OnAppendButEveryEntryOfTheJoin) {
     Make();
     Params join = JoinOf();
