@@ -165,8 +165,8 @@ void HighLowController::WriteCounts() {
     _demsoVanTie = history->Count(static_cast<int32_t>(LichSuCuaCaoThap::Tie));
     // The counters carry no caption: before the first round they would be a stray column of zeros.
     const bool any = history->Size() > 0;
-    for (auto [label, count] : {std::pair{LblSoVanSmall, _demsoVanSmall}, std::pair{LblSoVanBig, _demsoVanBig},
-                                std::pair{LblSoVanTie, _demsoVanTie}}) {
+    for (auto [label, count] : {std::pair{LblSoVanSmall, _demsoVanSmall},
+                                std::pair{LblSoVanBig, _demsoVanBig}, std::pair{LblSoVanTie, _demsoVanTie}}) {
         if (!label) continue;
         label->SetText(std::to_string(count));
         label->node().SetActive(any);

@@ -211,11 +211,16 @@ TEST_F(TableClockTest, EveryTablesClockCountsItsSecondsOnItsFace) {
     ui::RegisterWidgets();
     core::RegisterSetupComponents();
     const std::pair<const char*, const char*> clocks[] = {
-        {"Poker_Board", "dongHoDemNguoc"},         {"Lieng_Board", "dongHoDemNguoc"},
-        {"XiTo_Board", "dongHoDemNguoc"},          {"BaCayBaiCao_Board", "dongHoDemNguoc"},
-        {"MauBinh_Board", "dongHoDemNguoc"},       {"ShanKoeMe_Board", "dongHoDemNguoc"},
-        {"ShanKoeMeGolden_Board", "dongHoDemNguoc"}, {"PanelGameBoogyi", "DongHoDemNguoc"},
-        {"PanelGameCaoThap", "DongHo"},            {"BauCua_Board", "donghoDemNgc"},
+        {"Poker_Board", "dongHoDemNguoc"},
+        {"Lieng_Board", "dongHoDemNguoc"},
+        {"XiTo_Board", "dongHoDemNguoc"},
+        {"BaCayBaiCao_Board", "dongHoDemNguoc"},
+        {"MauBinh_Board", "dongHoDemNguoc"},
+        {"ShanKoeMe_Board", "dongHoDemNguoc"},
+        {"ShanKoeMeGolden_Board", "dongHoDemNguoc"},
+        {"PanelGameBoogyi", "DongHoDemNguoc"},
+        {"PanelGameCaoThap", "DongHo"},
+        {"BauCua_Board", "donghoDemNgc"},
     };
     engine::Node& holder = Top("Holder");
     for (auto [prefab, path] : clocks) {

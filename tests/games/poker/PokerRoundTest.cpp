@@ -345,8 +345,14 @@ TEST_F(PokerRoundTest, TheAmountToCallShowsOnlyWhileThereIsOneToCall) {
     Acted(8, {2, 3});
     EXPECT_TRUE(Shown(&amount->node()));
     EXPECT_EQ(amount->Text(), "1,000");
-    Answer({{1, int32_t{1}}, {6, int32_t{9}}, {7, int32_t{15}}, {8, int64_t{0}}, {10, int32_t{8}},
-            {11, kGold}, {13, int64_t{0}}, {16, std::vector<int32_t>{1, 3}}});
+    Answer({{1, int32_t{1}},
+            {6, int32_t{9}},
+            {7, int32_t{15}},
+            {8, int64_t{0}},
+            {10, int32_t{8}},
+            {11, kGold},
+            {13, int64_t{0}},
+            {16, std::vector<int32_t>{1, 3}}});
     EXPECT_FALSE(Shown(&amount->node())) << amount->Text();
     Acted(8, {2, 3});
     ASSERT_TRUE(Shown(&amount->node()));
