@@ -5,6 +5,7 @@
 
 #include "devserver/dealers/cards/BaiCaoDealer.h"
 #include "devserver/dealers/cards/CardDealers.h"
+#include "devserver/dealers/cards/ThreeCardDealer.h"
 
 namespace {
 
@@ -12,9 +13,12 @@ using devserver::cards::BaiCaoDealer;
 using devserver::cards::BaiCaoKind;
 using devserver::cards::CardSeat;
 using devserver::cards::TableMessage;
+using devserver::cards::ThreeCardDealer;
+using devserver::cards::ThreeCardPoints;
 using linklib::Params;
 
-constexpr int32_t kJoin = 9, kStart = 18, kDeal = 26, kResult = 29, kBet = 48, kCountdown = 49, kTurn = 118;
+constexpr int32_t kJoin = 9, kStart = 18, kDeal = 26, kResult = 29, kEnd = 46, kBet = 48, kCountdown = 49,
+                  kPot = 117, kTurn = 118;
 constexpr int32_t kUid = 7;
 constexpr int64_t kStake = 500;
 constexpr int64_t kGold = 100000;
@@ -41,13 +45,14 @@ TEST(BaiCaoKindTest, CourtCardsMakeBaTienAndOtherHandsCountPointsModuloTen) {
 }
 
 // One table with a recording host; gold moves are kept per player.
-struct BaiCaoTable {
+template <typename Dealer>
+struct DealtTable {
     std::vector<TableMessage> sent;
     std::map<int32_t, int64_t> paid;
     double now = 100;
-    BaiCaoDealer dealer;
+    Dealer dealer;
 
-    explicit BaiCaoTable(uint64_t seed)
+    explicit DealtTable(uint64_t seed)
         : dealer({[this](TableMessage m) { sent.push_back(std::move(m)); },
                   [this](int32_t uid, int64_t delta) { paid[uid] += delta; }},
                  kStake, 9, seed) {}
@@ -70,6 +75,8 @@ struct BaiCaoTable {
         Run(BaiCaoDealer::kBetting);
     }
 };
+using BaiCaoTable = DealtTable<BaiCaoDealer>;
+using ThreeCardTable = DealtTable<ThreeCardDealer>;
 
 TEST(BaiCaoDealerTest, ALonePlayerGetsAHouseBankerAndAWholeRoundThatAddsUp) {
     BaiCaoTable t(42);
@@ -180,9 +187,145 @@ TEST(BaiCaoDealerTest, OneSeedDealsTheSameCardsAndAnotherDoesNot) {
     EXPECT_NE(deals(11), deals(12));
 }
 
+// The side-pot table: every seeded round is settled on the points, the banker keeping ties, the pot goes to
+// the best hand put into it, and the gold moves add up to nothing between the player and the house.
+TEST(ThreeCardDealerTest, SeededRoundsPayTheBestHandsAndTheAccountsAddUp) {
+    int wins = 0, losses = 0, ties = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        ThreeCardTable t(seed);
+        t.dealer.Sit(CardSeat{kUid, "Me", kGold, 0, false}, t.now);
+        const int32_t houseUid = t.Sent(kJoin).at(0).params.GetInt(1);
+        t.Run(BaiCaoDealer::kCountdown);
+        ASSERT_EQ(t.Sent(kPot).size(), 1u) << "the house puts in at the start";
+        EXPECT_EQ(t.Sent(kPot)[0].params.TryGetInt(1), houseUid);
+        EXPECT_EQ(t.Sent(kPot)[0].params.TryGetLong(2), kStake);
+
+        ASSERT_TRUE(t.dealer.OnRequest(kUid, kPot, Params{}, t.now));
+        ASSERT_EQ(t.Sent(kPot).size(), 3u) << "the answer, then the contribution told to the table";
+        EXPECT_EQ(t.Sent(kPot)[1].returnCode, 0);
+        EXPECT_EQ(t.Sent(kPot)[2].params.TryGetLong(2), 2 * kStake);
+        EXPECT_EQ(t.Sent(kPot)[2].params.TryGetLong(4), kGold - 2 * kStake) << "after the stake and the pot";
+
+        t.Run(BaiCaoDealer::kBetting);
+        const auto own = t.Sent(kDeal).at(0).params.GetArray<int32_t>(3);
+        const int32_t mine = ThreeCardPoints(own);
+        EXPECT_EQ(t.Sent(kDeal)[0].params.TryGetInt(18), mine);
+        t.dealer.OnRequest(kUid, kTurn, Params{}, t.now);
+        ASSERT_EQ(t.Sent(kTurn).size(), 3u);
+        EXPECT_EQ(t.Sent(kTurn)[1].params.TryGetInt(20), mine);
+        const int32_t banker = ThreeCardPoints(t.Sent(kTurn)[2].params.GetArray<int32_t>(7));
+        EXPECT_EQ(t.Sent(kTurn)[2].params.TryGetInt(20), banker);
+        t.Run(1);
+
+        const bool won = mine > banker;
+        (won ? wins : mine == banker ? ties : losses)++;
+        const int64_t stakeNet = won ? kStake : -kStake;
+        const int64_t potNet = won ? kStake : -kStake;  // the house put in first and keeps a tie
+        const Params result = t.Sent(kResult).at(0).params;
+        EXPECT_EQ(result.GetArray<int32_t>(14), (std::vector<int32_t>{houseUid, kUid}));
+        EXPECT_EQ(result.GetArray<int32_t>(20), (std::vector<int32_t>{banker, mine}));
+        EXPECT_EQ(result.TryGetInt(16), won ? kUid : houseUid);
+        EXPECT_EQ(result.TryGetLong(17), 2 * kStake);
+        EXPECT_EQ(result.GetArray<int32_t>(13).size(), won ? 1u : 0u);
+        EXPECT_EQ(result.GetArray<int32_t>(12).size(), won ? 0u : 1u);
+        EXPECT_EQ(result.GetBytes(32), (linklib::Bytes{0, uint8_t(won ? 8 : 1)}));
+        EXPECT_EQ(t.paid[kUid], stakeNet + potNet);
+        EXPECT_EQ(result.GetArray<int64_t>(21),
+                  (std::vector<int64_t>{10'000'000 - stakeNet - potNet, kGold + stakeNet + potNet}));
+        ASSERT_EQ(t.Sent(kEnd).size(), 1u) << "the person's summary, none for the house";
+        const Params end = t.Sent(kEnd)[0].params;
+        EXPECT_EQ(t.Sent(kEnd)[0].toUid, kUid);
+        EXPECT_EQ(end.TryGetLong(2), potNet);
+        EXPECT_EQ(end.TryGetLong(3), stakeNet);
+        EXPECT_EQ(end.TryGetLong(5), t.paid[kUid]);
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(losses, 0);
+    EXPECT_GT(ties, 0) << "no seed tried an equal hand";
+}
+
+TEST(ThreeCardDealerTest, ContributionsOutsideTheBettingTwiceOrUncoveredAreRefused) {
+    struct Case {
+        const char* what;
+        int64_t gold;
+        double waited;  // after the sitting
+        int contributions;
+        int16_t refusal;
+    } cases[] = {
+        {"during the countdown", kGold, 0, 1, ThreeCardDealer::kPotTooLate},
+        {"a second time", kGold, BaiCaoDealer::kCountdown, 2, ThreeCardDealer::kPotAlreadyIn},
+        {"after the deal", kGold, BaiCaoDealer::kCountdown + BaiCaoDealer::kBetting, 1,
+         ThreeCardDealer::kPotTooLate},
+        {"with less than a bet left over the stake", 2 * kStake - 1, BaiCaoDealer::kCountdown, 1,
+         ThreeCardDealer::kPotShortGold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThreeCardTable t(3);
+        t.dealer.Sit(CardSeat{kUid, "Me", c.gold, 0, false}, t.now);
+        if (c.waited > 0) t.Run(BaiCaoDealer::kCountdown);
+        if (c.waited > BaiCaoDealer::kCountdown) t.Run(c.waited - BaiCaoDealer::kCountdown);
+        for (int i = 0; i < c.contributions; ++i) t.dealer.OnRequest(kUid, kPot, Params{}, t.now);
+        const auto answers = t.Sent(kPot);
+        ASSERT_FALSE(answers.empty());
+        EXPECT_FALSE(answers.back().event);
+        EXPECT_EQ(answers.back().returnCode, c.refusal);
+        const size_t told = std::count_if(answers.begin(), answers.end(), [](const TableMessage& m) {
+            return m.event && m.params.TryGetInt(1) == kUid;
+        });
+        EXPECT_EQ(told, c.contributions == 2 ? 1u : 0u) << "a refused contribution is told to nobody";
+    }
+}
+
+// The gold a player put into the pot is not his to stake again: a raise that only the whole gold covers is
+// refused after a contribution and taken without one, and the gold shown leaves both out.
+TEST(ThreeCardDealerTest, ARaiseCannotSpendWhatThePotHolds) {
+    constexpr int64_t kGoldLeft = 3000, kRaise = 2600;
+    for (const bool inThePot : {true, false}) {
+        SCOPED_TRACE(inThePot);
+        ThreeCardTable t(5);
+        t.dealer.Sit(CardSeat{kUid, "Me", kGoldLeft, 0, false}, t.now);
+        t.Run(BaiCaoDealer::kCountdown);
+        if (inThePot) t.dealer.OnRequest(kUid, kPot, Params{}, t.now);
+        t.dealer.OnRequest(kUid, kBet, Params{{1, uint8_t{1}}, {2, kRaise}}, t.now);
+        const auto bets = t.Sent(kBet);
+        ASSERT_FALSE(bets.empty());
+        EXPECT_EQ(bets.front().returnCode, inThePot ? 1 : 0);
+        if (!inThePot) {
+            EXPECT_EQ(bets.back().params.TryGetLong(9), kGoldLeft - kRaise);
+        }
+        t.Run(BaiCaoDealer::kBetting);
+        const int64_t held = inThePot ? kStake : 0, staked = inThePot ? kStake : kRaise;
+        EXPECT_EQ(t.Sent(kDeal).at(0).params.GetArray<int64_t>(21).back(), kGoldLeft - held - staked);
+    }
+}
+
+TEST(ThreeCardDealerTest, OneSeedSendsTheSameMessagesAndAnotherDoesNot) {
+    auto round = [](uint64_t seed) {
+        ThreeCardTable t(seed);
+        t.dealer.Sit(CardSeat{kUid, "Me", kGold, 0, false}, t.now);
+        t.Run(BaiCaoDealer::kCountdown);
+        t.dealer.OnRequest(kUid, kPot, Params{}, t.now);
+        t.Run(BaiCaoDealer::kBetting);
+        t.dealer.OnRequest(kUid, kTurn, Params{}, t.now);
+        t.Run(1);
+        std::vector<std::string> out;
+        for (const TableMessage& m : t.sent)
+            out.push_back(std::to_string(m.code) + "/" + std::to_string(m.toUid) + "/" +
+                          std::to_string(m.returnCode) + ":" + m.params.ToString());
+        return out;
+    };
+    const auto first = round(21);
+    EXPECT_EQ(first, round(21));
+    EXPECT_NE(first, round(22));
+}
+
 TEST(CardDealersTest, OnlyTheDealtGamesGetADealer) {
     devserver::cards::TableHost host{[](TableMessage) {}, [](int32_t, int64_t) {}};
     EXPECT_NE(devserver::cards::MakeDealer(24, host, 500, 9, 1), nullptr);
+    EXPECT_NE(dynamic_cast<ThreeCardDealer*>(devserver::cards::MakeDealer(23, host, 500, 9, 1).get()),
+              nullptr);
     EXPECT_EQ(devserver::cards::MakeDealer(3, host, 500, 9, 1), nullptr);
 }
 

@@ -197,6 +197,9 @@ std::string CheckNumberArgs(const Command& cmd) {
 }  // namespace
 
 std::optional<int64_t> ParseShownNumber(std::string_view text) {
+    // Some money labels pad their amount with spaces: " +2,000".
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     bool minus = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         minus = text.front() == '-';

@@ -129,21 +129,15 @@ TEST(Script, AShownNumberIsSignedDigitsInGroupsOfThreeWithAUnit) {
     struct Case {
         const char* text;
         std::optional<int64_t> value;
-    } cases[] = {{"999,900", 999900},
-                 {"-100", -100},
-                 {"+2,000", 2000},
-                 {"1,000,000", 1000000},
-                 {"7", 7},
-                 {"1,00", std::nullopt},
-                 {",100", std::nullopt},
-                 {"1000,000", std::nullopt},
-                 {"", std::nullopt},
-                 {"1,000K", 1000000},
-                 {"-2M", -2000000},
-                 {"3B", 3000000000},
-                 {"K", std::nullopt},
-                 {"1k", std::nullopt},
-                 {"Stake: 100", std::nullopt}};
+    } cases[] = {{"999,900", 999900},        {"-100", -100},
+                 {"+2,000", 2000},           {" +2,000 ", 2000},
+                 {"- 100", std::nullopt},    {"1 000", std::nullopt},
+                 {"1,000,000", 1000000},     {"7", 7},
+                 {"1,00", std::nullopt},     {",100", std::nullopt},
+                 {"1000,000", std::nullopt}, {"", std::nullopt},
+                 {"1,000K", 1000000},        {"-2M", -2000000},
+                 {"3B", 3000000000},         {"K", std::nullopt},
+                 {"1k", std::nullopt},       {"Stake: 100", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(ParseShownNumber(c.text), c.value) << c.text;
 }
 

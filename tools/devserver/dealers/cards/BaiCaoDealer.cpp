@@ -39,6 +39,10 @@ int32_t BaiCaoKind(const std::vector<int32_t>& cards) {
     if (cards.size() == 3 &&
         std::all_of(cards.begin(), cards.end(), [](int32_t c) { return RankOf(c) >= 10; }))
         return kBaTien;
+    return ThreeCardPoints(cards);
+}
+
+int32_t ThreeCardPoints(const std::vector<int32_t>& cards) {
     int32_t points = 0;
     for (const int32_t c : cards) {
         const int32_t rank = RankOf(c);
@@ -70,6 +74,7 @@ void BaiCaoDealer::Start(double now) {
     stakes_.clear();
     hands_.clear();
     turned_.clear();
+    stakeNets_.clear();
     std::vector<int64_t> stakes, golds;
     round_.push_back(banker_);
     for (const CardSeat& s : seats_) {
@@ -85,6 +90,7 @@ void BaiCaoDealer::Start(double now) {
     phase_ = Phase::Betting;
     SendAll(Code(HanhDong::BDGame),
             Params{{1, round_}, {2, banker_}, {3, kBetting}, {4, stakes}, {5, golds}});
+    OnStarted();
     After(now, kBetting, [this](double t) { Deal(t); });
 }
 
@@ -96,12 +102,12 @@ bool BaiCaoDealer::OnRequest(int32_t uid, int32_t code, const Params& p, double 
         if (phase_ != Phase::Betting || !stakes_.count(uid) || uid == banker_)
             refusal = kBetTooLate;
         else if (p.GetByte(1) != kActionBet || !s || stake < stake_ || stake > stake_ * kStakeMultiplier ||
-                 stake > s->gold)
+                 stake > s->gold - Held(uid))
             refusal = kBetWrongAmount;
         SendTo(uid, code, {}, false, refusal);
         if (refusal) return true;
         stakes_[uid] = stake;
-        SendAll(code, Params{{8, uid}, {9, s->gold - stake}, {10, stake}});
+        SendAll(code, Params{{8, uid}, {9, s->gold - Held(uid) - stake}, {10, stake}});
         return true;
     }
     if (code == Code(HanhDong::LatBai)) {
@@ -116,7 +122,7 @@ bool BaiCaoDealer::OnRequest(int32_t uid, int32_t code, const Params& p, double 
         if (all) After(now, 1, [this](double t) { Settle(t); });
         return true;
     }
-    return false;
+    return OnOtherRequest(uid, code, p);
 }
 
 bool BaiCaoDealer::KeepPresent(double now) {
@@ -136,7 +142,7 @@ void BaiCaoDealer::Deal(double now) {
         hands_[uid] = {deck[next], deck[next + 1], deck[next + 2]};
         next += 3;
         stakes.push_back(stakes_[uid]);
-        golds.push_back(Find(uid)->gold - stakes_[uid]);
+        golds.push_back(Find(uid)->gold - Held(uid) - stakes_[uid]);
     }
     phase_ = Phase::Turning;
     for (const int32_t uid : round_) {
@@ -149,7 +155,7 @@ void BaiCaoDealer::Deal(double now) {
                Params{{14, round_},
                       {5, kTurning},
                       {3, hands_[uid]},
-                      {18, BaiCaoKind(hands_[uid])},
+                      {18, HandValue(hands_[uid])},
                       {24, stakes},
                       {21, golds}},
                false);
@@ -160,7 +166,9 @@ void BaiCaoDealer::Deal(double now) {
 
 void BaiCaoDealer::Turn(int32_t uid) {
     turned_[uid] = true;
-    SendAll(Code(HanhDong::LatBai), Params{{6, uid}, {7, hands_[uid]}});
+    Params turn{{6, uid}, {7, hands_[uid]}};
+    AddTurnKeys(uid, turn);
+    SendAll(Code(HanhDong::LatBai), std::move(turn));
 }
 
 void BaiCaoDealer::Settle(double now) {
@@ -168,24 +176,26 @@ void BaiCaoDealer::Settle(double now) {
     for (const int32_t uid : round_) {
         if (!turned_[uid]) Turn(uid);
     }
-    const int32_t bankerKind = BaiCaoKind(hands_[banker_]);
+    const int32_t bankerKind = HandValue(hands_[banker_]);
     std::vector<int32_t> losers, winners, draws, kinds;
     std::vector<int64_t> winnerGold, winnings, drawStakes, golds;
     HandRecord record;
     int64_t bankerNet = 0;
     for (const int32_t uid : round_) {
-        const int32_t kind = BaiCaoKind(hands_[uid]);
+        const int32_t kind = HandValue(hands_[uid]);
         kinds.push_back(kind);
         record.LaBaiNguoiChoi.push_back(hands_[uid]);
         if (uid == banker_) continue;
         const int64_t stake = stakes_[uid];
-        if (kind > bankerKind) {
+        const int32_t against = Compare(kind, bankerKind);
+        stakeNets_[uid] = against > 0 ? stake : against < 0 ? -stake : 0;
+        if (against > 0) {
             Pay(uid, stake);
             bankerNet -= stake;
             winners.push_back(uid);
             winnings.push_back(stake);
             winnerGold.push_back(Find(uid)->gold);
-        } else if (kind < bankerKind) {
+        } else if (against < 0) {
             Pay(uid, -stake);
             bankerNet += stake;
             losers.push_back(uid);
@@ -195,23 +205,28 @@ void BaiCaoDealer::Settle(double now) {
         }
     }
     Pay(banker_, bankerNet);
+    stakeNets_[banker_] = bankerNet;
+    OnStakesSettled();
     for (const int32_t uid : round_) golds.push_back(Find(uid)->gold);
     const int64_t paidOut = std::accumulate(winnings.begin(), winnings.end(), int64_t{0});
     phase_ = Phase::Settled;
-    SendAll(Code(HanhDong::TinhKetQua), Params{{11, banker_},
-                                               {12, losers},
-                                               {13, winners},
-                                               {14, round_},
-                                               {19, nlohmann::json(record).dump()},
-                                               {20, kinds},
-                                               {21, golds},
-                                               {22, winnerGold},
-                                               {23, winnings},
-                                               {25, paidOut},
-                                               {26, bankerNet > 0 ? bankerNet : int64_t{0}},
-                                               {33, !winners.empty()},
-                                               {27, draws},
-                                               {28, drawStakes}});
+    Params result{{11, banker_},
+                  {12, losers},
+                  {13, winners},
+                  {14, round_},
+                  {19, nlohmann::json(record).dump()},
+                  {20, kinds},
+                  {21, golds},
+                  {22, winnerGold},
+                  {23, winnings},
+                  {25, paidOut},
+                  {26, bankerNet > 0 ? bankerNet : int64_t{0}},
+                  {33, !winners.empty()},
+                  {27, draws},
+                  {28, drawStakes}};
+    AddResultKeys(result);
+    SendAll(Code(HanhDong::TinhKetQua), std::move(result));
+    OnResultSent();
     After(now, kAfterResult, [this](double t) { Countdown(t); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/setup/EnumGameId.h"
 #include "devserver/dealers/cards/BaiCaoDealer.h"
 #include "devserver/dealers/cards/PokerDealer.h"
+#include "devserver/dealers/cards/ThreeCardDealer.h"
 
 namespace devserver::cards {
 
@@ -11,6 +12,8 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
     switch (static_cast<core::EnumGameId>(game)) {
         case core::EnumGameId::GBaiCao:
             return std::make_unique<BaiCaoDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GBaCay:
+            return std::make_unique<ThreeCardDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GPoker:
             return std::make_unique<PokerDealer>(std::move(host), stake, seats, seed);
         default:
