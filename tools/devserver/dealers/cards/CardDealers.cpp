@@ -3,6 +3,7 @@
 #include "core/setup/EnumGameId.h"
 #include "devserver/dealers/cards/BaiCaoDealer.h"
 #include "devserver/dealers/cards/PokerDealer.h"
+#include "devserver/dealers/cards/ShanKoeMeeDealer.h"
 
 namespace devserver::cards {
 
@@ -13,6 +14,8 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
             return std::make_unique<BaiCaoDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GPoker:
             return std::make_unique<PokerDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GShanKoeMee:
+            return std::make_unique<ShanKoeMeeDealer>(std::move(host), stake, seats, seed);
         default:
             return nullptr;
     }
