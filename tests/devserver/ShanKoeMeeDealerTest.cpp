@@ -233,6 +233,36 @@ TEST(ShanKoeMeeDealerTest, ThePlayerLeavingMidRoundEndsTheTableQuietly) {
     EXPECT_TRUE(t.paid.empty()) << "nothing is settled for a player who left";
 }
 
+TEST(ShanKoeMeeDealerTest, APotThatCannotCoverATableBetClosesAndANewBankOpens) {
+    int closedWithALeftover = 0;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        ShanTable t(seed);
+        t.ToTheBets();
+        int64_t gold = kGold;
+        for (int round = 0; round < 10; ++round) {
+            const size_t results = t.Sent(kResult).size();
+            // Nearly the whole pot each round: a win leaves less than a table bet, a loss grows the pot.
+            t.Ask(kStake, Params{{2, std::max(kBet, std::min(t.dealer.Pot() - 100, gold))}});
+            while (t.Sent(kResult).size() == results) t.Run(1);
+            const Params result = t.Sent(kResult).back().params;
+            gold = result.GetArray<int64_t>(4).at(1);
+            EXPECT_EQ(gold, kGold + t.paid[kUid]) << "seed " << seed << " round " << round;
+            const int64_t left = result.GetLong(17);
+            const size_t banks = t.Sent(kBanker).size();
+            while (t.Sent(kStart).size() == results + 1) t.Run(1);
+            const bool closes = left < kBet;
+            EXPECT_EQ(t.Sent(kBanker).size(), closes ? banks + 1 : banks)
+                << "seed " << seed << " round " << round;
+            if (!closes) continue;
+            closedWithALeftover += left > 0;
+            EXPECT_EQ(t.Sent(kBanker).back().params.TryGetLong(2), kPot);
+            EXPECT_EQ(t.Sent(kStart).back().params.TryGetInt(6), 1)
+                << "a new bank counts its rounds from one";
+        }
+    }
+    EXPECT_GT(closedWithALeftover, 0);
+}
+
 TEST(ShanKoeMeeDealerTest, GameFortyFiveHasADealer) {
     devserver::cards::TableHost host{[](TableMessage) {}, [](int32_t, int64_t) {}};
     EXPECT_NE(devserver::cards::MakeDealer(45, host, 500, 9, 1), nullptr);
