@@ -3,6 +3,7 @@
 #include "core/setup/EnumGameId.h"
 #include "devserver/dealers/cards/BaiCaoDealer.h"
 #include "devserver/dealers/cards/PokerDealer.h"
+#include "devserver/dealers/cards/ShanKoeMeeDealer.h"
 #include "devserver/dealers/cards/ThreeCardDealer.h"
 
 namespace devserver::cards {
@@ -16,6 +17,8 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
             return std::make_unique<ThreeCardDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GPoker:
             return std::make_unique<PokerDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GShanKoeMee:
+            return std::make_unique<ShanKoeMeeDealer>(std::move(host), stake, seats, seed);
         default:
             return nullptr;
     }
