@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "devserver/dealers/cards/CardNumbers.h"
 #include "net/HanhDong.h"
 
 namespace devserver::cards {
@@ -18,20 +19,6 @@ constexpr int32_t kBaTien = 11;
 constexpr uint8_t kActionBet = 1;
 constexpr int16_t kBetWrongAmount = 1;
 constexpr int16_t kBetTooLate = 2;
-
-constexpr int32_t Code(HanhDong h) {
-    return static_cast<int32_t>(h);
-}
-
-// The card numbers as the client reads them for this game: rank = (number / 4 + 1) % 13, ace 0 ... king 12.
-int32_t RankOf(int32_t card) {
-    return (card / 4 + 1) % 13;
-}
-
-struct HandRecord {
-    std::vector<std::vector<int32_t>> LaBaiNguoiChoi;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(HandRecord, LaBaiNguoiChoi)
 
 }  // namespace
 

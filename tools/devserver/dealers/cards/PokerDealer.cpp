@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include "devserver/dealers/cards/CardNumbers.h"
 #include "devserver/dealers/cards/PokerHands.h"
 #include "net/HanhDong.h"
 #include "platform/engine/Log.h"
@@ -18,9 +19,6 @@ using net::HanhDong;
 
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
-constexpr int32_t Code(HanhDong h) {
-    return static_cast<int32_t>(h);
-}
 constexpr int32_t Num(PokerAction a) {
     return static_cast<int32_t>(a);
 }

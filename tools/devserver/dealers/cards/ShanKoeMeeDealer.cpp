@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/dealers/cards/CardNumbers.h"
 #include "net/HanhDong.h"
 
 namespace devserver::cards {
@@ -25,20 +26,6 @@ constexpr int16_t kDrawRefused = 1;
 constexpr int32_t kBankerStandsOn = 4;
 // What a seat shows of a settled hand.
 constexpr int32_t kWon = 1, kLost = -1, kEven = 0;
-
-constexpr int32_t Code(HanhDong h) {
-    return static_cast<int32_t>(h);
-}
-
-// The client's numbering for these games: rank = (number / 4 + 1) % 13, ace 0 ... king 12; suit number % 4.
-int32_t RankOf(int32_t card) {
-    return (card / 4 + 1) % 13;
-}
-
-struct HandRecord {
-    std::vector<std::vector<int32_t>> LaBaiNguoiChoi;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(HandRecord, LaBaiNguoiChoi)
 
 linklib::Bytes AsBytes(const std::vector<int32_t>& v) {
     return linklib::Bytes(v.begin(), v.end());
