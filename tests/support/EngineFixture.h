@@ -6,12 +6,18 @@
 #include <memory>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Engine.h"
 
 namespace testing_support {
 
 class EngineFixture : public ::testing::Test {
   protected:
+    // The component types as the program started the test: what a test registers goes with it, so a
+    // test program's tests read their scenes the same in one process as each alone.
+    engine::ComponentFactory::Makers registeredBefore = engine::ComponentFactory::Snapshot();
+    ~EngineFixture() override { engine::ComponentFactory::Restore(std::move(registeredBefore)); }
+
     engine::ManualTimeSource time;
     std::unique_ptr<engine::Engine> owned = std::make_unique<engine::Engine>(time);
     engine::Engine& engine = *owned;

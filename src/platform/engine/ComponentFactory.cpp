@@ -1,25 +1,24 @@
 #include "platform/engine/ComponentFactory.h"
 
-#include <map>
 #include <mutex>
 
 #include "platform/engine/Log.h"
 
 namespace engine {
 namespace {
-std::map<std::string, ComponentFactory::Maker>& Makers() {
-    static std::map<std::string, ComponentFactory::Maker> makers;
+ComponentFactory::Makers& AllMakers() {
+    static ComponentFactory::Makers makers;
     return makers;
 }
 }  // namespace
 
 void ComponentFactory::Register(const std::string& type, Maker maker) {
-    Makers()[type] = std::move(maker);
+    AllMakers()[type] = std::move(maker);
 }
 
 std::unique_ptr<Component> ComponentFactory::Make(const std::string& type) {
-    auto it = Makers().find(type);
-    if (it == Makers().end()) {
+    auto it = AllMakers().find(type);
+    if (it == AllMakers().end()) {
         log::Error("unknown component type '{}'", type);
         return nullptr;
     }
@@ -27,13 +26,21 @@ std::unique_ptr<Component> ComponentFactory::Make(const std::string& type) {
 }
 
 bool ComponentFactory::Known(const std::string& type) {
-    return Makers().count(type) > 0;
+    return AllMakers().count(type) > 0;
 }
 
 std::vector<std::string> ComponentFactory::Types() {
     std::vector<std::string> out;
-    for (auto& [k, v] : Makers()) out.push_back(k);
+    for (auto& [k, v] : AllMakers()) out.push_back(k);
     return out;
+}
+
+ComponentFactory::Makers ComponentFactory::Snapshot() {
+    return AllMakers();
+}
+
+void ComponentFactory::Restore(ComponentFactory::Makers makers) {
+    AllMakers() = std::move(makers);
 }
 
 }  // namespace engine

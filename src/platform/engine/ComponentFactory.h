@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ class ComponentFactory {
     static std::unique_ptr<Component> Make(const std::string& type);
     static bool Known(const std::string& type);
     static std::vector<std::string> Types();
+
+    // Every maker as it stands, and putting such a set back: a test program takes the set before each
+    // test and puts it back after, so what one test registers does not change the next one's scene.
+    using Makers = std::map<std::string, Maker>;
+    static Makers Snapshot();
+    static void Restore(Makers makers);
 };
 
 }  // namespace engine

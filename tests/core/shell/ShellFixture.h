@@ -59,6 +59,8 @@ class ShellFixture : public testing_support::EngineFixture {
         core::GameLinkPort::Install(&link);
         auto& save = core::SaveData::GetInstance();
         save.Logged = false;
+        // The queue belongs to the settings file, and each test starts with a fresh one.
+        save.Purchases() = {};
         save.setCurScreen(core::ManHinh::DangNhap);
         save.kieuDangNhap = core::KieuDangNhap::TaiKhoan;
         ASSERT_TRUE(engine::SceneLoader::Load(engine, "Scene_Login"));

@@ -416,3 +416,14 @@ TEST_F(SceneTest, ErrorDeepInASceneNamesTheWholePath) {
     EXPECT_FALSE(SceneLoader::Load(engine, "Scene_Broken"));
     EXPECT_TRUE(log.Mentions("Scene_Broken.json", "at /nodes/1" + ChainPath(39) + "/scale: expected"));
 }
+
+TEST(ComponentFactoryTest, ARestoredSetForgetsWhatWasRegisteredSinceAndKeepsWhatWasThere) {
+    engine::ComponentFactory::Register<Marker>("KeptMarker");
+    auto before = engine::ComponentFactory::Snapshot();
+    engine::ComponentFactory::Register<Seeker>("LateSeeker");
+    engine::ComponentFactory::Register<Seeker>("KeptMarker");  // replaced after the snapshot
+    engine::ComponentFactory::Restore(std::move(before));
+    EXPECT_FALSE(engine::ComponentFactory::Known("LateSeeker"));
+    auto made = engine::ComponentFactory::Make("KeptMarker");
+    EXPECT_NE(dynamic_cast<Marker*>(made.get()), nullptr) << "the maker the snapshot held comes back";
+}
