@@ -240,26 +240,45 @@ TEST_F(PanelLoginLinkTest, ANewConfigurationSwitchesTheSocialButton) {
     EXPECT_FALSE(Node("UI Root Login/Home/btnChatFB").ActiveSelf());
 }
 
-TEST_F(PanelLoginLinkTest, TheRegisterFormHidesTheLoginScreenBehindItAndTakesItsTaps) {
-    screen->ClickButonDangKy();
-    Step();
-    ASSERT_TRUE(screen->DangKy->ActiveInHierarchy());
-    // The home buttons under the form neither show through it nor take a tap.
-    for (const char* path : {"UI Root Login/Home/btnDangNhap", "UI Root Login/Home/btnGuest",
-                             "UI Root Login/Home/btnDangKy", "UI Root Login/Home/btnHoTro"}) {
-        engine::Node& under = Node(path);
-        const auto covers = ui::NodesCovering(engine, under);
-        const bool opaque = std::any_of(covers.begin(), covers.end(), [](const engine::Node* n) {
-            const auto* sprite = n->GetComponent<ui::Sprite>();
-            return sprite && sprite->GetColor().a >= 1 && ui::Panel::FinalAlpha(*n) >= 1 &&
-                   testing_support::RectOf(*n).right - testing_support::RectOf(*n).left >= 700;
-        });
-        EXPECT_TRUE(opaque) << path << " shows through the register form";
-        const engine::Vec3 at = under.WorldPosition();
-        engine::Node* hit = ui::InputSystem::For(engine).HitTest({at.x, at.y});
-        ASSERT_NE(hit, nullptr) << path;
-        EXPECT_TRUE(hit == screen->DangKy || hit->IsChildOf(*screen->DangKy))
-            << path << ": the tap reaches " << hit->Path();
+TEST_F(PanelLoginLinkTest, EachLoginPopupHidesTheScreenBehindItAndTakesItsTaps) {
+    struct Case {
+        const char* popup;
+        void (lobby::PanelLogin::*open)();
+    };
+    const Case cases[] = {
+        {"UI Root Login/DangKy", &lobby::PanelLogin::ClickButonDangKy},
+        {"UI Root Login/XacThucGuest", &lobby::PanelLogin::OpenXacThucGuest},
+        {"UI Root Login/PanelPolicy", &lobby::PanelLogin::ClickMoPolicy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        engine::Node& popup = Node(c.popup);
+        (screen->*c.open)();
+        Step();
+        ASSERT_TRUE(popup.ActiveInHierarchy());
+        engine::Node* bg = popup.Find("bg");
+        ASSERT_NE(bg, nullptr);
+        // Where a home button lies under the popup's body, the body is drawn over it, opaque; none, under it
+        // or beside it, takes a tap while the popup is open.
+        for (const char* path : {"UI Root Login/Home/btnDangNhap", "UI Root Login/Home/btnGuest",
+                                 "UI Root Login/Home/btnDangKy", "UI Root Login/Home/btnHoTro"}) {
+            engine::Node& under = Node(path);
+            const auto body = testing_support::RectOf(*bg);
+            const engine::Vec3 at = under.WorldPosition();
+            const bool underTheBody =
+                at.x > body.left && at.x < body.right && at.y > body.bottom && at.y < body.top;
+            const auto covers = ui::NodesCovering(engine, under);
+            const bool drawnOver = std::find(covers.begin(), covers.end(), bg) != covers.end();
+            const bool hidden = drawnOver && bg->GetComponent<ui::Sprite>()->GetColor().a >= 1 &&
+                                ui::Panel::FinalAlpha(*bg) >= 1;
+            EXPECT_TRUE(hidden || !underTheBody) << path << " shows through the popup";
+            engine::Node* hit = ui::InputSystem::For(engine).HitTest({at.x, at.y});
+            ASSERT_NE(hit, nullptr) << path;
+            EXPECT_TRUE(hit == &popup || hit->IsChildOf(popup))
+                << path << ": the tap reaches " << hit->Path();
+        }
+        popup.SetActive(false);
+        Step();
     }
 }
 
