@@ -409,13 +409,21 @@ TEST(XocDiaRules, TheCoinsWinTheirEvenOrOddDoorThenTheirColoursDoor) {
     }
 }
 
-TEST(XocDiaRules, ARoundOpensWithTheStartAndTheShakeTakesBetsOnItsKeysAndOpensTheBowl) {
+// A Xoc Dia table of players 5 and 6 with 10,000 each, in its first round's betting.
+struct XocDiaTable {
     StandInTable table;
-    table.players = {5, 6};
-    table.gold = {{5, 10'000}, {6, 10'000}};
-    RoundEngine engine(table, RulesFor(3), 7);
-    engine.Tick(0);
-    engine.Tick(3);
+    RoundEngine engine{table, RulesFor(3), 7};
+    XocDiaTable() {
+        table.players = {5, 6};
+        table.gold = {{5, 10'000}, {6, 10'000}};
+        engine.Tick(0);
+        engine.Tick(3);
+    }
+};
+
+TEST(XocDiaRules, ARoundOpensWithTheStartAndTheShakeTakesBetsOnItsKeysAndOpensTheBowl) {
+    XocDiaTable x;
+    auto& [table, engine] = x;
     ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
     engine.Bet(5, Params{{24, uint8_t{4}}, {35, int64_t{1000}}});
     engine.Bet(6, Params{{24, uint8_t{5}}, {35, int64_t{500}}});
@@ -456,4 +464,45 @@ TEST(XocDiaRules, ARoundOpensWithTheStartAndTheShakeTakesBetsOnItsKeysAndOpensTh
     const std::string paid = chan ? R"([{"CuaKq":4,"DsIdThangCua":[5],"IdNguoiTraCua":-1}])"
                                   : R"([{"CuaKq":5,"DsIdThangCua":[6],"IdNguoiTraCua":-1}])";
     EXPECT_EQ(open.TryGet<std::string>(52), paid);
+}
+
+TEST(XocDiaRules, AJoinMidRoundSeesTheClockTheStakesOnTheDoorsTheOddsAndTheRoad) {
+    XocDiaTable x;
+    auto& [table, engine] = x;
+    engine.Tick(30);  // one round played; the next one's betting opened at 28.5 s
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
+    const auto open = table.Of(60);
+    ASSERT_EQ(open.size(), 1u);
+    const auto won = open[0].params.TryGet<linklib::Bytes>(44);
+    ASSERT_TRUE(won && !won->empty());
+    engine.Bet(5, Params{{24, uint8_t{4}}, {35, int64_t{1000}}});
+    engine.Bet(6, Params{{24, uint8_t{4}}, {35, int64_t{300}}});
+    engine.Bet(6, Params{{24, uint8_t{9}}, {35, int64_t{200}}});
+
+    // Player 6 comes back after a drop; a newcomer, 7, is not at the table yet.
+    const Params back = engine.JoinKeys(6, 32);
+    EXPECT_EQ(back.TryGet<uint8_t>(4), uint8_t{2}) << "the betting runs";
+    EXPECT_EQ(back.TryGet<int32_t>(29), 9) << "12 s of betting from 28.5 s, seen at 32 s";
+    EXPECT_EQ(back.TryGet<int32_t>(23), 2);
+    EXPECT_EQ(back.TryGet<std::vector<int64_t>>(36), (std::vector<int64_t>{1300, 0, 0, 0, 0, 200}));
+    EXPECT_EQ(back.TryGet<linklib::Bytes>(47), (linklib::Bytes{4, 9}));
+    EXPECT_EQ(back.TryGet<std::vector<int64_t>>(37), (std::vector<int64_t>{300, 200}));
+    EXPECT_EQ(back.TryGet<std::vector<float>>(49), (std::vector<float>{1, 1, 15, 15, 3, 3}));
+    EXPECT_EQ(back.TryGet<linklib::Bytes>(51), (linklib::Bytes{4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(back.TryGet<linklib::Bytes>(48), (linklib::Bytes{(*won)[0]})) << "the road: the even or odd";
+    EXPECT_EQ(back.TryGet<int32_t>(30), -1) << "the house banks";
+
+    const Params newcomer = engine.JoinKeys(7, 32);
+    EXPECT_EQ(newcomer.TryGet<int32_t>(23), 3);
+    EXPECT_EQ(newcomer.TryGet<linklib::Bytes>(47), linklib::Bytes{});
+    EXPECT_EQ(newcomer.TryGet<std::vector<int64_t>>(37), std::vector<int64_t>{});
+
+    // Between rounds the last round's stakes are no door's any more, and no clock runs.
+    engine.Tick(45);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
+    const Params after = engine.JoinKeys(7, 45);
+    EXPECT_EQ(after.TryGet<uint8_t>(4), uint8_t{1});
+    EXPECT_FALSE(after.TryGet<int32_t>(29).has_value());
+    EXPECT_EQ(after.TryGet<std::vector<int64_t>>(36), (std::vector<int64_t>(6, 0)));
+    EXPECT_EQ(after.TryGet<linklib::Bytes>(48)->size(), 2u);
 }

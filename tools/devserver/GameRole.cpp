@@ -554,6 +554,11 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
         const Params extra = TypedToParams(room->joinKeys, vars, "/games/joinKeys");
         for (const auto& [key, value] : extra.Entries()) join.Set(key, value);
     }
+    // A dealt table's round as it stands: its clock, the stakes on its doors and the rounds before.
+    if (MakeDealer(tableId, *t)) {
+        const linklib::Params round = t->dealer->JoinKeys(s.uid, time_.NowSeconds());
+        for (const auto& [key, value] : round.Entries()) join.Set(key, value);
+    }
     Respond(server_, client, Num(HanhDong::VaoBan), 0, join);
     if (seat < 0) return;
     const Params arrived{{1, s.uid},         {2, NameOf(s.uid)},   {3, GoldOf(s.uid)}, {4, int32_t{seat}},
@@ -675,21 +680,25 @@ void GameRole::SetScenario(std::optional<Scenario> scenario) {
     }
 }
 
+bool GameRole::MakeDealer(int32_t id, LiveTable& t) {
+    if (scenario_) return false;
+    if (!t.dealer) {
+        auto rules = dealers::RulesFor(t.game);
+        if (!rules) return false;
+        const auto seed =
+            dealerSeed_ ? std::optional<uint64_t>(*dealerSeed_ + static_cast<uint64_t>(id)) : std::nullopt;
+        t.dealerHost = std::make_shared<DealerHost>(*this, id);
+        t.dealer = std::make_shared<dealers::RoundEngine>(*t.dealerHost, std::move(rules), seed);
+    }
+    return true;
+}
+
 void GameRole::RunDealers() {
     if (scenario_) return;
     const double now = time_.NowSeconds();
     std::vector<std::shared_ptr<dealers::RoundEngine>> running;
-    for (auto& [id, t] : tables_) {
-        if (!t.dealer) {
-            auto rules = dealers::RulesFor(t.game);
-            if (!rules) continue;
-            const auto seed = dealerSeed_ ? std::optional<uint64_t>(*dealerSeed_ + static_cast<uint64_t>(id))
-                                          : std::nullopt;
-            t.dealerHost = std::make_shared<DealerHost>(*this, id);
-            t.dealer = std::make_shared<dealers::RoundEngine>(*t.dealerHost, std::move(rules), seed);
-        }
-        running.push_back(t.dealer);
-    }
+    for (auto& [id, t] : tables_)
+        if (MakeDealer(id, t)) running.push_back(t.dealer);
     // A tick only sends; the list is taken first so that no tick runs over the map it could change.
     for (const auto& engine : running) engine->Tick(now);
 }

@@ -116,6 +116,9 @@ class GameRole : public linklib::ServerApplication {
     void SitAtDealer(const Session& s);
     cards::CardTable* DealerOf(int32_t table);
     void SendDue();
+    // The round engine of a dealt table, made on first need; false where the game has none (or a scenario
+    // plays).
+    bool MakeDealer(int32_t id, LiveTable& t);
     // Starts the dealers of the tables that have none yet and runs what is due at each.
     void RunDealers();
     void Bet(linklib::ClientId client, const Session& s, const linklib::Params& p);

@@ -36,10 +36,31 @@ int32_t DealerRules::ResultCode() const {
     return kCodeResult;
 }
 
+linklib::Params DealerRules::JoinKeys(const TableView&) const {
+    return {};
+}
+
 RoundEngine::RoundEngine(TableHost& host, std::unique_ptr<DealerRules> rules, std::optional<uint64_t> seed)
     : host_(host), rules_(std::move(rules)), random_(seed), times_(rules_->Times()) {}
 
 RoundEngine::~RoundEngine() = default;
+
+linklib::Params RoundEngine::JoinKeys(int32_t uid, double now) const {
+    TableView view;
+    view.phase = phase_;
+    if (phase_ == Phase::Countdown || phase_ == Phase::Betting)
+        view.secondsLeft = std::max(0, static_cast<int32_t>(due_ - now + 0.5));
+    view.people = static_cast<int32_t>(host_.Players().size());
+    if (!Has(host_.Players(), uid)) ++view.people;
+    // The stakes are the round's until its payout; after it they are nobody's.
+    const bool staked = phase_ == Phase::Betting || phase_ == Phase::Closed || phase_ == Phase::Dealt;
+    for (const StakeOn& b : staked ? bets_ : std::vector<StakeOn>{}) {
+        view.totals[b.door] = core::SaturatingAdd(view.totals[b.door], b.stake);
+        if (b.uid == uid) view.own[b.door] = core::SaturatingAdd(view.own[b.door], b.stake);
+    }
+    view.history = history_;
+    return rules_->JoinKeys(view);
+}
 
 void RoundEngine::Tick(double now) {
     if (phase_ == Phase::Idle) {
@@ -114,6 +135,8 @@ void RoundEngine::Enter(Phase phase, double now) {
             return;
         case Phase::Result: {
             const Settlement paid = Settle(result_);
+            history_.push_back(result_.won);
+            if (history_.size() > kHistoryRounds) history_.pop_front();
             host_.ToTable(rules_->ResultCode(), rules_->ResultMessage(result_, paid));
             due_ = now + times_.afterResult;
             return;

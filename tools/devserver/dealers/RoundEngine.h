@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +77,19 @@ struct BetKeys {
     uint8_t gold = 6;   // the bettor's gold left
 };
 
+enum class RoundPhase { Idle, Countdown, Betting, Closed, Dealt, Result };
+
+// The table as a player who comes in finds it: what his join says beside the seats, so that he sees the
+// round that runs (its clock, the stakes on the doors) and the rounds before it.
+struct TableView {
+    RoundPhase phase = RoundPhase::Idle;
+    int32_t secondsLeft = 0;                   // of the countdown or the betting; 0 in the other phases
+    int32_t people = 0;                        // everyone at the table, the newcomer with them
+    std::map<int32_t, int64_t> totals;         // door -> what everyone staked on it this round
+    std::map<int32_t, int64_t> own;            // door -> the newcomer's own stakes (one who came back)
+    std::deque<std::vector<int32_t>> history;  // each earlier round's won doors, oldest first
+};
+
 class DealerRules {
   public:
     virtual ~DealerRules() = default;
@@ -98,6 +112,8 @@ class DealerRules {
                                                       const std::vector<int64_t>& golds) const;
     virtual int32_t ResultCode() const;
     virtual BetKeys Keys() const { return {}; }
+    // The game's own keys of the join answer for the table as it stands; none by default.
+    virtual linklib::Params JoinKeys(const TableView& view) const;
 };
 
 // Message codes of the rounds.
@@ -114,7 +130,9 @@ constexpr uint8_t kBetClosed = 3;
 
 class RoundEngine {
   public:
-    enum class Phase { Idle, Countdown, Betting, Closed, Dealt, Result };
+    using Phase = RoundPhase;
+    // The rounds a newcomer's join recalls.
+    static constexpr size_t kHistoryRounds = 30;
 
     RoundEngine(TableHost& host, std::unique_ptr<DealerRules> rules, std::optional<uint64_t> seed);
     ~RoundEngine();
@@ -124,6 +142,8 @@ class RoundEngine {
     // A bet request (59: the door and the stake under the rules' keys) from a player at the table.
     void Bet(int32_t uid, const linklib::Params& request);
     Phase CurrentPhase() const { return phase_; }
+    // The rules' join keys for `uid`, who comes in at `now`.
+    linklib::Params JoinKeys(int32_t uid, double now) const;
     int64_t Round() const { return round_; }
 
   private:
@@ -147,6 +167,7 @@ class RoundEngine {
     RoundResult result_;
     std::vector<linklib::Params> deals_;
     size_t dealsSent_ = 0;
+    std::deque<std::vector<int32_t>> history_;
 };
 
 }  // namespace devserver::dealers

@@ -18,6 +18,10 @@ constexpr int32_t kHouse = -1;
 constexpr int32_t kCodeShake = 62;
 constexpr int32_t kCodeBetting = 48;
 constexpr int32_t kCodeOpen = 60;
+// The round's phase as a join tells it.
+constexpr uint8_t kJoinCountdown = 0;
+constexpr uint8_t kJoinWaiting = 1;
+constexpr uint8_t kJoinBetting = 2;
 
 // One paid door as the table's result list reads it; the house pays every door.
 struct XocDiaPaidDoor {
@@ -75,6 +79,40 @@ class XocDia final : public DealerRules {
     int32_t ResultCode() const override { return kCodeOpen; }
     BetKeys Keys() const override {
         return {.door = 24, .stake = 35, .result = 39, .bettor = 34, .total = 38, .gold = 40};
+    }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        std::vector<int64_t> pots, ownStakes;
+        std::vector<int32_t> ownDoors;
+        std::vector<float> factors;
+        for (const int32_t door : Doors()) {
+            const auto total = view.totals.find(door);
+            pots.push_back(total == view.totals.end() ? 0 : total->second);
+            if (const auto own = view.own.find(door); own != view.own.end()) {
+                ownDoors.push_back(door);
+                ownStakes.push_back(own->second);
+            }
+            factors.push_back(static_cast<float>(Odds(door)));
+        }
+        // The road is the even or odd of each round.
+        std::vector<int32_t> road;
+        for (const std::vector<int32_t>& won : view.history)
+            for (const int32_t door : won)
+                if (door == Of(C::Chan) || door == Of(C::Le)) road.push_back(door);
+        const uint8_t phase = view.phase == RoundPhase::Betting     ? kJoinBetting
+                              : view.phase == RoundPhase::Countdown ? kJoinCountdown
+                                                                    : kJoinWaiting;
+        linklib::Params p{{4, phase},
+                          {23, view.people},
+                          {30, kHouse},
+                          {33, kHouse},
+                          {36, pots},
+                          {37, ownStakes},
+                          {47, AsBytes(ownDoors)},
+                          {48, AsBytes(road)},
+                          {49, factors},
+                          {51, AsBytes(Doors())}};
+        if (view.secondsLeft > 0) p.Set(29, view.secondsLeft);
+        return p;
     }
 };
 
