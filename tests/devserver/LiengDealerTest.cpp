@@ -69,14 +69,7 @@ using devserver_testing::Play;
 
 // One Lieng table of nine seats heads-up against its house player.
 struct LiengTable : devserver_testing::TurnBettingTable<LiengDealer> {
-    explicit LiengTable(uint64_t seed) : TurnBettingTable(seed, {3, 12, 5, 0}, kStake, 9, kGold) {}
-
-    int64_t HouseGold() const {
-        for (const CardSeat& s : dealer.Seats()) {
-            if (s.uid == house) return s.gold;
-        }
-        return 0;
-    }
+    explicit LiengTable(uint64_t seed) : TurnBettingTable(seed, {{kBet, 3, 12, 5}}, kStake, 9, kGold) {}
 };
 
 TEST(LiengDealerTest, AHandRunsFromTheAnteToTheResultAndTheFirstTurnMovesOn) {
@@ -133,56 +126,13 @@ TEST(LiengDealerTest, AHandRunsFromTheAnteToTheResultAndTheFirstTurnMovesOn) {
 // Many seeded hands by each line of play: every hand ends with the chips of both sides in the winner's
 // gold, the showdown's winner holds the better Lieng hand, and a fold costs the folder what he put in.
 TEST(LiengDealerTest, OverManySeedsTheGoldAddsUpAndTheBetterHandWins) {
-    for (const Play play : {Play::CallOrCheck, Play::FoldAtOnce, Play::RaiseThenCall, Play::AllInAtOnce}) {
-        for (uint64_t seed = 1; seed <= 60; ++seed) {
-            SCOPED_TRACE(testing::Message() << "play " << static_cast<int>(play) << " seed " << seed);
-            LiengTable t(seed);
-            int64_t mine = kGold, houses = kHouseGold;
-            for (int hand = 0; hand < 3; ++hand) {
-                const size_t ends = t.Ends();
-                t.PlayHand(play);
-                if (mine < kStake) {
-                    EXPECT_EQ(t.Ends(), ends) << "no hand starts for a player short of the ante";
-                    break;
-                }
-                ASSERT_EQ(t.Ends(), ends + 1) << "the hand ends";
-                const int64_t net = kGold + t.paid[kUid] - mine;
-                EXPECT_EQ(net + (t.HouseGold() - houses), 0) << "what one lost the other won";
-                if (t.sent.back().code == kEarlyWin) {
-                    const Params win = t.sent.back().params;
-                    const bool won = win.GetInt(6) == kUid;
-                    EXPECT_EQ(win.GetLong(8), won ? kGold + t.paid[kUid] : t.HouseGold())
-                        << "the winner's gold";
-                    if (play == Play::FoldAtOnce) {
-                        EXPECT_EQ(win.GetInt(5), kUid);
-                        EXPECT_EQ(net, -kStake) << "a fold at once loses the ante alone";
-                    } else {
-                        EXPECT_TRUE(won) << "only the house folds";
-                        EXPECT_GE(net, kStake) << "the house's ante at least";
-                        EXPECT_GT(win.GetLong(7), net) << "the pot holds his own chips too";
-                    }
-                } else {
-                    EXPECT_NE(play, Play::FoldAtOnce);
-                    const Params end = t.Sent(kEnd).back().params;
-                    const auto record = nlohmann::json::parse(end.GetString(2)).at("LaBaiNguoiChoi");
-                    const LiengHand a = RankLieng(record[0].get<std::vector<int32_t>>());
-                    const LiengHand b = RankLieng(record[1].get<std::vector<int32_t>>());
-                    const int64_t pot = end.GetArray<int64_t>(10).at(0);
-                    const Params result = t.sent.back().params;
-                    if (a == b) {
-                        EXPECT_EQ(net, 0) << "a split gives each his own back";
-                    } else {
-                        EXPECT_EQ(net, a > b ? pot / 2 : -pot / 2) << "the stakes are level in the first pot";
-                        EXPECT_EQ(result.GetInt(1), a > b ? kUid : t.house);
-                        EXPECT_EQ(result.GetLong(3), a > b ? kGold + t.paid[kUid] : t.HouseGold());
-                    }
-                }
-                mine = kGold + t.paid[kUid];
-                houses = t.HouseGold();
-                t.Run(LiengDealer::kAfterEarlyWin + 0.1);
-            }
-        }
-    }
+    const auto [showdowns, early] = devserver_testing::PlayManySeeds<LiengTable>(
+        60, kGold, kHouseGold, [](const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+            const LiengHand x = RankLieng(a), y = RankLieng(b);
+            return (x > y) - (x < y);
+        });
+    EXPECT_GT(showdowns, 100u);
+    EXPECT_GT(early, 60u);
 }
 
 TEST(LiengDealerTest, TurnsOutOfOrderOrNotAllowedAreDroppedAndALapsedClockChecksOrFolds) {
@@ -264,9 +214,7 @@ TEST(LiengDealerTest, OneSeedSendsTheSameMessages) {
     auto run = [](uint64_t seed) {
         LiengTable t(seed);
         for (int hand = 0; hand < 3; ++hand) t.PlayHand(Play::RaiseThenCall);
-        std::string all;
-        for (const auto& m : t.sent) all += std::to_string(m.code) + m.params.ToString() + "\n";
-        return all;
+        return t.Transcript();
     };
     EXPECT_EQ(run(3), run(3));
     EXPECT_NE(run(3), run(4));

@@ -141,7 +141,8 @@ using devserver_testing::Play;
 
 // One poker table of five seats heads-up against its house player.
 struct PokerTable : devserver_testing::TurnBettingTable<PokerDealer> {
-    explicit PokerTable(uint64_t seed) : TurnBettingTable(seed, {6, 16, 8, kNewRound}, kStake, 5, kGold) {}
+    explicit PokerTable(uint64_t seed)
+        : TurnBettingTable(seed, {{kBet, 6, 16, 8}, {kNewRound, 6, 16, 8}}, kStake, 5, kGold) {}
 };
 
 // Seeded hands against the house player, each played by another line of play. The winners were read off

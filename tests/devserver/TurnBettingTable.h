@@ -2,8 +2,13 @@
 // answers each of his turns by one line of play.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "devserver/dealers/cards/CardTable.h"
@@ -18,10 +23,10 @@ constexpr int32_t C(int32_t rank, int32_t suit = 0) {
 // How the test's player answers his turn: the action of a betting request and its amount.
 enum class Play { CallOrCheck, FoldAtOnce, RaiseThenCall, AllInAtOnce };
 
-// Where a game's turn messages name whose turn it is, what he may do and what he has to call.
-struct TurnMessageKeys {
+// A message that gives a turn, and where it names whose turn it is, what he may do and what he has to call.
+struct TurnMessage {
+    int32_t code;
     uint8_t uid, allowed, toCall;
-    int32_t alsoCode;  // a message besides the betting one (48) that gives a turn; 0: none
 };
 
 template <class Dealer>
@@ -31,15 +36,16 @@ struct TurnBettingTable {
     std::vector<devserver::cards::TableMessage> sent;
     std::map<int32_t, int64_t> paid;
     double now = 100;
-    TurnMessageKeys keys;
+    std::vector<TurnMessage> turns;
     int64_t stake;
     Dealer dealer;
     int32_t house = 0;
     size_t answered = 0;  // messages already looked at for the player's turn
     bool raised = false;
 
-    TurnBettingTable(uint64_t seed, TurnMessageKeys keys, int64_t stake, int32_t seats, int64_t gold)
-        : keys(keys),
+    TurnBettingTable(uint64_t seed, std::vector<TurnMessage> turns, int64_t stake, int32_t seats,
+                     int64_t gold)
+        : turns(std::move(turns)),
           stake(stake),
           dealer({[this](devserver::cards::TableMessage m) { sent.push_back(std::move(m)); },
                   [this](int32_t uid, int64_t delta) { paid[uid] += delta; }},
@@ -66,6 +72,20 @@ struct TurnBettingTable {
     }
     size_t Ends() const { return Sent(kResult).size() + Sent(kEarlyWin).size(); }
 
+    int64_t HouseGold() const {
+        for (const devserver::cards::CardSeat& s : dealer.Seats()) {
+            if (s.uid == house) return s.gold;
+        }
+        return 0;
+    }
+
+    // Every message sent, one a line, to compare two runs.
+    std::string Transcript() const {
+        std::string all;
+        for (const auto& m : sent) all += std::to_string(m.code) + m.params.ToString() + "\n";
+        return all;
+    }
+
     // Plays one hand to its result, the player answering each turn at once.
     void PlayHand(Play play) {
         const size_t ends = Ends();
@@ -80,11 +100,14 @@ struct TurnBettingTable {
     void Answer(Play play) {
         for (; answered < sent.size(); ++answered) {
             const devserver::cards::TableMessage& m = sent[answered];
-            if ((m.code != kBet && m.code != keys.alsoCode) || m.params.GetInt(keys.uid) != kUid) continue;
-            if (m.code == kBet && m.toUid != 0 && m.toUid != kUid) continue;
-            const auto allowed = m.params.template GetArray<int32_t>(keys.allowed);
+            const auto keys = std::find_if(turns.begin(), turns.end(),
+                                           [&](const TurnMessage& t) { return t.code == m.code; });
+            if (keys == turns.end() || !m.params.Has(keys->uid) || m.params.GetInt(keys->uid) != kUid)
+                continue;
+            if (m.toUid != 0 && m.toUid != kUid) continue;
+            const auto allowed = m.params.template GetArray<int32_t>(keys->allowed);
             const bool mayCheck = std::count(allowed.begin(), allowed.end(), 1) > 0;
-            const int64_t toCall = m.params.GetLong(keys.toCall);
+            const int64_t toCall = m.params.GetLong(keys->toCall);
             linklib::Params request;
             switch (play) {
                 case Play::FoldAtOnce:
@@ -110,5 +133,72 @@ struct TurnBettingTable {
         }
     }
 };
+
+// Plays three hands of each seed by each line of play at an ante table (Lieng, Hong Kong poker) heads-up
+// against its house player, and checks each hand's end: what one side lost the other won, the winner's
+// gold is his account's, a fold at once costs the ante alone, and at a showdown the better cards (`beats`)
+// take the level stakes of the first pot while equal ones split it. Returns the showdowns and the early
+// wins seen.
+template <class Table>
+std::pair<size_t, size_t> PlayManySeeds(
+    uint64_t seeds, int64_t gold, int64_t houseGold,
+    const std::function<int(const std::vector<int32_t>&, const std::vector<int32_t>&)>& beats) {
+    constexpr int32_t kUid = Table::kUid, kEnd = 46, kEarlyWin = 47;
+    size_t showdowns = 0, early = 0;
+    for (const Play play : {Play::CallOrCheck, Play::FoldAtOnce, Play::RaiseThenCall, Play::AllInAtOnce}) {
+        for (uint64_t seed = 1; seed <= seeds; ++seed) {
+            SCOPED_TRACE(testing::Message() << "play " << static_cast<int>(play) << " seed " << seed);
+            Table t(seed);
+            int64_t mine = gold, houses = houseGold;
+            for (int hand = 0; hand < 3; ++hand) {
+                const size_t ends = t.Ends();
+                t.PlayHand(play);
+                if (mine < t.stake) {
+                    EXPECT_EQ(t.Ends(), ends) << "no hand starts for a player short of the ante";
+                    break;
+                }
+                EXPECT_EQ(t.Ends(), ends + 1) << "the hand ends";
+                if (t.Ends() != ends + 1) return {showdowns, early};
+                const int64_t net = gold + t.paid[kUid] - mine;
+                EXPECT_EQ(net + (t.HouseGold() - houses), 0) << "what one lost the other won";
+                const linklib::Params last = t.sent.back().params;
+                if (t.sent.back().code == kEarlyWin) {
+                    ++early;
+                    const bool won = last.GetInt(6) == kUid;
+                    EXPECT_EQ(last.GetLong(8), won ? gold + t.paid[kUid] : t.HouseGold())
+                        << "the winner's gold";
+                    if (play == Play::FoldAtOnce) {
+                        EXPECT_EQ(last.GetInt(5), kUid);
+                        EXPECT_EQ(net, -t.stake) << "a fold at once loses the ante alone";
+                    } else {
+                        EXPECT_TRUE(won) << "only the house folds";
+                        EXPECT_GE(net, t.stake) << "the house's ante at least";
+                        EXPECT_GT(last.GetLong(7), net) << "the pot holds his own chips too";
+                    }
+                } else {
+                    ++showdowns;
+                    EXPECT_NE(play, Play::FoldAtOnce);
+                    const linklib::Params end = t.Sent(kEnd).back().params;
+                    const auto record = nlohmann::json::parse(end.GetString(2)).at("LaBaiNguoiChoi");
+                    const int better = beats(record[0].template get<std::vector<int32_t>>(),
+                                             record[1].template get<std::vector<int32_t>>());
+                    const int64_t pot = end.template GetArray<int64_t>(10).at(0);
+                    if (better == 0) {
+                        EXPECT_EQ(net, 0) << "a split gives each his own back";
+                    } else {
+                        EXPECT_EQ(net, better > 0 ? pot / 2 : -pot / 2)
+                            << "the stakes are level in the first pot";
+                        EXPECT_EQ(last.GetInt(1), better > 0 ? kUid : t.house);
+                        EXPECT_EQ(last.GetLong(3), better > 0 ? gold + t.paid[kUid] : t.HouseGold());
+                    }
+                }
+                mine = gold + t.paid[kUid];
+                houses = t.HouseGold();
+                t.Run(10);
+            }
+        }
+    }
+    return {showdowns, early};
+}
 
 }  // namespace devserver_testing

@@ -357,4 +357,59 @@ size_t BettingTable::IndexOf(int32_t uid) const {
     return it == hand_.end() ? kNone : static_cast<size_t>(it - hand_.begin());
 }
 
+const BettingTable::BetKeys& AnteTable::Keys() const {
+    static constexpr BetKeys kKeys{.next = 3,
+                                   .clock = 4,
+                                   .toCall = 5,
+                                   .allowed = 12,
+                                   .actor = 7,
+                                   .gold = 8,
+                                   .roundBet = 10,
+                                   .folder = 11};
+    return kKeys;
+}
+
+void AnteTable::Start(double now) {
+    std::optional<Params> start = BeginHand(stake_);
+    if (!start) return;
+    start->Set(3, stake_);
+    SendAll(Code(HanhDong::BDGame), std::move(*start));
+    // The ante is the first round's bet: the client shows it on each seat's bet panel.
+    for (size_t i = 0; i < hand_.size(); ++i) Post(i, stake_);
+    After(now, kStartToDeal, [this](double t) { Deal(t); });
+}
+
+void AnteTable::Showdown(size_t actor, PokerAction shown, double now) {
+    phase_ = Phase::Ended;
+    std::vector<int32_t> ids, kinds;
+    HandRecord record;
+    for (const InHand& h : hand_) {
+        if (h.folded) continue;
+        ids.push_back(h.uid);
+        kinds.push_back(KindOf(h));
+        record.LaBaiNguoiChoi.push_back(h.cards);
+    }
+    SendAll(Code(HanhDong::KetThucVanDau), Params{{1, ids},
+                                                  {2, nlohmann::json(record).dump()},
+                                                  {5, kinds},
+                                                  {6, hand_[actor].uid},
+                                                  {7, Num(shown)},
+                                                  {8, GoldOf(hand_[actor])},
+                                                  {9, hand_[actor].roundBet},
+                                                  {10, PotAmounts()}});
+    // The odd chip of a split goes to the first of the hand.
+    const size_t beforeFirst = (first_ + hand_.size() - 1) % hand_.size();
+    const auto better = [this](int32_t a, int32_t b) { return Beats(hand_[IndexOf(a)], hand_[IndexOf(b)]); };
+    std::vector<Params> results;
+    for (const Won& x : PayShowdown(beforeFirst, better)) {
+        results.push_back(Params{{1, x.uid},
+                                 {2, x.amount},
+                                 {3, x.gold},
+                                 {5, KindOf(hand_[IndexOf(x.uid)])},
+                                 {6, x.pots},
+                                 {7, x.shares}});
+    }
+    SendResults(std::move(results), now, kEndToResult, kAfterResult);
+}
+
 }  // namespace devserver::cards

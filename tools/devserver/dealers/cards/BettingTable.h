@@ -120,6 +120,8 @@ class BettingTable : public CardTable {
     std::vector<int32_t> Allowed(const InHand& h) const;
     // The next player after `index` who still bets (neither folded nor all in); none: npos.
     size_t NextToAct(size_t index) const;
+    // The first of the hand who still bets, from the hand's first seat on; none: npos.
+    size_t FirstToAct() const { return NextToAct((first_ + hand_.size() - 1) % hand_.size()); }
     size_t Live() const;
     // Players neither folded nor all in.
     size_t Betting() const;
@@ -135,6 +137,34 @@ class BettingTable : public CardTable {
     size_t turn_ = 0;
     size_t first_ = 0;        // index into hand_ of the hand's first: the poker button, Lieng's first to act
     int32_t firstSeat_ = -1;  // the last hand's first's server seat, to move on from
+};
+
+// The tables where everybody antes the table's bet and the hands are compared on their own cards (Lieng,
+// Hong Kong poker): the ante as the first round's bet, the betting messages' keys, and the end that shows
+// the hands still in with their kinds and pays the pots.
+class AnteTable : public BettingTable {
+  public:
+    static constexpr double kStartToDeal = 0.5;
+    static constexpr double kEndToResult = 1.5;
+    // The client clears the table 5 s after a result, and 2 s + 5 s after an early win.
+    static constexpr double kAfterResult = 6;
+    static constexpr double kAfterEarlyWin = 8;
+
+    using BettingTable::BettingTable;
+
+  protected:
+    const BetKeys& Keys() const override;
+    void Start(double now) override;
+    double AfterEarlyWin() const override { return kAfterEarlyWin; }
+
+    // The cards, once the antes are in.
+    virtual void Deal(double now) = 0;
+    // The kind of a hand as the client names it.
+    virtual int32_t KindOf(const InHand& h) const = 0;
+    // True when `a`'s cards beat `b`'s.
+    virtual bool Beats(const InHand& a, const InHand& b) const = 0;
+    // The end after `actor`'s last action, and the results.
+    void Showdown(size_t actor, PokerAction shown, double now);
 };
 
 }  // namespace devserver::cards

@@ -48,28 +48,6 @@ int32_t LiengDealer::Liking(const InHand& h) const {
     return kind >= LiengHand::kCourts ? kind - 7 : kind >= 8 ? 2 : kind >= 5 ? 1 : 0;
 }
 
-const BettingTable::BetKeys& LiengDealer::Keys() const {
-    static constexpr BetKeys kKeys{.next = 3,
-                                   .clock = 4,
-                                   .toCall = 5,
-                                   .allowed = 12,
-                                   .actor = 7,
-                                   .gold = 8,
-                                   .roundBet = 10,
-                                   .folder = 11};
-    return kKeys;
-}
-
-void LiengDealer::Start(double now) {
-    std::optional<Params> start = BeginHand(stake_);
-    if (!start) return;
-    start->Set(3, stake_);
-    SendAll(Code(HanhDong::BDGame), std::move(*start));
-    // The ante is the round's first bet: the client shows it on each seat's bet panel.
-    for (size_t i = 0; i < hand_.size(); ++i) Post(i, stake_);
-    After(now, kStartToDeal, [this](double t) { Deal(t); });
-}
-
 void LiengDealer::Deal(double now) {
     const std::vector<int32_t> deck = random_.ShuffledDeck();
     const size_t n = hand_.size();
@@ -83,7 +61,7 @@ void LiengDealer::Deal(double now) {
         }
     }
     // Somebody all in from the ante leaves the others to bet; nobody left to bet goes to the showdown.
-    turn_ = hand_[first_].folded || hand_[first_].allIn ? NextToAct(first_) : first_;
+    turn_ = FirstToAct();
     const bool someoneBets = turn_ != kNone && Betting() > 1;
     for (const InHand& h : hand_) {
         const CardSeat* s = Find(h.uid);
@@ -111,36 +89,6 @@ void LiengDealer::AfterAction(size_t actor, PokerAction shown, double now) {
     const size_t next = NextToAct(actor);
     if (RoundClosed() || next == kNone) return Showdown(actor, shown, now);
     PassTurn(actor, shown, next, now);
-}
-
-void LiengDealer::Showdown(size_t actor, PokerAction shown, double now) {
-    phase_ = Phase::Ended;
-    std::vector<int32_t> ids, kinds;
-    HandRecord record;
-    std::map<int32_t, LiengHand> hands;
-    for (const InHand& h : hand_) {
-        if (h.folded) continue;
-        hands[h.uid] = RankLieng(h.cards);
-        ids.push_back(h.uid);
-        kinds.push_back(hands[h.uid].kind);
-        record.LaBaiNguoiChoi.push_back(h.cards);
-    }
-    SendAll(Code(HanhDong::KetThucVanDau), Params{{1, ids},
-                                                  {2, nlohmann::json(record).dump()},
-                                                  {5, kinds},
-                                                  {6, hand_[actor].uid},
-                                                  {7, Num(shown)},
-                                                  {8, GoldOf(hand_[actor])},
-                                                  {9, hand_[actor].roundBet},
-                                                  {10, PotAmounts()}});
-    // The odd chip of a split goes to the first to act.
-    const size_t beforeFirst = (first_ + hand_.size() - 1) % hand_.size();
-    std::vector<Params> results;
-    for (const Won& x : PayShowdown(beforeFirst, [&](int32_t a, int32_t b) { return hands[a] > hands[b]; })) {
-        results.push_back(Params{
-            {1, x.uid}, {2, x.amount}, {3, x.gold}, {5, hands[x.uid].kind}, {6, x.pots}, {7, x.shares}});
-    }
-    SendResults(std::move(results), now, kEndToResult, kAfterResult);
 }
 
 }  // namespace devserver::cards

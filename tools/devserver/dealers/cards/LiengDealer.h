@@ -24,28 +24,21 @@ struct LiengHand {
 // The hand of three card codes (code / 4 the rank, two to ace; code % 4 the suit).
 LiengHand RankLieng(const std::vector<int32_t>& cards);
 
-class LiengDealer : public BettingTable {
+class LiengDealer : public AnteTable {
   public:
-    static constexpr double kStartToDeal = 0.5;
     // The client deals three cards each, 0.2 s a card, before the first turn is shown.
     static constexpr double kDealCardSeconds = 0.2;
-    static constexpr double kEndToResult = 1.5;
-    // The client clears the table 5 s after a result, and 2 s + 5 s after an early win.
-    static constexpr double kAfterResult = 6;
-    static constexpr double kAfterEarlyWin = 8;
 
-    using BettingTable::BettingTable;
+    using AnteTable::AnteTable;
 
   protected:
-    const BetKeys& Keys() const override;
-    void Start(double now) override;
     int32_t Liking(const InHand& h) const override;
     void AfterAction(size_t actor, PokerAction shown, double now) override;
-    double AfterEarlyWin() const override { return kAfterEarlyWin; }
-
-  private:
-    void Deal(double now);
-    void Showdown(size_t actor, PokerAction shown, double now);
+    void Deal(double now) override;
+    int32_t KindOf(const InHand& h) const override { return RankLieng(h.cards).kind; }
+    bool Beats(const InHand& a, const InHand& b) const override {
+        return RankLieng(a.cards) > RankLieng(b.cards);
+    }
 };
 
 }  // namespace devserver::cards
