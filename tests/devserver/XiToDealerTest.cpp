@@ -122,6 +122,29 @@ TEST(XiToDealerTest, TheChoiceTakesOnlyOneOfHisTwoCardsInItsTimeAndALapsedClockK
     EXPECT_EQ(t.sent.size(), after);
 }
 
+TEST(XiToDealerTest, APlayerWhoLeavesWhileTheCardsAreChosenFoldsAndTheOthersChoiceEndsIt) {
+    // Three at the table: the person, the house and a second person, who leaves before choosing; the
+    // first person's choice then ends the choosing, and his fold leaves the house alone.
+    constexpr int32_t kOther = 8;
+    XiToTable t(2);
+    t.dealer.Sit(CardSeat{kOther, "You", kGold, 2, false}, t.now);
+    const std::vector<int32_t> mine = t.Dealt();
+    ASSERT_EQ(t.Sent(kBet).size(), 2u) << "the deal to each person";
+    t.dealer.Leave(kOther);
+    EXPECT_TRUE(t.Sent(kEarlyWin).empty()) << "two are still in";
+    t.dealer.OnRequest(kUid, kHide, Params{{1, mine[0]}}, t.now);
+    t.Run(XiToDealer::kAfterChoice + 0.05);
+    ASSERT_EQ(t.Sent(kHide).size(), 2u)
+        << "his answer, then the face-up cards without waiting for the one who left";
+    EXPECT_EQ(t.Sent(kHide)[1].params.GetArray<int32_t>(2), (std::vector<int32_t>{kUid, t.house}));
+    t.dealer.OnRequest(kUid, kBet, Params{{1, uint8_t{0}}}, t.now);
+    ASSERT_EQ(t.Sent(kEarlyWin).size(), 1u);
+    const Params win = t.Sent(kEarlyWin)[0].params;
+    EXPECT_EQ(win.GetInt(6), t.house);
+    EXPECT_EQ(win.GetLong(7), 3 * kStake) << "three antes, the one who left's among them";
+    EXPECT_EQ(t.paid[kOther], -kStake);
+}
+
 TEST(XiToDealerTest, OverManySeedsTheGoldAddsUpAndTheBetterHandWins) {
     const auto [showdowns, early] = devserver_testing::PlayManySeeds<XiToTable>(
         40, kGold, kHouseGold, [](const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
