@@ -93,6 +93,11 @@ panels_rewards panels-chest
 big_small_dealt bigsmall-dealt-won
 mini_baucua_dealt minibaucua-dealt-result
 mini_poker_dealt minipoker-dealt-win
+lieng_dealt lieng-dealt-call
+lieng_dealt lieng-dealt-result3 lieng-dealt-result
+xito_dealt xito-dealt-choice
+xito_dealt xito-dealt-call
+xito_dealt xito-dealt-result1 xito-dealt-result
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 LIST

@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include "TurnBettingTable.h"
 #include "devserver/dealers/cards/PokerDealer.h"
 #include "devserver/dealers/cards/PokerHands.h"
 
@@ -18,10 +19,7 @@ using devserver::cards::SplitPots;
 using devserver::cards::TableMessage;
 using linklib::Params;
 
-// A card code from its rank (2 ... 14 the ace) and suit (0-3).
-constexpr int32_t C(int32_t rank, int32_t suit = 0) {
-    return (rank - 2) * 4 + suit;
-}
+using devserver_testing::C;
 
 TEST(PokerHandsTest, TheBestFiveOfSevenAreTypedAndRanked) {
     struct Case {
@@ -139,87 +137,12 @@ constexpr int64_t kGold = 100000;
 constexpr int32_t kBet = 48, kNewRound = 20, kEnd = 46, kResult = 29, kEarlyWin = 47, kCountdown = 49,
                   kStart = 18, kJoin = 9;
 
-// How the test's player answers his turn: the action of a betting request and its amount.
-enum class Play { CallOrCheck, FoldAtOnce, RaiseThenCall, AllInAtOnce };
+using devserver_testing::Play;
 
-// One table with a recording host, a clock moved by hand and a player who answers his turns.
-struct PokerTable {
-    std::vector<TableMessage> sent;
-    std::map<int32_t, int64_t> paid;
-    double now = 100;
-    PokerDealer dealer;
-    int32_t house = 0;
-    size_t answered = 0;  // messages already looked at for the player's turn
-    bool raised = false;
-
+// One poker table of five seats heads-up against its house player.
+struct PokerTable : devserver_testing::TurnBettingTable<PokerDealer> {
     explicit PokerTable(uint64_t seed)
-        : dealer({[this](TableMessage m) { sent.push_back(std::move(m)); },
-                  [this](int32_t uid, int64_t delta) { paid[uid] += delta; }},
-                 kStake, 5, seed) {
-        dealer.Sit(CardSeat{kUid, "Me", kGold, 0, false}, now);
-        house = sent.at(0).params.GetInt(1);
-    }
-
-    // Moves the clock on in small steps, as the server's loop does: each phase runs at the first step it
-    // is due, so a chain of phases ends a step or two late.
-    void Run(double seconds) {
-        const double end = now + seconds;
-        while (now < end) {
-            now = std::min(now + 0.01, end);
-            dealer.Tick(now);
-        }
-    }
-
-    std::vector<TableMessage> Sent(int32_t code) const {
-        std::vector<TableMessage> out;
-        std::copy_if(sent.begin(), sent.end(), std::back_inserter(out),
-                     [&](const TableMessage& m) { return m.code == code; });
-        return out;
-    }
-
-    // Plays one hand to its result, the player answering each turn at once.
-    void PlayHand(Play play) {
-        const size_t results = Sent(kResult).size() + Sent(kEarlyWin).size();
-        raised = false;
-        for (int step = 0; step < 400 && Sent(kResult).size() + Sent(kEarlyWin).size() == results; ++step) {
-            now += 0.25;
-            dealer.Tick(now);
-            Answer(play);
-        }
-    }
-
-    void Answer(Play play) {
-        for (; answered < sent.size(); ++answered) {
-            const TableMessage& m = sent[answered];
-            if ((m.code != kBet && m.code != kNewRound) || m.params.GetInt(6) != kUid) continue;
-            if (m.code == kBet && m.toUid != 0 && m.toUid != kUid) continue;
-            const auto allowed = m.params.GetArray<int32_t>(16);
-            const bool mayCheck = std::count(allowed.begin(), allowed.end(), 1) > 0;
-            const int64_t toCall = m.params.GetLong(8);
-            Params request;
-            switch (play) {
-                case Play::FoldAtOnce:
-                    request = Params{{1, uint8_t{0}}};
-                    break;
-                case Play::AllInAtOnce:
-                    request = Params{{1, uint8_t{4}}};
-                    break;
-                case Play::RaiseThenCall:
-                    if (!raised) {
-                        raised = true;
-                        request = Params{{1, uint8_t{3}}, {2, toCall + 3 * kStake}};
-                        break;
-                    }
-                    [[fallthrough]];
-                case Play::CallOrCheck:
-                    request = Params{{1, uint8_t{mayCheck ? uint8_t{1} : uint8_t{2}}}};
-                    break;
-            }
-            ++answered;
-            dealer.OnRequest(kUid, kBet, request, now);
-            return;
-        }
-    }
+        : TurnBettingTable(seed, {{kBet, 6, 16, 8}, {kNewRound, 6, 16, 8}}, kStake, 5, kGold) {}
 };
 
 // Seeded hands against the house player, each played by another line of play. The winners were read off

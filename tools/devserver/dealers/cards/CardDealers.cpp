@@ -2,9 +2,11 @@
 
 #include "core/setup/EnumGameId.h"
 #include "devserver/dealers/cards/BaiCaoDealer.h"
+#include "devserver/dealers/cards/LiengDealer.h"
 #include "devserver/dealers/cards/PokerDealer.h"
 #include "devserver/dealers/cards/ShanKoeMeeDealer.h"
 #include "devserver/dealers/cards/ThreeCardDealer.h"
+#include "devserver/dealers/cards/XiToDealer.h"
 
 namespace devserver::cards {
 
@@ -15,8 +17,12 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
             return std::make_unique<BaiCaoDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GBaCay:
             return std::make_unique<ThreeCardDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GLieng:
+            return std::make_unique<LiengDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GPoker:
             return std::make_unique<PokerDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GXiTo:
+            return std::make_unique<XiToDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GShanKoeMee:
             return std::make_unique<ShanKoeMeeDealer>(std::move(host), stake, seats, seed);
         default:
