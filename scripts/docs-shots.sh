@@ -93,6 +93,7 @@ panels_rewards panels-chest
 big_small_dealt bigsmall-dealt-won
 mini_baucua_dealt minibaucua-dealt-result
 mini_poker_dealt minipoker-dealt-win
+goldenshan_dealt goldenshan-dealt-1
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 LIST
