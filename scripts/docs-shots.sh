@@ -94,6 +94,7 @@ big_small_dealt bigsmall-dealt-won
 mini_baucua_dealt minibaucua-dealt-result
 mini_poker_dealt minipoker-dealt-win
 goldenshan_dealt goldenshan-dealt-1
+boogyi_dealt boogyi-dealt-3
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 LIST

@@ -2,6 +2,7 @@
 
 #include "core/setup/EnumGameId.h"
 #include "devserver/dealers/cards/BaiCaoDealer.h"
+#include "devserver/dealers/cards/BoogyiDealer.h"
 #include "devserver/dealers/cards/GoldenShanDealer.h"
 #include "devserver/dealers/cards/PokerDealer.h"
 #include "devserver/dealers/cards/ShanKoeMeeDealer.h"
@@ -20,6 +21,8 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
             return std::make_unique<PokerDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GShanKoeMee:
             return std::make_unique<ShanKoeMeeDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GBoogyi:
+            return std::make_unique<BoogyiDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GShanKoeMeeGolden:
             return std::make_unique<GoldenShanDealer>(std::move(host), stake, seats, seed);
         default:
