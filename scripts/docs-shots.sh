@@ -98,6 +98,8 @@ lieng_dealt lieng-dealt-result3 lieng-dealt-result
 xito_dealt xito-dealt-choice
 xito_dealt xito-dealt-call
 xito_dealt xito-dealt-result1 xito-dealt-result
+goldenshan_dealt goldenshan-dealt-1
+boogyi_dealt boogyi-dealt-3
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 LIST

@@ -3,29 +3,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DealtTable.h"
 #include "devserver/dealers/cards/CardDealers.h"
+#include "devserver/dealers/cards/GoldenShanDealer.h"
 #include "devserver/dealers/cards/ShanKoeMeeDealer.h"
 
 namespace {
 
-using devserver::cards::CardSeat;
+using namespace devserver_testing;
 using devserver::cards::CompareShan;
+using devserver::cards::GoldenShanDealer;
 using devserver::cards::ReadShanHand;
 using devserver::cards::ShanKoeMeeDealer;
-using devserver::cards::TableMessage;
-using linklib::Params;
 
 constexpr int32_t kStart = 18, kPhase = 20, kDraw = 24, kDeal = 26, kBanker = 27, kResult = 29, kStake = 48,
                   kCountdown = 49, kReveal = 118, kStand = 151, kCheck = 153;
-constexpr int32_t kUid = 7;
-constexpr int64_t kBet = 500;
-constexpr int64_t kGold = 100000;
 constexpr int64_t kPot = kBet * ShanKoeMeeDealer::kPotBets;
-
-// A card number of the client's numbering for these games: rank 0 ace ... 12 king, suit 0-3.
-constexpr int32_t Card(int32_t rank, int32_t suit = 0) {
-    return ((rank + 12) % 13) * 4 + suit;
-}
 
 TEST(ShanHandTest, PointsKindsAndMultipliers) {
     struct Case {
@@ -56,45 +49,13 @@ TEST(ShanHandTest, PointsKindsAndMultipliers) {
     EXPECT_LT(CompareShan({Card(2), Card(3)}, {Card(1, 1), Card(5, 2)}), 0);
 }
 
-// One table with a recording host; gold moves are kept per player.
-struct ShanTable {
-    std::vector<TableMessage> sent;
-    std::map<int32_t, int64_t> paid;
-    double now = 100;
-    ShanKoeMeeDealer dealer;
-
-    explicit ShanTable(uint64_t seed)
-        : dealer({[this](TableMessage m) { sent.push_back(std::move(m)); },
-                  [this](int32_t uid, int64_t delta) { paid[uid] += delta; }},
-                 kBet, 9, seed) {}
-
-    void Run(double seconds) {
-        now += seconds;
-        dealer.Tick(now);
-    }
-    void Ask(int32_t code, Params p = {}) { dealer.OnRequest(kUid, code, p, now); }
-    std::vector<TableMessage> Sent(int32_t code) const {
-        std::vector<TableMessage> out;
-        for (const auto& m : sent) {
-            if (m.code == code) out.push_back(m);
-        }
-        return out;
-    }
-    void ToTheBets() {
-        dealer.Sit(CardSeat{kUid, "Me", kGold, 0, false}, now);
-        Run(ShanKoeMeeDealer::kCountdown);
-    }
-    // Runs the clock until the round's result is out.
-    Params ToTheResult() {
-        for (int i = 0; i < 60 && Sent(kResult).empty(); ++i) Run(1);
-        return Sent(kResult).at(0).params;
-    }
-};
+using PlainTable = TestTable<ShanKoeMeeDealer>;
+using GoldenTable = TestTable<GoldenShanDealer>;
 
 TEST(ShanKoeMeeDealerTest, ALonePlayerPlaysAgainstAHouseBankAndTheGoldAddsUp) {
     int wins = 0, losses = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-        ShanTable t(seed);
+        PlainTable t(seed);
         t.ToTheBets();
         ASSERT_EQ(t.Sent(kBanker).size(), 1u) << "a bank opens";
         const int32_t banker = t.Sent(kBanker)[0].params.GetInt(1);
@@ -150,7 +111,7 @@ TEST(ShanKoeMeeDealerTest, ALonePlayerPlaysAgainstAHouseBankAndTheGoldAddsUp) {
 }
 
 TEST(ShanKoeMeeDealerTest, StakesAndDrawsOutsideTheRulesAreRefused) {
-    ShanTable t(3);
+    PlainTable t(3);
     t.ToTheBets();
     struct Stake {
         int64_t amount;
@@ -184,7 +145,7 @@ TEST(ShanKoeMeeDealerTest, StakesAndDrawsOutsideTheRulesAreRefused) {
 }
 
 TEST(ShanKoeMeeDealerTest, APlayerWhoDoesNothingPlaysTheTableBetAndIsSettled) {
-    ShanTable t(5);
+    PlainTable t(5);
     t.ToTheBets();
     t.Run(ShanKoeMeeDealer::kBetting);
     ASSERT_EQ(t.Sent(kStake).size(), 1u);
@@ -199,8 +160,7 @@ TEST(ShanKoeMeeDealerTest, APlayerWhoDoesNothingPlaysTheTableBetAndIsSettled) {
 }
 
 TEST(ShanKoeMeeDealerTest, OneSeedSendsTheSameMessagesAndAnotherDoesNot) {
-    auto play = [](uint64_t seed) {
-        ShanTable t(seed);
+    auto play = []<class Table>(Table t) {
         t.ToTheBets();
         t.Ask(kStake, Params{{2, int64_t{1000}}});
         t.Run(ShanKoeMeeDealer::kBetting);
@@ -217,12 +177,14 @@ TEST(ShanKoeMeeDealerTest, OneSeedSendsTheSameMessagesAndAnotherDoesNot) {
         }
         return true;
     };
-    EXPECT_TRUE(same(play(11), play(11)));
-    EXPECT_FALSE(same(play(11), play(12)));
+    EXPECT_TRUE(same(play(PlainTable(11)), play(PlainTable(11))));
+    EXPECT_FALSE(same(play(PlainTable(11)), play(PlainTable(12))));
+    EXPECT_TRUE(same(play(GoldenTable(11)), play(GoldenTable(11))));
+    EXPECT_FALSE(same(play(GoldenTable(11)), play(GoldenTable(12))));
 }
 
 TEST(ShanKoeMeeDealerTest, ThePlayerLeavingMidRoundEndsTheTableQuietly) {
-    ShanTable t(7);
+    PlainTable t(7);
     t.ToTheBets();
     t.Run(ShanKoeMeeDealer::kBetting);
     t.dealer.Leave(kUid);
@@ -236,7 +198,7 @@ TEST(ShanKoeMeeDealerTest, ThePlayerLeavingMidRoundEndsTheTableQuietly) {
 TEST(ShanKoeMeeDealerTest, APotThatCannotCoverATableBetClosesAndANewBankOpens) {
     int closedWithALeftover = 0;
     for (uint64_t seed = 1; seed <= 8; ++seed) {
-        ShanTable t(seed);
+        PlainTable t(seed);
         t.ToTheBets();
         int64_t gold = kGold;
         for (int round = 0; round < 10; ++round) {
@@ -263,9 +225,158 @@ TEST(ShanKoeMeeDealerTest, APotThatCannotCoverATableBetClosesAndANewBankOpens) {
     EXPECT_GT(closedWithALeftover, 0);
 }
 
-TEST(ShanKoeMeeDealerTest, GameFortyFiveHasADealer) {
+TEST(ShanKoeMeeDealerTest, BothTablesHaveADealerAndTheGoldenOneTellsItsTopStake) {
     devserver::cards::TableHost host{[](TableMessage) {}, [](int32_t, int64_t) {}};
-    EXPECT_NE(devserver::cards::MakeDealer(45, host, 500, 9, 1), nullptr);
+    for (const uint8_t game : {45, 47})
+        EXPECT_NE(devserver::cards::MakeDealer(game, host, 500, 9, 1), nullptr);
+    EXPECT_EQ(devserver::cards::JoinKeysOf(47).TryGetInt(36), GoldenShanDealer::kTopMultiplier);
+    EXPECT_FALSE(devserver::cards::JoinKeysOf(45).TryGetInt(36));
+}
+
+// ---- the golden table: everybody against the house dealer, who has no seat
+
+constexpr int32_t kDealer = GoldenShanDealer::kDealer;
+
+TEST(GoldenShanDealerTest, EveryHandIsSettledWithTheDealerAndTheGoldAddsUp) {
+    int wins = 0, losses = 0, evens = 0, dealerDraws = 0, houseDraws = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        GoldenTable t(seed);
+        t.ToTheBets();
+        // A lone player is joined by a house player; the server has placed a table bet for both.
+        const Params start = t.Sent(kStart).at(0).params;
+        const auto ids = start.GetArray<int32_t>(1);
+        ASSERT_EQ(ids.size(), 2u);
+        EXPECT_EQ(ids[0], kUid);
+        const int32_t house = ids[1];
+        EXPECT_LT(house, 0);
+        EXPECT_NE(house, kDealer);
+        EXPECT_EQ(start.GetArray<int64_t>(7), (std::vector<int64_t>{kBet, kBet}));
+        EXPECT_EQ(start.GetArray<int64_t>(4).at(0), kGold - kBet);
+
+        // Two stakes more: the round's stake is the sum, shown with the gold left.
+        t.Ask(kStake, Params{{2, 2 * kBet}});
+        const Params staked = t.Sent(kStake).back().params;
+        EXPECT_EQ(staked.TryGetLong(2), 3 * kBet);
+        EXPECT_EQ(staked.TryGetLong(3), kGold - 3 * kBet);
+        t.Run(GoldenShanDealer::kBetting);
+        const TableMessage deal = t.Sent(kDeal).at(0);
+        EXPECT_EQ(deal.params.GetArray<int32_t>(1), ids) << "the players are dealt, the dealer after them";
+        const auto two = deal.params.GetArray<int32_t>(2);
+        t.Ask(kReveal);
+        if (ReadShanHand(two).kind == 0 && ReadShanHand(two).points < 5)
+            t.Ask(kDraw);
+        else
+            t.Ask(kStand);
+        const Params result = t.ToTheResult();
+
+        const Params check = t.Sent(kCheck).at(0).params;
+        EXPECT_EQ(check.TryGetInt(8), kDealer);
+        const auto dealer = result.GetArray<int32_t>(20);
+        EXPECT_EQ(check.GetArray<int32_t>(9), dealer) << "the check shows the hand the result settles on";
+        EXPECT_EQ(result.TryGetInt(21), ReadShanHand(dealer).points);
+        // The dealer draws under four, the house player under five; each third card is told as drawn.
+        const std::vector<int32_t> dealerTwo(dealer.begin(), dealer.begin() + 2);
+        const bool dealerDrew = ReadShanHand(dealerTwo).kind == 0 && ReadShanHand(dealerTwo).points < 4;
+        EXPECT_EQ(dealer.size(), dealerDrew ? 3u : 2u) << seed;
+        dealerDraws += dealerDrew;
+        const auto hands = nlohmann::json::parse(result.GetString(5))["LaBaiNguoiChoi"];
+        const auto houseHand = hands[1].get<std::vector<int32_t>>();
+        const std::vector<int32_t> houseTwo(houseHand.begin(), houseHand.begin() + 2);
+        const bool houseDrew = ReadShanHand(houseTwo).kind == 0 && ReadShanHand(houseTwo).points < 5;
+        EXPECT_EQ(houseHand.size(), houseDrew ? 3u : 2u) << seed;
+        houseDraws += houseDrew;
+        size_t drawEvents = 0;
+        for (const TableMessage& m : t.Sent(kDraw)) drawEvents += m.event && m.toUid == 0;
+        EXPECT_EQ(drawEvents,
+                  (dealerDrew ? 1u : 0u) + (houseDrew ? 1u : 0u) + (hands[0].size() == 3 ? 1u : 0u));
+
+        // Each hand against the dealer's: a winner gains his stake times his multiplier, a loser pays his
+        // stake times the dealer's, and the gold shown is the account's.
+        const std::vector<int64_t> stakes{3 * kBet, kBet};
+        const std::vector<int64_t> before{kGold, 10'000'000};
+        std::vector<int32_t> winners, losers;
+        for (size_t i = 0; i < 2; ++i) {
+            const auto hand = hands[i].get<std::vector<int32_t>>();
+            const int32_t against = CompareShan(hand, dealer);
+            const int64_t expected = against > 0   ? stakes[i] * ReadShanHand(hand).multiplier
+                                     : against < 0 ? -stakes[i] * ReadShanHand(dealer).multiplier
+                                                   : 0;
+            EXPECT_EQ(result.GetArray<int32_t>(2).at(i), against > 0 ? 1 : against < 0 ? -1 : 0);
+            EXPECT_EQ(result.GetArray<int64_t>(4).at(i), before[i] + expected) << seed << " " << i;
+            if (against > 0) winners.push_back(ids[i]);
+            if (against < 0) losers.push_back(ids[i]);
+            if (i == 0) {
+                EXPECT_EQ(t.paid[kUid], expected) << seed;
+                wins += against > 0;
+                losses += against < 0;
+                evens += against == 0;
+            }
+        }
+        EXPECT_EQ(result.GetArray<int32_t>(9), winners);
+        EXPECT_EQ(result.GetArray<int32_t>(13), losers);
+        EXPECT_FALSE(t.paid.count(house)) << "a house player's gold stays in its seat";
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(losses, 0);
+    EXPECT_GT(evens, 0);
+    EXPECT_GT(dealerDraws, 0);
+    EXPECT_GT(houseDraws, 0);
+}
+
+TEST(GoldenShanDealerTest, StakesOutsideTheRulesAreRefused) {
+    // Gold for twelve table bets: the top multiple (twenty) is out of reach.
+    constexpr int64_t kLittleGold = 12 * kBet;
+    struct Case {
+        const char* what;
+        int64_t gold;
+        std::vector<int64_t> more;  // the stakes asked, the last one judged
+        int16_t returnCode;
+    } cases[] = {
+        {"one table bet more", kGold, {kBet}, 0},
+        {"under a table bet", kGold, {kBet - 1}, 1},
+        {"up to the top multiple", kGold, {10 * kBet, 9 * kBet}, 0},
+        {"past the top multiple", kGold, {10 * kBet, 10 * kBet}, 1},
+        {"past the gold", kLittleGold, {12 * kBet}, 1},
+        {"all the gold", kLittleGold, {11 * kBet}, 0},
+    };
+    for (const Case& c : cases) {
+        GoldenTable t(3);
+        t.ToTheBets(c.gold);
+        for (const int64_t more : c.more) t.Ask(kStake, Params{{2, more}});
+        std::vector<TableMessage> answers;
+        for (const TableMessage& m : t.Sent(kStake)) {
+            if (!m.event) answers.push_back(m);
+        }
+        ASSERT_EQ(answers.size(), c.more.size()) << c.what;
+        EXPECT_EQ(answers.back().returnCode, c.returnCode) << c.what;
+    }
+    GoldenTable t(3);
+    t.ToTheBets();
+    t.Run(GoldenShanDealer::kBetting);
+    t.Ask(kStake, Params{{2, kBet}});
+    EXPECT_EQ(t.Sent(kStake).back().returnCode, 2) << "too late";
+    // Gold under a table bet sits the round out: nothing is placed for it.
+    GoldenTable poor(3);
+    poor.ToTheBets(kBet - 1);
+    const auto ids = poor.Sent(kStart).at(0).params.GetArray<int32_t>(1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kUid), 0);
+}
+
+TEST(GoldenShanDealerTest, RoundsFollowOneAnotherAndALeaverIsNotSettled) {
+    GoldenTable t(9);
+    t.ToTheBets();
+    for (int round = 1; round <= 3; ++round) {
+        while (t.Sent(kResult).size() < static_cast<size_t>(round)) t.Run(1);
+        EXPECT_EQ(t.Sent(kResult).back().params.GetArray<int64_t>(4).at(0), kGold + t.paid[kUid]) << round;
+    }
+    while (t.Sent(kStart).size() < 4) t.Run(1);
+    t.dealer.Leave(kUid);
+    EXPECT_TRUE(t.dealer.Empty());
+    const auto paid = t.paid;
+    const size_t before = t.sent.size();
+    t.Run(60);
+    EXPECT_EQ(t.sent.size(), before) << "a table of house players alone plays nothing";
+    EXPECT_EQ(t.paid, paid);
 }
 
 }  // namespace

@@ -548,6 +548,8 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
                 {10, avatars},         {11, golds},  {12, states},
                 {13, seatNumbers},     {14, gifts},  {15, t->owner},
                 {16, lobby_.turnTime}, {22, outcome}};
+    const Params dealt = cards::JoinKeysOf(t->game);
+    for (const auto& [key, value] : dealt.Entries()) join.Set(key, value);
     if (const GameRoom* room = lobby_.Find(t->game)) {
         // Checked when the lobby was read; the player's names ($uid...) are the joining player's.
         const PlayerVars vars{s.uid, NameOf(s.uid), tableId, t->game};

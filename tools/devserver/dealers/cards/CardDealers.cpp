@@ -2,6 +2,8 @@
 
 #include "core/setup/EnumGameId.h"
 #include "devserver/dealers/cards/BaiCaoDealer.h"
+#include "devserver/dealers/cards/BoogyiDealer.h"
+#include "devserver/dealers/cards/GoldenShanDealer.h"
 #include "devserver/dealers/cards/LiengDealer.h"
 #include "devserver/dealers/cards/PokerDealer.h"
 #include "devserver/dealers/cards/ShanKoeMeeDealer.h"
@@ -25,8 +27,22 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
             return std::make_unique<XiToDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GShanKoeMee:
             return std::make_unique<ShanKoeMeeDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GBoogyi:
+            return std::make_unique<BoogyiDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GShanKoeMeeGolden:
+            return std::make_unique<GoldenShanDealer>(std::move(host), stake, seats, seed);
         default:
             return nullptr;
+    }
+}
+
+linklib::Params JoinKeysOf(uint8_t game) {
+    switch (static_cast<core::EnumGameId>(game)) {
+        case core::EnumGameId::GShanKoeMeeGolden:
+            // The stake buttons and the slider offer up to the multiple the dealer takes.
+            return linklib::Params{{36, GoldenShanDealer::kTopMultiplier}};
+        default:
+            return {};
     }
 }
 

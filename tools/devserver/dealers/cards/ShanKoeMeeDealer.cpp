@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "devserver/dealers/cards/CardNumbers.h"
+#include "devserver/dealers/ResultLists.h"
 #include "net/HanhDong.h"
 
 namespace devserver::cards {
@@ -18,18 +18,10 @@ constexpr uint8_t kThreeOfAKind = 1, kShanEight = 2, kShanNine = 3;
 constexpr uint8_t kPhaseBankerDraws = 6, kPhaseCheck = 5;
 // The actions offered after the own reveal: draw a third card, stand.
 constexpr int32_t kOfferDrawOrStand = 2 | 4;
-// The refusals of the stake answer.
-constexpr int16_t kStakeWrongAmount = 1;
-constexpr int16_t kStakeTooLate = 2;
 constexpr int16_t kDrawRefused = 1;
 // A banker stands on four or more.
 constexpr int32_t kBankerStandsOn = 4;
-// What a seat shows of a settled hand.
-constexpr int32_t kWon = 1, kLost = -1, kEven = 0;
-
-linklib::Bytes AsBytes(const std::vector<int32_t>& v) {
-    return linklib::Bytes(v.begin(), v.end());
-}
+using dealers::AsBytes;
 
 }  // namespace
 
@@ -68,9 +60,172 @@ int32_t CompareShan(const std::vector<int32_t>& a, const std::vector<int32_t>& b
     return score(a) - score(b);
 }
 
-void ShanKoeMeeDealer::OnFirstPlayer(double now) {
-    Countdown(now);
+// ---- what both tables play alike
+
+void ShanTable::Countdown(double now) {
+    phase_ = Phase::Waiting;
+    if (!EnoughToPlay()) return;  // the next sitter starts it
+    SendAll(Code(HanhDong::DemNguocVaoVanMoi), Params{{1, static_cast<int32_t>(kCountdown)}});
+    After(now, kCountdown, [this](double t) { Start(t); });
 }
+
+bool ShanTable::InRound(int32_t uid) const {
+    return uid != banker_ && std::find(round_.begin(), round_.end(), uid) != round_.end();
+}
+
+std::vector<int32_t> ShanTable::Players() const {
+    std::vector<int32_t> out;
+    std::copy_if(round_.begin(), round_.end(), std::back_inserter(out),
+                 [&](int32_t id) { return id != banker_; });
+    return out;
+}
+
+int32_t ShanTable::Mark(int32_t uid) const {
+    if (uid == banker_) return kEven;
+    const int32_t against = CompareShan(hands_.at(uid), hands_.at(banker_));
+    return against > 0 ? kWon : against < 0 ? kLost : kEven;
+}
+
+ShanTable::HandLists ShanTable::ListsOf(const std::vector<int32_t>& ids) const {
+    HandLists l;
+    for (const int32_t uid : ids) {
+        const ShanHand h = ReadShanHand(hands_.at(uid));
+        l.points.push_back(h.points);
+        l.kinds.push_back(h.kind);
+        l.multipliers.push_back(h.multiplier);
+        l.marks.push_back(Mark(uid));
+        l.record.LaBaiNguoiChoi.push_back(hands_.at(uid));
+    }
+    return l;
+}
+
+bool ShanTable::OnRequest(int32_t uid, int32_t code, const Params& p, double now) {
+    if (code == Code(HanhDong::DatCuoc)) {
+        Stake(uid, p);
+        return true;
+    }
+    const bool playing = phase_ == Phase::Playing && InRound(uid) && hands_.count(uid) && !done_[uid];
+    if (code == Code(HanhDong::LatBai)) {
+        if (!playing) {
+            SendTo(uid, code, Params{{1, int32_t{0}}}, false);
+            return true;
+        }
+        const ShanHand h = ReadShanHand(hands_[uid]);
+        const bool shan = h.kind == kShanEight || h.kind == kShanNine;
+        SendTo(uid, code, Params{{1, shan ? int32_t{0} : kOfferDrawOrStand}}, false);
+        if (shan) {
+            Reveal(uid);
+            done_[uid] = true;
+            MaybeAllDone(now);
+        }
+        return true;
+    }
+    if (code == Code(HanhDong::BocBaiMoi)) {
+        if (!playing || hands_[uid].size() != 2 || ReadShanHand(hands_[uid]).kind != 0) {
+            SendTo(uid, code, {}, false, kDrawRefused);
+            return true;
+        }
+        DrawThird(uid);
+        done_[uid] = true;
+        MaybeAllDone(now);
+        return true;
+    }
+    if (code == Code(HanhDong::DangXiDach)) {
+        SendTo(uid, code, {}, false);
+        if (!playing) return true;
+        done_[uid] = true;
+        MaybeAllDone(now);
+        return true;
+    }
+    return false;
+}
+
+void ShanTable::DrawThird(int32_t uid) {
+    std::vector<int32_t>& hand = hands_[uid];
+    hand.push_back(deck_[nextCard_++]);
+    if (const CardSeat* s = Find(uid); s && !s->house) {
+        const ShanHand h = ReadShanHand(hand);
+        SendTo(uid, Code(HanhDong::BocBaiMoi),
+               Params{{2, hand.back()}, {3, h.kind}, {4, h.points}, {5, h.multiplier}, {6, true}}, false);
+    }
+    SendAll(Code(HanhDong::BocBaiMoi), Params{{1, std::vector<int32_t>{uid}}});
+}
+
+void ShanTable::DealTwo(double now) {
+    deck_ = random_.ShuffledDeck();
+    nextCard_ = 0;
+    hands_.clear();
+    done_.clear();
+    std::vector<int32_t> dealt = round_;
+    if (std::find(dealt.begin(), dealt.end(), banker_) == dealt.end())
+        dealt.push_back(banker_);  // a dealer without a seat takes its cards after the players
+    for (const int32_t uid : dealt) {
+        hands_[uid] = {deck_[nextCard_], deck_[nextCard_ + 1]};
+        nextCard_ += 2;
+        const CardSeat* s = Find(uid);
+        done_[uid] = uid == banker_ || (s && s->house);
+    }
+    phase_ = Phase::Playing;
+    for (const int32_t uid : round_) {
+        if (uid == banker_ || Find(uid)->house) continue;
+        const ShanHand h = ReadShanHand(hands_[uid]);
+        SendTo(
+            uid, Code(HanhDong::ChiaBai),
+            Params{
+                {1, round_}, {2, hands_[uid]}, {3, h.points}, {4, h.kind}, {5, h.multiplier}, {6, kPlaying}},
+            false);
+    }
+    // Whoever has not decided when the clock runs out stands.
+    After(now, kPlaying, [this](double t) { BankerTurn(t); });
+}
+
+void ShanTable::Reveal(int32_t uid) {
+    const ShanHand h = ReadShanHand(hands_[uid]);
+    SendAll(Code(HanhDong::LatBai),
+            Params{{1, uid}, {2, true}, {3, hands_[uid]}, {4, h.points}, {5, h.kind}, {6, h.multiplier}});
+}
+
+void ShanTable::MaybeAllDone(double now) {
+    const bool all = std::all_of(round_.begin(), round_.end(), [&](int32_t id) { return done_[id]; });
+    if (all) After(now, 1, [this](double t) { BankerTurn(t); });
+}
+
+void ShanTable::BankerTurn(double now) {
+    if (phase_ != Phase::Playing || !KeepPresent(now)) return;
+    phase_ = Phase::Banker;
+    // The house players take their third card with the clock run out, before the banker's.
+    for (const int32_t uid : Players()) {
+        const ShanHand h = ReadShanHand(hands_[uid]);
+        if (Find(uid)->house && h.kind == 0 && h.points < kHouseDrawsUnder) DrawThird(uid);
+    }
+    SendAll(Code(HanhDong::BDVongChoiMoi), Params{{1, kPhaseBankerDraws}, {2, banker_}, {3, kBankerTurn}});
+    const ShanHand h = ReadShanHand(hands_[banker_]);
+    if (h.kind == 0 && h.points < kBankerStandsOn) DrawThird(banker_);
+    After(now, kBankerTurn, [this](double t) { Check(t); });
+}
+
+void ShanTable::Check(double now) {
+    if (phase_ != Phase::Banker || !KeepPresent(now)) return;
+    SendAll(Code(HanhDong::BDVongChoiMoi),
+            Params{{1, kPhaseCheck}, {2, banker_}, {3, static_cast<int32_t>(kCheckPerPlayer)}});
+    const std::vector<int32_t> ids = Players();
+    const HandLists l = ListsOf(ids);
+    const ShanHand b = ReadShanHand(hands_[banker_]);
+    SendAll(Code(HanhDong::XetHetXiDach), Params{{1, ids},
+                                                 {2, l.points},
+                                                 {3, AsBytes(l.kinds)},
+                                                 {4, l.multipliers},
+                                                 {6, nlohmann::json(l.record).dump()},
+                                                 {7, l.marks},
+                                                 {8, banker_},
+                                                 {9, hands_[banker_]},
+                                                 {10, b.points},
+                                                 {11, b.kind},
+                                                 {12, b.multiplier}});
+    After(now, 1 + kCheckPerPlayer * static_cast<double>(ids.size()), [this](double t) { Settle(t); });
+}
+
+// ---- the plain table: a banker's pot
 
 void ShanKoeMeeDealer::OnLeft(int32_t uid, double now) {
     if (uid != banker_ || pot_ <= 0) return;
@@ -78,13 +233,6 @@ void ShanKoeMeeDealer::OnLeft(int32_t uid, double now) {
     if (uid > 0) host_.payGold(uid, pot_);
     pot_ = 0;
     if (phase_ != Phase::Waiting && phase_ != Phase::Settled) Countdown(now);
-}
-
-void ShanKoeMeeDealer::Countdown(double now) {
-    phase_ = Phase::Waiting;
-    if (seats_.size() < 2) return;  // a round needs a banker and a player; the next sitter starts it
-    SendAll(Code(HanhDong::DemNguocVaoVanMoi), Params{{1, static_cast<int32_t>(kCountdown)}});
-    After(now, kCountdown, [this](double t) { Start(t); });
 }
 
 void ShanKoeMeeDealer::Start(double now) {
@@ -112,7 +260,6 @@ void ShanKoeMeeDealer::Start(double now) {
     round_ = {banker_};
     stakes_.clear();
     hands_.clear();
-    done_.clear();
     std::vector<int64_t> golds;
     for (const CardSeat& s : seats_) {
         if (s.uid != banker_) round_.push_back(s.uid);
@@ -124,60 +271,19 @@ void ShanKoeMeeDealer::Start(double now) {
     After(now, kBetting, [this](double t) { Deal(t); });
 }
 
-bool ShanKoeMeeDealer::OnRequest(int32_t uid, int32_t code, const Params& p, double now) {
-    const bool inRound = std::find(round_.begin(), round_.end(), uid) != round_.end() && uid != banker_;
-    if (code == Code(HanhDong::DatCuoc)) {
-        const int64_t stake = p.GetLong(2);
-        const CardSeat* s = Find(uid);
-        int16_t refusal = 0;
-        if (phase_ != Phase::Betting || !inRound || !s)
-            refusal = kStakeTooLate;
-        else if (stake < stake_ || stake > pot_ || stake > s->gold)
-            refusal = kStakeWrongAmount;
-        SendTo(uid, code, {}, false, refusal);
-        if (refusal) return true;
-        stakes_[uid] = stake;
-        SendAll(code, Params{{1, uid}, {2, stake}, {3, s->gold - stake}});
-        return true;
-    }
-    const bool playing = phase_ == Phase::Playing && inRound && hands_.count(uid) && !done_[uid];
-    if (code == Code(HanhDong::LatBai)) {
-        if (!playing) {
-            SendTo(uid, code, Params{{1, int32_t{0}}}, false);
-            return true;
-        }
-        const ShanHand h = ReadShanHand(hands_[uid]);
-        const bool shan = h.kind == kShanEight || h.kind == kShanNine;
-        SendTo(uid, code, Params{{1, shan ? int32_t{0} : kOfferDrawOrStand}}, false);
-        if (shan) {
-            Reveal(uid);
-            done_[uid] = true;
-            MaybeAllDone(now);
-        }
-        return true;
-    }
-    if (code == Code(HanhDong::BocBaiMoi)) {
-        if (!playing || hands_[uid].size() != 2 || ReadShanHand(hands_[uid]).kind != 0) {
-            SendTo(uid, code, {}, false, kDrawRefused);
-            return true;
-        }
-        const int32_t card = deck_[nextCard_++];
-        hands_[uid].push_back(card);
-        const ShanHand h = ReadShanHand(hands_[uid]);
-        SendTo(uid, code, Params{{2, card}, {3, h.kind}, {4, h.points}, {5, h.multiplier}, {6, true}}, false);
-        SendAll(code, Params{{1, std::vector<int32_t>{uid}}});
-        done_[uid] = true;
-        MaybeAllDone(now);
-        return true;
-    }
-    if (code == Code(HanhDong::DangXiDach)) {
-        SendTo(uid, code, {}, false);
-        if (!playing) return true;
-        done_[uid] = true;
-        MaybeAllDone(now);
-        return true;
-    }
-    return false;
+void ShanKoeMeeDealer::Stake(int32_t uid, const Params& p) {
+    const int32_t code = Code(HanhDong::DatCuoc);
+    const int64_t stake = p.GetLong(2);
+    const CardSeat* s = Find(uid);
+    int16_t refusal = 0;
+    if (phase_ != Phase::Betting || !InRound(uid) || !s)
+        refusal = kStakeTooLate;
+    else if (stake < stake_ || stake > pot_ || stake > s->gold)
+        refusal = kStakeWrongAmount;
+    SendTo(uid, code, {}, false, refusal);
+    if (refusal) return;
+    stakes_[uid] = stake;
+    SendAll(code, Params{{1, uid}, {2, stake}, {3, s->gold - stake}});
 }
 
 bool ShanKoeMeeDealer::KeepPresent(double now) {
@@ -198,100 +304,17 @@ void ShanKoeMeeDealer::Deal(double now) {
         stakes_[uid] = stake;
         SendAll(Code(HanhDong::DatCuoc), Params{{1, uid}, {2, stake}, {3, s->gold - stake}});
     }
-    deck_ = random_.ShuffledDeck();
-    nextCard_ = 0;
-    for (const int32_t uid : round_) {
-        hands_[uid] = {deck_[nextCard_], deck_[nextCard_ + 1]};
-        nextCard_ += 2;
-        done_[uid] = uid == banker_ || Find(uid)->house;
-    }
-    phase_ = Phase::Playing;
-    for (const int32_t uid : round_) {
-        if (Find(uid)->house) continue;
-        const ShanHand h = ReadShanHand(hands_[uid]);
-        SendTo(
-            uid, Code(HanhDong::ChiaBai),
-            Params{
-                {1, round_}, {2, hands_[uid]}, {3, h.points}, {4, h.kind}, {5, h.multiplier}, {6, kPlaying}},
-            false);
-    }
-    // Whoever has not decided when the clock runs out stands.
-    After(now, kPlaying, [this](double t) { BankerTurn(t); });
-}
-
-void ShanKoeMeeDealer::Reveal(int32_t uid) {
-    const ShanHand h = ReadShanHand(hands_[uid]);
-    SendAll(Code(HanhDong::LatBai),
-            Params{{1, uid}, {2, true}, {3, hands_[uid]}, {4, h.points}, {5, h.kind}, {6, h.multiplier}});
-}
-
-void ShanKoeMeeDealer::MaybeAllDone(double now) {
-    const bool all = std::all_of(round_.begin(), round_.end(), [&](int32_t id) { return done_[id]; });
-    if (all) After(now, 1, [this](double t) { BankerTurn(t); });
-}
-
-void ShanKoeMeeDealer::BankerTurn(double now) {
-    if (phase_ != Phase::Playing || !KeepPresent(now)) return;
-    phase_ = Phase::Banker;
-    SendAll(Code(HanhDong::BDVongChoiMoi), Params{{1, kPhaseBankerDraws}, {2, banker_}, {3, kBankerTurn}});
-    std::vector<int32_t>& bank = hands_[banker_];
-    const ShanHand h = ReadShanHand(bank);
-    if (h.kind == 0 && h.points < kBankerStandsOn) {
-        bank.push_back(deck_[nextCard_++]);
-        if (!Find(banker_)->house) {
-            const ShanHand drawn = ReadShanHand(bank);
-            SendTo(
-                banker_, Code(HanhDong::BocBaiMoi),
-                Params{
-                    {2, bank.back()}, {3, drawn.kind}, {4, drawn.points}, {5, drawn.multiplier}, {6, true}},
-                false);
-        }
-        SendAll(Code(HanhDong::BocBaiMoi), Params{{1, std::vector<int32_t>{banker_}}});
-    }
-    After(now, kBankerTurn, [this](double t) { Check(t); });
-}
-
-void ShanKoeMeeDealer::Check(double now) {
-    if (phase_ != Phase::Banker || !KeepPresent(now)) return;
-    SendAll(Code(HanhDong::BDVongChoiMoi),
-            Params{{1, kPhaseCheck}, {2, banker_}, {3, static_cast<int32_t>(kCheckPerPlayer)}});
-    std::vector<int32_t> ids, points, kinds, multipliers, results;
-    HandRecord record;
-    for (const int32_t uid : round_) {
-        if (uid == banker_) continue;
-        const ShanHand h = ReadShanHand(hands_[uid]);
-        const int32_t against = CompareShan(hands_[uid], hands_[banker_]);
-        ids.push_back(uid);
-        points.push_back(h.points);
-        kinds.push_back(h.kind);
-        multipliers.push_back(h.multiplier);
-        results.push_back(against > 0 ? kWon : against < 0 ? kLost : kEven);
-        record.LaBaiNguoiChoi.push_back(hands_[uid]);
-    }
-    const ShanHand b = ReadShanHand(hands_[banker_]);
-    SendAll(Code(HanhDong::XetHetXiDach), Params{{1, ids},
-                                                 {2, points},
-                                                 {3, AsBytes(kinds)},
-                                                 {4, multipliers},
-                                                 {6, nlohmann::json(record).dump()},
-                                                 {7, results},
-                                                 {8, banker_},
-                                                 {9, hands_[banker_]},
-                                                 {10, b.points},
-                                                 {11, b.kind},
-                                                 {12, b.multiplier}});
-    After(now, 1 + kCheckPerPlayer * static_cast<double>(ids.size()), [this](double t) { Settle(t); });
+    DealTwo(now);
 }
 
 void ShanKoeMeeDealer::Settle(double now) {
     if (phase_ != Phase::Banker || !KeepPresent(now)) return;
     const ShanHand bank = ReadShanHand(hands_[banker_]);
-    std::vector<int32_t> results, points, kinds, multipliers, winners, losers;
+    std::vector<int32_t> winners, losers;
     std::vector<int64_t> winnings, winnerGolds, potAfterEach, losings, loserGolds, golds;
-    HandRecord record;
     // The losers pay into the pot first; the winners are paid from it in turn until it is spent.
-    for (const int32_t uid : round_) {
-        if (uid == banker_ || CompareShan(hands_[uid], hands_[banker_]) >= 0) continue;
+    for (const int32_t uid : Players()) {
+        if (Mark(uid) != kLost) continue;
         const int64_t loss = std::min(stakes_[uid] * bank.multiplier, Find(uid)->gold);
         Pay(uid, -loss);
         pot_ += loss;
@@ -300,8 +323,8 @@ void ShanKoeMeeDealer::Settle(double now) {
         loserGolds.push_back(Find(uid)->gold);
     }
     const int64_t potBefore = pot_;
-    for (const int32_t uid : round_) {
-        if (uid == banker_ || CompareShan(hands_[uid], hands_[banker_]) <= 0) continue;
+    for (const int32_t uid : Players()) {
+        if (Mark(uid) != kWon) continue;
         const int64_t win = std::min(stakes_[uid] * ReadShanHand(hands_[uid]).multiplier, pot_);
         Pay(uid, win);
         pot_ -= win;
@@ -310,15 +333,7 @@ void ShanKoeMeeDealer::Settle(double now) {
         winnerGolds.push_back(Find(uid)->gold);
         potAfterEach.push_back(pot_);
     }
-    for (const int32_t uid : round_) {
-        const ShanHand h = ReadShanHand(hands_[uid]);
-        const int32_t against = uid == banker_ ? 0 : CompareShan(hands_[uid], hands_[banker_]);
-        results.push_back(against > 0 ? kWon : against < 0 ? kLost : kEven);
-        points.push_back(h.points);
-        kinds.push_back(h.kind);
-        multipliers.push_back(h.multiplier);
-        record.LaBaiNguoiChoi.push_back(hands_[uid]);
-    }
+    const HandLists l = ListsOf(round_);
     // A pot grown past its bound goes back to the banker and the bank ends; a spent one ends it too.
     const bool bankerWins = pot_ >= stake_ * kPotBets * kBankEndsAt;
     int64_t returned = 0;
@@ -329,10 +344,10 @@ void ShanKoeMeeDealer::Settle(double now) {
     }
     for (const int32_t uid : round_) golds.push_back(Find(uid)->gold);
     phase_ = Phase::Settled;
-    SendAll(Code(HanhDong::TinhKetQua), Params{{1, round_},        {2, results},
-                                               {4, golds},         {5, nlohmann::json(record).dump()},
-                                               {6, points},        {7, AsBytes(kinds)},
-                                               {8, multipliers},   {9, winners},
+    SendAll(Code(HanhDong::TinhKetQua), Params{{1, round_},        {2, l.marks},
+                                               {4, golds},         {5, nlohmann::json(l.record).dump()},
+                                               {6, l.points},      {7, AsBytes(l.kinds)},
+                                               {8, l.multipliers}, {9, winners},
                                                {10, winnings},     {11, winnerGolds},
                                                {12, potAfterEach}, {13, losers},
                                                {14, losings},      {15, loserGolds},
