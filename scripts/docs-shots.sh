@@ -93,6 +93,8 @@ panels_rewards panels-chest
 big_small_dealt bigsmall-dealt-won
 mini_baucua_dealt minibaucua-dealt-result
 mini_poker_dealt minipoker-dealt-win
+maubinh_dealt maubinh-dealt-2-fouled maubinh-dealt-fouled
+maubinh_dealt maubinh-dealt-1 maubinh-dealt-result
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 LIST

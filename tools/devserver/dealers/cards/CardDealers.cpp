@@ -2,6 +2,7 @@
 
 #include "core/setup/EnumGameId.h"
 #include "devserver/dealers/cards/BaiCaoDealer.h"
+#include "devserver/dealers/cards/MauBinhDealer.h"
 #include "devserver/dealers/cards/PokerDealer.h"
 #include "devserver/dealers/cards/ShanKoeMeeDealer.h"
 #include "devserver/dealers/cards/ThreeCardDealer.h"
@@ -15,6 +16,8 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
             return std::make_unique<BaiCaoDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GBaCay:
             return std::make_unique<ThreeCardDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GMauBinh:
+            return std::make_unique<MauBinhDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GPoker:
             return std::make_unique<PokerDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GShanKoeMee:
