@@ -95,6 +95,7 @@ mini_baucua_dealt minibaucua-dealt-result
 mini_poker_dealt minipoker-dealt-win
 maubinh_dealt maubinh-dealt-2-fouled maubinh-dealt-fouled
 maubinh_dealt maubinh-dealt-1 maubinh-dealt-result
+maubinh_chiat_dealt maubinh-chiat-dealt-3 maubinh-chiat-dealt
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 LIST

@@ -14,6 +14,7 @@ using devserver::cards::ArrangeMauBinh;
 using devserver::cards::CardSeat;
 using devserver::cards::CompareMauBinhRows;
 using devserver::cards::MauBinhDealer;
+using devserver::cards::MauBinhDeclarable;
 using devserver::cards::MauBinhFouled;
 using devserver::cards::MauBinhInstantWin;
 using devserver::cards::MauBinhRowKind;
@@ -23,7 +24,7 @@ using devserver::cards::TableMessage;
 using linklib::Params;
 
 constexpr int32_t kStart = 18, kDeal = 26, kResult = 29, kEnd = 46, kEarlyWin = 47, kCountdown = 49,
-                  kArrange = 73;
+                  kArrange = 73, kDeclare = 172;
 constexpr int32_t kUid = 7;
 constexpr int64_t kBet = 500;
 constexpr int64_t kGold = 100000;
@@ -173,6 +174,66 @@ TEST(MauBinhRowsTest, InstantWinsThatNeedNoArranging) {
     for (const Case& c : cases) EXPECT_EQ(MauBinhInstantWin(c.thirteen), c.kind) << c.thirteen[2];
 }
 
+TEST(MauBinhRowsTest, TheVariantRanksTheFiveHighStraightJustBelowTheAceHighOne) {
+    const std::vector<int32_t> fiveHigh = {C(14), C(2, 1), C(3), C(4, 2), C(5)};
+    const std::vector<int32_t> kingHigh = {C(9), C(10, 1), C(11), C(12, 2), C(13)};
+    const std::vector<int32_t> aceHigh = {C(10), C(11, 1), C(12), C(13, 2), C(14, 3)};
+    const std::vector<int32_t> fiveHighFlush = {C(14, 1), C(2, 1), C(3, 1), C(4, 1), C(5, 1)};
+    const std::vector<int32_t> kingHighFlush = {C(9, 2), C(10, 2), C(11, 2), C(12, 2), C(13, 2)};
+    const std::vector<int32_t> trips = {C(7), C(7, 1), C(7, 3), C(9, 2), C(13)};
+    struct Case {
+        std::vector<int32_t> a, b;
+        int32_t plain, chiAt;
+    } cases[] = {
+        {fiveHigh, kingHigh, -1, 1}, {fiveHigh, aceHigh, -1, -1},     {fiveHighFlush, kingHighFlush, -1, 1},
+        {fiveHigh, trips, 1, 1},     {kingHighFlush, fiveHigh, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompareMauBinhRows(c.a, c.b), c.plain) << c.a[4] << " v " << c.b[4];
+        EXPECT_EQ(CompareMauBinhRows(c.a, c.b, true), c.chiAt) << c.a[4] << " v " << c.b[4];
+        EXPECT_EQ(CompareMauBinhRows(c.b, c.a, true), -c.chiAt) << c.b[4] << " v " << c.a[4];
+    }
+    // The same rows in the middle and at the back: in order at one table, out of order at the other.
+    const MauBinhRows rows = {{{C(8), C(6, 1), C(2, 3)}, fiveHigh, kingHigh}};
+    EXPECT_FALSE(MauBinhFouled(rows));
+    EXPECT_TRUE(MauBinhFouled(rows, true));
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        devserver::cards::DealerRandom random(seed);
+        std::vector<int32_t> hand = random.ShuffledDeck();
+        hand.resize(13);
+        EXPECT_FALSE(MauBinhFouled(ArrangeMauBinh(hand, true), true)) << seed;
+    }
+    // A six-high and a five-high straight in one hand: the strongest five by the scale put the six-high one
+    // at the back, which this table ranks below the five-high one.
+    const std::vector<int32_t> both = {C(14),   C(2, 3), C(3, 1), C(4, 2), C(5),     C(6, 1), C(2, 2),
+                                       C(3, 2), C(4, 1), C(5, 3), C(9),    C(11, 3), C(13, 2)};
+    EXPECT_TRUE(MauBinhFouled(ArrangeMauBinh(both), true));
+    const MauBinhRows arranged = ArrangeMauBinh(both, true);
+    EXPECT_FALSE(MauBinhFouled(arranged, true));
+    EXPECT_EQ(MauBinhRowKind(arranged[2]), 4);
+    EXPECT_NE(std::find(arranged[2].begin(), arranged[2].end(), C(14)), arranged[2].end());
+}
+
+TEST(MauBinhRowsTest, ThreeStraightsOrThreeFlushesInOrderCanBeDeclared) {
+    const std::vector<int32_t> straight = {C(5), C(6, 1), C(7), C(8, 2), C(9)};
+    const std::vector<int32_t> higher = {C(9, 1), C(10, 1), C(11), C(12, 2), C(13)};
+    const std::vector<int32_t> clubs = {C(2, 1), C(5, 1), C(7, 1), C(9, 1), C(13, 1)};
+    const std::vector<int32_t> hearts = {C(3, 3), C(6, 3), C(8, 3), C(10, 3), C(14, 3)};
+    struct Case {
+        MauBinhRows rows;
+        uint8_t kind;
+    } cases[] = {
+        {{std::vector<int32_t>{C(12), C(13, 1), C(14, 2)}, straight, higher}, 2},
+        {{std::vector<int32_t>{C(14), C(2, 1), C(3, 2)}, straight, higher}, 2},  // the ace low in front
+        {{std::vector<int32_t>{C(4, 2), C(11, 2), C(13, 2)}, clubs, hearts}, 3},
+        {{std::vector<int32_t>{C(12), C(13, 1), C(2, 2)}, straight, higher}, 1},   // no run in front
+        {{std::vector<int32_t>{C(4, 2), C(11, 2), C(13, 1)}, clubs, hearts}, 1},   // two suits in front
+        {{std::vector<int32_t>{C(12), C(13, 1), C(14, 2)}, higher, straight}, 1},  // out of order
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MauBinhDeclarable(c.rows), c.kind) << c.rows[0][0] << "," << c.rows[0][2];
+}
+
 // One table with a recording host; gold moves are kept per player.
 struct MauBinhTable {
     std::vector<TableMessage> sent;
@@ -180,8 +241,8 @@ struct MauBinhTable {
     double now = 100;
     std::unique_ptr<devserver::cards::CardTable> dealer;
 
-    explicit MauBinhTable(uint64_t seed)
-        : dealer(devserver::cards::MakeDealer(8,
+    explicit MauBinhTable(uint64_t seed, uint8_t game = 8)
+        : dealer(devserver::cards::MakeDealer(game,
                                               {[this](TableMessage m) { sent.push_back(std::move(m)); },
                                                [this](int32_t uid, int64_t delta) { paid[uid] += delta; }},
                                               kBet, 4, seed)) {}
@@ -190,11 +251,11 @@ struct MauBinhTable {
         now += seconds;
         dealer->Tick(now);
     }
-    TableMessage Ask(Params p, int32_t uid = kUid) {
+    TableMessage Ask(Params p, int32_t uid = kUid, int32_t code = kArrange) {
         const size_t before = sent.size();
-        dealer->OnRequest(uid, kArrange, p, now);
+        dealer->OnRequest(uid, code, p, now);
         for (size_t i = before; i < sent.size(); ++i) {
-            if (!sent[i].event && sent[i].code == kArrange) return sent[i];
+            if (!sent[i].event && sent[i].code == code) return sent[i];
         }
         return {};
     }
@@ -371,6 +432,51 @@ TEST(MauBinhDealerTest, AnInstantWinEndsTheRoundAtTheDealAndIsPaidByTheOthers) {
         EXPECT_TRUE(t.Sent(kResult).empty()) << "no rows are compared";
         t.Run(MauBinhDealer::kAfterEnd);
         EXPECT_EQ(t.Sent(kCountdown).size(), 2u) << "the next round is counted down";
+        return;
+    }
+    FAIL() << "no seed dealt an instant win";
+}
+
+TEST(MauBinhDealerTest, TheVariantTakesADeclaredInstantWinAndPaysIt) {
+    // A dealt instant win is declared with any rows of the hand; the first seed that deals one to the guest.
+    for (uint64_t seed = 1; seed <= 3000; ++seed) {
+        MauBinhTable t(seed, 28);
+        const MauBinhRows dealt = t.ToTheDeal();
+        ASSERT_FALSE(dealt[0].empty()) << "the variant plays no early win";
+        const Params deal = t.Sent(kDeal).at(0).params;
+        const uint8_t kind = deal.TryGet<uint8_t>(7).value_or(1);
+        if (kind == 1) {
+            if (seed == 1) {
+                const Params nothing{{1, true}, {2, dealt[0]}, {3, dealt[1]}, {4, dealt[2]}};
+                EXPECT_EQ(t.Ask(nothing, kUid, kDeclare).returnCode, MauBinhDealer::kNothingToDeclare);
+            }
+            continue;
+        }
+        EXPECT_FALSE(deal.GetBool(6));
+        MauBinhRows other = dealt;
+        other[0][0] = (other[0][0] + 1) % 52;
+        EXPECT_EQ(
+            t.Ask(Params{{1, true}, {2, other[0]}, {3, other[1]}, {4, other[2]}}, kUid, kDeclare).returnCode,
+            MauBinhDealer::kNothingToDeclare)
+            << "only his own cards";
+        const TableMessage taken =
+            t.Ask(Params{{1, true}, {2, dealt[0]}, {3, dealt[1]}, {4, dealt[2]}}, kUid, kDeclare);
+        EXPECT_EQ(taken.returnCode, 0);
+        EXPECT_EQ(taken.params.TryGet<uint8_t>(5), kind);
+        EXPECT_EQ(taken.params.GetArray<int32_t>(4), dealt[2]);
+        const int64_t houseBefore = t.HouseGold();
+        const Params end = t.ToTheEnd();
+        const Params result = t.Sent(kResult).at(0).params;
+        // A house player dealt one too declares it, and two instant wins are even.
+        const auto declared = result.GetArray<int32_t>(12);
+        EXPECT_EQ(declared.at(0), kUid);
+        EXPECT_EQ(result.GetBytes(16).at(0), kind);
+        EXPECT_EQ(result.GetArray<int32_t>(17), (std::vector<int32_t>{kUid, t.House()}));
+        EXPECT_EQ(result.TryGet<bool>(22), false);
+        const int64_t points = declared.size() == 2 ? 0 : MauBinhDealer::kInstantWinPoints;
+        EXPECT_EQ(t.paid[kUid], points * kBet) << seed;
+        EXPECT_EQ(t.paid[kUid] + (t.HouseGold() - houseBefore), 0);
+        EXPECT_EQ(end.GetArray<int32_t>(3).at(0), points);
         return;
     }
     FAIL() << "no seed dealt an instant win";

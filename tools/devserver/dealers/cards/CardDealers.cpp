@@ -18,6 +18,8 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
             return std::make_unique<ThreeCardDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GMauBinh:
             return std::make_unique<MauBinhDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GMauBinhChiAt:
+            return std::make_unique<MauBinhDealer>(std::move(host), stake, seats, seed, true);
         case core::EnumGameId::GPoker:
             return std::make_unique<PokerDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GShanKoeMee:

@@ -23,7 +23,8 @@ constexpr int32_t kArrange = Code(HanhDong::XepBaiMauBinh);
 constexpr uint8_t kStillArranging = 0, kFinished = 1;
 // The outcome kinds a seat shows at the end.
 constexpr uint8_t kOutcomeNone = 0, kOutcomeFouled = 1, kOutcomeSwept = 2, kOutcomeScoop = 3;
-constexpr uint8_t kNoInstantWin = 1, kThirteenRanks = 14, kSixPairs = 4;
+constexpr uint8_t kNoInstantWin = 1, kThreeStraights = 2, kThreeFlushes = 3, kThirteenRanks = 14,
+                  kSixPairs = 4;
 constexpr int32_t kFouledRow = -1;
 constexpr int32_t kScoopFactor = 2;
 constexpr size_t kRowSizes[3] = {3, 5, 5};
@@ -47,6 +48,16 @@ int32_t Strength5(const std::vector<int32_t>& row) {
         maubinh::MauBinhCard(row[0], 0), maubinh::MauBinhCard(row[1], 1), maubinh::MauBinhCard(row[2], 2),
         maubinh::MauBinhCard(row[3], 3), maubinh::MauBinhCard(row[4], 4)};
     return maubinh::MauBinhRule::Inst().Eval5Hand(cards);
+}
+
+// A five-card row's order, doubled so that the variant's five-high straight (and straight flush) finds its
+// place just below the ace-high one; smaller is stronger.
+int32_t Order5(const std::vector<int32_t>& row, bool chiAt) {
+    constexpr int32_t kAceHighStraight = 1600, kFiveHighStraight = 1609, kFiveHighStraightFlush = 10;
+    const int32_t s = Strength5(row);
+    if (chiAt && s == kFiveHighStraight) return 2 * kAceHighStraight + 1;
+    if (chiAt && s == kFiveHighStraightFlush) return 2 * 1 + 1;
+    return 2 * s;
 }
 
 // A front row's order: three of a kind, a pair, a high card, then the ranks that break the tie.
@@ -128,13 +139,14 @@ int32_t MauBinhRowKind(const std::vector<int32_t>& row) {
     return 0;
 }
 
-int32_t CompareMauBinhRows(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+int32_t CompareMauBinhRows(const std::vector<int32_t>& a, const std::vector<int32_t>& b, bool chiAt) {
     if (a.size() == 3) return Sign(FrontScore(a) - FrontScore(b));
-    return Sign(Strength5(b) - Strength5(a));
+    return Sign(Order5(b, chiAt) - Order5(a, chiAt));
 }
 
-bool MauBinhFouled(const MauBinhRows& rows) {
+bool MauBinhFouled(const MauBinhRows& rows, bool chiAt) {
     maubinh::RowJudgeInput in;
+    in.variant = chiAt ? maubinh::MauBinhVariant::ChiAt : maubinh::MauBinhVariant::Plain;
     for (size_t i = 0; i < 3; ++i) {
         // A row of the wrong size is never an arrangement in order.
         if (rows[i].size() != kRowSizes[i]) return true;
@@ -143,13 +155,28 @@ bool MauBinhFouled(const MauBinhRows& rows) {
     return maubinh::MauBinhRowJudge::Judge(in).lung;
 }
 
-MauBinhRows ArrangeMauBinh(const std::vector<int32_t>& thirteen) {
+MauBinhRows ArrangeMauBinh(const std::vector<int32_t>& thirteen, bool chiAt) {
     MauBinhRows rows;
     rows[2] = BestFive(thirteen);
     const std::vector<int32_t> eight = Without(thirteen, rows[2]);
     rows[1] = BestFive(eight);
     rows[0] = Without(eight, rows[1]);
+    // The variant's five-high straight left in the middle behind a king-high one at the back: swapped.
+    if (chiAt && MauBinhFouled(rows, true)) std::swap(rows[1], rows[2]);
     return rows;
+}
+
+uint8_t MauBinhDeclarable(const MauBinhRows& rows) {
+    if (MauBinhFouled(rows, true)) return kNoInstantWin;
+    const int32_t middle = MauBinhRowKind(rows[1]), back = MauBinhRowKind(rows[2]);
+    auto flush = [](int32_t kind) { return kind == 5 || kind == 8 || kind == 9; };
+    auto straight = [](int32_t kind) { return kind == 4 || kind == 8 || kind == 9; };
+    const std::vector<int32_t>& f = rows[0];
+    if (f[0] % 4 == f[1] % 4 && f[1] % 4 == f[2] % 4 && flush(middle) && flush(back)) return kThreeFlushes;
+    std::array<int32_t, 3> r = {HighRank(f[0]), HighRank(f[1]), HighRank(f[2])};
+    std::sort(r.begin(), r.end(), std::greater<>());
+    const bool inARow = (r[0] - r[1] == 1 && r[1] - r[2] == 1) || r == std::array<int32_t, 3>{14, 3, 2};
+    return inARow && straight(middle) && straight(back) ? kThreeStraights : kNoInstantWin;
 }
 
 uint8_t MauBinhInstantWin(const std::vector<int32_t>& thirteen) {
@@ -161,13 +188,13 @@ uint8_t MauBinhInstantWin(const std::vector<int32_t>& thirteen) {
     return pairs >= 6 ? kSixPairs : kNoInstantWin;
 }
 
-MauBinhPair ScoreMauBinh(const MauBinhRows& a, bool aFouled, const MauBinhRows& b, bool bFouled) {
+MauBinhPair ScoreMauBinh(const MauBinhRows& a, bool aFouled, const MauBinhRows& b, bool bFouled, bool chiAt) {
     MauBinhPair out;
     if (aFouled || bFouled) {
         const int32_t each = aFouled == bFouled ? 0 : aFouled ? -2 : 2;
         out.rows = {each, each, each};
     } else {
-        for (size_t r = 0; r < 3; ++r) out.rows[r] = CompareMauBinhRows(a[r], b[r]);
+        for (size_t r = 0; r < 3; ++r) out.rows[r] = CompareMauBinhRows(a[r], b[r], chiAt);
         const bool won = std::all_of(out.rows.begin(), out.rows.end(), [](int32_t v) { return v > 0; });
         const bool lost = std::all_of(out.rows.begin(), out.rows.end(), [](int32_t v) { return v < 0; });
         if (won || lost) {
@@ -228,6 +255,7 @@ void MauBinhDealer::Deal(double now) {
     rows_.clear();
     done_.clear();
     instant_.clear();
+    declared_.clear();
     bool anyInstant = false;
     for (size_t i = 0; i < round_.size(); ++i) {
         const int32_t uid = round_[i];
@@ -236,7 +264,7 @@ void MauBinhDealer::Deal(double now) {
         std::sort(hand.begin(), hand.end());
         dealt_[uid] = hand;
         // The first split offered is already in order, so that a player who never confirms keeps a fair one.
-        rows_[uid] = ArrangeMauBinh(hand);
+        rows_[uid] = ArrangeMauBinh(hand, chiAt_);
         done_[uid] = false;
         instant_[uid] = MauBinhInstantWin(hand);
         anyInstant = anyInstant || instant_[uid] != kNoInstantWin;
@@ -259,7 +287,8 @@ void MauBinhDealer::Deal(double now) {
     // The clients' countdown starts once their deal animation has shown every card.
     const double animation = 13 * 0.05 * static_cast<double>(round_.size()) + 0.2;
     arrangingEnds_ = now + animation + kArranging;
-    if (anyInstant) {
+    // At the variant's table an instant win is declared, not played at once.
+    if (anyInstant && !chiAt_) {
         After(now, animation + kInstantWinShows, [this](double t) { EarlyWin(t); });
         return;
     }
@@ -272,6 +301,11 @@ void MauBinhDealer::HouseFinishes(double now) {
     for (const int32_t uid : round_) {
         if (!Find(uid)->house) continue;
         done_[uid] = true;
+        if (chiAt_) {
+            const uint8_t kind =
+                instant_[uid] != kNoInstantWin ? instant_[uid] : MauBinhDeclarable(rows_[uid]);
+            if (kind != kNoInstantWin) declared_[uid] = kind;
+        }
         SendAll(kArrange, Params{{1, uid}, {2, kFinished}});
     }
     MaybeAllDone(now);
@@ -292,8 +326,12 @@ void MauBinhDealer::TellOthers(int32_t uid, Params p) {
 }
 
 bool MauBinhDealer::OnRequest(int32_t uid, int32_t code, const Params& p, double now) {
+    if (chiAt_ && code == Code(HanhDong::BaoBinh)) {
+        Declare(uid, p, now);
+        return true;
+    }
     if (code != kArrange) return false;
-    if (phase_ != Phase::Arranging || !InRound(uid) || instant_[uid] != kNoInstantWin) {
+    if (phase_ != Phase::Arranging || !InRound(uid) || (!chiAt_ && instant_[uid] != kNoInstantWin)) {
         SendTo(uid, code, {}, false, kNotArranging);
         return true;
     }
@@ -307,6 +345,7 @@ bool MauBinhDealer::OnRequest(int32_t uid, int32_t code, const Params& p, double
         return true;
     }
     rows_[uid] = rows;
+    declared_.erase(uid);  // arranging again withdraws a declaration
     done_[uid] = state == kFinished;
     if (state == kFinished) {
         SendTo(uid, code, Params{{1, uid}, {2, kFinished}, {3, rows[0]}, {4, rows[1]}, {5, rows[2]}}, false);
@@ -318,21 +357,56 @@ bool MauBinhDealer::OnRequest(int32_t uid, int32_t code, const Params& p, double
     return true;
 }
 
+void MauBinhDealer::Declare(int32_t uid, const Params& p, double now) {
+    if (!p.GetBool(1)) {
+        // A withdrawal comes with the arrangement sent again, which the table answers.
+        declared_.erase(uid);
+        return;
+    }
+    const MauBinhRows rows = {p.GetArray<int32_t>(2), p.GetArray<int32_t>(3), p.GetArray<int32_t>(4)};
+    bool sized = true;
+    for (size_t i = 0; i < 3; ++i) sized = sized && rows[i].size() == kRowSizes[i];
+    if (phase_ != Phase::Arranging || !InRound(uid) || !sized || AllCards(rows) != dealt_[uid]) {
+        SendTo(uid, Code(HanhDong::BaoBinh), {}, false, kNothingToDeclare);
+        return;
+    }
+    // A dealt instant win holds whatever the rows; otherwise the rows must make one.
+    const uint8_t kind = instant_[uid] != kNoInstantWin ? instant_[uid] : MauBinhDeclarable(rows);
+    if (kind == kNoInstantWin) {
+        SendTo(uid, Code(HanhDong::BaoBinh), {}, false, kNothingToDeclare);
+        return;
+    }
+    rows_[uid] = rows;
+    declared_[uid] = kind;
+    done_[uid] = true;
+    SendTo(uid, Code(HanhDong::BaoBinh),
+           Params{{1, true}, {2, rows[0]}, {3, rows[1]}, {4, rows[2]}, {5, kind}}, false);
+    TellOthers(uid, Params{{1, uid}, {2, kFinished}});
+    MaybeAllDone(now);
+}
+
 void MauBinhDealer::Compare(double now) {
     if (phase_ != Phase::Arranging || !KeepPresent(now)) return;
     phase_ = Phase::Comparing;
     const size_t n = round_.size();
     std::map<int32_t, bool> fouled;
-    for (const int32_t uid : round_) fouled[uid] = MauBinhFouled(rows_[uid]);
-    // pair[i][j]: what player i wins of player j.
+    for (const int32_t uid : round_) fouled[uid] = !Declared(uid) && MauBinhFouled(rows_[uid], chiAt_);
+    // pair[i][j]: what player i wins of player j. A declared instant win takes its points of every player
+    // without one, whose rows are compared among themselves only.
     std::vector<std::vector<MauBinhPair>> pair(n, std::vector<MauBinhPair>(n));
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < n; ++j) {
-            if (i != j)
-                pair[i][j] =
-                    ScoreMauBinh(rows_[round_[i]], fouled[round_[i]], rows_[round_[j]], fouled[round_[j]]);
+            const int32_t a = round_[i], b = round_[j];
+            if (i == j || (Declared(a) && Declared(b))) continue;
+            if (Declared(a) || Declared(b)) {
+                pair[i][j].total = Declared(a) ? kInstantWinPoints : -kInstantWinPoints;
+                continue;
+            }
+            pair[i][j] = ScoreMauBinh(rows_[a], fouled[a], rows_[b], fouled[b], chiAt_);
         }
-    std::vector<int32_t> totals(n, 0), foulIds;
+    std::vector<int32_t> totals(n, 0), foulIds, declaredIds;
+    std::vector<size_t> compared;
+    linklib::Bytes declaredKinds;
     int32_t scoop = -1;
     for (size_t i = 0; i < n; ++i) {
         bool sweptAll = n >= 3;
@@ -343,6 +417,12 @@ void MauBinhDealer::Compare(double now) {
         }
         if (sweptAll) scoop = round_[i];
         if (fouled[round_[i]]) foulIds.push_back(round_[i]);
+        if (Declared(round_[i])) {
+            declaredIds.push_back(round_[i]);
+            declaredKinds.push_back(declared_[round_[i]]);
+        } else {
+            compared.push_back(i);
+        }
     }
     // The gold follows the points pair by pair.
     std::vector<int64_t> won(n, 0);
@@ -369,9 +449,11 @@ void MauBinhDealer::Compare(double now) {
     for (const CardSeat& s : seats_) {
         if (s.house) continue;
         std::vector<size_t> order;
-        const auto own = std::find(round_.begin(), round_.end(), s.uid);
-        if (own != round_.end()) order.push_back(static_cast<size_t>(own - round_.begin()));
-        for (size_t i = 0; i < n; ++i) {
+        const auto ownAt =
+            std::find_if(compared.begin(), compared.end(), [&](size_t i) { return round_[i] == s.uid; });
+        const bool own = ownAt != compared.end();
+        if (own) order.push_back(*ownAt);
+        for (const size_t i : compared) {
             if (round_[i] != s.uid) order.push_back(i);
         }
         std::vector<int32_t> ids, ownKinds, ownRows(3, 0), swept;
@@ -383,19 +465,15 @@ void MauBinhDealer::Compare(double now) {
                 const int32_t uid = round_[i];
                 result.DSKieuBai.push_back(fouled[uid] ? kFouledRow : MauBinhRowKind(rows_[uid][r]));
                 result.DSSoChiThangThua.push_back(i == order.front() ? 0 : pair[order.front()][i].rows[r]);
-                if (own != round_.end() && i != order.front()) ownRows[r] += pair[order.front()][i].rows[r];
+                if (own && i != order.front()) ownRows[r] += pair[order.front()][i].rows[r];
             }
             records.push_back(nlohmann::json(result).dump());
-            ownKinds.push_back(result.DSKieuBai.front());
+            ownKinds.push_back(result.DSKieuBai.empty() ? 0 : result.DSKieuBai.front());
         }
-        if (own != round_.end()) {
-            for (const size_t i : order) {
-                if (i != order.front() && pair[order.front()][i].swept) swept.push_back(round_[i]);
-            }
+        for (const size_t i : order) {
+            if (own && i != order.front() && pair[order.front()][i].swept) swept.push_back(round_[i]);
         }
-        const std::string none = nlohmann::json(HandRecord{}).dump();
-        SendTo(s.uid, Code(HanhDong::TinhKetQua),
-               Params{{1, ids},
+        Params result{{1, ids},
                       {2, RowsText(ids, rows_, 0)},
                       {3, RowsText(ids, rows_, 1)},
                       {4, RowsText(ids, rows_, 2)},
@@ -406,12 +484,22 @@ void MauBinhDealer::Compare(double now) {
                       {9, RowsText(foulIds, rows_, 0)},
                       {10, RowsText(foulIds, rows_, 1)},
                       {11, RowsText(foulIds, rows_, 2)},
-                      {12, std::vector<int32_t>{}},
-                      {13, none},
-                      {14, none},
-                      {15, none},
-                      {16, linklib::Bytes{}}},
-               false);
+                      {12, declaredIds},
+                      {13, RowsText(declaredIds, rows_, 0)},
+                      {14, RowsText(declaredIds, rows_, 1)},
+                      {15, RowsText(declaredIds, rows_, 2)},
+                      {16, declaredKinds}};
+        if (chiAt_) {
+            // The variant's summary of everybody's points; its aces are not settled at this table.
+            result.Set(17, round_);
+            result.Set(18, totals);
+            result.Set(19, scoop);
+            result.Set(20, scoop == -1 ? 1 : kScoopFactor);
+            result.Set(21, outcomes);
+            result.Set(22, false);
+            result.Set(23, std::vector<int32_t>(n, 0));
+        }
+        SendTo(s.uid, Code(HanhDong::TinhKetQua), std::move(result), false);
         ended_[s.uid] = Params{{1, round_},
                                {2, outcomes},
                                {3, totals},
@@ -421,8 +509,10 @@ void MauBinhDealer::Compare(double now) {
                                {7, scoop == -1 ? 1 : kScoopFactor},
                                {8, swept}};
     }
-    // The client shows the rows one after the other; the end comes once the last row's points are up.
-    const double comparing = kRowPerOpponent * 3 * static_cast<double>(n - 1) + kAfterLastRow;
+    // The client shows the rows one after the other; the end comes once the last row's points are up (and
+    // at the variant's table, its summary).
+    const double opponents = compared.empty() ? 0 : static_cast<double>(compared.size() - 1);
+    const double comparing = kRowPerOpponent * 3 * opponents + kAfterLastRow + (chiAt_ ? kSummary : 0);
     After(now, comparing, [this](double t) { End(t); });
 }
 

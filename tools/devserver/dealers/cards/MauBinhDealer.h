@@ -2,6 +2,8 @@
 // front of three and a middle and a back of five, each row at most as strong as the one behind it. The
 // rows are compared row by row against every other player; a row won is a point, three rows won against
 // one player count double, and an arrangement out of order loses every row to everyone in order.
+// The variant of game 28 ranks the five-high straight just below the ace-high one, and a player declares
+// his instant win (three straights, three flushes, or a dealt one) instead of having it end the round.
 #pragma once
 
 #include <array>
@@ -19,13 +21,13 @@ using MauBinhRows = std::array<std::vector<int32_t>, 3>;
 int32_t MauBinhRowKind(const std::vector<int32_t>& row);
 // Above zero when row `a` beats row `b` (two fronts, or two rows of five), below when it loses, zero for a
 // tie.
-int32_t CompareMauBinhRows(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+int32_t CompareMauBinhRows(const std::vector<int32_t>& a, const std::vector<int32_t>& b, bool chiAt = false);
 // Whether the rows are out of order (a middle above the back, or a front above the middle), as the
 // client's arranging panel judges them.
-bool MauBinhFouled(const MauBinhRows& rows);
+bool MauBinhFouled(const MauBinhRows& rows, bool chiAt = false);
 // A house player's arrangement of thirteen cards: the strongest back, the strongest middle of the rest,
 // always in order.
-MauBinhRows ArrangeMauBinh(const std::vector<int32_t>& thirteen);
+MauBinhRows ArrangeMauBinh(const std::vector<int32_t>& thirteen, bool chiAt = false);
 // The instant-win kind of thirteen dealt cards that needs no arranging: 14 thirteen ranks, 4 six pairs;
 // 1 for none.
 uint8_t MauBinhInstantWin(const std::vector<int32_t>& thirteen);
@@ -37,7 +39,11 @@ struct MauBinhPair {
     int32_t total = 0;
     bool swept = false;  // the first player won all three rows
 };
-MauBinhPair ScoreMauBinh(const MauBinhRows& a, bool aFouled, const MauBinhRows& b, bool bFouled);
+MauBinhPair ScoreMauBinh(const MauBinhRows& a, bool aFouled, const MauBinhRows& b, bool bFouled,
+                         bool chiAt = false);
+// The instant win arranged rows declare at the variant's table: 3 three flushes, 2 three straights (a front
+// of three in a row, a middle and a back straight, flush or not), 1 for none; rows out of order declare none.
+uint8_t MauBinhDeclarable(const MauBinhRows& rows);
 
 class MauBinhDealer : public CardTable {
   public:
@@ -55,7 +61,12 @@ class MauBinhDealer : public CardTable {
     // The refusals of an arrangement: not the player's thirteen cards, or outside the arranging phase.
     static constexpr int16_t kNotYourCards = 1, kNotArranging = 2;
 
-    using CardTable::CardTable;
+    // The variant of game 28: the summary after the rows, and the refusal of a declaration.
+    static constexpr double kSummary = 4;
+    static constexpr int16_t kNothingToDeclare = 1;
+
+    MauBinhDealer(TableHost host, int64_t stake, int32_t seats, uint64_t seed, bool chiAt = false)
+        : CardTable(std::move(host), stake, seats, seed), chiAt_(chiAt) {}
     bool OnRequest(int32_t uid, int32_t code, const linklib::Params& p, double now) override;
 
   protected:
@@ -77,8 +88,11 @@ class MauBinhDealer : public CardTable {
     void PayPoints(size_t winner, size_t loser, int32_t points, std::vector<int64_t>& won);
     bool KeepPresent(double now);
     void TellOthers(int32_t uid, linklib::Params p);
+    void Declare(int32_t uid, const linklib::Params& p, double now);
+    bool Declared(int32_t uid) const { return declared_.count(uid) > 0; }
     bool InRound(int32_t uid) const;
 
+    const bool chiAt_;
     Phase phase_ = Phase::Waiting;
     bool houseDone_ = false;
     double arrangingEnds_ = 0;
@@ -87,6 +101,7 @@ class MauBinhDealer : public CardTable {
     std::map<int32_t, MauBinhRows> rows_;
     std::map<int32_t, bool> done_;
     std::map<int32_t, uint8_t> instant_;
+    std::map<int32_t, uint8_t> declared_;  // the variant's declared instant wins, by kind
     std::map<int32_t, linklib::Params>
         ended_;  // each person's end of round, sent once the comparison is shown
 };
