@@ -100,6 +100,9 @@ xito_dealt xito-dealt-call
 xito_dealt xito-dealt-result1 xito-dealt-result
 goldenshan_dealt goldenshan-dealt-1
 boogyi_dealt boogyi-dealt-3
+maubinh_dealt maubinh-dealt-2-fouled maubinh-dealt-fouled
+maubinh_dealt maubinh-dealt-1 maubinh-dealt-result
+maubinh_chiat_dealt maubinh-chiat-dealt-3 maubinh-chiat-dealt
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 LIST

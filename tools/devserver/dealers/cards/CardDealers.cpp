@@ -5,6 +5,7 @@
 #include "devserver/dealers/cards/BoogyiDealer.h"
 #include "devserver/dealers/cards/GoldenShanDealer.h"
 #include "devserver/dealers/cards/LiengDealer.h"
+#include "devserver/dealers/cards/MauBinhDealer.h"
 #include "devserver/dealers/cards/PokerDealer.h"
 #include "devserver/dealers/cards/ShanKoeMeeDealer.h"
 #include "devserver/dealers/cards/ThreeCardDealer.h"
@@ -21,6 +22,10 @@ std::unique_ptr<CardTable> MakeDealer(uint8_t game, TableHost host, int64_t stak
             return std::make_unique<ThreeCardDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GLieng:
             return std::make_unique<LiengDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GMauBinh:
+            return std::make_unique<MauBinhDealer>(std::move(host), stake, seats, seed);
+        case core::EnumGameId::GMauBinhChiAt:
+            return std::make_unique<MauBinhDealer>(std::move(host), stake, seats, seed, true);
         case core::EnumGameId::GPoker:
             return std::make_unique<PokerDealer>(std::move(host), stake, seats, seed);
         case core::EnumGameId::GXiTo:
