@@ -275,6 +275,80 @@ TEST_F(Panels, AStakeIsTakenFromTheGoldAndTheRoundsWinIsPaid) {
     EXPECT_EQ(Gold(), before);
 }
 
+TEST_F(Panels, ARoundThatCrossesALevelPushesItAndPaysItsRewardOnce) {
+    // The default levels: 2 at 20,000 staked (5,000 gold), 3 at 100,000 (20,000 more).
+    Client& b = LoggedInGuest("device-b");
+    const int32_t other = b.Responses(kLogin)[0].parameters.GetInt(2);
+    EXPECT_EQ(Asked(143, Params{{255, uint8_t{25}}}).returnCode, 0);
+    EXPECT_EQ(Ask(b, 143, Params{{255, uint8_t{25}}}, false).returnCode, 0);
+    const auto stake = [&](Client& who, int32_t side, int64_t amount) {
+        const auto bet = Ask(who, 144, Params{{1, side}, {2, amount}, {255, uint8_t{25}}}, false);
+        EXPECT_EQ(bet.parameters.TryGet<uint8_t>(1), 0) << amount;
+    };
+    const auto runRound = [&] {
+        // 15 s of bets, 3 s of covering, the dice, and 12 s to the next round's bets.
+        for (int second = 0; second < 30; ++second) {
+            clock.Advance(1.0);
+            PumpFor(std::chrono::milliseconds(5));
+        }
+        PumpFor(std::chrono::milliseconds(50));
+    };
+    stake(*c, 1, 20000);
+    stake(b, 2, 100000);
+    runRound();
+    struct Case {
+        const char* what;
+        Client* who;
+        int32_t uid;
+        int32_t level;
+        int64_t reward;
+        const char* name;
+    };
+    for (const Case& k : {Case{"one level", c, uid, 2, 5000, "Bicycle"},
+                          Case{"two levels in one round", &b, other, 3, 25000, "Motorbike"}}) {
+        SCOPED_TRACE(k.what);
+        const auto ups = k.who->Responses(205);
+        ASSERT_EQ(ups.size(), 1u) << "one level-up for the round, however many levels it crossed";
+        EXPECT_EQ(ups[0].parameters.TryGet<uint8_t>(1), 2) << "the honour of a level";
+        EXPECT_EQ(ups[0].parameters.TryGetInt(2), k.level);
+        EXPECT_EQ(ups[0].parameters.TryGetLong(3), k.reward);
+        EXPECT_EQ(ups[0].parameters.TryGetString(4), k.name);
+        const auto dice = k.who->Events(149).at(0).parameters.GetArray<int32_t>(1);
+        const int32_t winner = dice[0] + dice[1] + dice[2] >= 11 ? 1 : 2;
+        const int64_t staked = k.uid == uid ? 20000 : 100000;
+        const int32_t side = k.uid == uid ? 1 : 2;
+        const int64_t gold = 1000000 + (side == winner ? staked : -staked) + k.reward;
+        // The gold the lobby hears last is the account's, the reward in it.
+        EXPECT_EQ(k.who->Responses(72).back().parameters.TryGetLong(1), gold);
+        EXPECT_EQ(Ask(*k.who, kProfile, {}, false).parameters.GetLong(4), gold);
+    }
+    // Another round under the next threshold: no level-up, nothing paid again.
+    const int64_t before = Gold();
+    stake(*c, 1, 1000);
+    runRound();
+    EXPECT_EQ(c->Responses(205).size(), 1u);
+    const auto dice = c->Events(149).at(1).parameters.GetArray<int32_t>(1);
+    EXPECT_EQ(Gold(), before + (dice[0] + dice[1] + dice[2] >= 11 ? 1000 : -1000));
+}
+
+TEST_F(Panels, ADroppedLinkLeavesTheMiniGamesRoundsAtOnce) {
+    // The player opens Big/Small and his link drops without the window's close.
+    const auto open = Asked(143, Params{{255, uint8_t{25}}});
+    const int64_t round = open.parameters.GetLong(1);
+    c->peer->Disconnect();
+    PumpFor(std::chrono::milliseconds(50));
+    // 40 s on: with him still watching, a second round would have been betting for 10 s.
+    for (int second = 0; second < 40; ++second) {
+        clock.Advance(1.0);
+        PumpFor(std::chrono::milliseconds(5));
+    }
+    Client& b = LoggedInGuest("device-b");
+    const auto later = Ask(b, 143, Params{{255, uint8_t{25}}}, false);
+    EXPECT_EQ(later.parameters.TryGetLong(1), round + 1);
+    EXPECT_EQ(later.parameters.TryGetInt(6), 15)
+        << "the rounds rested with nobody watching; this opening starts one";
+}
+
 TEST_F(Panels, AnExchangeTakesItsPriceAndWaitsForApproval) {
     const auto asked =
         Asked(221, Params{{1, ""}, {2, "0912"}, {3, "123"}, {4, ""}, {5, "the100"}, {6, "VCB"}}, true);

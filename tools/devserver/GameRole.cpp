@@ -125,6 +125,7 @@ void GameRole::OnClientLeft(linklib::ClientId client) {
     auto it = sessions_.find(client);
     if (it == sessions_.end()) return;
     if (it->second.table) Leave(client, it->second);
+    if (it->second.logged) panels_->LinkClosed(it->second.uid, client);
     // The reconnect id stays valid: a client that lost its link comes back with it.
     sessions_.erase(it);
 }
@@ -296,6 +297,10 @@ void GameRole::Login(linklib::ClientId client, Session& s, const linklib::Server
 
 void GameRole::SetPanelOptions(PanelOptions options) {
     panels_->SetOptions(options);
+}
+
+void GameRole::SetLevels(LevelTable levels) {
+    panels_->SetLevels(std::move(levels));
 }
 
 void GameRole::Reconnect(linklib::ClientId client, Session& s, const linklib::Params& p) {

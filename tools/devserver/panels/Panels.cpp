@@ -64,6 +64,14 @@ void Panels::LoggedIn(const PanelRequest& login) {
     for (const PanelHandler& push : loginPushes_) push(login);
 }
 
+void Panels::AddLinkClosed(std::function<void(int32_t uid, linklib::ClientId client)> closed) {
+    linkClosed_.push_back(std::move(closed));
+}
+
+void Panels::LinkClosed(int32_t uid, linklib::ClientId client) {
+    for (const auto& closed : linkClosed_) closed(uid, client);
+}
+
 void Panels::AddTicker(std::function<void()> tick) {
     tickers_.push_back(std::move(tick));
 }
