@@ -95,5 +95,6 @@ mini_baucua_dealt minibaucua-dealt-result
 mini_poker_dealt minipoker-dealt-win
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
+level_up level-up
 LIST
 exit "$missing"

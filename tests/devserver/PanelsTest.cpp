@@ -194,19 +194,35 @@ TEST_F(Panels, MailSentShowsInTheSentBoxAndADeletedOneLeavesItsBox) {
     EXPECT_EQ(sent.GetArray<std::string>(2), (std::vector<std::string>{"Hello"}));
     EXPECT_EQ(sent.GetArray<std::string>(6), (std::vector<std::string>{"Is the weekend tournament on?"}));
 
-    EXPECT_EQ(Asked(101, Params{{1, "m2"}}).returnCode, 0);
-    EXPECT_EQ(Asked(79, Params{{1, "m1"}}).returnCode, 0);
+    // Reading and deleting are answered with the new mails left (81), which the lobby's badge shows.
+    const auto newMailsAfter = [&](int32_t code, const char* mail) {
+        const size_t before = c->Responses(81).size();
+        c->peer->SendMsg(code, Params{{1, mail}});
+        EXPECT_TRUE(PumpUntil([&] { return c->Responses(81).size() > before; }));
+        return c->Responses(81).back().parameters.TryGetInt(1);
+    };
+    EXPECT_EQ(newMailsAfter(101, "m2"), 1);
+    EXPECT_EQ(newMailsAfter(101, "m2"), 1) << "a mail read twice is one mail read";
+    EXPECT_EQ(newMailsAfter(79, "m1"), 0) << "the unread mail deleted is no new mail";
+    EXPECT_EQ(c->Responses(79).back().returnCode, 0);
     const auto left = Asked(80, Params{{1, uint8_t{0}}}).parameters;
     EXPECT_EQ(left.GetArray<std::string>(1), (std::vector<std::string>{"m2"}));
     EXPECT_EQ(left.GetArray<std::string>(2), (std::vector<std::string>{"Weekend tournament"}));
 }
 
 TEST_F(Panels, AGiftCodePaysOnceAndAnUnknownCodeIsRefused) {
+    // The prize panel reads kind 1 as gold and 2 as wheel turns.
     const auto paid = Asked(82, Params{{1, "WELCOME"}}, true);
     EXPECT_EQ(paid.returnCode, 0);
-    EXPECT_EQ(paid.parameters.GetArray<int32_t>(1), (std::vector<int32_t>{0}));
+    EXPECT_EQ(paid.parameters.GetArray<int32_t>(1), (std::vector<int32_t>{1}));
     EXPECT_EQ(paid.parameters.GetArray<int64_t>(2), (std::vector<int64_t>{50000}));
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(72).empty(); }));
+    EXPECT_EQ(c->Responses(72).back().parameters.TryGetLong(1), 1050000)
+        << "the lobby's gold hears the prize";
     EXPECT_EQ(Gold(), 1050000);
+    const auto turns = Asked(82, Params{{1, "LUCKY3"}}, true);
+    EXPECT_EQ(turns.parameters.GetArray<int32_t>(1), (std::vector<int32_t>{2}));
+    EXPECT_EQ(Gold(), 1050000) << "wheel turns are no gold";
     EXPECT_EQ(Asked(82, Params{{1, "WELCOME"}}, true).returnCode, 1);
     EXPECT_EQ(Asked(82, Params{{1, "NOSUCHCODE"}}, true).returnCode, 1);
     EXPECT_EQ(Gold(), 1050000);
@@ -320,7 +336,9 @@ TEST_F(Panels, ARoundThatCrossesALevelPushesItAndPaysItsRewardOnce) {
         const int64_t gold = 1000000 + (side == winner ? staked : -staked) + k.reward;
         // The gold the lobby hears last is the account's, the reward in it.
         EXPECT_EQ(k.who->Responses(72).back().parameters.TryGetLong(1), gold);
-        EXPECT_EQ(Ask(*k.who, kProfile, {}, false).parameters.GetLong(4), gold);
+        const auto profile = Ask(*k.who, kProfile, {}, false).parameters;
+        EXPECT_EQ(profile.GetLong(4), gold);
+        EXPECT_EQ(profile.TryGetInt(15), k.level) << "the profile shows the level reached";
     }
     // Another round under the next threshold: no level-up, nothing paid again.
     const int64_t before = Gold();

@@ -337,8 +337,10 @@ void GameRole::SendGameList(linklib::ClientId client) {
 Params GameRole::Profile(const Session& s) const {
     const auto found = settings_.find(s.uid);
     const auto& set = found == settings_.end() ? kDefaultSettings : found->second;
+    const Account* account = accounts_.Find(s.uid);
+    const std::string level = std::to_string(account ? account->level : kFirstLevel);
     return Params{
-        {2, s.uid},       {3, NameOf(s.uid)}, {4, "1"},          {5, "Newcomer"},       {6, GoldOf(s.uid)},
+        {2, s.uid},       {3, NameOf(s.uid)}, {4, level},        {5, "Newcomer"},       {6, GoldOf(s.uid)},
         {7, int32_t{0}},  {8, int32_t{0}},    {9, int32_t{100}}, {10, AvatarOf(s.uid)}, {11, ""},
         {12, uint8_t{1}}, {16, set[0]},       {17, set[2]},      {18, int32_t{0}},      {23, set[1]},
         {24, set[3]},     {25, set[4]},       {26, set[5]},      {27, set[6]},          {34, set[7]}};

@@ -4,6 +4,7 @@
 #include "devserver/DataFolder.h"
 #include "devserver/Envelope.h"
 #include "devserver/WebContent.h"
+#include "net/HanhDong.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StoredFile.h"
 
@@ -136,6 +137,11 @@ void Panels::Push(linklib::ClientId client, int32_t code, linklib::Params params
     std::vector<ScriptedMessage> one;
     one.push_back(std::move(m));
     schedule_(client, std::move(one));
+}
+
+void Panels::TellGold(const PanelRequest& request) {
+    Answer(request.client, static_cast<int32_t>(net::HanhDong::ThayDoiGold), 0,
+           linklib::Params{{1, GoldOf(request.player.uid)}});
 }
 
 int64_t Panels::GoldOf(int32_t uid) const {

@@ -118,6 +118,8 @@ class Panels {
     void Answer(linklib::ClientId client, int32_t code, int16_t returnCode, linklib::Params params,
                 bool sealed = false);
     void Push(linklib::ClientId client, int32_t code, linklib::Params params, double after = 0);
+    // The player's gold as the account has it (72): the lobby's label shows what the server tells it.
+    void TellGold(const PanelRequest& request);
 
     Accounts& accounts() { return accounts_; }
     int64_t GoldOf(int32_t uid) const;

@@ -101,7 +101,7 @@ class ShopPanels final : public SampledFamily {
                               r.player.uid, product, receipt);
         }
         panels_.Answer(r, 0, {}, true);
-        TellGold(r);
+        panels_.TellGold(r);
         // The client never asks for its VIP standing: the server tells it after a top-up, which is what
         // changes it. The rewards family answers it as if asked.
         if (credited) {
@@ -111,12 +111,6 @@ class ShopPanels final : public SampledFamily {
             vip.params = &none;
             panels_.Handle(vip);
         }
-    }
-
-    // The client shows the gold the server tells it.
-    void TellGold(const PanelRequest& r) {
-        panels_.Answer(r.client, static_cast<int32_t>(H::ThayDoiGold), 0,
-                       Params{{1, panels_.GoldOf(r.player.uid)}});
     }
 
     // The price of the denomination asked for is the lists' (220); short gold and a denomination the
@@ -143,7 +137,7 @@ class ShopPanels final : public SampledFamily {
         engine::log::Info("devserver panels: user {} exchanged {} for {} gold", r.player.uid,
                           r.p().GetString(kPrizeKey), *price);
         if (!panels_.AnswerFromSample(*this, r)) panels_.Answer(r, 0, Params{{1, uint8_t{1}}, {2, ""}}, true);
-        TellGold(r);
+        panels_.TellGold(r);
     }
 
     std::set<std::string> credited_;
