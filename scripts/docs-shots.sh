@@ -76,6 +76,7 @@ panels_menu panels-profile
 panels_menu panels-rankings
 panels_menu panels-friends
 panels_menu panels-mail
+panels_menu panels-mail-deleted
 panels_menu panels-mail-sent
 panels_menu panels-notices
 panels_menu panels-giftcode
