@@ -82,6 +82,7 @@ panels_menu panels-notices
 panels_menu panels-giftcode
 panels_games panels-wheel
 panels_games panels-minipoker
+panels_games panels-jackpots
 panels_games panels-bigsmall
 panels_games panels-exchange
 panels_games panels-exchange-sent
