@@ -86,6 +86,8 @@ panels_games panels-jackpots
 panels_games panels-bigsmall
 panels_games panels-exchange
 panels_games panels-exchange-sent
+panels_games panels-topup
+panels_games panels-topup-amounts
 panels_games panels-shop
 panels_games panels-vip
 panels_games panels-rebate
