@@ -79,6 +79,7 @@ panels_menu panels-mail
 panels_menu panels-mail-deleted
 panels_menu panels-mail-sent
 panels_menu panels-notices
+panels_menu panels-events-gifts
 panels_menu panels-giftcode
 panels_games panels-wheel
 panels_games panels-minipoker

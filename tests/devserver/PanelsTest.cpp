@@ -128,6 +128,8 @@ TEST_F(Panels, EveryListAnswersAtTheKeysAndTypesItsPanelReads) {
          {{1, T::Strs}, {2, T::Strs}, {3, T::Strs}, {4, T::Strs}, {5, T::Strs}, {6, T::Strs}}},
         {"gift codes", 83, {}, {{1, T::Strs}, {2, T::Strs}, {3, T::Strs}}},
         {"events", 10, {{1, "pkg"}, {2, uint8_t{0}}}, {{1, T::Bin}, {5, T::Str}, {6, T::Byte}, {7, T::I32}}},
+        {"events' personal tab", 10, {{1, "pkg"}, {2, uint8_t{1}}}, {{1, T::Bin}, {5, T::Str}, {6, T::Byte}}},
+        {"events' gifts tab", 10, {{1, "pkg"}, {2, uint8_t{2}}}, {{1, T::Bin}, {5, T::Str}, {6, T::Byte}}},
         {"VIP", 109, {}, {{1, T::Str}, {4, T::I64}, {6, T::I32}, {7, T::Str}}},
         {"rebates", 175, {}, {{1, T::Strs}, {2, T::I64s}}},
         {"exchange lists",
@@ -172,6 +174,10 @@ TEST_F(Panels, EveryListAnswersAtTheKeysAndTypesItsPanelReads) {
         for (const auto& [key, type] : k.keys)
             EXPECT_TRUE(HasType(answer.parameters, key, type)) << "key " << int{key};
     }
+    // Each events tab answers as its own tab, which the popup lights.
+    const auto events = c->Responses(10);
+    ASSERT_EQ(events.size(), 3u);
+    for (uint8_t tab = 0; tab < 3; ++tab) EXPECT_EQ(events[tab].parameters.TryGet<uint8_t>(6), tab);
     // The jackpot list names the game asked for, not the one the player is in.
     EXPECT_EQ(c->Responses(104).back().parameters.TryGet<uint8_t>(1), 18);
     // A list's arrays run in parallel.

@@ -32,6 +32,15 @@ constexpr std::string_view kSample = R"json({"rules": [
   {"when": {"code": 82, "keys": {"1": {"str": "LUCKY3"}}}, "send": [{"response": 82, "keys": {
     "1": {"i32[]": [2]}, "2": {"i64[]": [3]}}}]},
   {"when": {"code": 82}, "send": [{"response": 82, "returnCode": 1, "keys": {}}]},
+  {"comment": "The events' gifts tab (key 2 = 2): each gift's button uses it, a gift code (kind 7, its code in Data) or the wheel (kind 6).",
+   "when": {"code": 10, "keys": {"2": {"u8": 2}}}, "send": [{"response": 10, "keys": {
+    "1": {"bin": "BwY="},
+    "5": {"str": "[{\"LoaiThongBao\":7,\"TieuDe\":\"Welcome gift\",\"NoiDung\":\"50,000 gold for new players.\",\"LinkTai\":\"\",\"Data\":\"WELCOME\"},{\"LoaiThongBao\":6,\"TieuDe\":\"Lucky wheel\",\"NoiDung\":\"Your free turns are waiting.\",\"LinkTai\":\"\",\"Data\":\"\"}]"},
+    "6": {"u8": 2}, "7": {"i32": 0}, "8": {"i32": 0}}}]},
+  {"when": {"code": 10, "keys": {"2": {"u8": 1}}}, "send": [{"response": 10, "keys": {
+    "1": {"bin": "AQ=="},
+    "5": {"str": "[{\"LoaiThongBao\":1,\"TieuDe\":\"Your first week\",\"NoiDung\":\"Log in seven days in a row for a bigger login reward.\",\"LinkTai\":\"\",\"Data\":\"\"}]"},
+    "6": {"u8": 1}, "7": {"i32": 0}, "8": {"i32": 0}}}]},
   {"when": {"code": 10}, "send": [{"response": 10, "keys": {
     "1": {"bin": "AAEC"},
     "5": {"str": "[{\"LoaiThongBao\":0,\"TieuDe\":\"New year tournament\",\"NoiDung\":\"Win 10 tables before 5 January and share a 50,000,000 gold prize.\",\"LinkTai\":\"\",\"Data\":\"\"},{\"LoaiThongBao\":0,\"TieuDe\":\"Maintenance\",\"NoiDung\":\"The hall closes for one hour on 3 January at 02:00.\",\"LinkTai\":\"\",\"Data\":\"\"},{\"LoaiThongBao\":0,\"TieuDe\":\"Gift code\",\"NoiDung\":\"Type WELCOME in the gift code panel.\",\"LinkTai\":\"\",\"Data\":\"WELCOME\"}]"},
