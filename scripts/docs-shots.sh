@@ -74,6 +74,7 @@ language_table myanmar-table
 language_settings login-myanmar myanmar-login
 panels_menu panels-profile
 panels_menu panels-rankings
+panels_menu panels-rankings-exchange
 panels_menu panels-friends
 panels_menu panels-mail
 panels_menu panels-mail-deleted
@@ -87,6 +88,7 @@ panels_games panels-jackpots
 panels_games panels-bigsmall
 panels_games panels-exchange
 panels_games panels-exchange-sent
+panels_games panels-exchange-history
 panels_games panels-topup
 panels_games panels-topup-amounts
 panels_games panels-shop

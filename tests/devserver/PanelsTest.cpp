@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "DevServerFixture.h"
@@ -118,6 +119,7 @@ TEST_F(Panels, EveryListAnswersAtTheKeysAndTypesItsPanelReads) {
          {{1, int32_t{2001}}},
          {{1, T::I32}, {2, T::Str}, {3, T::I64}, {5, T::Str}, {6, T::F32}, {7, T::I32}, {8, T::Str}}},
         {"rankings", 77, {{1, uint8_t{1}}}, {{2, T::Strs}, {3, T::Strs}, {4, T::I64s}}},
+        {"exchange rankings", 77, {{1, uint8_t{0}}}, {{2, T::Strs}, {3, T::Strs}, {4, T::I64s}}},
         {"a top player",
          206,
          {{1, int32_t{2003}}},
@@ -174,6 +176,11 @@ TEST_F(Panels, EveryListAnswersAtTheKeysAndTypesItsPanelReads) {
         for (const auto& [key, type] : k.keys)
             EXPECT_TRUE(HasType(answer.parameters, key, type)) << "key " << int{key};
     }
+    // The two rankings are two lists.
+    const auto rankings = c->Responses(77);
+    ASSERT_EQ(rankings.size(), 2u);
+    EXPECT_NE(rankings[0].parameters.GetArray<std::string>(3),
+              rankings[1].parameters.GetArray<std::string>(3));
     // Each events tab answers as its own tab, which the popup lights.
     const auto events = c->Responses(10);
     ASSERT_EQ(events.size(), 3u);
@@ -381,6 +388,13 @@ TEST_F(Panels, AnExchangeTakesItsPriceAndWaitsForApproval) {
     EXPECT_EQ(Gold(), 1000000 - 120000);
     ASSERT_TRUE(PumpUntil([&] { return !c->Responses(72).empty(); }));
     EXPECT_EQ(c->Responses(72)[0].parameters.TryGetLong(1), 1000000 - 120000) << "the gold the client shows";
+    // The history shows it first, waiting for approval (2), before the sample's records.
+    const auto history = nlohmann::json::parse(Asked(209, Params{{1, int32_t{1}}}).parameters.GetString(4));
+    ASSERT_GE(history.size(), 2u);
+    EXPECT_EQ(history[0].at("Tenvatpham"), "Card 100K");
+    EXPECT_EQ(history[0].at("Giadoithuong"), 120000);
+    EXPECT_EQ(history[0].at("Trangthai"), 2);
+    EXPECT_EQ(history[1].at("Magiaodich"), 9001) << "the sample's records follow";
     // Beyond the gold: refused (2), nothing taken.
     for (int i = 0; i < 2; ++i) Asked(221, Params{{5, "the500"}, {6, "VCB"}}, true);
     EXPECT_EQ(c->Responses(221).back().parameters.TryGet<uint8_t>(1), 2);

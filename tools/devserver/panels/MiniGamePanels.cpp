@@ -1,7 +1,6 @@
 // The mini games over the lobby (Big/Small 25, mini Bau Cua 40, mini poker 18; key 255 names the game):
 // opening, a stake, the history and the ranking, played by the rounds of tools/devserver/minigames on the
 // server's clock; and the jackpot winner lists, which are the sample's.
-#include <ctime>
 #include <map>
 #include <memory>
 
@@ -77,14 +76,7 @@ class PanelsHost final : public minigames::MiniGameHost {
             panels_.Push(it->second, code, std::move(params));
     }
     double Now() const override { return panels_.Now(); }
-    std::string ClockText() const override {
-        const std::time_t now = std::time(nullptr);
-        std::tm utc{};
-        gmtime_r(&now, &utc);
-        char text[16];
-        std::strftime(text, sizeof text, "%d/%m %H:%M", &utc);
-        return text;
-    }
+    std::string ClockText() const override { return panels_.ClockText(); }
 
   private:
     Panels& panels_;

@@ -1,5 +1,7 @@
 #include "devserver/panels/Panels.h"
 
+#include <ctime>
+
 #include "devserver/Accounts.h"
 #include "devserver/DataFolder.h"
 #include "devserver/Envelope.h"
@@ -137,6 +139,15 @@ void Panels::Push(linklib::ClientId client, int32_t code, linklib::Params params
     std::vector<ScriptedMessage> one;
     one.push_back(std::move(m));
     schedule_(client, std::move(one));
+}
+
+std::string Panels::ClockText() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%d/%m %H:%M", &utc);
+    return text;
 }
 
 void Panels::TellGold(const PanelRequest& request) {

@@ -125,6 +125,8 @@ class Panels {
     int64_t GoldOf(int32_t uid) const;
     std::string NameOf(int32_t uid) const;
     std::string AvatarOf(int32_t uid) const;
+    // The wall-clock time a history line shows ("31/12 09:58", UTC).
+    std::string ClockText() const;
     // The web root of the HTTP port ("http://127.0.0.1:PORT").
     std::string BaseUrl() const;
     // The client configuration the device report answers with (the wheel's prizes are in it).
