@@ -67,6 +67,16 @@ constexpr uint8_t kPrizeKey = 5;
 // An exchange's state in the history: paid once approved.
 constexpr int32_t kWaitingForApproval = 2;
 
+// A line of the exchange history (209, key 4), as the client's history reads it.
+struct ExchangeRecord {
+    int64_t Magiaodich = 0;
+    std::string Tenvatpham, Thoigiandoi, Thoigiannhan;
+    int64_t Giadoithuong = 0;
+    int32_t Trangthai = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ExchangeRecord, Magiaodich, Tenvatpham, Thoigiandoi, Thoigiannhan,
+                                   Giadoithuong, Trangthai)
+
 class ShopPanels final : public SampledFamily {
   public:
     explicit ShopPanels(Panels& panels) : SampledFamily(panels, "shop", kSample) {}
@@ -148,13 +158,9 @@ class ShopPanels final : public SampledFamily {
         }
         engine::log::Info("devserver panels: user {} exchanged {} for {} gold", r.player.uid,
                           r.p().GetString(kPrizeKey), *price);
-        exchanged_[r.player.uid].insert(exchanged_[r.player.uid].begin(),
-                                        nlohmann::json{{"Magiaodich", ++lastExchange_},
-                                                       {"Tenvatpham", name},
-                                                       {"Thoigiandoi", panels_.ClockText()},
-                                                       {"Thoigiannhan", ""},
-                                                       {"Giadoithuong", *price},
-                                                       {"Trangthai", kWaitingForApproval}});
+        auto& mine = exchanged_[r.player.uid];
+        mine.insert(mine.begin(), ExchangeRecord{++lastExchange_, name, panels_.ClockText(), "", *price,
+                                                 kWaitingForApproval});
         if (!panels_.AnswerFromSample(*this, r)) panels_.Answer(r, 0, Params{{1, uint8_t{1}}, {2, ""}}, true);
         panels_.TellGold(r);
     }
@@ -166,7 +172,7 @@ class ShopPanels final : public SampledFamily {
         if (!messages) messages.emplace();
         Params& p = AnswerOrNew(*messages, r.code).params;
         nlohmann::json records = nlohmann::json::array();
-        for (const nlohmann::json& mine : exchanged_[r.player.uid]) records.push_back(mine);
+        for (const ExchangeRecord& mine : exchanged_[r.player.uid]) records.push_back(mine);
         const nlohmann::json sample = nlohmann::json::parse(p.GetString(4), nullptr, false);
         if (sample.is_array())
             for (const nlohmann::json& record : sample) records.push_back(record);
@@ -175,7 +181,7 @@ class ShopPanels final : public SampledFamily {
     }
 
     std::set<std::string> credited_;
-    std::map<int32_t, std::vector<nlohmann::json>> exchanged_;
+    std::map<int32_t, std::vector<ExchangeRecord>> exchanged_;
     int64_t lastExchange_ = 9100;
 };
 
