@@ -74,16 +74,23 @@ language_table myanmar-table
 language_settings login-myanmar myanmar-login
 panels_menu panels-profile
 panels_menu panels-rankings
+panels_menu panels-rankings-exchange
 panels_menu panels-friends
 panels_menu panels-mail
+panels_menu panels-mail-deleted
 panels_menu panels-mail-sent
 panels_menu panels-notices
+panels_menu panels-events-gifts
 panels_menu panels-giftcode
 panels_games panels-wheel
 panels_games panels-minipoker
+panels_games panels-jackpots
 panels_games panels-bigsmall
 panels_games panels-exchange
 panels_games panels-exchange-sent
+panels_games panels-exchange-history
+panels_games panels-topup
+panels_games panels-topup-amounts
 panels_games panels-shop
 panels_games panels-vip
 panels_games panels-rebate
@@ -105,5 +112,6 @@ maubinh_dealt maubinh-dealt-1 maubinh-dealt-result
 maubinh_chiat_dealt maubinh-chiat-dealt-3 maubinh-chiat-dealt
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
+level_up level-up
 LIST
 exit "$missing"

@@ -29,6 +29,7 @@ struct Heard {
 class StandInHost : public MiniGameHost {
   public:
     std::map<int32_t, int64_t> gold;
+    std::map<int32_t, std::vector<int64_t>> played;  // each settled round's stake, by player
     std::vector<Heard> heard;
     double now = 100;
 
@@ -38,6 +39,7 @@ class StandInHost : public MiniGameHost {
         gold[uid] += delta;
         return true;
     }
+    void Played(int32_t uid, int64_t staked) override { played[uid].push_back(staked); }
     std::string Name(int32_t uid) const override { return "P" + std::to_string(uid); }
     std::string Avatar(int32_t uid) const override { return "ava" + std::to_string(uid); }
     void Answer(int32_t uid, int32_t code, int16_t rc, Params p) override {
@@ -211,6 +213,9 @@ TEST_F(BigSmall, TheBankerHandsBackWhatItDoesNotCoverTheLatestStakesFirst) {
     EXPECT_EQ(host.gold[kBinh], 1000000 + (tai ? 100000 : -100000));
     game.History(kAn);
     EXPECT_EQ(host.Last(kAn, kHistory, true).params.GetArray<int64_t>(6), (std::vector<int64_t>{20000}));
+    // What a round counts to a player's experience is what stayed in play: not the 20,000 handed back.
+    EXPECT_EQ(host.played,
+              (std::map<int32_t, std::vector<int64_t>>{{kAn, {10000}}, {kBinh, {100000}}, {kChi, {10000}}}));
 }
 
 TEST_F(BigSmall, RoundsRestWhileNobodyWatchesAndOneSeedRollsTheSameDice) {
@@ -279,6 +284,8 @@ TEST(MiniBauCua, EachDoorIsPaidOnceForEveryDieThatShowsIt) {
     }
     EXPECT_EQ(host.Last(kAn, kGoldChange, true).params.TryGetLong(2), net);
     EXPECT_EQ(host.gold[kAn], 100000 + net);
+    EXPECT_EQ(host.played, (std::map<int32_t, std::vector<int64_t>>{{kAn, {21500}}}))
+        << "the round's stakes on every door count once, at the result";
     // Every die's count is its door's over the rounds: after one round, how often it came up.
     std::vector<int32_t> counts;
     for (const uint8_t d : dice)
@@ -380,13 +387,21 @@ TEST(MiniPoker, ASpinDealsFiveCardsAndPaysTheStakeTimesItsHand) {
     poker.Ranking(kChi);
     EXPECT_EQ(host.Last(kChi, kRanking, true).params.GetArray<int64_t>(3), (std::vector<int64_t>{won}));
 
-    // A stake the window does not offer, and a stake beyond the gold, are refused and take nothing.
-    poker.Spin(kAn, Params{{1, int64_t{500}}, {255, uint8_t{18}}});
-    EXPECT_EQ(host.Last(kAn, kStake, true).returnCode, 2);
-    poker.Spin(kChi, Params{{1, int64_t{100}}, {255, uint8_t{18}}});
-    EXPECT_EQ(host.Last(kChi, kStake, true).returnCode, 1);
-    EXPECT_EQ(host.gold[kAn], gold);
-    EXPECT_EQ(host.gold[kChi], 50);
+    // Refused spins take nothing. A stake the window does not offer gives the spin button back without a
+    // notice (4): the window reads 2 as "not the time to bet", which a spin never is.
+    const std::vector<std::tuple<const char*, int32_t, Params, int16_t>> refused = {
+        {"a stake not offered", kAn, Params{{1, int64_t{500}}, {255, uint8_t{18}}}, 4},
+        {"no stake", kAn, Params{{255, uint8_t{18}}}, 4},
+        {"a stake beyond the gold", kChi, Params{{1, int64_t{100}}, {255, uint8_t{18}}}, 1},
+    };
+    for (const auto& [what, uid, request, code] : refused) {
+        SCOPED_TRACE(what);
+        const int64_t before = host.gold[uid];
+        poker.Spin(uid, request);
+        EXPECT_EQ(host.Last(uid, kStake, true).returnCode, code);
+        EXPECT_EQ(host.gold[uid], before);
+    }
+    EXPECT_TRUE(host.played.empty()) << "mini poker's spins earn no experience";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "DevServerFixture.h"
@@ -118,6 +119,7 @@ TEST_F(Panels, EveryListAnswersAtTheKeysAndTypesItsPanelReads) {
          {{1, int32_t{2001}}},
          {{1, T::I32}, {2, T::Str}, {3, T::I64}, {5, T::Str}, {6, T::F32}, {7, T::I32}, {8, T::Str}}},
         {"rankings", 77, {{1, uint8_t{1}}}, {{2, T::Strs}, {3, T::Strs}, {4, T::I64s}}},
+        {"exchange rankings", 77, {{1, uint8_t{0}}}, {{2, T::Strs}, {3, T::Strs}, {4, T::I64s}}},
         {"a top player",
          206,
          {{1, int32_t{2003}}},
@@ -128,6 +130,8 @@ TEST_F(Panels, EveryListAnswersAtTheKeysAndTypesItsPanelReads) {
          {{1, T::Strs}, {2, T::Strs}, {3, T::Strs}, {4, T::Strs}, {5, T::Strs}, {6, T::Strs}}},
         {"gift codes", 83, {}, {{1, T::Strs}, {2, T::Strs}, {3, T::Strs}}},
         {"events", 10, {{1, "pkg"}, {2, uint8_t{0}}}, {{1, T::Bin}, {5, T::Str}, {6, T::Byte}, {7, T::I32}}},
+        {"events' personal tab", 10, {{1, "pkg"}, {2, uint8_t{1}}}, {{1, T::Bin}, {5, T::Str}, {6, T::Byte}}},
+        {"events' gifts tab", 10, {{1, "pkg"}, {2, uint8_t{2}}}, {{1, T::Bin}, {5, T::Str}, {6, T::Byte}}},
         {"VIP", 109, {}, {{1, T::Str}, {4, T::I64}, {6, T::I32}, {7, T::Str}}},
         {"rebates", 175, {}, {{1, T::Strs}, {2, T::I64s}}},
         {"exchange lists",
@@ -172,6 +176,15 @@ TEST_F(Panels, EveryListAnswersAtTheKeysAndTypesItsPanelReads) {
         for (const auto& [key, type] : k.keys)
             EXPECT_TRUE(HasType(answer.parameters, key, type)) << "key " << int{key};
     }
+    // The two rankings are two lists.
+    const auto rankings = c->Responses(77);
+    ASSERT_EQ(rankings.size(), 2u);
+    EXPECT_NE(rankings[0].parameters.GetArray<std::string>(3),
+              rankings[1].parameters.GetArray<std::string>(3));
+    // Each events tab answers as its own tab, which the popup lights.
+    const auto events = c->Responses(10);
+    ASSERT_EQ(events.size(), 3u);
+    for (uint8_t tab = 0; tab < 3; ++tab) EXPECT_EQ(events[tab].parameters.TryGet<uint8_t>(6), tab);
     // The jackpot list names the game asked for, not the one the player is in.
     EXPECT_EQ(c->Responses(104).back().parameters.TryGet<uint8_t>(1), 18);
     // A list's arrays run in parallel.
@@ -194,19 +207,35 @@ TEST_F(Panels, MailSentShowsInTheSentBoxAndADeletedOneLeavesItsBox) {
     EXPECT_EQ(sent.GetArray<std::string>(2), (std::vector<std::string>{"Hello"}));
     EXPECT_EQ(sent.GetArray<std::string>(6), (std::vector<std::string>{"Is the weekend tournament on?"}));
 
-    EXPECT_EQ(Asked(101, Params{{1, "m2"}}).returnCode, 0);
-    EXPECT_EQ(Asked(79, Params{{1, "m1"}}).returnCode, 0);
+    // Reading and deleting are answered with the new mails left (81), which the lobby's badge shows.
+    const auto newMailsAfter = [&](int32_t code, const char* mail) {
+        const size_t before = c->Responses(81).size();
+        c->peer->SendMsg(code, Params{{1, mail}});
+        EXPECT_TRUE(PumpUntil([&] { return c->Responses(81).size() > before; }));
+        return c->Responses(81).back().parameters.TryGetInt(1);
+    };
+    EXPECT_EQ(newMailsAfter(101, "m2"), 1);
+    EXPECT_EQ(newMailsAfter(101, "m2"), 1) << "a mail read twice is one mail read";
+    EXPECT_EQ(newMailsAfter(79, "m1"), 0) << "the unread mail deleted is no new mail";
+    EXPECT_EQ(c->Responses(79).back().returnCode, 0);
     const auto left = Asked(80, Params{{1, uint8_t{0}}}).parameters;
     EXPECT_EQ(left.GetArray<std::string>(1), (std::vector<std::string>{"m2"}));
     EXPECT_EQ(left.GetArray<std::string>(2), (std::vector<std::string>{"Weekend tournament"}));
 }
 
 TEST_F(Panels, AGiftCodePaysOnceAndAnUnknownCodeIsRefused) {
+    // The prize panel reads kind 1 as gold and 2 as wheel turns.
     const auto paid = Asked(82, Params{{1, "WELCOME"}}, true);
     EXPECT_EQ(paid.returnCode, 0);
-    EXPECT_EQ(paid.parameters.GetArray<int32_t>(1), (std::vector<int32_t>{0}));
+    EXPECT_EQ(paid.parameters.GetArray<int32_t>(1), (std::vector<int32_t>{1}));
     EXPECT_EQ(paid.parameters.GetArray<int64_t>(2), (std::vector<int64_t>{50000}));
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(72).empty(); }));
+    EXPECT_EQ(c->Responses(72).back().parameters.TryGetLong(1), 1050000)
+        << "the lobby's gold hears the prize";
     EXPECT_EQ(Gold(), 1050000);
+    const auto turns = Asked(82, Params{{1, "LUCKY3"}}, true);
+    EXPECT_EQ(turns.parameters.GetArray<int32_t>(1), (std::vector<int32_t>{2}));
+    EXPECT_EQ(Gold(), 1050000) << "wheel turns are no gold";
     EXPECT_EQ(Asked(82, Params{{1, "WELCOME"}}, true).returnCode, 1);
     EXPECT_EQ(Asked(82, Params{{1, "NOSUCHCODE"}}, true).returnCode, 1);
     EXPECT_EQ(Gold(), 1050000);
@@ -275,6 +304,82 @@ TEST_F(Panels, AStakeIsTakenFromTheGoldAndTheRoundsWinIsPaid) {
     EXPECT_EQ(Gold(), before);
 }
 
+TEST_F(Panels, ARoundThatCrossesALevelPushesItAndPaysItsRewardOnce) {
+    // The default levels: 2 at 20,000 staked (5,000 gold), 3 at 100,000 (20,000 more).
+    Client& b = LoggedInGuest("device-b");
+    const int32_t other = b.Responses(kLogin)[0].parameters.GetInt(2);
+    EXPECT_EQ(Asked(143, Params{{255, uint8_t{25}}}).returnCode, 0);
+    EXPECT_EQ(Ask(b, 143, Params{{255, uint8_t{25}}}, false).returnCode, 0);
+    const auto stake = [&](Client& who, int32_t side, int64_t amount) {
+        const auto bet = Ask(who, 144, Params{{1, side}, {2, amount}, {255, uint8_t{25}}}, false);
+        EXPECT_EQ(bet.parameters.TryGet<uint8_t>(1), 0) << amount;
+    };
+    const auto runRound = [&] {
+        // 15 s of bets, 3 s of covering, the dice, and 12 s to the next round's bets.
+        for (int second = 0; second < 30; ++second) {
+            clock.Advance(1.0);
+            PumpFor(std::chrono::milliseconds(5));
+        }
+        PumpFor(std::chrono::milliseconds(50));
+    };
+    stake(*c, 1, 20000);
+    stake(b, 2, 100000);
+    runRound();
+    struct Case {
+        const char* what;
+        Client* who;
+        int32_t uid;
+        int32_t level;
+        int64_t reward;
+        const char* name;
+    };
+    for (const Case& k : {Case{"one level", c, uid, 2, 5000, "Bicycle"},
+                          Case{"two levels in one round", &b, other, 3, 25000, "Motorbike"}}) {
+        SCOPED_TRACE(k.what);
+        const auto ups = k.who->Responses(205);
+        ASSERT_EQ(ups.size(), 1u) << "one level-up for the round, however many levels it crossed";
+        EXPECT_EQ(ups[0].parameters.TryGet<uint8_t>(1), 2) << "the honour of a level";
+        EXPECT_EQ(ups[0].parameters.TryGetInt(2), k.level);
+        EXPECT_EQ(ups[0].parameters.TryGetLong(3), k.reward);
+        EXPECT_EQ(ups[0].parameters.TryGetString(4), k.name);
+        const auto dice = k.who->Events(149).at(0).parameters.GetArray<int32_t>(1);
+        const int32_t winner = dice[0] + dice[1] + dice[2] >= 11 ? 1 : 2;
+        const int64_t staked = k.uid == uid ? 20000 : 100000;
+        const int32_t side = k.uid == uid ? 1 : 2;
+        const int64_t gold = 1000000 + (side == winner ? staked : -staked) + k.reward;
+        // The gold the lobby hears last is the account's, the reward in it.
+        EXPECT_EQ(k.who->Responses(72).back().parameters.TryGetLong(1), gold);
+        const auto profile = Ask(*k.who, kProfile, {}, false).parameters;
+        EXPECT_EQ(profile.GetLong(4), gold);
+        EXPECT_EQ(profile.TryGetInt(15), k.level) << "the profile shows the level reached";
+    }
+    // Another round under the next threshold: no level-up, nothing paid again.
+    const int64_t before = Gold();
+    stake(*c, 1, 1000);
+    runRound();
+    EXPECT_EQ(c->Responses(205).size(), 1u);
+    const auto dice = c->Events(149).at(1).parameters.GetArray<int32_t>(1);
+    EXPECT_EQ(Gold(), before + (dice[0] + dice[1] + dice[2] >= 11 ? 1000 : -1000));
+}
+
+TEST_F(Panels, ADroppedLinkLeavesTheMiniGamesRoundsAtOnce) {
+    // The player opens Big/Small and his link drops without the window's close.
+    const auto open = Asked(143, Params{{255, uint8_t{25}}});
+    const int64_t round = open.parameters.GetLong(1);
+    c->peer->Disconnect();
+    PumpFor(std::chrono::milliseconds(50));
+    // 40 s on: with him still watching, a second round would have been betting for 10 s.
+    for (int second = 0; second < 40; ++second) {
+        clock.Advance(1.0);
+        PumpFor(std::chrono::milliseconds(5));
+    }
+    Client& b = LoggedInGuest("device-b");
+    const auto later = Ask(b, 143, Params{{255, uint8_t{25}}}, false);
+    EXPECT_EQ(later.parameters.TryGetLong(1), round + 1);
+    EXPECT_EQ(later.parameters.TryGetInt(6), 15)
+        << "the rounds rested with nobody watching; this opening starts one";
+}
+
 TEST_F(Panels, AnExchangeTakesItsPriceAndWaitsForApproval) {
     const auto asked =
         Asked(221, Params{{1, ""}, {2, "0912"}, {3, "123"}, {4, ""}, {5, "the100"}, {6, "VCB"}}, true);
@@ -283,6 +388,13 @@ TEST_F(Panels, AnExchangeTakesItsPriceAndWaitsForApproval) {
     EXPECT_EQ(Gold(), 1000000 - 120000);
     ASSERT_TRUE(PumpUntil([&] { return !c->Responses(72).empty(); }));
     EXPECT_EQ(c->Responses(72)[0].parameters.TryGetLong(1), 1000000 - 120000) << "the gold the client shows";
+    // The history shows it first, waiting for approval (2), before the sample's records.
+    const auto history = nlohmann::json::parse(Asked(209, Params{{1, int32_t{1}}}).parameters.GetString(4));
+    ASSERT_GE(history.size(), 2u);
+    EXPECT_EQ(history[0].at("Tenvatpham"), "Card 100K");
+    EXPECT_EQ(history[0].at("Giadoithuong"), 120000);
+    EXPECT_EQ(history[0].at("Trangthai"), 2);
+    EXPECT_EQ(history[1].at("Magiaodich"), 9001) << "the sample's records follow";
     // Beyond the gold: refused (2), nothing taken.
     for (int i = 0; i < 2; ++i) Asked(221, Params{{5, "the500"}, {6, "VCB"}}, true);
     EXPECT_EQ(c->Responses(221).back().parameters.TryGet<uint8_t>(1), 2);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/format/Saturating.h"
 #include "devserver/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -15,7 +16,7 @@ NLOHMANN_JSON_SERIALIZE_ENUM(AccountKind, {{AccountKind::Account, "account"},
                                            {AccountKind::Social, "social"},
                                            {AccountKind::Guest, "guest"}})
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, userId, kind, name, secretHash, displayName, gold,
-                                                deviceId, avatar, loginRewardDay)
+                                                deviceId, avatar, loginRewardDay, staked, level)
 
 namespace {
 
@@ -161,6 +162,18 @@ bool Accounts::AddGold(int32_t userId, int64_t delta) {
     a->gold += delta;
     changed_ = true;
     return true;
+}
+
+std::optional<LevelUp> Accounts::AddPlayed(int32_t userId, int64_t staked, const LevelTable& levels) {
+    Account* a = Edit(userId);
+    if (!a || staked <= 0) return std::nullopt;
+    a->staked = core::SaturatingAdd(a->staked, staked);
+    changed_ = true;
+    auto up = Crossed(levels, a->level, a->staked);
+    if (!up) return std::nullopt;
+    a->level = up->level;
+    a->gold = core::SaturatingAdd(a->gold, up->gold);
+    return up;
 }
 
 bool Accounts::TakeLoginReward(int32_t userId, std::string_view today) {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/Levels.h"
+
 namespace devserver {
 
 enum class AccountKind : uint8_t { Account = 0, Social = 1, Guest = 2 };  // as the login kinds number them
@@ -30,6 +32,8 @@ struct Account {
     std::string deviceId;        // the device that registered it
     std::string avatar;          // a built-in avatar number or a picture address
     std::string loginRewardDay;  // the day (YYYY-MM-DD, UTC) of the last login reward; empty for none
+    int64_t staked = 0;          // experience: the gold staked in the rounds that count (Levels.h)
+    int32_t level = kFirstLevel;
 };
 
 // How hard crypto_pwhash works; tests use the minimum so that a case takes milliseconds.
@@ -69,6 +73,9 @@ class Accounts {
     // the next save. False for an unknown user (and for a gold change that would go below zero).
     bool AddGold(int32_t userId, int64_t delta);
     bool SetDisplayName(int32_t userId, std::string_view name);
+    // Adds a round's stake to the player's experience; when it reaches a level above his, he takes that
+    // level and the rewards of the levels crossed are paid, once: the answer says what to tell him.
+    std::optional<LevelUp> AddPlayed(int32_t userId, int64_t staked, const LevelTable& levels);
     // True, once a day for a player: the first call with `today` marks the day as rewarded.
     bool TakeLoginReward(int32_t userId, std::string_view today);
     bool SetAvatar(int32_t userId, std::string_view avatar);

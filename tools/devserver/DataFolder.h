@@ -14,6 +14,7 @@ struct DataFolder {
     std::filesystem::path Accounts() const { return root / "accounts.json"; }
     std::filesystem::path ClientConfig() const { return root / "client-config.json"; }
     std::filesystem::path Lobby() const { return root / "lobby.json"; }
+    std::filesystem::path Levels() const { return root / "levels.json"; }
     std::filesystem::path SigningKey() const { return root / "signing.key"; }
     std::filesystem::path PublicKey() const { return root / "signing.pub"; }
     // Written once both ports listen: the demo and the load tool wait for it.

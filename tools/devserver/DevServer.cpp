@@ -3,6 +3,7 @@
 #include "devserver/DataFolder.h"
 #include "devserver/GameRole.h"
 #include "devserver/HttpServer.h"
+#include "devserver/Levels.h"
 #include "devserver/Lobby.h"
 #include "devserver/MasterRole.h"
 #include "devserver/Scenario.h"
@@ -62,6 +63,11 @@ bool DevServer::Start(std::string& why) {
         why = d.folder.Lobby().string() + " is not a lobby (see the log)";
         return false;
     }
+    auto levels = LoadOrWriteLevels(d.folder.Levels());
+    if (!levels) {
+        why = d.folder.Levels().string() + " is not a level table (see the log)";
+        return false;
+    }
     std::optional<Scenario> scenario;
     if (d.options.scenarioFile) {
         scenario = Scenario::Load(*d.options.scenarioFile, why);
@@ -86,6 +92,7 @@ bool DevServer::Start(std::string& why) {
     d.game = std::make_unique<GameRole>(*d.link, d.accounts, d.tokens, std::move(*lobby), d.web, d.time);
     d.game->SetScenario(std::move(scenario));
     d.game->SetPanelOptions(d.options.panels);
+    d.game->SetLevels(std::move(*levels));
     d.game->SetDealerSeed(d.options.seed);
     if (!d.game->LoadPanels(d.folder.Panels(), why)) return false;
     d.link->AddApplication(MasterRole::kAppName, *d.master);

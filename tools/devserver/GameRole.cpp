@@ -125,6 +125,7 @@ void GameRole::OnClientLeft(linklib::ClientId client) {
     auto it = sessions_.find(client);
     if (it == sessions_.end()) return;
     if (it->second.table) Leave(client, it->second);
+    if (it->second.logged) panels_->LinkClosed(it->second.uid, client);
     // The reconnect id stays valid: a client that lost its link comes back with it.
     sessions_.erase(it);
 }
@@ -298,6 +299,10 @@ void GameRole::SetPanelOptions(PanelOptions options) {
     panels_->SetOptions(options);
 }
 
+void GameRole::SetLevels(LevelTable levels) {
+    panels_->SetLevels(std::move(levels));
+}
+
 void GameRole::Reconnect(linklib::ClientId client, Session& s, const linklib::Params& p) {
     const int32_t code = Num(HanhDong::KetNoiLai);
     if (s.logged) {
@@ -332,8 +337,10 @@ void GameRole::SendGameList(linklib::ClientId client) {
 Params GameRole::Profile(const Session& s) const {
     const auto found = settings_.find(s.uid);
     const auto& set = found == settings_.end() ? kDefaultSettings : found->second;
+    const Account* account = accounts_.Find(s.uid);
+    const std::string level = std::to_string(account ? account->level : kFirstLevel);
     return Params{
-        {2, s.uid},       {3, NameOf(s.uid)}, {4, "1"},          {5, "Newcomer"},       {6, GoldOf(s.uid)},
+        {2, s.uid},       {3, NameOf(s.uid)}, {4, level},        {5, "Newcomer"},       {6, GoldOf(s.uid)},
         {7, int32_t{0}},  {8, int32_t{0}},    {9, int32_t{100}}, {10, AvatarOf(s.uid)}, {11, ""},
         {12, uint8_t{1}}, {16, set[0]},       {17, set[2]},      {18, int32_t{0}},      {23, set[1]},
         {24, set[3]},     {25, set[4]},       {26, set[5]},      {27, set[6]},          {34, set[7]}};

@@ -51,6 +51,7 @@ class GameRole : public linklib::ServerApplication {
     // A table of a scenario run is the scenario's: no dealer plays at it.
     void SetScenario(std::optional<Scenario> scenario);
     void SetPanelOptions(PanelOptions options);
+    void SetLevels(LevelTable levels);
     // The dealers' random source: each table's is seeded from this and its id; unset, drawn at start.
     void SetDealerSeed(std::optional<uint64_t> seed);
 

@@ -19,7 +19,7 @@ constexpr const char* kDefaultClientConfig = R"({
                         "BatTatSlogan": true},
  "Website": "{http}/",
  "UserFanpageFb": "devserver",
- "BatTatConfig": {"BatTatDoiThuong": true, "BatTatNapTheCao": false, "BatTatNapSms": false,
+ "BatTatConfig": {"BatTatDoiThuong": true, "BatTatNapTheCao": true, "BatTatNapSms": false,
                   "BatTatIap": false, "BatTatNap9029": false},
  "pokerConfig": {"HeSoMuaVaoToiThieu": 10, "HeSoMuaVaoToiDa": 100},
  "ListConfigLinkLoadAsset": [{"GameID": 34, "Link": "{http}/packages/"},

@@ -144,6 +144,7 @@ void BigSmallRounds::OnResult() {
         AnswerTo(uid, kGoldChange, 0, linklib::Params{{1, kStateResult}, {2, line.net}});
         AnswerTo(uid, kStreakUpdate, 0, linklib::Params{{1, streak.won}, {2, streak.lost}});
         TellGold(uid);
+        host_.Played(uid, line.stake - line.handedBack);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "devserver/minigames/MiniBauCuaRounds.h"
 
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <set>
 
 namespace devserver::minigames {
@@ -119,6 +120,7 @@ void MiniBauCuaRounds::OnResult() {
         lines_.Add(uid, line);
         AnswerTo(uid, kGoldChange, 0, linklib::Params{{1, kStateResult}, {2, net}});
         TellGold(uid);
+        host_.Played(uid, std::accumulate(line.stakes.begin(), line.stakes.end(), int64_t{0}));
     }
 }
 

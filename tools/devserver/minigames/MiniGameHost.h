@@ -15,6 +15,9 @@ class MiniGameHost {
     virtual int64_t Gold(int32_t uid) const = 0;
     // False when the account is unknown or the gold would go below zero; nothing moves then.
     virtual bool AddGold(int32_t uid, int64_t delta) = 0;
+    // A round of the player's has been settled, with `staked` of his gold in play: his experience grows.
+    // Called after the round's gold was told, so what it tells (a level-up and its reward) comes last.
+    virtual void Played(int32_t uid, int64_t staked) = 0;
     virtual std::string Name(int32_t uid) const = 0;
     virtual std::string Avatar(int32_t uid) const = 0;
     // A response of `code` to the player, and an event; nothing when he has no link.

@@ -21,8 +21,10 @@ class MiniPokerSpins {
     // By HandTypes value: nothing for a high card, the stake back for a pair, ..., the royal flush the
     // jackpot's stand-in.
     static constexpr std::array<float, 10> kMultipliers{0, 1, 2, 3, 5, 8, 12, 25, 50, 1000};
-    // The spin answer's return code.
-    enum Refusal : int16_t { Ok = 0, ShortGold = 1, WrongStake = 2 };
+    // The spin answer's return code. A stake the window does not offer can only come from a window out of
+    // step with the server: 4 gives its spin button back without a notice, where 2 would tell the player
+    // it is not the time to bet.
+    enum Refusal : int16_t { Ok = 0, ShortGold = 1, WrongStake = 4 };
 
     MiniPokerSpins(MiniGameHost& host, std::optional<uint64_t> seed);
 

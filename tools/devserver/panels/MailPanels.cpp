@@ -1,4 +1,5 @@
-// The mailbox: the received and sent boxes, reading, sending and deleting a mail.
+// The mailbox: the received and sent boxes, reading, sending and deleting a mail, and the count of new
+// mails that reading and deleting leave.
 #include <map>
 #include <set>
 
@@ -50,8 +51,10 @@ class MailPanels final : public SampledFamily {
             Box(r);
             return true;
         });
+        // A mail read is answered with the count of new mails left, which the lobby's badge shows.
         panels.Add(static_cast<int32_t>(H::DocThu), [this](const PanelRequest& r) {
-            panels_.Answer(r, 0, Params{{1, r.p().GetString(1)}});
+            read_[r.player.uid].insert(r.p().GetString(1));
+            TellNewMails(r);
             return true;
         });
         panels.Add(static_cast<int32_t>(H::GuiThu), [this](const PanelRequest& r) {
@@ -69,6 +72,7 @@ class MailPanels final : public SampledFamily {
         panels.Add(static_cast<int32_t>(H::XoaThu), [this](const PanelRequest& r) {
             deleted_[r.player.uid].insert(r.p().GetString(1));
             panels_.Answer(r, 0, Params{{1, r.p().GetString(1)}});
+            TellNewMails(r);
             return true;
         });
     }
@@ -97,7 +101,19 @@ class MailPanels final : public SampledFamily {
         panels_.Send(r, std::move(*messages));
     }
 
+    // The received mails (box 0 of the sample) the player has neither read nor deleted (81).
+    void TellNewMails(const PanelRequest& r) {
+        const auto inbox = SampleAnswerOf(r, static_cast<int32_t>(H::XemHopThu));
+        const auto& read = read_[r.player.uid];
+        const auto& gone = deleted_[r.player.uid];
+        int32_t count = 0;
+        for (const std::string& id : inbox ? inbox->GetArray<std::string>(1) : std::vector<std::string>{})
+            count += read.count(id) == 0 && gone.count(id) == 0 ? 1 : 0;
+        panels_.Answer(r.client, static_cast<int32_t>(H::CoThuMoi), 0, Params{{1, count}});
+    }
+
     std::map<int32_t, std::vector<SentMail>> sent_;
+    std::map<int32_t, std::set<std::string>> read_;
     std::map<int32_t, std::set<std::string>> deleted_;
     int nextId_ = 0;
 };

@@ -1,7 +1,6 @@
 // The mini games over the lobby (Big/Small 25, mini Bau Cua 40, mini poker 18; key 255 names the game):
 // opening, a stake, the history and the ranking, played by the rounds of tools/devserver/minigames on the
 // server's clock; and the jackpot winner lists, which are the sample's.
-#include <ctime>
 #include <map>
 #include <memory>
 
@@ -33,6 +32,8 @@ constexpr std::string_view kSample = R"json({"rules": [
 )json";
 
 constexpr uint8_t kMiniKey = 255;
+// The honour of a level reached (key 1 of 205): 0 and 1 are titles the local server never gives.
+constexpr uint8_t kHonourOfLevel = 2;
 constexpr uint8_t kBigSmall = static_cast<uint8_t>(EnumGameId::GTaiXiuMoi);
 constexpr uint8_t kMiniBauCua = static_cast<uint8_t>(EnumGameId::GBauCuaMini);
 constexpr uint8_t kMiniPoker = static_cast<uint8_t>(EnumGameId::GMiniPoker);
@@ -43,9 +44,27 @@ class PanelsHost final : public minigames::MiniGameHost {
     explicit PanelsHost(Panels& panels) : panels_(panels) {}
 
     void Seen(const PanelRequest& r) { clients_[r.player.uid] = r.client; }
+    // A link that closed hears nothing more. True when it was the player's link to the mini games; a
+    // newer link of his that asked already keeps them.
+    bool Gone(int32_t uid, linklib::ClientId client) {
+        const auto it = clients_.find(uid);
+        if (it == clients_.end() || it->second != client) return false;
+        clients_.erase(it);
+        return true;
+    }
 
     int64_t Gold(int32_t uid) const override { return panels_.GoldOf(uid); }
     bool AddGold(int32_t uid, int64_t delta) override { return panels_.accounts().AddGold(uid, delta); }
+    void Played(int32_t uid, int64_t staked) override {
+        const auto up = panels_.accounts().AddPlayed(uid, staked, panels_.levels());
+        if (!up) return;
+        engine::log::Info("devserver minigames: player {} reached level {} ({} gold)", uid, up->level,
+                          up->gold);
+        Answer(uid, static_cast<int32_t>(H::CapNhatLevelVinhDanh), 0,
+               Params{{1, kHonourOfLevel}, {2, up->level}, {3, up->gold}, {4, up->name}});
+        // The reward is in the account already: the lobby's gold label hears it with the popup.
+        Answer(uid, static_cast<int32_t>(H::ThayDoiGold), 0, Params{{1, Gold(uid)}});
+    }
     std::string Name(int32_t uid) const override { return panels_.NameOf(uid); }
     std::string Avatar(int32_t uid) const override { return panels_.AvatarOf(uid); }
     void Answer(int32_t uid, int32_t code, int16_t returnCode, Params params) override {
@@ -57,14 +76,7 @@ class PanelsHost final : public minigames::MiniGameHost {
             panels_.Push(it->second, code, std::move(params));
     }
     double Now() const override { return panels_.Now(); }
-    std::string ClockText() const override {
-        const std::time_t now = std::time(nullptr);
-        std::tm utc{};
-        gmtime_r(&now, &utc);
-        char text[16];
-        std::strftime(text, sizeof text, "%d/%m %H:%M", &utc);
-        return text;
-    }
+    std::string ClockText() const override { return panels_.ClockText(); }
 
   private:
     Panels& panels_;
@@ -102,6 +114,12 @@ class MiniGamePanels final : public SampledFamily {
             host_.Seen(r);
             Games().miniBauCua.LastRounds(r.player.uid);
             return true;
+        });
+        // A dropped link leaves the rounds' watchers at once: a cycle nobody watches rests.
+        panels.AddLinkClosed([this](int32_t uid, linklib::ClientId client) {
+            if (!host_.Gone(uid, client) || !games_) return;
+            games_->bigSmall.Close(uid);
+            games_->miniBauCua.Close(uid);
         });
         panels.AddTicker([this] {
             if (!games_) return;  // no round runs before anybody opens a mini game

@@ -1,9 +1,12 @@
 #include "devserver/panels/Panels.h"
 
+#include <ctime>
+
 #include "devserver/Accounts.h"
 #include "devserver/DataFolder.h"
 #include "devserver/Envelope.h"
 #include "devserver/WebContent.h"
+#include "net/HanhDong.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StoredFile.h"
 
@@ -62,6 +65,14 @@ void Panels::AddLoginPush(PanelHandler handler) {
 
 void Panels::LoggedIn(const PanelRequest& login) {
     for (const PanelHandler& push : loginPushes_) push(login);
+}
+
+void Panels::AddLinkClosed(std::function<void(int32_t uid, linklib::ClientId client)> closed) {
+    linkClosed_.push_back(std::move(closed));
+}
+
+void Panels::LinkClosed(int32_t uid, linklib::ClientId client) {
+    for (const auto& closed : linkClosed_) closed(uid, client);
 }
 
 void Panels::AddTicker(std::function<void()> tick) {
@@ -128,6 +139,20 @@ void Panels::Push(linklib::ClientId client, int32_t code, linklib::Params params
     std::vector<ScriptedMessage> one;
     one.push_back(std::move(m));
     schedule_(client, std::move(one));
+}
+
+std::string Panels::ClockText() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%d/%m %H:%M", &utc);
+    return text;
+}
+
+void Panels::TellGold(const PanelRequest& request) {
+    Answer(request.client, static_cast<int32_t>(net::HanhDong::ThayDoiGold), 0,
+           linklib::Params{{1, GoldOf(request.player.uid)}});
 }
 
 int64_t Panels::GoldOf(int32_t uid) const {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/Levels.h"
 #include "devserver/Scenario.h"
 #include "devserver/TypedValue.h"
 #include "platform/link/Params.h"
@@ -85,12 +86,18 @@ class Panels {
     // is the login's.
     void AddLoginPush(PanelHandler handler);
     void LoggedIn(const PanelRequest& login);
+    // What a family lets go of when a player's link closes (the mini games' watchers).
+    void AddLinkClosed(std::function<void(int32_t uid, linklib::ClientId client)> closed);
+    void LinkClosed(int32_t uid, linklib::ClientId client);
     // What runs on the server's clock (the mini games' rounds), called from the game role's service.
     void AddTicker(std::function<void()> tick);
     void Tick();
     // The server's time source, in seconds (0 until the game role gives it).
     void SetClock(std::function<double()> now) { now_ = std::move(now); }
     double Now() const { return now_ ? now_() : 0; }
+    // The players' levels (the data folder's levels.json).
+    void SetLevels(LevelTable levels) { levels_ = std::move(levels); }
+    const LevelTable& levels() const { return levels_; }
     // The dealers' seed; the mini games seed their random sources from it and their game id.
     void SetSeed(uint64_t seed) { seed_ = seed; }
     uint64_t Seed() const { return seed_; }
@@ -111,11 +118,15 @@ class Panels {
     void Answer(linklib::ClientId client, int32_t code, int16_t returnCode, linklib::Params params,
                 bool sealed = false);
     void Push(linklib::ClientId client, int32_t code, linklib::Params params, double after = 0);
+    // The player's gold as the account has it (72): the lobby's label shows what the server tells it.
+    void TellGold(const PanelRequest& request);
 
     Accounts& accounts() { return accounts_; }
     int64_t GoldOf(int32_t uid) const;
     std::string NameOf(int32_t uid) const;
     std::string AvatarOf(int32_t uid) const;
+    // The wall-clock time a history line shows ("31/12 09:58", UTC).
+    std::string ClockText() const;
     // The web root of the HTTP port ("http://127.0.0.1:PORT").
     std::string BaseUrl() const;
     // The client configuration the device report answers with (the wheel's prizes are in it).
@@ -132,6 +143,8 @@ class Panels {
     std::map<int32_t, std::vector<PanelHandler>> handlers_;
     std::vector<PanelHandler> loginPushes_;
     std::vector<std::function<void()>> tickers_;
+    std::vector<std::function<void(int32_t, linklib::ClientId)>> linkClosed_;
+    LevelTable levels_ = DefaultLevels();
     std::function<double()> now_;
     uint64_t seed_ = 0;
 };

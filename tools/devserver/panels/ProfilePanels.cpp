@@ -15,7 +15,7 @@ using linklib::Params;
 using H = net::HanhDong;
 
 // What the player has not changed yet: the date of birth, the phone, the gender (2: not given), the last
-// login's text, whether the display name may change, the e-mail and the level.
+// login's text, whether the display name may change and the e-mail; the level is the account's.
 constexpr std::string_view kSample = R"json({"rules": [
   {"when": {"code": 31}, "send": [{"response": 31, "keys": {
     "5": {"str": "01/01/2000"}, "6": {"str": ""}, "7": {"u8": 2}, "8": {"i32": 0},
@@ -95,6 +95,7 @@ class ProfilePanels final : public SampledFamily {
         p.Set(2, panels_.NameOf(uid));
         p.Set(3, panels_.AvatarOf(uid));
         p.Set(4, panels_.GoldOf(uid));
+        if (account) p.Set(15, account->level);
         p.Set(12, account && account->kind == AccountKind::Account ? account->name : panels_.NameOf(uid));
         if (const auto it = details_.find(uid); it != details_.end()) {
             p.Set(5, it->second.birthDate);

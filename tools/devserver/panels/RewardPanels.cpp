@@ -15,8 +15,9 @@ namespace {
 using linklib::Params;
 using H = net::HanhDong;
 
-// A gift code is a rule on its text (82, key 1); the last rule refuses any other. Prize kinds: 0 gold, 1
-// wheel turns, 2 free slot spins, 3 lottery tickets. The events' answer (10): key 1 one byte per event,
+// A gift code is a rule on its text (82, key 1); the last rule refuses any other. A code's prize kinds
+// (key 1): 1 gold, 2 wheel turns. A reward box's (197, key 3): 0 gold, 1 wheel turns, 2 free slot spins,
+// 3 lottery tickets. The events' answer (10): key 1 one byte per event,
 // key 5 the notices as JSON, key 6 the tab, key 7 the gifts, key 8 the personal notices.
 constexpr std::string_view kSample = R"json({"rules": [
   {"comment": "What the lobby hears each time the player arrives in it (14 with game 0): the mail and gift-code badges. A login reward (7, key 1 the gold) or a level-up (205: 1 kind, 2 level, 3 gold, 4 name) may go here too.",
@@ -27,10 +28,19 @@ constexpr std::string_view kSample = R"json({"rules": [
     "2": {"str[]": ["WELCOME", "LUCKY3"]},
     "3": {"str[]": ["31/01/2027", "15/01/2027"]}}}]},
   {"when": {"code": 82, "keys": {"1": {"str": "WELCOME"}}}, "send": [{"response": 82, "keys": {
-    "1": {"i32[]": [0]}, "2": {"i64[]": [50000]}}}]},
+    "1": {"i32[]": [1]}, "2": {"i64[]": [50000]}}}]},
   {"when": {"code": 82, "keys": {"1": {"str": "LUCKY3"}}}, "send": [{"response": 82, "keys": {
-    "1": {"i32[]": [1]}, "2": {"i64[]": [3]}}}]},
+    "1": {"i32[]": [2]}, "2": {"i64[]": [3]}}}]},
   {"when": {"code": 82}, "send": [{"response": 82, "returnCode": 1, "keys": {}}]},
+  {"comment": "The events' gifts tab (key 2 = 2): each gift's button uses it, a gift code (kind 7, its code in Data) or the wheel (kind 6).",
+   "when": {"code": 10, "keys": {"2": {"u8": 2}}}, "send": [{"response": 10, "keys": {
+    "1": {"bin": "BwY="},
+    "5": {"str": "[{\"LoaiThongBao\":7,\"TieuDe\":\"Welcome gift\",\"NoiDung\":\"50,000 gold for new players.\",\"LinkTai\":\"\",\"Data\":\"WELCOME\"},{\"LoaiThongBao\":6,\"TieuDe\":\"Lucky wheel\",\"NoiDung\":\"Your free turns are waiting.\",\"LinkTai\":\"\",\"Data\":\"\"}]"},
+    "6": {"u8": 2}, "7": {"i32": 0}, "8": {"i32": 0}}}]},
+  {"when": {"code": 10, "keys": {"2": {"u8": 1}}}, "send": [{"response": 10, "keys": {
+    "1": {"bin": "AQ=="},
+    "5": {"str": "[{\"LoaiThongBao\":1,\"TieuDe\":\"Your first week\",\"NoiDung\":\"Log in seven days in a row for a bigger login reward.\",\"LinkTai\":\"\",\"Data\":\"\"}]"},
+    "6": {"u8": 1}, "7": {"i32": 0}, "8": {"i32": 0}}}]},
   {"when": {"code": 10}, "send": [{"response": 10, "keys": {
     "1": {"bin": "AAEC"},
     "5": {"str": "[{\"LoaiThongBao\":0,\"TieuDe\":\"New year tournament\",\"NoiDung\":\"Win 10 tables before 5 January and share a 50,000,000 gold prize.\",\"LinkTai\":\"\",\"Data\":\"\"},{\"LoaiThongBao\":0,\"TieuDe\":\"Maintenance\",\"NoiDung\":\"The hall closes for one hour on 3 January at 02:00.\",\"LinkTai\":\"\",\"Data\":\"\"},{\"LoaiThongBao\":0,\"TieuDe\":\"Gift code\",\"NoiDung\":\"Type WELCOME in the gift code panel.\",\"LinkTai\":\"\",\"Data\":\"WELCOME\"}]"},
@@ -55,7 +65,9 @@ constexpr std::string_view kSample = R"json({"rules": [
 )json";
 
 constexpr int16_t kCodeRefused = 1;
-constexpr uint8_t kGoldPrize = 0;
+// The gold among the prize kinds: the gift codes and the reward boxes number them apart.
+constexpr int32_t kCodeGold = 1;
+constexpr int32_t kBoxGold = 0;
 
 class RewardPanels final : public SampledFamily {
   public:
@@ -98,9 +110,12 @@ class RewardPanels final : public SampledFamily {
             return;
         }
         used.insert(code);
-        Credit(r.player.uid, answer->params.GetArray<int32_t>(1), answer->params.GetArray<int64_t>(2));
+        Credit(r.player.uid, answer->params.GetArray<int32_t>(1), answer->params.GetArray<int64_t>(2),
+               kCodeGold);
         engine::log::Info("devserver panels: user {} redeemed the gift code {}", r.player.uid, code);
         panels_.Send(r, std::move(*messages));
+        // The prize panel only shows the gold: the lobby's label hears it from here.
+        panels_.TellGold(r);
     }
 
     void OpenBox(const PanelRequest& r) {
@@ -112,7 +127,7 @@ class RewardPanels final : public SampledFamily {
         if (ScriptedMessage* answer = AnswerIn(*messages, r.code); answer && answer->params.GetBool(2)) {
             const linklib::Bytes kinds = answer->params.GetBytes(3);
             Credit(r.player.uid, std::vector<int32_t>(kinds.begin(), kinds.end()),
-                   answer->params.GetArray<int64_t>(4));
+                   answer->params.GetArray<int64_t>(4), kBoxGold);
         }
         panels_.Send(r, std::move(*messages));
     }
@@ -143,9 +158,10 @@ class RewardPanels final : public SampledFamily {
                            static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     }
 
-    void Credit(int32_t uid, const std::vector<int32_t>& kinds, const std::vector<int64_t>& amounts) {
+    void Credit(int32_t uid, const std::vector<int32_t>& kinds, const std::vector<int64_t>& amounts,
+                int32_t gold) {
         for (size_t i = 0; i < kinds.size() && i < amounts.size(); ++i) {
-            if (kinds[i] == kGoldPrize && amounts[i] > 0) panels_.accounts().AddGold(uid, amounts[i]);
+            if (kinds[i] == gold && amounts[i] > 0) panels_.accounts().AddGold(uid, amounts[i]);
         }
     }
 

@@ -1,8 +1,11 @@
 // The shop and the prize exchange: the top-up methods, a card top-up, the store purchase, the exchange's
 // lists, an exchange (its price taken from the gold), the history and a transaction's detail.
 #include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "devserver/Accounts.h"
 #include "devserver/panels/PanelFamilies.h"
@@ -61,15 +64,31 @@ constexpr uint8_t kNoSuchPrize = 3;
 // The exchange names its denomination under key 5 (1 to 4: two free texts, the phone, the account; 6 the
 // channel).
 constexpr uint8_t kPrizeKey = 5;
+// An exchange's state in the history: paid once approved.
+constexpr int32_t kWaitingForApproval = 2;
+
+// A line of the exchange history (209, key 4), as the client's history reads it.
+struct ExchangeRecord {
+    int64_t Magiaodich = 0;
+    std::string Tenvatpham, Thoigiandoi, Thoigiannhan;
+    int64_t Giadoithuong = 0;
+    int32_t Trangthai = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ExchangeRecord, Magiaodich, Tenvatpham, Thoigiandoi, Thoigiannhan,
+                                   Giadoithuong, Trangthai)
 
 class ShopPanels final : public SampledFamily {
   public:
     explicit ShopPanels(Panels& panels) : SampledFamily(panels, "shop", kSample) {}
 
     void Register(Panels& panels) override {
-        AddFromSample(panels, {H::LayPhuongThucDoiTien, H::XemLichSuDoiThuong, H::XemChiTietLichSu,
-                               H::XemDanhSachDoiThuong, H::LayDsDoiTheCao, H::LayPhuongThucNap, H::NapThe,
-                               H::XemKhuyenMai, H::XemTBBaoTriThe});
+        AddFromSample(
+            panels, {H::LayPhuongThucDoiTien, H::XemChiTietLichSu, H::XemDanhSachDoiThuong, H::LayDsDoiTheCao,
+                     H::LayPhuongThucNap, H::NapThe, H::XemKhuyenMai, H::XemTBBaoTriThe});
+        panels.Add(static_cast<int32_t>(H::XemLichSuDoiThuong), [this](const PanelRequest& r) {
+            History(r);
+            return true;
+        });
         panels.Add(static_cast<int32_t>(H::DoiTien), [this](const PanelRequest& r) {
             Exchange(r);
             return true;
@@ -101,7 +120,7 @@ class ShopPanels final : public SampledFamily {
                               r.player.uid, product, receipt);
         }
         panels_.Answer(r, 0, {}, true);
-        TellGold(r);
+        panels_.TellGold(r);
         // The client never asks for its VIP standing: the server tells it after a top-up, which is what
         // changes it. The rewards family answers it as if asked.
         if (credited) {
@@ -113,22 +132,19 @@ class ShopPanels final : public SampledFamily {
         }
     }
 
-    // The client shows the gold the server tells it.
-    void TellGold(const PanelRequest& r) {
-        panels_.Answer(r.client, static_cast<int32_t>(H::ThayDoiGold), 0,
-                       Params{{1, panels_.GoldOf(r.player.uid)}});
-    }
-
     // The price of the denomination asked for is the lists' (220); short gold and a denomination the
     // lists do not have are refused.
     void Exchange(const PanelRequest& r) {
         std::optional<int64_t> price;
+        std::string name;
         if (const auto lists = SampleAnswerOf(r, static_cast<int32_t>(H::LayPhuongThucDoiTien))) {
             const auto ids = lists->GetArray<std::string>(1);
+            const auto names = lists->GetArray<std::string>(2);
             const auto prices = lists->GetArray<int64_t>(3);
             const auto it = std::find(ids.begin(), ids.end(), r.p().GetString(kPrizeKey));
             const auto i = static_cast<size_t>(it - ids.begin());
             if (it != ids.end() && i < prices.size() && prices[i] >= 0) price = prices[i];
+            if (i < names.size()) name = names[i];
         }
         if (!price) {
             engine::log::Warn("devserver panels: user {} asked for the unknown prize \"{}\"; refused",
@@ -142,11 +158,31 @@ class ShopPanels final : public SampledFamily {
         }
         engine::log::Info("devserver panels: user {} exchanged {} for {} gold", r.player.uid,
                           r.p().GetString(kPrizeKey), *price);
+        auto& mine = exchanged_[r.player.uid];
+        mine.insert(mine.begin(), ExchangeRecord{++lastExchange_, name, panels_.ClockText(), "", *price,
+                                                 kWaitingForApproval});
         if (!panels_.AnswerFromSample(*this, r)) panels_.Answer(r, 0, Params{{1, uint8_t{1}}, {2, ""}}, true);
-        TellGold(r);
+        panels_.TellGold(r);
+    }
+
+    // The history (209, key 4 the records as JSON): the player's own exchanges of this run, latest first,
+    // before the sample's.
+    void History(const PanelRequest& r) {
+        auto messages = panels_.SampleMessages(*this, r);
+        if (!messages) messages.emplace();
+        Params& p = AnswerOrNew(*messages, r.code).params;
+        nlohmann::json records = nlohmann::json::array();
+        for (const ExchangeRecord& mine : exchanged_[r.player.uid]) records.push_back(mine);
+        const nlohmann::json sample = nlohmann::json::parse(p.GetString(4), nullptr, false);
+        if (sample.is_array())
+            for (const nlohmann::json& record : sample) records.push_back(record);
+        p.Set(4, records.dump());
+        panels_.Send(r, std::move(*messages));
     }
 
     std::set<std::string> credited_;
+    std::map<int32_t, std::vector<ExchangeRecord>> exchanged_;
+    int64_t lastExchange_ = 9100;
 };
 
 }  // namespace

@@ -26,6 +26,11 @@ constexpr std::string_view kSample = R"json({"rules": [
   {"when": {"code": 76}, "send": [{"response": 76, "keys": {
     "1": {"i32": 2002}, "2": {"str": "Thida"}, "3": {"i64": 830000}, "5": {"str": "31/12 07:40"},
     "6": {"f32": 48.0}, "7": {"i32": 95}, "8": {"str": "3"}}}]},
+  {"comment": "The rankings by what was exchanged (key 1 = 0); any other kind is the richest.",
+   "when": {"code": 77, "keys": {"1": {"u8": 0}}}, "send": [{"response": 77, "keys": {
+    "2": {"str[]": ["3", "1", "2"]},
+    "3": {"str[]": ["Thida", "Min", "Kyaw"]},
+    "4": {"i64[]": [3600000, 1200000, 600000]}}}]},
   {"when": {"code": 77}, "send": [{"response": 77, "keys": {
     "2": {"str[]": ["4", "2", "3", "1", "2"]},
     "3": {"str[]": ["Kyaw", "Aung", "Thida", "Min", "Su"]},
