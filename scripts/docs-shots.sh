@@ -113,5 +113,16 @@ maubinh_chiat_dealt maubinh-chiat-dealt-3 maubinh-chiat-dealt
 unanswered_request unanswered-toast
 unanswered_request unanswered-levelup
 level_up level-up
+poker_dealt poker-dealt-result1
+threecard_dealt threecard-dealt-1 threecard-dealt-pot
+baicao_dealt baicao-dealt-2
+shankoemee_dealt shankoemee-dealt-1-reveal shankoemee-dealt
+highlow_dealt highlow-dealt-paid2
+dragontiger_dealt dragontiger-dealt-paid1
+redblack_dealt redblack-dealt-result1
+baccarat_dealt baccarat-dealt-paid2
+abcd_dealt abcd-dealt-paid2
+baucua_dealt baucua-dealt-paid2
+xocdia_dealt xocdia-dealt-paid2
 LIST
 exit "$missing"
