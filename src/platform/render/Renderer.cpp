@@ -1601,7 +1601,9 @@ struct Renderer::Impl {
     // At most every kIdlePictureSeconds, drawn or not, when the pictures hold more than their limit: those
     // that no draw used since the last look, and that no widget of the last draw shows, go. A partial draw
     // passes over the widgets outside the changed tiles, and a still frame draws nothing, so what is on
-    // screen counts as used however long ago it was last blitted.
+    // screen counts as used however long ago it was last blitted. Only the widgets that found a picture
+    // that went look theirs up again: the others keep what they found (a look-up of a sprite without a file
+    // asks the disk).
     void DropPicturesNotShown() {
         const double now = engine.clock().UnscaledTime();
         if (now - picturesLookedAt < kIdlePictureSeconds) return;
@@ -1610,17 +1612,36 @@ struct Renderer::Impl {
         picturesLookedAtDraw = draws;
         stats.pictureBytes = pictureBytes = HeldBytes(sprites);
         if (pictureBytes <= kSpriteBytesSoftLimit) return;
+        // What the widgets of the last draw show. A widget's entry may be from before another entry went (a
+        // look-up it did not need again since): it is only compared, never read, and at worst keeps a new
+        // entry at the same address until the next look.
+        std::vector<const CachedTexture*> shown;
         for (const Item& item : lastItems) {
             if (item.kind != Kind::Sprite && item.kind != Kind::Texture) continue;
-            auto it = resolved.find(item.component);
-            if (it != resolved.end() && it->second.epoch == spriteEpoch && it->second.texture)
-                it->second.texture->lastUsed = draws;
+            if (auto it = resolved.find(item.component); it != resolved.end() && it->second.texture)
+                shown.push_back(it->second.texture);
         }
-        if (Evict(sprites, 0, usedSince + 1)) {
-            ++spriteEpoch;
-            stats.pictureBytes = pictureBytes = HeldBytes(sprites);
-            ReturnFreedMemory();
+        std::sort(shown.begin(), shown.end());
+        std::vector<const CachedTexture*> gone;
+        for (const auto& [key, entry] : sprites) {
+            if (entry.lastUsed <= usedSince && HeldBytes(entry) > 0 &&
+                !std::binary_search(shown.begin(), shown.end(), &entry))
+                gone.push_back(&entry);
         }
+        if (gone.empty()) return;
+        for (auto& [component, r] : resolved) {
+            if (std::find(gone.begin(), gone.end(), r.texture) != gone.end()) r = Resolved{};
+        }
+        for (auto it = sprites.begin(); it != sprites.end();) {
+            if (std::find(gone.begin(), gone.end(), &it->second) == gone.end()) {
+                ++it;
+                continue;
+            }
+            Free(it->second);
+            it = sprites.erase(it);
+        }
+        stats.pictureBytes = pictureBytes = HeldBytes(sprites);
+        ReturnFreedMemory();
     }
 
     // Draws the frame; `partial`: the target holds the last draw, so only the tiles where something
