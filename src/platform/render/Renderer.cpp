@@ -308,6 +308,8 @@ struct Renderer::Impl {
     double picturesLookedAt = 0;
     uint64_t picturesLookedAtDraw = 0;
     size_t pictureBytes = 0;  // what the pictures held then
+    // Kept between looks, so that a steady screen's looks allocate nothing.
+    std::vector<const CachedTexture*> picturesShown, picturesGoing;
     Viewport vp;
     TextureCache text;
     TextureCache sprites;
@@ -1615,14 +1617,16 @@ struct Renderer::Impl {
         // What the widgets of the last draw show. A widget's entry may be from before another entry went (a
         // look-up it did not need again since): it is only compared, never read, and at worst keeps a new
         // entry at the same address until the next look.
-        std::vector<const CachedTexture*> shown;
+        std::vector<const CachedTexture*>& shown = picturesShown;
+        shown.clear();
         for (const Item& item : lastItems) {
             if (item.kind != Kind::Sprite && item.kind != Kind::Texture) continue;
             if (auto it = resolved.find(item.component); it != resolved.end() && it->second.texture)
                 shown.push_back(it->second.texture);
         }
         std::sort(shown.begin(), shown.end());
-        std::vector<const CachedTexture*> gone;
+        std::vector<const CachedTexture*>& gone = picturesGoing;
+        gone.clear();
         for (const auto& [key, entry] : sprites) {
             if (entry.lastUsed <= usedSince && HeldBytes(entry) > 0 &&
                 !std::binary_search(shown.begin(), shown.end(), &entry))
