@@ -30,6 +30,12 @@ struct HeadlessFrame {
         renderer.reset();
         ui::SetTextMetrics(nullptr);
     }
+    // One frame of 1/60 s, drawn unless `draw` is false (a scene still being set up).
+    void Frame(bool draw = true) {
+        time.Advance(1.0 / 60);
+        engine.Frame();
+        if (draw) renderer->Draw();
+    }
     // Frames of 1/60 s until `seconds` have passed.
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {

@@ -55,11 +55,6 @@ struct LobbyScene : bench::HeadlessFrame {
         Frame(false);
         return window->SlotMachine != nullptr;
     }
-    void Frame(bool draw = true) {
-        time.Advance(1.0 / 60);
-        engine.Frame();
-        if (draw) renderer->Draw();
-    }
     // The reels start again as soon as they take a spin, so every measured frame has columns rolling.
     void Roll() {
         slots::SlotMachineMiniPoker& reels = *window->SlotMachine;

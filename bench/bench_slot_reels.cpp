@@ -43,11 +43,6 @@ struct SlotScene : bench::HeadlessFrame {
         Frame(false);
         return true;
     }
-    void Frame(bool draw = true) {
-        time.Advance(1.0 / 60);
-        engine.Frame();
-        if (draw) renderer->Draw();
-    }
 };
 
 void BM_SlotFrameFiveReelsRolling(benchmark::State& state) {

@@ -13,7 +13,21 @@ if(HALL_SANITIZE)
 endif()
 # Debug information stays in one .dwo file per object instead of being copied into every program that
 # links the object: the test programs share the libraries, so this is most of a build folder's disk.
-option(HALL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ON)
+# Not for a sanitizer build: GCC's sanitizers symbolize with their own reader, which does not open .dwo
+# files, and their reports would name functions without files and lines. A sanitizer build keeps its
+# debug information in the objects and programs instead, the line tables alone (the presets' -g1),
+# compressed (gdb, addr2line and the sanitizers read them as they are).
+set(hall_split_dwarf_default ON)
+if(HALL_SANITIZE)
+  set(hall_split_dwarf_default OFF)
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-gz HALL_HAS_GZ)
+  if(HALL_HAS_GZ)
+    target_compile_options(hall_options INTERFACE -gz)
+    target_link_options(hall_options INTERFACE -gz)
+  endif()
+endif()
+option(HALL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ${hall_split_dwarf_default})
 if(HALL_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(hall_options INTERFACE -gsplit-dwarf)
   # What stays in a program (the line tables and the index of names) is still most of its size: gold

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -50,6 +53,12 @@ constexpr float kPi = 3.14159265358979f;
 constexpr uint64_t kIdleDraws = 120;
 constexpr size_t kTextCacheSoftLimit = 2048;
 constexpr size_t kSpriteCacheSoftLimit = 512;
+// Pictures are few but big (a full-screen backdrop and its tinted copy are 7 MB): past this many bytes of
+// pixels, the pictures that no widget on screen has shown for this long go too, whatever their number, so
+// the art of the screens left behind (the login's, the loading screen's) is not kept for a return that may
+// not come. Time, not draws: a still screen draws nothing for seconds.
+constexpr double kIdlePictureSeconds = 2;
+constexpr size_t kSpriteBytesSoftLimit = size_t{16} << 20;
 
 // A picture ready to draw. Headless, the pixels stay a surface in the target's format, run-length
 // encoded, and are blitted straight onto the screen's surface: the software renderer would blend every
@@ -119,12 +128,13 @@ void FreeAll(TextureCache& cache) {
     cache.clear();
 }
 
-// Answers whether any entry went.
-bool Evict(TextureCache& cache, size_t softLimit, uint64_t now) {
+// Drops the entries last used before the draw `unusedBefore` once the cache holds more than `softLimit`;
+// answers whether any went.
+bool Evict(TextureCache& cache, size_t softLimit, uint64_t unusedBefore) {
     if (cache.size() <= softLimit) return false;
     bool erased = false;
     for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.lastUsed + kIdleDraws < now) {
+        if (it->second.lastUsed < unusedBefore) {
             Free(it->second);
             it = cache.erase(it);
             erased = true;
@@ -133,6 +143,27 @@ bool Evict(TextureCache& cache, size_t softLimit, uint64_t now) {
         }
     }
     return erased;
+}
+
+// The bytes of pixels an entry holds: its surface (or its run-length encoding, about as big), its
+// renderer texture and its tinted copies.
+size_t HeldBytes(const CachedTexture& entry) {
+    const size_t picture = static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
+    return picture * ((entry.surface ? 1 : 0) + (entry.texture ? 1 : 0) + entry.tinted.size());
+}
+
+size_t HeldBytes(const TextureCache& cache) {
+    size_t bytes = 0;
+    for (const auto& [key, entry] : cache) bytes += HeldBytes(entry);
+    return bytes;
+}
+
+// The allocator keeps big blocks freed in the middle of its heap for later: the pages of pictures dropped
+// go back to the system now.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 uint8_t Byte(float v) {
@@ -273,6 +304,12 @@ struct Renderer::Impl {
     RendererOptions options;
     int hook = 0;
     uint64_t draws = 0;
+    // When and at which draw the pictures' bytes were last looked at (DropPicturesNotShown).
+    double picturesLookedAt = 0;
+    uint64_t picturesLookedAtDraw = 0;
+    size_t pictureBytes = 0;  // what the pictures held then
+    // Kept between looks, so that a steady screen's looks allocate nothing.
+    std::vector<const CachedTexture*> picturesShown, picturesGoing;
     Viewport vp;
     TextureCache text;
     TextureCache sprites;
@@ -1260,7 +1297,10 @@ struct Renderer::Impl {
 
     // Draws unless the target already holds this very frame.
     void DrawIfChanged(uint64_t signature) {
-        if (drawn == signature) return;
+        if (drawn == signature) {
+            DropPicturesNotShown();
+            return;
+        }
         Draw(drawn.has_value());
         drawn = signature;
     }
@@ -1560,6 +1600,54 @@ struct Renderer::Impl {
         }
     }
 
+    // At most every kIdlePictureSeconds, drawn or not, when the pictures hold more than their limit: those
+    // that no draw used since the last look, and that no widget of the last draw shows, go. A partial draw
+    // passes over the widgets outside the changed tiles, and a still frame draws nothing, so what is on
+    // screen counts as used however long ago it was last blitted. Only the widgets that found a picture
+    // that went look theirs up again: the others keep what they found (a look-up of a sprite without a file
+    // asks the disk).
+    void DropPicturesNotShown() {
+        const double now = engine.clock().UnscaledTime();
+        if (now - picturesLookedAt < kIdlePictureSeconds) return;
+        const uint64_t usedSince = picturesLookedAtDraw;
+        picturesLookedAt = now;
+        picturesLookedAtDraw = draws;
+        stats.pictureBytes = pictureBytes = HeldBytes(sprites);
+        if (pictureBytes <= kSpriteBytesSoftLimit) return;
+        // What the widgets of the last draw show. A widget's entry may be from before another entry went (a
+        // look-up it did not need again since): it is only compared, never read, and at worst keeps a new
+        // entry at the same address until the next look.
+        std::vector<const CachedTexture*>& shown = picturesShown;
+        shown.clear();
+        for (const Item& item : lastItems) {
+            if (item.kind != Kind::Sprite && item.kind != Kind::Texture) continue;
+            if (auto it = resolved.find(item.component); it != resolved.end() && it->second.texture)
+                shown.push_back(it->second.texture);
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<const CachedTexture*>& gone = picturesGoing;
+        gone.clear();
+        for (const auto& [key, entry] : sprites) {
+            if (entry.lastUsed <= usedSince && HeldBytes(entry) > 0 &&
+                !std::binary_search(shown.begin(), shown.end(), &entry))
+                gone.push_back(&entry);
+        }
+        if (gone.empty()) return;
+        for (auto& [component, r] : resolved) {
+            if (std::find(gone.begin(), gone.end(), r.texture) != gone.end()) r = Resolved{};
+        }
+        for (auto it = sprites.begin(); it != sprites.end();) {
+            if (std::find(gone.begin(), gone.end(), &it->second) == gone.end()) {
+                ++it;
+                continue;
+            }
+            Free(it->second);
+            it = sprites.erase(it);
+        }
+        stats.pictureBytes = pictureBytes = HeldBytes(sprites);
+        ReturnFreedMemory();
+    }
+
     // Draws the frame; `partial`: the target holds the last draw, so only the tiles where something
     // changed are drawn again.
     void Draw(bool partial = false) {
@@ -1614,13 +1702,16 @@ struct Renderer::Impl {
             }
         }
         DropUnusedText();
-        if (Evict(text, kTextCacheSoftLimit, draws)) ++textEpoch;
-        if (Evict(sprites, kSpriteCacheSoftLimit, draws)) ++spriteEpoch;
+        const uint64_t idle = draws > kIdleDraws ? draws - kIdleDraws : 0;
+        if (Evict(text, kTextCacheSoftLimit, idle)) ++textEpoch;
+        if (Evict(sprites, kSpriteCacheSoftLimit, idle)) ++spriteEpoch;
+        DropPicturesNotShown();
         if (draws % kIdleDraws == 0)
             std::erase_if(resolved,
                           [&](const auto& entry) { return entry.second.seen + kIdleDraws < draws; });
         stats.textTextures = text.size();
         stats.spriteTextures = sprites.size();
+        stats.pictureBytes = pictureBytes;
     }
 };
 
@@ -1652,7 +1743,10 @@ void Renderer::Draw() {
 void Renderer::DrawAndPresent() {
     const uint64_t signature = impl_->CurrentSignature();
     // The window shows this frame already: neither drawn nor presented again.
-    if (impl_->shown == signature) return;
+    if (impl_->shown == signature) {
+        impl_->DropPicturesNotShown();
+        return;
+    }
     impl_->DrawIfChanged(signature);
     impl_->screen.Present();
     impl_->Presented(signature);

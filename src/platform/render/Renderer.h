@@ -63,6 +63,8 @@ class Renderer {
         int regions = 0;  // rectangles drawn again; 0: the whole frame
         size_t textTextures = 0;
         size_t spriteTextures = 0;
+        // Bytes of pixels the pictures held when last weighed (every few seconds, after any that went).
+        size_t pictureBytes = 0;
     };
     Stats LastStats() const;
 

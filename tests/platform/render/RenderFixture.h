@@ -48,6 +48,11 @@ class RenderFixture : public EngineFixture {
     void SetUp() override {
         ASSERT_TRUE(screen);
         ui::SetTextMetrics(std::make_unique<render::FontMetrics>(fonts));
+        NewRenderer();
+    }
+    // A renderer with nothing cached yet.
+    void NewRenderer() {
+        renderer.reset();
         render::RendererOptions options;
         options.drawEveryFrame = false;
         options.background = {0, 0, 0, 1};

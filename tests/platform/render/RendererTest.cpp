@@ -384,3 +384,64 @@ TEST_F(RendererTest, TextsALabelStoppedShowingAreDroppedAtOnce) {
 }
 
 }  // namespace
+
+// The art of a screen left behind (a full-screen backdrop is 3.6 MB, 7.2 with its tinted copy) goes a
+// few seconds after the screen went, also when the screen shown now redraws only a small part of itself
+// each time or nothing at all: what is still on screen stays, however much it holds, and small art left
+// behind stays for a return.
+TEST_F(RendererTest, PicturesOfAScreenLeftBehindGoWhenTheyHoldMuchAndWhatIsShownStays) {
+    constexpr size_t kScreen = 1280 * 720 * 4;
+    constexpr size_t kChip = 60 * 60 * 4;
+    constexpr size_t kSmall = 64 * 64 * 4;
+    struct Case {
+        const char* what;
+        engine::Vec2 leftSize;  // each of the four tinted backdrops of the screen left behind
+        int shownBackdrops;     // tinted, on the screen shown, over its chip; three hold more than the limit
+        bool still;             // nothing changes on the screen shown, so nothing is drawn
+        size_t heldAfter;       // bytes of pictures once the screen shown has stood for 6 seconds
+    };
+    const Case cases[] = {
+        {"full-screen backdrops go", {1280, 720}, 1, false, 2 * kScreen + kChip},
+        {"full-screen backdrops go from under a still screen", {1280, 720}, 1, true, 2 * kScreen + kChip},
+        {"a screen shown that holds much keeps it", {1280, 720}, 3, false, 3 * 2 * kScreen + kChip},
+        {"a still screen shown that holds much keeps it", {1280, 720}, 3, true, 3 * 2 * kScreen + kChip},
+        {"small art stays", {64, 64}, 1, false, 2 * kScreen + kChip + 4 * 2 * kSmall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRenderer();
+        engine::Node& left = Top("Left");
+        for (int i = 0; i < 4; ++i)
+            SpriteAt(left, "bg" + std::to_string(i), "bg_left_" + std::to_string(i), {0, 0}, c.leftSize,
+                     {0.2f, 0.4f, 0.6f, 1});
+        Step();
+        DrawNow();
+        left.SetActive(false);
+        engine::Node& shown = Top("Shown");
+        for (int i = 0; i < c.shownBackdrops; ++i)
+            SpriteAt(shown, "backdrop" + std::to_string(i), "bg_shown_" + std::to_string(i), {0, 0},
+                     {1280, 720}, {0.8f, 0.2f, 0.2f + 0.1f * i, 1});
+        SpriteAt(shown, "chip", "chip_100", {-500, 250}, {60, 60});
+        auto& counter = LabelAt(shown, "counter", "0", {400, -300}, {200, 40});
+        Step();
+        DrawNow();
+        const Rgb backdrop = At(0, 0), chip = At(-500, 250);
+        // Only the counter changes: each draw redraws its few tiles, not the backdrops under the rest.
+        for (int second = 1; second <= 6; ++second) {
+            Step(1.0);
+            if (!c.still) counter.SetText(std::to_string(second));
+            DrawNow();
+        }
+        EXPECT_EQ(renderer->LastStats().pictureBytes, c.heldAfter);
+        // Drawn again in full, the screen is the same.
+        renderer->Invalidate();
+        DrawNow();
+        EXPECT_EQ(At(0, 0).r, backdrop.r);
+        EXPECT_EQ(At(0, 0).b, backdrop.b);
+        EXPECT_EQ(At(-500, 250).r, chip.r);
+        EXPECT_EQ(At(-500, 250).b, chip.b);
+        left.Destroy();
+        shown.Destroy();
+        Step();
+    }
+}
