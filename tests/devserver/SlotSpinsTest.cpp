@@ -278,6 +278,23 @@ TEST(SlotBonus, BoxesPayWhatIsFoundTimesTheMultiplierOnceTheLivesAreGone) {
     EXPECT_FALSE(s.Ask(kThanTai, kBox, Params{{1, int32_t{11}}}).GetBool(2)) << "the bonus is over";
 }
 
+TEST(SlotBonus, ABonusLeftBeforeItsEndIsPaidWhatWasFoundOnTheNextEntry) {
+    Slots s({Forced(kThanTai, "a")});
+    s.Spin(kThanTai, 1000);
+    const int64_t before = s.host.gold[kUid];
+    int64_t found = 0;
+    for (int32_t id = 0; id < SlotSpins::kBoxes && found == 0; ++id) {
+        const Params a = s.Ask(kThanTai, kBox, Params{{1, id}});
+        ASSERT_LT(a.GetLong(7), 0) << "the seed ends the bonus before any gold is found";
+        found += std::max<int64_t>(a.GetLong(3), 0);
+    }
+    s.spins.Entry(kUid, kThanTai);
+    EXPECT_EQ(s.host.gold[kUid], before + found * 3);
+    EXPECT_FALSE(s.Ask(kThanTai, kBox, Params{{1, int32_t{11}}}).GetBool(2)) << "the bonus is settled";
+    s.spins.Entry(kUid, kThanTai);
+    EXPECT_EQ(s.host.gold[kUid], before + found * 3) << "and paid once";
+}
+
 TEST(SlotJackpot, FiveWildsPayThePoolOfTheBetsTierAndStartItAgain) {
     Slots s({Forced(kThanTai, "6")});
     const int64_t pool = s.spins.Pool(kThanTai, 1);
@@ -340,4 +357,51 @@ TEST(SlotEntry, TheClientReadsTheThemesTables) {
             for (const int32_t v : last->Mang[r]) EXPECT_LT(v, t.symbols);
         }
     }
+}
+
+TEST(SlotBonus, FruitRowsArePickedInTurnUntilALosingFruitOrTheLastRow) {
+    constexpr uint8_t kHoaQua = 32;
+    constexpr int32_t kFruit = 186;
+    const std::array<std::pair<int32_t, int32_t>, 4> rows{{{0, 7}, {7, 13}, {13, 18}, {18, 22}}};
+    bool sawLoss = false, sawAllRows = false;
+    for (uint64_t seed = 1; seed < 40 && !(sawLoss && sawAllRows); ++seed) {
+        Slots s({Forced(kHoaQua, "a")}, seed);
+        const Params spin = s.Spin(kHoaQua, 1000);
+        ASSERT_EQ(spin.GetInt(24), SlotSpins::kFruitBoxes);
+        const int64_t before = s.host.gold[kUid];
+        EXPECT_FALSE(s.Ask(kHoaQua, kFruit, Params{{1, int32_t{7}}}).GetBool(2))
+            << "the second row is locked";
+        int64_t found = 0;
+        Params a;
+        size_t row = 0;
+        for (; row < rows.size(); ++row) {
+            // The last fruit of the row is picked; the others are shown with it.
+            const int32_t pick = rows[row].second - 1;
+            a = s.Ask(kHoaQua, kFruit, Params{{1, pick}});
+            ASSERT_TRUE(a.GetBool(2));
+            std::vector<int64_t> amounts = a.GetArray<int64_t>(5);
+            amounts.push_back(a.GetLong(3));
+            const auto ids = a.GetArray<int32_t>(4);
+            if (a.GetLong(3) > 0) found += a.GetLong(3);
+            EXPECT_EQ(a.GetLong(6), found);
+            if (a.GetBool(12)) break;
+            EXPECT_EQ(ids.size(), static_cast<size_t>(rows[row].second - rows[row].first - 1));
+            EXPECT_EQ(std::count(amounts.begin(), amounts.end(), -1), 1) << "one losing fruit a row";
+            EXPECT_FALSE(s.Ask(kHoaQua, kFruit, Params{{1, rows[row].first}}).GetBool(2))
+                << "the row is done";
+            EXPECT_EQ(s.host.gold[kUid], before);
+        }
+        ASSERT_TRUE(a.GetBool(12));
+        const bool lost = a.GetLong(3) < 0;
+        EXPECT_EQ(a.GetByte(10), lost ? 0 : (a.GetLong(3) == 5000 ? 2 : 1));
+        EXPECT_EQ(a.GetArray<int32_t>(4).size() + 1, static_cast<size_t>(22 - rows[row].first))
+            << "every fruit left is shown at the end";
+        EXPECT_EQ(a.GetLong(7), found * 3);
+        EXPECT_EQ(a.GetLong(9), found * 3);
+        EXPECT_EQ(s.host.gold[kUid], before + found * 3);
+        EXPECT_FALSE(s.Ask(kHoaQua, kFruit, Params{{1, int32_t{21}}}).GetBool(2)) << "the round is over";
+        sawLoss = sawLoss || (lost && row < 3);
+        sawAllRows = sawAllRows || row == 3;
+    }
+    EXPECT_TRUE(sawLoss && sawAllRows);
 }

@@ -170,6 +170,12 @@ Params SlotSpins::Entry(int32_t uid, uint8_t game) {
     Player& player = Of(uid, game);
     // A win left ungambled stays the player's; it is not offered again on the next entry.
     player.inHand = 0;
+    // A bonus left before its end is settled with what was found: the new screen cannot take it up again.
+    if (player.bonus) {
+        const int64_t found = player.bonus->found * player.bonus->times;
+        if (found > 0) host_.AddGold(uid, found);
+        player.bonus.reset();
+    }
     if (!player.last) player.last = Land(*theme);
 
     std::vector<PayRow> table;
@@ -214,6 +220,9 @@ bool SlotSpins::OnRequest(int32_t uid, uint8_t game, int32_t code, const Params&
             return game == static_cast<uint8_t>(core::EnumGameId::GSlotTamQuoc);
         case H::MoHomBonusThanTai:
             OpenBox(uid, *theme, request);
+            return true;
+        case H::MoHomBonusHoaQua:
+            OpenFruit(uid, *theme, request);
             return true;
         default:
             return false;
@@ -282,18 +291,10 @@ void SlotSpins::Spin(int32_t uid, const SlotTheme& theme, const Params& request)
     int32_t boxes = 0, bonusTimes = 0;
     std::vector<core::KetQuaDong> bonusLines;
     const int32_t bonusSymbols = CountOf(grid, kBonus);
-    if (theme.bonus == BonusGame::Boxes && bonusSymbols >= 3 && !player.bonus) {
-        Bonus bonus;
-        bonus.times = theme.bonusTimes[static_cast<size_t>(std::min(bonusSymbols, 5) - 3)];
-        bonus.bet = bet;
-        bonus.boxes = {-1, -1, -1, 0};
-        for (const int64_t bets : {1, 1, 1, 2, 2, 3, 5, 8}) bonus.boxes.push_back(bet * bets);
-        for (size_t i = bonus.boxes.size() - 1; i > 0; --i)
-            std::swap(bonus.boxes[i], bonus.boxes[random_.Below(static_cast<uint32_t>(i + 1))]);
-        bonus.opened.assign(bonus.boxes.size(), false);
-        boxes = static_cast<int32_t>(bonus.boxes.size());
-        bonusTimes = bonus.times;
-        player.bonus = std::move(bonus);
+    if (theme.bonus != BonusGame::None && bonusSymbols >= 3 && !player.bonus) {
+        player.bonus = MakeBonus(theme, bet, bonusSymbols);
+        boxes = static_cast<int32_t>(player.bonus->boxes.size());
+        bonusTimes = player.bonus->times;
         // The bonus symbols are shown on the rows they lie on: the middle, lowest and highest row are the
         // first three pay lines.
         static constexpr std::array<int32_t, kRows> kRowLine{1, 0, 2};

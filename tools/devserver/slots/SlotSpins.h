@@ -46,6 +46,7 @@ class SlotSpins {
     // The gamble answers' state (key 1).
     enum GambleState : uint8_t { Refused = 0, Played = 1, GambleShortGold = 2 };
     static constexpr int32_t kBoxes = 12;
+    static constexpr int32_t kFruitBoxes = 22;
 
     SlotSpins(minigames::MiniGameHost& host, std::vector<SlotTheme> themes, std::optional<uint64_t> seed);
 
@@ -61,7 +62,10 @@ class SlotSpins {
 
   private:
     struct Bonus {
-        std::vector<int64_t> boxes;  // -1 a skull, 0 the potion, else gold
+        BonusGame game = BonusGame::Boxes;
+        std::vector<int64_t> boxes;  // -1 a skull (a losing fruit), 0 the potion, else gold
+        std::vector<uint8_t> kinds;  // the fruit board's: 0 losing, 1 gold, 2 starred gold
+        int32_t row = 0;             // the fruit row being picked from
         std::vector<bool> opened;
         int32_t times = 1;
         int64_t bet = 0;
@@ -84,6 +88,10 @@ class SlotSpins {
     // A card's colour (184) or red or black (191): the stake must be what the player holds.
     void Gamble(int32_t uid, const SlotTheme& theme, int32_t code, const linklib::Params& request);
     void OpenBox(int32_t uid, const SlotTheme& theme, const linklib::Params& request);
+    // A fruit of the board's row in play (186): the row's other fruits are shown, a losing one ends the
+    // round.
+    void OpenFruit(int32_t uid, const SlotTheme& theme, const linklib::Params& request);
+    Bonus MakeBonus(const SlotTheme& theme, int64_t bet, int32_t bonusSymbols);
     Grid Land(const SlotTheme& theme);
     // The jackpot a spin of that bet wins with five wilds on a line: the tier it takes part in, or none.
     const JackpotTier* TierOf(const SlotTheme& theme, int64_t bet) const;

@@ -22,8 +22,9 @@ struct Pay {
     std::array<int32_t, 3> times{};
 };
 
-// The bonus game a theme opens when three or more bonus symbols land anywhere.
-enum class BonusGame { None, Boxes };
+// The bonus game a theme opens when three or more bonus symbols land anywhere: the god of wealth's boxes,
+// or the fruit board of four rows.
+enum class BonusGame { None, Boxes, Fruits };
 
 // One jackpot tier and the total bets that take part in it (both ends included).
 struct JackpotTier {
