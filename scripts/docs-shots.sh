@@ -68,6 +68,9 @@ mini_baucua minibaucua-result mini-baucua-result
 slot_spin slot-lines slot-winning-line
 slot_spin slot-big-win
 slot_open slot-idle slot-reels
+slot_thantai_dealt slot-thantai-bonus
+slot_hoaqua_dealt slot-hoaqua-fruit
+slot_tamquoc_dealt slot-tamquoc-win
 fault_server_killed lost popup-connection-lost
 language_table myanmar-lobby
 language_table myanmar-table

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 
+#include "StandInMiniGameHost.h"
 #include "devserver/minigames/BigSmallRounds.h"
 #include "devserver/minigames/MiniBauCuaRounds.h"
 #include "devserver/minigames/MiniPokerSpins.h"
@@ -17,52 +18,6 @@ using namespace devserver::minigames;
 using linklib::Params;
 
 namespace {
-
-struct Heard {
-    int32_t uid = 0;
-    bool response = false;
-    int32_t code = 0;
-    int16_t returnCode = 0;
-    Params params;
-};
-
-class StandInHost : public MiniGameHost {
-  public:
-    std::map<int32_t, int64_t> gold;
-    std::map<int32_t, std::vector<int64_t>> played;  // each settled round's stake, by player
-    std::vector<Heard> heard;
-    double now = 100;
-
-    int64_t Gold(int32_t uid) const override { return gold.count(uid) ? gold.at(uid) : 0; }
-    bool AddGold(int32_t uid, int64_t delta) override {
-        if (!gold.count(uid) || gold[uid] + delta < 0) return false;
-        gold[uid] += delta;
-        return true;
-    }
-    void Played(int32_t uid, int64_t staked) override { played[uid].push_back(staked); }
-    std::string Name(int32_t uid) const override { return "P" + std::to_string(uid); }
-    std::string Avatar(int32_t uid) const override { return "ava" + std::to_string(uid); }
-    void Answer(int32_t uid, int32_t code, int16_t rc, Params p) override {
-        heard.push_back({uid, true, code, rc, std::move(p)});
-    }
-    void Tell(int32_t uid, int32_t code, Params p) override {
-        heard.push_back({uid, false, code, 0, std::move(p)});
-    }
-    double Now() const override { return now; }
-    std::string ClockText() const override { return "31/12 10:00"; }
-
-    std::vector<Heard> Of(int32_t uid, int32_t code, bool response) const {
-        std::vector<Heard> out;
-        for (const Heard& h : heard)
-            if (h.uid == uid && h.code == code && h.response == response) out.push_back(h);
-        return out;
-    }
-    Heard Last(int32_t uid, int32_t code, bool response) const {
-        const auto all = Of(uid, code, response);
-        EXPECT_FALSE(all.empty()) << "nothing of code " << code << " to " << uid;
-        return all.empty() ? Heard{} : all.back();
-    }
-};
 
 template <class Game>
 void RunFor(StandInHost& host, Game& game, double seconds) {

@@ -18,6 +18,7 @@
 #include "devserver/dealers/RoundEngine.h"
 #include "devserver/dealers/cards/CardDealers.h"
 #include "devserver/panels/Panels.h"
+#include "devserver/slots/SlotSpins.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 
@@ -225,6 +226,7 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
             PlayersAtTable(request.client, p);
             break;
         default:
+            if (s.game && Slots().Deals(s.game) && Slots().OnRequest(s.uid, s.game, *code, p)) break;
             if (cards::CardTable* dealer = DealerOf(s.table);
                 dealer && dealer->OnRequest(s.uid, *code, p, time_.NowSeconds()))
                 break;
@@ -366,6 +368,10 @@ void GameRole::EnterGame(linklib::ClientId client, Session& s, const linklib::Pa
     }
     s.game = game;
     if (room->state == kGameSlotEntry) {
+        if (Slots().Deals(game)) {
+            Respond(server_, client, code, kEnterSlot, Slots().Entry(s.uid, game));
+            return;
+        }
         // A slot game also says how many symbols its reels draw from: the theme's own.
         const auto symbols = static_cast<int32_t>(
             core::SpriteNames::tenSpriteSlot(static_cast<core::EnumGameId>(game)).size());

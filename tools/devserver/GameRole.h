@@ -14,6 +14,7 @@
 
 #include "devserver/Lobby.h"
 #include "devserver/Scenario.h"
+#include "devserver/minigames/MiniGameHost.h"
 #include "devserver/panels/Panels.h"
 #include "platform/link/Server.h"
 
@@ -30,6 +31,9 @@ namespace dealers {
 class RoundEngine;
 class TableHost;
 }  // namespace dealers
+namespace slots {
+class SlotSpins;
+}
 
 class Accounts;
 class OneTimeTokens;
@@ -86,6 +90,7 @@ class GameRole : public linklib::ServerApplication {
         std::shared_ptr<dealers::RoundEngine> dealer;
     };
     class DealerHost;
+    class SlotHost;
     struct Pending {
         double due = 0;
         linklib::ClientId client = 0;
@@ -123,6 +128,8 @@ class GameRole : public linklib::ServerApplication {
     // Starts the dealers of the tables that have none yet and runs what is due at each.
     void RunDealers();
     void Bet(linklib::ClientId client, const Session& s, const linklib::Params& p);
+    // The slot themes' spins, made at first use once the seed is known.
+    slots::SlotSpins& Slots();
 
     LiveTable* FindTable(int32_t id);
     LiveTable& MakeTable(uint8_t game, int64_t stake, int32_t seats);
@@ -153,6 +160,8 @@ class GameRole : public linklib::ServerApplication {
     std::map<int32_t, std::unique_ptr<cards::CardTable>> dealers_;  // by table id
     uint64_t seed_ = 0;  // drawn at construction unless SetDealerSeed gives one
     std::optional<uint64_t> dealerSeed_;
+    std::unique_ptr<minigames::MiniGameHost> slotHost_;
+    std::unique_ptr<slots::SlotSpins> slots_;
 };
 
 }  // namespace devserver
