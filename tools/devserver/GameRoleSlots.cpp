@@ -14,6 +14,9 @@ class GameRole::SlotHost final : public minigames::MiniGameHost {
 
     int64_t Gold(int32_t uid) const override { return role_.GoldOf(uid); }
     bool AddGold(int32_t uid, int64_t delta) override { return role_.accounts_.AddGold(uid, delta); }
+    // A spin earns no experience: the slot screen shows its win on its own, and a level's gold pushed during
+    // it would count the win twice on screen, as at mini poker.
+    void Played(int32_t, int64_t) override {}
     std::string Name(int32_t uid) const override { return role_.NameOf(uid); }
     std::string Avatar(int32_t uid) const override { return role_.AvatarOf(uid); }
     void Answer(int32_t uid, int32_t code, int16_t returnCode, linklib::Params params) override {
