@@ -491,6 +491,13 @@ TEST_F(Panels, ArrivingInTheLobbyBringsTheMailAndGiftCodeBadges) {
     EXPECT_EQ(c->Responses(81)[0].parameters.TryGetInt(1), 2);
     EXPECT_EQ(c->Responses(113)[0].parameters.TryGetInt(1), 1);
     EXPECT_TRUE(c->Responses(14).empty()) << "the lobby's entry has no answer of its own";
+
+    // Back from a table after reading a mail: the badge is the mails left new, not the sample's two.
+    c->peer->SendMsg(101, Params{{1, "m1"}});
+    ASSERT_TRUE(PumpUntil([&] { return c->Responses(81).size() == 2; }));
+    c->peer->SendMsg(14, Params{{1, uint8_t{0}}});
+    ASSERT_TRUE(PumpUntil([&] { return c->Responses(113).size() == 2 && c->Responses(81).size() == 3; }));
+    EXPECT_EQ(c->Responses(81).back().parameters.TryGetInt(1), 1);
 }
 
 TEST_F(Panels, ARequestNobodyAnswersIsRefusedWithAReturnCode) {

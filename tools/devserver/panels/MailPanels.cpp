@@ -51,6 +51,11 @@ class MailPanels final : public SampledFamily {
             Box(r);
             return true;
         });
+        // Each arrival in the lobby sets its mail badge from the mails left new, not from a fixed sample.
+        panels.Add(static_cast<int32_t>(H::VaoGame), [this](const PanelRequest& r) {
+            if (r.p().GetByte(1, 0xff) == 0) TellNewMails(r);
+            return false;
+        });
         // A mail read is answered with the count of new mails left, which the lobby's badge shows.
         panels.Add(static_cast<int32_t>(H::DocThu), [this](const PanelRequest& r) {
             read_[r.player.uid].insert(r.p().GetString(1));

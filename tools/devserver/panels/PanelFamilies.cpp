@@ -6,8 +6,10 @@ std::vector<std::unique_ptr<PanelFamily>> MakePanelFamilies(Panels& panels) {
     std::vector<std::unique_ptr<PanelFamily>> families;
     families.push_back(MakeProfilePanels(panels));
     families.push_back(MakeSocialPanels(panels));
-    families.push_back(MakeMailPanels(panels));
+    // The rewards' arrival sample comes before the mailbox's own count: an older data folder's sample still
+    // sends a fixed mail badge, which the live count then replaces.
     families.push_back(MakeRewardPanels(panels));
+    families.push_back(MakeMailPanels(panels));
     families.push_back(MakeWheelPanels(panels));
     families.push_back(MakeMiniGamePanels(panels));
     families.push_back(MakeShopPanels(panels));

@@ -20,9 +20,9 @@ using H = net::HanhDong;
 // 3 lottery tickets. The events' answer (10): key 1 one byte per event,
 // key 5 the notices as JSON, key 6 the tab, key 7 the gifts, key 8 the personal notices.
 constexpr std::string_view kSample = R"json({"rules": [
-  {"comment": "What the lobby hears each time the player arrives in it (14 with game 0): the mail and gift-code badges. A login reward (7, key 1 the gold) or a level-up (205: 1 kind, 2 level, 3 gold, 4 name) may go here too.",
+  {"comment": "What the lobby hears each time the player arrives in it (14 with game 0): the gift-code badge (the mail badge is the mailbox's own count). A login reward (7, key 1 the gold) or a level-up (205: 1 kind, 2 level, 3 gold, 4 name) may go here too.",
    "when": {"code": 14, "keys": {"1": {"u8": 0}}},
-   "send": [{"response": 81, "keys": {"1": {"i32": 2}}}, {"response": 113, "keys": {"1": {"i32": 1}}}]},
+   "send": [{"response": 113, "keys": {"1": {"i32": 1}}}]},
   {"when": {"code": 83}, "send": [{"response": 83, "keys": {
     "1": {"str[]": ["50,000 gold for new players", "3 lucky wheel turns"]},
     "2": {"str[]": ["WELCOME", "LUCKY3"]},
