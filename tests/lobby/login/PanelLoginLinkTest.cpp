@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/app/SaveData.h"
 #include "core/identity/ClientIdentity.h"
@@ -243,17 +244,17 @@ TEST_F(PanelLoginLinkTest, ANewConfigurationSwitchesTheSocialButton) {
 TEST_F(PanelLoginLinkTest, EachLoginPopupHidesTheScreenBehindItAndTakesItsTaps) {
     struct Case {
         const char* popup;
-        void (lobby::PanelLogin::*open)();
+        std::function<void(lobby::PanelLogin&)> open;
     };
     const Case cases[] = {
-        {"UI Root Login/DangKy", &lobby::PanelLogin::ClickButonDangKy},
-        {"UI Root Login/XacThucGuest", &lobby::PanelLogin::OpenXacThucGuest},
-        {"UI Root Login/PanelPolicy", &lobby::PanelLogin::ClickMoPolicy},
+        {"UI Root Login/DangKy", [](lobby::PanelLogin& login) { login.ClickButonDangKy(); }},
+        {"UI Root Login/XacThucGuest", [](lobby::PanelLogin& login) { login.OpenXacThucGuest(); }},
+        {"UI Root Login/PanelPolicy", [](lobby::PanelLogin& login) { login.ClickMoPolicy(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popup);
         engine::Node& popup = Node(c.popup);
-        (screen->*c.open)();
+        c.open(*screen);
         Step();
         ASSERT_TRUE(popup.ActiveInHierarchy());
         engine::Node* bg = popup.Find("bg");
