@@ -404,6 +404,29 @@ TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirN
     EXPECT_TRUE(plain.empty()) << "sprite names drawn as plain boxes:" << list;
 }
 
+// The avatar picker offers the built-in pictures 0 to 8: each is a picture of its own in a seat's frame, and
+// any other number is a frame for its owner's initials.
+TEST(SpriteArtCoverage, TheBuiltInAvatarsAreNinePicturesOfTheirOwn) {
+    const render::ArtTable table = testing_support::ShippedArtTable();
+    ASSERT_FALSE(table.Empty());
+    std::set<std::string> icons;
+    for (int i = 0; i <= 8; ++i) {
+        const std::string name = "Avatar/ava" + std::to_string(i);
+        SCOPED_TRACE(name);
+        const render::ArtRule* rule = table.Find(name);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->draw, render::ArtRule::Draw::Seat);
+        EXPECT_FALSE(rule->icon.empty());
+        EXPECT_TRUE(icons.insert(rule->icon).second) << rule->icon << " is another avatar's picture";
+        EXPECT_TRUE(rule->initials) << "without the icon sets the picture has no stand-in";
+    }
+    const render::ArtRule* other = table.Find("Avatar/ava42");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->draw, render::ArtRule::Draw::Seat);
+    EXPECT_TRUE(other->icon.empty()) << "a number without a picture looks like one that has it";
+    EXPECT_TRUE(other->initials);
+}
+
 TEST(SpriteArtCoverage, EveryIconTheTableNamesIsInItsSet) {
     const fs::path iconDir = render::DefaultIconDir();
     const std::string json = Read(testing_support::ShippedArtFile());
