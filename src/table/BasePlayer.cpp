@@ -277,13 +277,17 @@ void BasePlayer::SetUserName(const std::string& name) {
         lblName->SetColor(kWhite);
     }
     TenHienThi = name;
+    if (Avatar) Avatar->SetOwnerName(name);
 }
 
 void BasePlayer::SetAvatar(const std::string& avatar) {
-    if (Avatar)
+    if (Avatar) {
+        // A picture the art has no image for shows the player's initials.
+        Avatar->SetOwnerName(TenHienThi);
         core::ShowAvatar(*Avatar, avatar, anhLoading);
-    else
+    } else {
         anhLoading.reset();
+    }
 }
 
 void BasePlayer::SetOwner(bool owner) {

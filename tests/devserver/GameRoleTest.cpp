@@ -58,8 +58,8 @@ TEST_F(GameRole, LoginAnswerCarriesTheProfileWithTheTypesTheClientReads) {
     EXPECT_EQ(p.GetString(19).size(), 32u);  // the reconnect id
     EXPECT_EQ(p.TryGet<uint8_t>(22), 0);
     EXPECT_TRUE(p.TryGet<bool>(28).has_value());
-    EXPECT_EQ(
-        p.GetString(10).rfind("http://127.0.0.1:" + std::to_string(server->HttpPort()) + "/avatars/", 0), 0u);
+    // A built-in avatar goes as its number: the client draws the picture of it.
+    EXPECT_EQ(p.GetString(10), std::to_string(1 + *uid % 4));
     // The game list follows at once: parallel lists of ids, states, links and marks.
     ASSERT_TRUE(PumpUntil([&] { return !game->Responses(kGameList).empty(); }));
     const Params list = game->Responses(kGameList)[0].parameters;

@@ -71,8 +71,7 @@ TEST_F(Panels, TheProfileAnswersAtThePopupsKeysAndKeepsThePlayersChanges) {
     const Params p = Asked(kProfile).parameters;
     EXPECT_EQ(p.TryGetInt(1), uid);
     EXPECT_EQ(p.TryGetString(2), "Guest" + std::to_string(uid));
-    EXPECT_EQ(p.GetString(3).rfind("http://127.0.0.1:" + std::to_string(server->HttpPort()) + "/avatars/", 0),
-              0u);
+    EXPECT_EQ(p.TryGetString(3), std::to_string(1 + uid % 4));
     EXPECT_EQ(p.TryGetLong(4), 1000000);
     EXPECT_EQ(p.TryGetString(5), "01/01/2000");
     EXPECT_EQ(p.TryGetString(6), "");
@@ -91,7 +90,7 @@ TEST_F(Panels, TheProfileAnswersAtThePopupsKeysAndKeepsThePlayersChanges) {
     EXPECT_EQ(Asked(103, Params{{1, "Tun Tun"}}).parameters.TryGetString(1), "Tun Tun");
     EXPECT_EQ(Asked(103, Params{{1, ""}}).returnCode, 2);
     const std::string avatar = Asked(87, Params{{1, "3"}}).parameters.GetString(1);
-    EXPECT_TRUE(avatar.ends_with("/avatars/ava3.png")) << avatar;
+    EXPECT_EQ(avatar, "3");
     // A guest has no password to change.
     EXPECT_EQ(Asked(88, Params{{1, "old-one"}, {2, "new-one"}}, true).returnCode, 0);
 

@@ -36,7 +36,7 @@ class TablePopups : public DevServerFixture {
 TEST_F(TablePopups, APlayersCardCarriesEveryKeyAtItsType) {
     const Params p = Ask(*a, kCard, Params{{1, uidB}}, false).parameters;
     EXPECT_EQ(p.TryGetInt(1), uidB);
-    EXPECT_EQ(p.GetString(2).rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(p.TryGetString(2), std::to_string(1 + uidB % 4));  // a built-in avatar
     EXPECT_EQ(p.GetString(3), "Guest" + std::to_string(uidB));
     EXPECT_EQ(p.TryGetLong(4), 1000000);
     EXPECT_EQ(p.TryGetInt(5), 1);

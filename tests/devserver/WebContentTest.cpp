@@ -115,7 +115,7 @@ TEST(PercentDecode, DecodesEscapesAndRefusesBrokenOnes) {
         EXPECT_FALSE(devserver::PercentDecode(broken)) << broken;
 }
 
-TEST_F(WebContent, BannerAndAvatarOfTheLoginPointAtPicturesThatAreServed) {
+TEST_F(WebContent, TheLoginsBannerPointsAtAPictureThatIsServedAndItsAvatarIsABuiltInNumber) {
     Client& c = LoggedInGuest("device-1");
     const Params login = c.Responses(2)[0].parameters;
     const auto banners = core::ParseRecordList<core::BannerGameInfo>(login.GetString(47));
@@ -124,10 +124,12 @@ TEST_F(WebContent, BannerAndAvatarOfTheLoginPointAtPicturesThatAreServed) {
     const std::string base = "http://127.0.0.1:" + std::to_string(server->HttpPort());
     EXPECT_EQ((*banners)[0].GameId, core::EnumGameId::GPoker);
     EXPECT_EQ((*banners)[0].Loai, core::LoaiBanner::GameBanChoi);
-    for (const std::string& picture : {(*banners)[0].ImgUrl, login.GetString(10)}) {
-        ASSERT_EQ(picture.rfind(base, 0), 0u) << picture;
-        const auto [status, png] = Get(picture.substr(base.size()));
-        EXPECT_EQ(status, 200) << picture;
-        EXPECT_EQ(png.substr(1, 3), "PNG");
-    }
+    const std::string picture = (*banners)[0].ImgUrl;
+    ASSERT_EQ(picture.rfind(base, 0), 0u) << picture;
+    const auto [status, png] = Get(picture.substr(base.size()));
+    EXPECT_EQ(status, 200) << picture;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The client draws the built-in avatars itself.
+    const std::string avatar = login.GetString(10);
+    EXPECT_TRUE(avatar >= "1" && avatar <= "4" && avatar.size() == 1) << avatar;
 }

@@ -7,6 +7,8 @@
 
 #include "core/format/ToolFormat.h"
 #include "core/widgets/NumberFonts.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Toggle.h"
 #include "slots/SlotSpinFixture.h"
 #include "slots/features/ItemBonusFruits.h"
@@ -406,6 +408,19 @@ TEST_F(BonusPanelsTest, MonkeyKingBoxesFlyGoldAndExtraTurnsToTheirCounters) {
     EXPECT_EQ(panel.ListAni->ChildCount(), flyers);
     EXPECT_EQ(Text(panel.lblTienThang), "3,000");
     EXPECT_EQ(Text(panel.lblSoLuot), "4/6");
+}
+
+TEST_F(BonusPanelsTest, MonkeyKingsExtraTurnsAgreeWithTheirCount) {
+    ASSERT_TRUE(ui::Localization::LoadFile(engine::Resources::AssetDir() / "lang" / "LocalizationAsset.csv"));
+    ui::Localization::SetLanguage("English");
+    auto& panel = PanelOf<slots::Panel_BonusMonkeyKing>(EnumGameId::GSlotTayDuKy);
+    panel.SetupGame(5);
+    Step(kFrame);
+    panel.ClickBatDau();
+    Reply(192, Box192(3, -1));
+    EXPECT_EQ(Text(ContentLabel(panel.gothemluot)), "+1 turn");
+    Reply(192, Box192(4, -3));
+    EXPECT_EQ(Text(ContentLabel(panel.gothemluot)), "+3 turns");
 }
 
 TEST_F(BonusPanelsTest, BoxesOfGoldAndTurnsAtTheEndsOfTheirTypesCountToTheEndInsteadOfWrapping) {

@@ -515,6 +515,9 @@ TEST_F(BaseTableDispatchTest, GiftsGoldAvatarsAndModeratedNamesReachTheirSeats) 
     Dispatch(106, {{1, uint8_t{0}}, {2, int32_t{kMe}}, {4, std::string("Renamed")}});
     EXPECT_EQ(core::InfoMain::TenHienThi, "Renamed");
     EXPECT_EQ(Seat(0).lblName->Text(), "Renamed");
+    // A picture without an image of its own shows its owner's initials: the owner is the seat's player.
+    EXPECT_EQ(Seat(0).Avatar->OwnerName(), "Renamed");
+    EXPECT_EQ(Seat(1).Avatar->OwnerName(), "B");
     Dispatch(106, {{1, uint8_t{1}}, {2, int32_t{kMe}}, {3, std::string("4")}});
     EXPECT_EQ(core::InfoMain::LinkAnhDaiDien, "4");
     EXPECT_EQ(Seat(0).Avatar->TextureName(), "Avatar/ava4");

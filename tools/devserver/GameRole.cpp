@@ -830,7 +830,7 @@ std::vector<linklib::ClientId> GameRole::AtTable(const LiveTable& t) const {
 }
 
 std::string GameRole::AvatarOf(int32_t uid) const {
-    return AvatarAddress(accounts_, web_, uid);
+    return AvatarText(accounts_, uid);
 }
 
 std::string GameRole::NameOf(int32_t uid) const {

@@ -35,6 +35,7 @@ bool IsUsableAvatar(const net::PictureResult& result) {
 }
 
 void AnhDaiDienPicture::ShowOn(ui::Texture& texture) const {
+    texture.SetOwnerName(InfoMain::TenHienThi);
     texture.SetPicture(picture);
     texture.SetTextureName(picture ? std::string() : builtIn);
 }

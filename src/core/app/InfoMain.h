@@ -18,7 +18,8 @@ namespace core {
 struct AnhDaiDienPicture {
     std::shared_ptr<const engine::Picture> picture;  // the download; null for a built-in avatar
     std::string builtIn;                             // "Avatar/ava3"; empty while a download is shown
-    // Puts it on a texture widget: the downloaded pixels, or the built-in picture's name for the renderer.
+    // Puts it on a texture widget: the downloaded pixels, or the built-in picture's name for the renderer,
+    // with the player's display name as whose picture it is.
     void ShowOn(ui::Texture& texture) const;
 };
 

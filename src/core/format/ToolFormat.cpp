@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/format/Utf16.h"
+#include "platform/ui/Localization.h"
 
 namespace core {
 
@@ -48,6 +49,11 @@ std::string Cut(std::string_view name, size_t limit, size_t keep, std::string_vi
 }
 
 }  // namespace
+
+std::string ToolFormat::CountUnit(const std::string& key, int64_t count) {
+    const std::string one = key + "_1";
+    return ui::Localization::Get(count == 1 && ui::Localization::Exists(one) ? one : key);
+}
 
 std::string ToolFormat::Format_Money(int64_t amount) {
     if (amount <= 0) return "0";

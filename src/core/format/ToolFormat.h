@@ -37,6 +37,9 @@ class ToolFormat {
     // The size of an amount, exact for every int64 (the smallest included).
     static uint64_t Magnitude(int64_t amount);
     static std::string Format_MoneyBMK(int64_t amount);  // 0.###K from a thousand, then as KMB
+    // The localized unit a count is shown with: the key's text ("tickets"), and for exactly one the text of
+    // "<key>_1" ("ticket") when the table has that row, so a reward of one never reads "+1 tickets".
+    static std::string CountUnit(const std::string& key, int64_t count);
 
     // The text spelled in the glyph names of the coloured bitmap number fonts: each character followed by
     // "vang" (yellow), "den" (black) or "xanh" (green); any other colour gives the empty text.

@@ -68,6 +68,7 @@ void from_json(const nlohmann::json& j, ArtRule& rule) {
     rule.sub = j.value("sub", "");
     rule.pips = j.value("pips", 0);
     rule.back = j.value("back", "none");
+    rule.initials = j.value("initials", false);
     ReadColour(j, "fill", rule.fill);
     ReadColour(j, "ink", rule.ink);
     ReadColour(j, "rim", rule.rim);
@@ -366,6 +367,43 @@ SpriteArt ArtFor(const ArtRule& rule, std::string_view name, IconLibrary* icons,
     if (icons && !rule.icon.empty()) art.iconSvg = icons->Svg(rule.icon, art.ink).value_or("");
     if (icons && !rule.icon2.empty()) art.iconSvg2 = icons->Svg(rule.icon2, art.ink).value_or("");
     return art;
+}
+
+SpriteArt ArtFor(const ArtRule& rule, std::string_view name, IconLibrary* icons, const std::string& textFont,
+                 std::string_view owner) {
+    SpriteArt art = ArtFor(rule, name, icons, textFont);
+    if (!rule.initials || owner.empty() || !art.iconSvg.empty()) return art;
+    const std::string initials = Initials(owner);
+    if (initials.empty()) return art;
+    art.text = ui::DisplayText(initials, textFont);
+    // Darker than the name's own colour, so white initials read on it.
+    const engine::Color hue = ColourFromName(owner);
+    art.color = {hue.r * 0.7f, hue.g * 0.7f, hue.b * 0.7f, 1};
+    art.ink = {1, 1, 1, 1};
+    return art;
+}
+
+std::string Initials(std::string_view name) {
+    // The whole UTF-8 character that starts at `at`.
+    auto letterAt = [&](size_t at) {
+        size_t end = at + 1;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+        std::string letter(name.substr(at, end - at));
+        if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z')
+            letter[0] = static_cast<char>(letter[0] - 32);
+        return letter;
+    };
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (!space(name[i]) && (i == 0 || space(name[i - 1])) &&
+            (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    }
+    if (starts.empty()) return "";
+    std::string out = letterAt(starts.front());
+    if (starts.size() > 1) out += letterAt(starts.back());
+    return out;
 }
 
 std::filesystem::path DefaultIconDir() {

@@ -52,6 +52,9 @@ struct ArtRule {
     int pips = 0;  // dice: the face; 0 takes the last digit of the sprite's name
     // Icons: what stands behind the icon ("none", "disc", "round"); doors and badges ignore it.
     std::string back = "none";
+    // A picture of someone (an avatar): where no icon is drawn (none named, or its set not installed), the
+    // initials of whose picture it is, on a disc in a colour of that name.
+    bool initials = false;
 };
 
 // Glob with '*' only, matched on the whole name ("btn_*", "*_bat", "cua_caothap_*").
@@ -104,6 +107,14 @@ class IconLibrary {
 // What the rule draws for this sprite: its words in the player's language (through the display filter of
 // `textFont`), its icon from the library (none when `icons` is null or lacks it), its colours.
 SpriteArt ArtFor(const ArtRule& rule, std::string_view name, IconLibrary* icons, const std::string& textFont);
+// The same for a picture of `owner` (a player's name, empty for nobody's): a rule with initials and no icon
+// drawn shows the owner's initials on a disc in a colour of the name.
+SpriteArt ArtFor(const ArtRule& rule, std::string_view name, IconLibrary* icons, const std::string& textFont,
+                 std::string_view owner);
+
+// The initials of a name: the first letter of its first and of its last word, upper case ("Tun Aung" is
+// "TA", "guest1001" is "G"); a letter is a whole character, so a Myanmar or Vietnamese name keeps its own.
+std::string Initials(std::string_view name);
 
 // Where the icon sets are installed: $HALL_ART_DIR, else the folder the build was told of, else none.
 std::filesystem::path DefaultIconDir();

@@ -615,12 +615,14 @@ struct Renderer::Impl {
         const engine::Color tint = sprite.GetColor();
         const bool tinted = tint.r < 0.999f || tint.g < 0.999f || tint.b < 0.999f;
         const ArtRule* rule = RuleFor(name);
-        // A button or chip whose node shows its own words keeps a plain face, so the words are not doubled
-        // (a chip's label says its stake better than the level in its name).
+        // A button, badge or chip whose node shows its own words keeps a plain face, so the words are not
+        // doubled (a chip's label says its stake better than the level in its name; a plate under a hand's
+        // name or a row total is only its colour).
         const bool ownWords = rule &&
-                              (rule->draw == ArtRule::Draw::Button || rule->draw == ArtRule::Draw::Chip) &&
+                              (rule->draw == ArtRule::Draw::Button || rule->draw == ArtRule::Draw::Badge ||
+                               rule->draw == ArtRule::Draw::Chip) &&
                               ShowsWords(sprite.node());
-        return ArtTexture(rule, atlas, name, width, height, tinted, ownWords);
+        return ArtTexture(rule, atlas, name, width, height, tinted, ownWords, {});
     }
 
     const ArtRule* RuleFor(const std::string& name) {
@@ -634,12 +636,15 @@ struct Renderer::Impl {
     }
 
     // The art of a name without a picture file, painted once per size, tint and (for words) language.
+    // `owner`: whose picture it is, for a rule that shows initials.
     CachedTexture* ArtTexture(const ArtRule* rule, const std::string& atlas, const std::string& name,
-                              int width, int height, bool tinted, bool ownWords) {
+                              int width, int height, bool tinted, bool ownWords, const std::string& owner) {
         if (rule && rule->draw == ArtRule::Draw::None) return nullptr;
+        const bool initials = rule && rule->initials && !owner.empty();
         std::string key = "art|" + atlas + '|' + name + '|' + std::to_string(width) + 'x' +
                           std::to_string(height) + (tinted ? "|tinted" : "") + (ownWords ? "|own" : "");
-        if (rule && (!rule->text.empty() || !rule->icon.empty()))
+        if (initials) key += "|of|" + owner;
+        if (rule && (!rule->text.empty() || !rule->icon.empty() || initials))
             key += '|' + std::to_string(wordsGeneration) + '|' + std::to_string(ui::DisplayTextVersion());
         if (auto* hit = Lookup(sprites, key)) return hit;
         SpriteArt look;
@@ -647,7 +652,7 @@ struct Renderer::Impl {
             ArtRule shown = *rule;
             // The node's own label is the caption: an icon under it would only blur the words.
             if (ownWords) shown.text.clear(), shown.literal.clear(), shown.icon.clear();
-            look = ArtFor(shown, name, icons.get(), art.TextFont());
+            look = ArtFor(shown, name, icons.get(), art.TextFont(), initials ? owner : std::string());
             if (ownWords) look.label.clear();
         } else {
             look = ClassifySprite(name);
@@ -859,15 +864,16 @@ struct Renderer::Impl {
         const int h = std::max(1, static_cast<int>(std::lround(node.size.y * vp.scale)));
         const auto& shared = widget.SharedPicture();
         Signature look;
-        look.Add(shared.get(), widget.TextureName(), w, h, wordsGeneration, ui::DisplayTextVersion(),
-                 engine::Resources::MountGeneration());
+        look.Add(shared.get(), widget.TextureName(), widget.OwnerName(), w, h, wordsGeneration,
+                 ui::DisplayTextVersion(), engine::Resources::MountGeneration());
         CachedTexture* t = ResolvedTexture(widget, look.Value(), [&] {
             CachedTexture* found = PictureTexture(widget);
             if (!Drawable(found) && !shared && !widget.TextureName().empty()) {
                 // A built-in picture without its file ("Avatar/ava3") is drawn from the art table, when
                 // the table knows it.
                 if (const ArtRule* rule = RuleFor(widget.TextureName()))
-                    found = ArtTexture(rule, {}, widget.TextureName(), w, h, false, false);
+                    found =
+                        ArtTexture(rule, {}, widget.TextureName(), w, h, false, false, widget.OwnerName());
             }
             return found;
         });
@@ -1254,7 +1260,8 @@ struct Renderer::Impl {
             }
             case Kind::Texture: {
                 const auto& texture = static_cast<const ui::Texture&>(component);
-                s.Add(texture.SharedPicture().get(), texture.TextureName(), texture.GetColor());
+                s.Add(texture.SharedPicture().get(), texture.TextureName(), texture.OwnerName(),
+                      texture.GetColor());
                 break;
             }
             case Kind::Panel: {

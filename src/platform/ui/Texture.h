@@ -23,6 +23,10 @@ class Texture : public Widget {
     const std::shared_ptr<const engine::Picture>& SharedPicture() const { return picture_; }
     const std::string& TextureName() const { return textureName_; }
     void SetTextureName(std::string name) { textureName_ = std::move(name); }
+    // Whose picture it shows (a player's name). A built-in picture that the art draws without an image of
+    // its own shows this name's initials; empty: nobody's.
+    const std::string& OwnerName() const { return ownerName_; }
+    void SetOwnerName(std::string name) { ownerName_ = std::move(name); }
 
   protected:
     Texture(const Texture&) = default;
@@ -30,6 +34,7 @@ class Texture : public Widget {
   private:
     std::shared_ptr<const engine::Picture> picture_;
     std::string textureName_;
+    std::string ownerName_;
 };
 
 }  // namespace ui

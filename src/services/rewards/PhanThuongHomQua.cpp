@@ -43,7 +43,7 @@ bool HienPhanThuong(ui::Sprite* picture, ui::Label* text, uint8_t kind, int64_t 
     }
     if (text) {
         text->SetText(look->unit ? "+" + core::ToolFormat::Format_Money(amount) + " " +
-                                       ui::Localization::Get(look->unit)
+                                       core::ToolFormat::CountUnit(look->unit, amount)
                                  : "+" + core::ToolFormat::Format_MoneyKMB(amount));
     }
     return true;

@@ -87,6 +87,12 @@ std::string CardSwapGamble::BackName(uint8_t face) const {
     return "";
 }
 
+std::string CardSwapGamble::IconName(uint8_t face) const {
+    for (const CardSwapFace& f : theme_.faces)
+        if (f.value == face) return f.icon;
+    return "";
+}
+
 void CardSwapGamble::Bind() {
     if (bound_) return;
     bound_ = true;
@@ -323,10 +329,10 @@ void CardSwapGamble::DoiBaiResponse(const RoundAnswer& answer) {
     Show(infox2, !same);
     Show(infox4, same);
     if (same) {
-        SetSprite(sprIconChatx4, "icon_" + FaceName(_laBai1));
+        SetSprite(sprIconChatx4, IconName(_laBai1));
     } else {
-        SetSprite(sprIconChatx21, "icon_" + FaceName(_laBai1));
-        SetSprite(sprIconChatx22, "icon_" + FaceName(_laBai2));
+        SetSprite(sprIconChatx21, IconName(_laBai1));
+        SetSprite(sprIconChatx22, IconName(_laBai2));
     }
     const int64_t multiplier = same ? 4 : 2;
     const std::string label = same ? "x4" : "x2";

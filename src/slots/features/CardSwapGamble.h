@@ -28,11 +28,13 @@ class Label;
 
 namespace slots {
 
-// A card face: its value on the wire, the animation of the card turned up and of the card turning down.
+// A card face: its value on the wire, the animation of the card turned up and of the card turning down,
+// and the small picture of it beside the multiplier.
 struct CardSwapFace {
     uint8_t value;
     const char* face;
     const char* back;
+    const char* icon;
 };
 
 // What a theme's card-swap gamble does its own way.
@@ -82,9 +84,10 @@ class CardSwapGamble : public GambleRound {
     int64_t sogoldthang = 0;
     int64_t tweenMoney = 0;
 
-    // The face and back animation names of a face; "" for a value outside the theme's faces.
+    // The face and back animation names and the icon of a face; "" for a value outside the theme's faces.
     std::string FaceName(uint8_t face) const;
     std::string BackName(uint8_t face) const;
+    std::string IconName(uint8_t face) const;
 
     // The slot machine's gamble entry.
     void ThietLapGame(int64_t stake) override;

@@ -128,7 +128,8 @@ void Panel_BonusMonkeyKing::Open(engine::Node& box, int64_t content) {
     gothemluot->SetWorldPosition(box.WorldPosition() + kAboveBox);
     RestartEffect(gothemluot);
     if (ui::Label* label = FirstLabelBelow(gothemluot, 2))
-        label->SetText(fmt::format("+{} {}", core::SaturatingNeg(content), ui::Localization::Get("luot")));
+        label->SetText(fmt::format("+{} {}", core::SaturatingNeg(content),
+                                   ToolFormat::CountUnit("luot", core::SaturatingNeg(content))));
 }
 
 void Panel_BonusMonkeyKing::ResponseOpenBonusMonkeyKing(const RoundAnswer& answer) {

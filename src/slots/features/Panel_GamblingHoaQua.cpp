@@ -13,10 +13,10 @@ constexpr uint8_t V(Face f) {
 // The clubs' back name has no blank, unlike the other three: the animations are named so.
 const CardSwapTheme kFruit{
     "fruit card-swap gamble",
-    {{{V(Face::Ro), "ro", "ro up"},
-      {V(Face::Co), "co", "co up"},
-      {V(Face::Tep), "tep", "tepup"},
-      {V(Face::Bich), "bich", "bich up"}}},
+    {{{V(Face::Ro), "ro", "ro up", "icon_ro"},
+      {V(Face::Co), "co", "co up", "icon_co"},
+      {V(Face::Tep), "tep", "tepup", "icon_tep"},
+      {V(Face::Bich), "bich", "bich up", "icon_bich"}}},
     V(Face::Ro),
     V(Face::Co),
     &net::SendToServer::ResetLaBaiGameBlingHoaQua,

@@ -12,10 +12,10 @@ constexpr uint8_t V(Face f) {
 }
 const CardSwapTheme kMonkeyKing{
     "monkey-king card-swap gamble",
-    {{{V(Face::SuPhu), "SuPhu", "SuPhuUp"},
-      {V(Face::TonNgoKhong), "TonNgoKo", "TonNgoKoUp"},
-      {V(Face::TruBatGioi), "TruBatGioi", "TruBatGioiUp"},
-      {V(Face::SaTang), "SaTang", "SaTangUp"}}},
+    {{{V(Face::SuPhu), "SuPhu", "SuPhuUp", "icon_SuPhu"},
+      {V(Face::TonNgoKhong), "TonNgoKo", "TonNgoKoUp", "icon_TonNgoKo"},
+      {V(Face::TruBatGioi), "TruBatGioi", "TruBatGioiUp", "icon_TruBatGioi"},
+      {V(Face::SaTang), "SaTang", "SaTangUp", "icon_SaTang"}}},
     V(Face::SuPhu),
     V(Face::SuPhu),
     &net::SendToServer::ResetLaBaiGameBlingTayDuKy,

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
+#include "support/ShippedArt.h"
 #include "table/effects/EffectWinLose.h"
 
 namespace {
@@ -120,6 +121,11 @@ TEST_F(MauBinhSeatTest, TheFinalResultShowsTheTotalOnItsBadgeAndTheKindOnItsPlat
     mine.ThietLapKetQuaCuoi(0, KieuThangThuaMauBinh::SapBaChi, 0);
     EXPECT_EQ(Text(mine.lblTongChiKQ), MauBinhSeatTexts::CountText("slchitru", 0));
     EXPECT_EQ(badge->SpriteName(), "bi-de");
+    // A total of 0 is no loss: the plate of a total below one says it is the rows' total.
+    const render::ArtTable art = testing_support::ShippedArtTable();
+    const render::ArtRule* plate = art.Find(badge->SpriteName());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->text, "tinhchi");
     EXPECT_TRUE(Shown(mine.goTongChiKQ));
     EXPECT_EQ(Text(mine.lblKieuBai), ui::Localization::Get("SapBaChi"));
     EXPECT_EQ(Gradient(mine.lblKieuBai), MauBinhPlayer::kGrey);

@@ -129,9 +129,14 @@ class ArtDrawTest : public testing_support::RenderFixture {
                 "door_even": {"draw": "door", "text": "word_even", "fill": "#1e4d9c", "rim": "#e0b84a"},
                 "red_icon": {"draw": "icon", "icon": "t:red"},
                 "btn_go": {"draw": "button", "text": "word_even", "icon": "t:square", "fill": "#206020"},
-                "lit": {"draw": "door", "fill": "#00000000", "rim": "#ffd84a"}
+                "lit": {"draw": "door", "fill": "#00000000", "rim": "#ffd84a"},
+                "pic/1": {"draw": "seat", "icon": "t:red", "initials": true, "rim": "#e0b84a"},
+                "pic/2": {"draw": "seat", "icon": "t:square", "initials": true, "ink": "#2040ff", "rim": "#e0b84a"},
+                "pic/3": {"draw": "seat", "icon": "t:gone", "initials": true, "rim": "#e0b84a"},
+                "pill": {"draw": "badge", "text": "word_even", "fill": "#206020", "ink": "#ffffff"}
             },
-            "families": [{"match": "die*", "draw": "dice"}, {"match": "chip*", "draw": "chip", "fill": "#2060c0"}, {"match": "face/*", "draw": "seat", "rim": "#e0b84a"}]
+            "families": [{"match": "die*", "draw": "dice"}, {"match": "chip*", "draw": "chip", "fill": "#2060c0"}, {"match": "face/*", "draw": "seat", "rim": "#e0b84a"},
+                         {"match": "pic/*", "draw": "seat", "initials": true, "fill": "#1b1f2a", "rim": "#e0b84a"}]
         })";
         ASSERT_TRUE(ui::Localization::LoadCsv(
             "KEY,English,Myanmar\nword_even,EVEN,\xE1\x80\x85\xE1\x80\xAF\xE1\x80\xB6\n"));
@@ -211,22 +216,27 @@ TEST_F(ArtDrawTest, AnIconIsRasterisedFromItsSet) {
     EXPECT_LT(std::max(p.g, p.b), 40);
 }
 
-TEST_F(ArtDrawTest, AButtonDrawsItsCaptionAndIconUnlessItsNodeShowsWords) {
-    engine::Node& top = Top("Top");
-    SpriteAt(top, "bare", "btn_go", {-250, 0}, {240, 80});
-    ui::Sprite& labelled = SpriteAt(top, "labelled", "btn_go", {250, 0}, {240, 80});
-    // A black label, so that every white pixel on the button is the drawn caption.
-    ui::Label& caption = LabelAt(labelled.node(), "caption", "", {0, 0}, {200, 60});
-    caption.SetColor({0, 0, 0, 1});
-    Step();
-    DrawNow();
-    EXPECT_GT(WhiteIn(-340, -20, -160, 20), 60) << "the caption on the bare button";
-    EXPECT_GT(WhiteIn(160, -20, 340, 20), 60) << "an empty label shows no words: the caption stays";
+TEST_F(ArtDrawTest, AButtonOrBadgeDrawsItsWordsUnlessItsNodeShowsWords) {
+    for (const char* sprite : {"btn_go", "pill"}) {
+        SCOPED_TRACE(sprite);
+        engine::Node& top = Top(std::string("Top") + sprite);
+        SpriteAt(top, "bare", sprite, {-250, 0}, {240, 80});
+        ui::Sprite& labelled = SpriteAt(top, "labelled", sprite, {250, 0}, {240, 80});
+        // A black label, so that every white pixel on the sprite is its drawn words.
+        ui::Label& caption = LabelAt(labelled.node(), "caption", "", {0, 0}, {200, 60});
+        caption.SetColor({0, 0, 0, 1});
+        Step();
+        DrawNow();
+        EXPECT_GT(WhiteIn(-340, -20, -160, 20), 60) << "the words on the bare one";
+        EXPECT_GT(WhiteIn(160, -20, 340, 20), 60) << "an empty label shows no words: the sprite's stay";
 
-    caption.SetText("GO");
-    Step();
-    DrawNow();
-    EXPECT_LT(WhiteIn(160, -20, 340, 20), 5) << "the caption doubled the button's own words";
+        caption.SetText("GO");
+        Step();
+        DrawNow();
+        EXPECT_LT(WhiteIn(160, -20, 340, 20), 5) << "the sprite's words doubled its node's own";
+        top.Destroy();
+        Step();
+    }
 }
 
 TEST_F(ArtDrawTest, AChipWithALabelOfItsOwnLeavesOutTheValueAndDarkensItsMiddleForTheWords) {
@@ -273,6 +283,58 @@ TEST_F(ArtDrawTest, ABuiltInPictureWithoutItsFileIsDrawnFromTheTable) {
     EXPECT_GT(rim.g, 130);
     EXPECT_EQ(std::max({At(300, 0).r, At(300, 0).g, At(300, 0).b}), 0)
         << "a name the table lacks draws nothing";
+}
+
+TEST(ArtTableWords, InitialsAreTheFirstLettersOfTheFirstAndLastWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tun Aung", "TA"}, {"guest1001", "G"}, {"  mya   thida  ", "MT"}, {"Aung Ko Ko Lin", "AL"},
+        {"Đức Anh", "ĐA"},  // a capital of two bytes
+        {"မော", "မ"},       // a Myanmar name: its first letter whole
+        {"", ""},           {"   ", ""},
+    };
+    for (const auto& [name, initials] : cases) EXPECT_EQ(render::Initials(name), initials) << name;
+}
+
+// A seat's picture: the player's pick is a picture of its own, and a name without a picture shows its
+// initials on a disc in a colour of the name.
+TEST_F(ArtDrawTest, AvatarsDrawTheirOwnPicturesOrTheirOwnersInitials) {
+    engine::Node& top = Top("Top");
+    auto avatar = [&](const char* node, const char* picture, const char* owner, float x) -> ui::Texture& {
+        auto& t = Widget(top, node, {x, 0}, {100, 100}).AddComponent<ui::Texture>();
+        t.SetTextureName(picture);
+        t.SetOwnerName(owner);
+        return t;
+    };
+    avatar("red", "pic/1", "Tun Aung", -450);
+    avatar("blue", "pic/2", "Tun Aung", -300);
+    ui::Texture& tun = avatar("tun", "pic/77", "Tun Aung", -150);
+    avatar("mya", "pic/77", "Mya Mya", 0);
+    avatar("nobody", "pic/77", "", 150);
+    avatar("iconless", "pic/3", "Tun Aung", 300);
+    Step();
+    DrawNow();
+    const Rgb red = At(-450, 0), blue = At(-300, 0);
+    EXPECT_GT(red.r, 200);
+    EXPECT_LT(red.b, 60);
+    EXPECT_GT(blue.b, 200);
+    EXPECT_LT(blue.r, 60) << "two avatars drew the same picture";
+
+    EXPECT_GT(WhiteIn(-180, -25, -120, 25), 40) << "the initials in white";
+    // Off the letters, inside the frame: the disc's colour, which follows the name.
+    const Rgb tunDisc = At(-150, 32), myaDisc = At(0, 32);
+    EXPECT_GT(std::max({tunDisc.r, tunDisc.g, tunDisc.b}), 60) << "a coloured disc, not the dark frame";
+    EXPECT_GT(
+        std::abs(tunDisc.r - myaDisc.r) + std::abs(tunDisc.g - myaDisc.g) + std::abs(tunDisc.b - myaDisc.b),
+        40)
+        << "two names, one colour";
+    EXPECT_LT(WhiteIn(120, -25, 180, 25), 5) << "nobody's picture has no initials";
+    EXPECT_GT(WhiteIn(270, -25, 330, 25), 40) << "an icon that is not in its set leaves the initials";
+
+    const std::vector<uint8_t> before = pixels;
+    tun.SetOwnerName("Zaw Min");
+    Step();
+    DrawNow();
+    EXPECT_NE(pixels, before) << "a new owner kept the old initials";
 }
 
 TEST_F(ArtDrawTest, ANameWithoutArtIsABoxAndIsToldOnce) {

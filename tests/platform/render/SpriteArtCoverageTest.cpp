@@ -100,7 +100,79 @@ std::map<std::string, size_t> LookTypes(const std::vector<std::string>& texts) {
             }
         }
     }
+    // A struct that holds rows of a look type (`std::array<CardSwapFace, 4> faces`) is one too: its
+    // tables' innermost braces are those rows.
+    const std::map<std::string, size_t> rowTypes = types;
+    for (const std::string& text : texts) {
+        for (auto d = std::sregex_iterator(text.begin(), text.end(), declared); d != std::sregex_iterator();
+             ++d) {
+            const std::string members = (*d)[2];
+            for (const auto& [type, place] : rowTypes) {
+                if (type != (*d)[1] && std::regex_search(members, std::regex("\\b" + type + "\\b")))
+                    types.emplace((*d)[1], place);
+            }
+        }
+    }
     return types;
+}
+
+// The arguments of the call whose opening parenthesis is just before `at`, split at its own commas.
+std::vector<std::string> CallArguments(const std::string& text, size_t at) {
+    std::vector<std::string> args(1);
+    int depth = 1;
+    bool quoted = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quoted) {
+            if (c == '\\' && at + 1 < text.size()) {
+                args.back() += text.substr(at++, 2);
+                continue;
+            }
+            if (c == '"') quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '(' || c == '{' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == '}' || c == ']') {
+            if (--depth == 0) break;
+        } else if (c == ',' && depth == 1) {
+            args.emplace_back();
+            continue;
+        }
+        args.back() += c;
+    }
+    return args;
+}
+
+// Functions that hand one of their parameters on to SetSpriteName ("SetSprite(node, name)",
+// "CardSprite(name)", "DressChip(chip, sprite, depth)"), by name, with that parameter's place: a call of
+// one names a sprite as a SetSpriteName call does.
+std::map<std::string, size_t> SpriteHelpers(const std::vector<std::string>& texts) {
+    static const std::regex header(R"(\b(\w+)\s*\(([^;{)]*)\)\s*(?:const\s*)?\{)");
+    static const std::regex handed(R"(SetSpriteName\(\s*(\w+)\s*\))");
+    static const std::regex lastWord(R"((\w+)\s*(?:=[^,]*)?$)");
+    static const std::set<std::string> kKeywords{"if", "for", "while", "switch", "catch"};
+    std::map<std::string, size_t> helpers;
+    for (const std::string& text : texts) {
+        for (auto h = std::sregex_iterator(text.begin(), text.end(), header); h != std::sregex_iterator();
+             ++h) {
+            if (kKeywords.count((*h)[1])) continue;
+            std::vector<std::string> params;
+            std::stringstream list((*h)[2].str());
+            for (std::string param; std::getline(list, param, ',');) {
+                std::smatch name;
+                params.push_back(std::regex_search(param, name, lastWord) ? name[1].str() : "");
+            }
+            const std::string body = BracedFrom(text, static_cast<size_t>(h->position() + h->length()));
+            for (auto c = std::sregex_iterator(body.begin(), body.end(), handed); c != std::sregex_iterator();
+                 ++c) {
+                const auto param = std::find(params.begin(), params.end(), (*c)[1].str());
+                if (param != params.end())
+                    helpers.emplace((*h)[1], static_cast<size_t>(param - params.begin()));
+            }
+        }
+    }
+    return helpers;
 }
 
 // The literals at the picture's place in each row of the tables of those types in `text`
@@ -182,6 +254,7 @@ std::map<std::string, std::string> UsedNames() {
     for (const auto& source : sources) uncommented.push_back(WithoutLineComments(source.second));
     const auto lookTypes = LookTypes(uncommented);
     const auto constants = Constants(uncommented);
+    const auto helpers = SpriteHelpers(uncommented);
     const std::regex constantUse(R"(\b(k[A-Z]\w*)\b)");
     // A function called by name, not a member of something else ("RowSprite(row)", not "a.size()").
     const std::regex functionCall(R"((?:^|[^\w.>:])([A-Z]\w*)\s*\()");
@@ -190,10 +263,21 @@ std::map<std::string, std::string> UsedNames() {
         if (path.extension() != ".cpp") continue;
         const std::string where = path.filename().string();
         for (const std::string& name : LookTableNames(uncommented[i], lookTypes)) names.emplace(name, where);
+        // What SetSpriteName and the helpers that pass a name on to it are handed.
+        std::vector<std::string> handed;
+        for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator(); ++c)
+            handed.push_back((*c)[1]);
+        for (const auto& [helper, place] : helpers) {
+            const std::regex use("(?:^|[^\\w])" + helper + "\\s*\\(");
+            for (auto u = std::sregex_iterator(uncommented[i].begin(), uncommented[i].end(), use);
+                 u != std::sregex_iterator(); ++u) {
+                const auto args =
+                    CallArguments(uncommented[i], static_cast<size_t>(u->position() + u->length()));
+                if (place < args.size()) handed.push_back(args[place]);
+            }
+        }
         std::set<std::string> called;
-        for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator();
-             ++c) {
-            const std::string args = (*c)[1];
+        for (const std::string& args : handed) {
             for (auto f = std::sregex_iterator(args.begin(), args.end(), functionCall);
                  f != std::sregex_iterator(); ++f)
                 called.insert((*f)[1]);
@@ -263,7 +347,7 @@ TEST(SpriteArtCoverage, EveryUsedSpriteNameHasArt) {
     // The gathering itself must work, or the test passes on nothing.
     ASSERT_GT(names.size(), 500u);
     for (const char* known : {"cua_chan", "bg_table", "btn_ngoixuong", "icon_xu2", "iconkqXiu", "GPoker",
-                              "Level1", "bg_Huou", "xo so", "hu-do", "chanh"})
+                              "Level1", "bg_Huou", "xo so", "hu-do", "chanh", "icon_SuPhu"})
         EXPECT_TRUE(names.count(known)) << known << " was not gathered";
     std::vector<std::string> missing;
     for (const auto& [name, where] : names) {
@@ -318,6 +402,29 @@ TEST(SpriteArtCoverage, PanelNamesHaveALookOfTheirOwnRatherThanAColourFromTheirN
     std::string list;
     for (const auto& p : plain) list += "\n  " + p;
     EXPECT_TRUE(plain.empty()) << "sprite names drawn as plain boxes:" << list;
+}
+
+// The avatar picker offers the built-in pictures 0 to 8: each is a picture of its own in a seat's frame, and
+// any other number is a frame for its owner's initials.
+TEST(SpriteArtCoverage, TheBuiltInAvatarsAreNinePicturesOfTheirOwn) {
+    const render::ArtTable table = testing_support::ShippedArtTable();
+    ASSERT_FALSE(table.Empty());
+    std::set<std::string> icons;
+    for (int i = 0; i <= 8; ++i) {
+        const std::string name = "Avatar/ava" + std::to_string(i);
+        SCOPED_TRACE(name);
+        const render::ArtRule* rule = table.Find(name);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->draw, render::ArtRule::Draw::Seat);
+        EXPECT_FALSE(rule->icon.empty());
+        EXPECT_TRUE(icons.insert(rule->icon).second) << rule->icon << " is another avatar's picture";
+        EXPECT_TRUE(rule->initials) << "without the icon sets the picture has no stand-in";
+    }
+    const render::ArtRule* other = table.Find("Avatar/ava42");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->draw, render::ArtRule::Draw::Seat);
+    EXPECT_TRUE(other->icon.empty()) << "a number without a picture looks like one that has it";
+    EXPECT_TRUE(other->initials);
 }
 
 TEST(SpriteArtCoverage, EveryIconTheTableNamesIsInItsSet) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/widgets/SkeletonAnimation.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
 #include "services/rewards/Popup_MoRuongThuong.h"
 #include "services/rewards/RewardFixture.h"
@@ -39,7 +41,7 @@ TEST_F(ChestRewardTest, TheThreePrizesAreShownThenCreditedWhenTheLastArrives) {
     Feed(197, Answer({0, 1, 3}, {5000, 2, 1}));
     EXPECT_EQ(chest.lblItemsName[0]->Text(), "+5,000");
     EXPECT_EQ(chest.lblItemsName[1]->Text(), "+2 " + L("luot"));
-    EXPECT_EQ(chest.lblItemsName[2]->Text(), "+1 " + L("ve"));
+    EXPECT_EQ(chest.lblItemsName[2]->Text(), "+1 " + L("ve_1"));
     EXPECT_EQ(chest.goItems[1]->SpriteName(), "itemVQMM");
     EXPECT_EQ(chest.aniRuong->AnimationName(), "Ruong mo");
     EXPECT_EQ(Events(), Strings{"OpenGift_2_2"});
@@ -60,6 +62,36 @@ TEST_F(ChestRewardTest, TheThreePrizesAreShownThenCreditedWhenTheLastArrives) {
     EXPECT_EQ(core::InfoMain::SoVeXoSo, 1);
     EXPECT_EQ(hall.popups.ChestPort(), nullptr);
     EXPECT_EQ(hall.calls, (Strings{"UpdateGold", "UpdateSoLuotVqmm"}));
+}
+
+// A count of one reads as one: "+1 ticket", not "+1 tickets", in each language of the shipped table.
+TEST_F(ChestRewardTest, APrizeOfOneNamesItsUnitInTheSingular) {
+    ASSERT_TRUE(ui::Localization::LoadFile(engine::Resources::AssetDir() / "lang" / "LocalizationAsset.csv"));
+    struct Case {
+        const char* language;
+        int64_t amount;
+        Strings texts;  // wheel turns, free spins, tickets
+    };
+    const Case cases[] = {
+        {"English", 1, {"+1 turn", "+1 turn", "+1 ticket"}},
+        {"English", 2, {"+2 turns", "+2 turns", "+2 tickets"}},
+        {"English", 1001, {"+1,001 turns", "+1,001 turns", "+1,001 tickets"}},
+        {"Myanmar", 1, {"+1 ကြိမ်", "+1 ကြိမ်", "+1 လက်မှတ်"}},
+        {"Myanmar", 3, {"+3 ကြိမ်", "+3 ကြိမ်", "+3 လက်မှတ်"}},
+    };
+    core::SaveData::IDHomDangMo = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.amount));
+        ui::Localization::SetLanguage(c.language);
+        Popup_MoRuongThuong& chest = Ask(11);
+        Feed(197, Answer({1, 2, 3}, {c.amount, c.amount, c.amount}));
+        EXPECT_EQ((Strings{chest.lblItemsName[0]->Text(), chest.lblItemsName[1]->Text(),
+                           chest.lblItemsName[2]->Text()}),
+                  c.texts);
+        chest.ClickClaim();
+        Run(5);
+    }
+    ui::Localization::SetLanguage("English");
 }
 
 TEST_F(ChestRewardTest, TheFirstBoxNamesItsEvents) {

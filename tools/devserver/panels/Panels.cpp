@@ -165,15 +165,13 @@ std::string Panels::NameOf(int32_t uid) const {
     return a ? a->displayName : "Player" + std::to_string(uid);
 }
 
-std::string AvatarAddress(const Accounts& accounts, const WebContent& web, int32_t uid) {
+std::string AvatarText(const Accounts& accounts, int32_t uid) {
     const Account* a = accounts.Find(uid);
-    const std::string avatar = a ? a->avatar : "1";
-    if (avatar.find("http") != std::string::npos) return avatar;
-    return web.BaseUrl() + "/avatars/ava" + avatar + ".png";
+    return a ? a->avatar : "1";
 }
 
 std::string Panels::AvatarOf(int32_t uid) const {
-    return AvatarAddress(accounts_, web_, uid);
+    return AvatarText(accounts_, uid);
 }
 
 std::string Panels::BaseUrl() const {

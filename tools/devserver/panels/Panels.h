@@ -58,9 +58,9 @@ class PanelFamily {
     virtual void Register(Panels& panels) = 0;
 };
 
-// A player's avatar as an address the client fetches: a picture address as it is, a built-in number as the
-// HTTP port's picture of it.
-std::string AvatarAddress(const Accounts& accounts, const WebContent& web, int32_t uid);
+// A player's avatar as the client is sent it: a built-in number (the client draws its own picture of it) or
+// a picture address, as the account holds it; "1" for an id without an account.
+std::string AvatarText(const Accounts& accounts, int32_t uid);
 
 // The families, in the order their handlers are tried for a code.
 std::vector<std::unique_ptr<PanelFamily>> MakePanelFamilies(Panels& panels);

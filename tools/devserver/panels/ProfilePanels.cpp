@@ -108,7 +108,7 @@ class ProfilePanels final : public SampledFamily {
 
     void ChooseAvatar(const PanelRequest& r) {
         const std::string number = r.p().GetString(1);
-        // A built-in picture is a number the avatar folder has a picture of.
+        // A built-in picture is a number the client draws a picture of.
         const bool builtIn = !number.empty() && number.size() <= 3 &&
                              number.find_first_not_of("0123456789") == std::string::npos;
         if (builtIn) panels_.accounts().SetAvatar(r.player.uid, number);
