@@ -173,9 +173,8 @@ void BasePlayer::SetDataPlayer(int32_t uid, const std::string& name, int64_t gol
     Bet = bet;
     SetStatusPlayer(state);
     Avarta = avatar;
-    idVatPham = giftId;
     OnReady(state == TrangThaiNguoiChoi::SanSang);
-    if (VatPham) VatPham->SetSpriteName("LevelTB" + std::to_string(giftId));
+    SetGift(giftId);
     if (lblName) parts::SetPlayerText(*lblName, core::ToolFormat::ShowUserName(name, kNameLength));
     if (lblBalance) lblBalance->SetText(core::ToolFormat::Format_MoneyKMB(gold));
     SetAvatar(avatar);
@@ -237,7 +236,15 @@ void BasePlayer::SetStatusPlayer(TrangThaiNguoiChoi state) {
     const bool empty = state == TrangThaiNguoiChoi::DungXem || state == TrangThaiNguoiChoi::MoiChoi ||
                        state == TrangThaiNguoiChoi::TrongKhong;
     Show(khungGheTrong, empty);
-    ShowPart(VatPham, !empty);
+    seatEmpty_ = empty;
+    ShowPart(VatPham, !empty && idVatPham > 0);
+}
+
+void BasePlayer::SetGift(int32_t giftId) {
+    idVatPham = giftId;
+    if (!VatPham) return;
+    VatPham->SetSpriteName("LevelTB" + std::to_string(giftId));
+    ShowPart(VatPham, !seatEmpty_ && giftId > 0);
 }
 
 // ---- gold, name, avatar, marks

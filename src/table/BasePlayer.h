@@ -109,6 +109,8 @@ class BasePlayer : public engine::Component {
     int PanelChatIndex = 0;
     std::string Avarta;  // as the server sent it: empty, a built-in number or a web address
     int32_t idVatPham = 0;
+    // As the last state set it: an empty seat shows no gift.
+    bool seatEmpty_ = false;
     int64_t tweenMoney = 0;  // the gold shown, on its way to Gold
     bool canclick = true;
     bool showTalkCloud = false;
@@ -118,6 +120,8 @@ class BasePlayer : public engine::Component {
     // Places the seat at index `seat` of `game`'s layout and empties it; the look then follows the local
     // player's own state (a watcher sees sit-down buttons).
     void SetPositionPlayerByGameId(core::EnumGameId game, int seat);
+    // The player's gift (level) badge: its picture by the id; id 0 is no gift and shows no badge.
+    void SetGift(int32_t giftId);
     // Fills the seat.
     virtual void SetDataPlayer(int32_t uid, const std::string& name, int64_t gold, int64_t bet,
                                TrangThaiNguoiChoi state, const std::string& avatar, int32_t giftId);

@@ -602,8 +602,7 @@ void BaseTable::ChangeGiftInTable(const linklib::EventData& event) {
     if (!gift || !uid) return Dropped("ChangeGiftInTable", "key 1 (gift) or 2 (player) is wrong");
     BasePlayer* seat = FindPlayerById(*uid);
     if (!seat) return;
-    seat->idVatPham = *gift;
-    if (seat->VatPham) seat->VatPham->SetSpriteName("LevelTB" + std::to_string(*gift));
+    seat->SetGift(*gift);
 }
 
 void BaseTable::LoiDanhBai(const linklib::OperationResponse& response) {

@@ -67,6 +67,30 @@ TEST_F(MainMenuControllerTest, TheExchangeLayoutNeedsTheMyanmarCarrierAndTheSwit
     }
 }
 
+TEST_F(MainMenuControllerTest, EachCountSitsOnTheCornerOfTheButtonItCounts) {
+    // A bare number beside another count says nothing: the gift codes waiting mark the Gift code button,
+    // as the free turns mark the Lucky wheel's.
+    auto& menu = Menu(Enter());
+    menu.UpdateSoLuongGiftcode(2);
+    menu.UpdateSoLuotVqmm();
+    auto corner = [](const engine::Node& button) {
+        const engine::Vec3 c = button.WorldPosition();
+        return engine::Vec3{c.x + button.size.x / 2, c.y + button.size.y / 2, 0};
+    };
+    struct Case {
+        const engine::Node* count;
+        const engine::Node* button;
+    };
+    for (const Case c :
+         {Case{&menu.lblSLGiftcode->node(), menu.BtnGifcode}, Case{&menu.lblVqmm->node(), menu.BtnVQMM}}) {
+        ASSERT_NE(c.button, nullptr);
+        SCOPED_TRACE(c.count->Name());
+        const engine::Vec3 at = c.count->WorldPosition(), want = corner(*c.button);
+        EXPECT_NEAR(at.x, want.x, c.count->size.x / 2);
+        EXPECT_NEAR(at.y, want.y, c.count->size.y / 2);
+    }
+}
+
 TEST_F(MainMenuControllerTest, TheCountersShowTheStoreAndHideBelowOne) {
     auto& save = core::SaveData::GetInstance();
     auto& menu = Menu(Enter());

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "core/format/ToolFormat.h"
+#include "core/widgets/EdgeRest.h"
+#include "games/quick/NutKeoTaiXiu.h"
 #include "lobby/LobbyFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DragDropItem.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "table/BaseTable.h"
 
 namespace {
 
@@ -142,6 +148,137 @@ TEST_F(MiniGameIndicatorsTest, ANewScreenStartsFromTheStoredRoundState) {
     EXPECT_FLOAT_EQ(again.PanelDragTaiXiu->GetComponent<ui::Panel>()->Alpha(), 0.3f);
     again.LamMoNutTaiXiu(false);
     EXPECT_FLOAT_EQ(again.PanelDragTaiXiu->GetComponent<ui::Panel>()->Alpha(), 1.0f);
+}
+
+TEST_F(MiniGameIndicatorsTest, BeforeAnyRoundTheLauncherNamesItsGameAndARoundBringsBackTheClock) {
+    // The fixture's session knows no round (0 seconds): an empty clock would be a dark disc.
+    EXPECT_FALSE(Shown(screen->donghoTaiXiu));
+    EXPECT_FALSE(Shown(screen->lblDemNguocTaiXiu));
+    EXPECT_TRUE(Shown(screen->lblnhacnhotaixiu));
+    EXPECT_EQ(screen->lblnhacnhotaixiu->Text(), L("GTaiXiu"));
+
+    RoundState(25, 0, 20, 0);
+    Step();
+    EXPECT_TRUE(Shown(screen->donghoTaiXiu));
+    EXPECT_EQ(screen->lblDemNguocTaiXiu->Text(), "20");
+    EXPECT_EQ(screen->lblnhacnhotaixiu->Text(), L("datcua"));
+}
+
+// The Big/Small launcher at a table: it keeps off what the table shows at the screen's edges.
+class LauncherAtATableTest : public LobbyFixture {
+  protected:
+    lobby::MainGameController* screen = nullptr;
+    engine::Node* launcher = nullptr;
+    engine::Node* board = nullptr;
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        quick::NutKeoTaiXiu::Register();  // the launcher's own component, as the app installs it
+        screen = &Enter();
+        launcher = screen->PanelDragTaiXiu;
+        screen->LoadGameFromResource(core::EnumGameId::GPoker);
+        Step();
+        board = screen->BanHienTai() ? &screen->BanHienTai()->node() : nullptr;
+        ASSERT_NE(board, nullptr);
+    }
+    // A seat of the table at a world place: a button with the seat's size.
+    engine::Node& Seat(const std::string& name, engine::Vec3 at) {
+        engine::Node& seat = board->CreateChild(name);
+        seat.size = {110, 130};
+        seat.AddComponent<ui::Button>();
+        seat.SetWorldPosition(at);
+        return seat;
+    }
+    std::vector<const engine::Node*> Around() const { return {board, screen->banChoi_TongQuan}; }
+    bool Covers(const engine::Node& seat) {
+        for (const engine::Node* over : ui::NodesCovering(engine, seat))
+            if (over == launcher || over->IsChildOf(*launcher)) return true;
+        return false;
+    }
+};
+
+TEST_F(LauncherAtATableTest, OverASeatItMovesToTheNearestFreePlaceOnTheEdgeAndBackInTheLobby) {
+    const engine::Vec3 home = launcher->localPosition;
+    struct Case {
+        const char* what;
+        std::vector<engine::Vec3> seats;  // world places, the first under the launcher
+        bool sameSide;
+        bool goldChange = false;
+    };
+    const engine::Vec3 under = launcher->WorldPosition();
+    for (const Case& c : {
+             Case{"a seat under it", {under}, true},
+             Case{"its label over a seat below it", {under - engine::Vec3{0, 100, 0}}, true},
+             // Clear itself, but the round's gold change it shows above reaches over the seat.
+             Case{"its gold change over a seat beside it", {under + engine::Vec3{125, 130, 0}}, true, true},
+             // The whole left edge taken: the other side.
+             Case{"a column of seats on its side",
+                  {{under.x, -300, 0},
+                   {under.x, -170, 0},
+                   {under.x, -40, 0},
+                   {under.x, 90, 0},
+                   {under.x, 220, 0}},
+                  false},
+         }) {
+        SCOPED_TRACE(c.what);
+        launcher->localPosition = home;
+        screen->ChangeGoldTaiXiu(c.goldChange ? 1 : 0, 5000);
+        screen->lblSoTienThayDoiTaiXiu->node().SetActive(c.goldChange);
+        std::vector<engine::Node*> seats;
+        for (size_t i = 0; i < c.seats.size(); ++i)
+            seats.push_back(&Seat("Seat" + std::to_string(i), c.seats[i]));
+        ASSERT_TRUE(core::EdgeRest::LiesOverAny(*launcher, Around()));
+        Run(0.5);
+        EXPECT_FALSE(core::EdgeRest::LiesOverAny(*launcher, Around()));
+        for (engine::Node* seat : seats) EXPECT_FALSE(Covers(*seat)) << seat->Name();
+        // It rests on the edge, as a drag lets it go: at the limit of its side.
+        EXPECT_FLOAT_EQ(std::abs(launcher->localPosition.x), std::abs(home.x));
+        EXPECT_EQ(launcher->localPosition.x < 0, c.sameSide ? home.x < 0 : home.x >= 0);
+        for (engine::Node* seat : seats) seat->Destroy();
+        Step();
+    }
+
+    // Seats down both sides, as the betting tables have them: against the top edge, off the top bar.
+    launcher->localPosition = home;
+    std::vector<engine::Node*> column;
+    for (const float x : {under.x, -under.x})
+        for (const float y : {-300.0f, -170.0f, -40.0f, 90.0f, 220.0f})
+            column.push_back(&Seat("Column" + std::to_string(column.size()), {x, y, 0}));
+    Run(0.5);
+    EXPECT_FALSE(core::EdgeRest::LiesOverAny(*launcher, Around()));
+    for (engine::Node* seat : column) EXPECT_FALSE(Covers(*seat)) << seat->Name();
+    const engine::Vec3 top = launcher->WorldPosition();
+    EXPECT_FLOAT_EQ(top.y + launcher->size.y / 2, 360) << "its top on the screen's top edge";
+    for (const char* bar : {"btnThoatNgay", "btnNap", "btnThietLap"}) {
+        engine::Node* button = screen->banChoi_TongQuan->Find(bar);
+        ASSERT_NE(button, nullptr) << bar;
+        EXPECT_FALSE(Covers(*button)) << bar;
+    }
+
+    // Back in the lobby it rests where it was.
+    screen->Exit();
+    Run(0.5);
+    EXPECT_EQ(launcher->localPosition, home);
+}
+
+TEST_F(LauncherAtATableTest, ClearOfTheTableOrInThePlayersHandItStaysWhereItIs) {
+    // A seat away from it, and the table's own felt under it: nothing to move for.
+    Seat("Far", {300, 0, 0});
+    engine::Node& felt = board->CreateChild("Felt");
+    felt.size = {1280, 720};
+    felt.AddComponent<ui::Sprite>().SetSpriteName("ban");
+    const engine::Vec3 home = launcher->localPosition;
+    Run(0.5);
+    EXPECT_EQ(launcher->localPosition, home);
+
+    // Held by the player, even over a seat.
+    Seat("Under", launcher->WorldPosition());
+    auto* drag = launcher->GetComponent<ui::DragDropItem>();
+    ASSERT_NE(drag, nullptr);
+    ui::PointerEvent press{};
+    press.position = {launcher->WorldPosition().x, launcher->WorldPosition().y};
+    drag->OnPointerPress(press);
+    Run(0.5);
+    EXPECT_EQ(launcher->localPosition, home);
 }
 
 }  // namespace

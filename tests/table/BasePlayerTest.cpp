@@ -95,6 +95,34 @@ TEST_F(BasePlayerTest, FillingShowsTheReadyMarkTheNameCutAndTheGift) {
     EXPECT_FALSE(Shown(seat->iconReady));
 }
 
+TEST_F(BasePlayerTest, TheGiftBadgeShowsOnlyAGiftOfAnOccupiedSeat) {
+    // Gift 0 is no gift: its badge would read a count of nothing.
+    struct Case {
+        int32_t gift;
+        State state;
+        bool shown;
+    };
+    for (const Case c :
+         {Case{4, State::NgoiCho, true}, Case{0, State::NgoiCho, false}, Case{-1, State::DangChoi, false},
+          Case{4, State::TrongKhong, false}, Case{0, State::SanSang, false}}) {
+        SCOPED_TRACE(testing::Message() << "gift " << c.gift << ", state " << static_cast<int>(c.state));
+        seat->SetDataPlayer(7, "Ann", 5000, 100, c.state, "3", c.gift);
+        EXPECT_EQ(Shown(seat->VatPham), c.shown);
+        EXPECT_EQ(seat->VatPham->SpriteName(), "LevelTB" + std::to_string(c.gift));
+    }
+    // A gift changed at the table: given, the badge shows; taken back to none, it goes.
+    Fill(State::NgoiCho);
+    seat->SetGift(0);
+    EXPECT_FALSE(Shown(seat->VatPham));
+    seat->SetGift(6);
+    EXPECT_TRUE(Shown(seat->VatPham));
+    // The seat emptied keeps its badge hidden, whatever gift it still records.
+    seat->SetStatusPlayer(State::TrongKhong);
+    EXPECT_FALSE(Shown(seat->VatPham));
+    seat->SetGift(6);
+    EXPECT_FALSE(Shown(seat->VatPham));
+}
+
 TEST_F(BasePlayerTest, ShanKoeMeeGreysAWaitingPlayerAndPlayingTurnsHimWhite) {
     core::SaveData::GameIDCurrent = EnumGameId::GShanKoeMee;
     Fill(State::NgoiCho);

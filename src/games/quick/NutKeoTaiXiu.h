@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/widgets/EdgeRest.h"
 #include "platform/ui/DragDropItem.h"
 
 namespace quick {
@@ -11,7 +12,7 @@ namespace quick {
 class NutKeoTaiXiu : public ui::DragDropItem {
   public:
     // The limits are the anchor's place less this margin on each axis.
-    static constexpr float kMargin = 80;
+    static constexpr float kMargin = core::EdgeRest::kMargin;
     static constexpr float kSlideSeconds = 0.2f;
 
     float xMax = 0;

@@ -277,6 +277,8 @@ void ShanKoeMeeFrame::HienNutHanhDong(int32_t flags) {
     if (HasFlag(flags, HanhDongShanKoeMee::Dang))
         toggles ? ShowToggle(ToggleDung, true) : Show(BtnDungRutBai, true);
     if (HasFlag(flags, HanhDongShanKoeMee::Xet)) toggles ? ShowToggle(ToggleXet, true) : Show(BtnXet, true);
+    // The hand is the player's to play: the call to stake has had its time and would only mislead.
+    if (lblThongBao && lblThongBao->Key() == kStakeNotice) lblThongBao->node().SetActive(false);
 }
 
 void ShanKoeMeeFrame::SetShowWin(bool on) {

@@ -120,6 +120,8 @@ class ShanKoeMeeFrame : public table::BaseTable {
     void ResetBanChoi();
     void HienTenNguoiChoi();
     TrangThaiNguoiChoi TrangThaiGheTrong() const;
+    // The notice of the betting time, under the clock.
+    static constexpr const char* kStakeNotice = "moidatcuoc";
     void SetDongHo(int32_t seconds, const std::string& noticeKey);
     void HienNutHanhDong(int32_t flags);
     // The betting panel shown or hidden; hiding also hides the slider.

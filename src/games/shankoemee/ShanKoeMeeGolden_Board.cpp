@@ -223,7 +223,7 @@ void ShanKoeMeeGolden_Board::RestoreGame(const Params& p) {
     const auto kinds = SmallCompanion(p, K::KieuBai);
     switch (static_cast<LoaiHanhDongShanKoeMee>(*phase)) {
         case LoaiHanhDongShanKoeMee::DatCuoc: {
-            SetDongHo(p.GetInt(K::TurnTime), "moidatcuoc");
+            SetDongHo(p.GetInt(K::TurnTime), kStakeNotice);
             const bool betting =
                 Listed(ListPlayerIds, InfoMain::Uid) && InfoMain::trangThaiNguoiChoi == State::DangChoi;
             ActiveNutMucCuoc(betting);
@@ -294,7 +294,7 @@ void ShanKoeMeeGolden_Board::EventStartGame(const linklib::EventData& event) {
     ResetAllPlayer();
     HienTenNguoiChoi();
     ResetAuto();
-    SetDongHo(*seconds, "moidatcuoc");
+    SetDongHo(*seconds, kStakeNotice);
 
     if (!Listed(*players, InfoMain::Uid)) {
         ActiveNutMucCuoc(false);

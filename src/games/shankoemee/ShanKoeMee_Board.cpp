@@ -183,7 +183,7 @@ void ShanKoeMee_Board::RestoreGame(const Params& p) {
     };
     switch (static_cast<LoaiHanhDongShanKoeMee>(*phase)) {
         case LoaiHanhDongShanKoeMee::DatCuoc: {
-            SetDongHo(turn, "moidatcuoc");
+            SetDongHo(turn, kStakeNotice);
             const bool betting = Listed(ListPlayerIds, InfoMain::Uid) &&
                                  InfoMain::trangThaiNguoiChoi == State::DangChoi && InfoMain::Uid != IDChuong;
             Show(goDatCuoc, betting);
@@ -262,7 +262,7 @@ void ShanKoeMee_Board::EventStartGame(const linklib::EventData& event) {
     ResetAllPlayer();
     HienTenNguoiChoi();
     ResetAuto();
-    SetDongHo(*seconds, "moidatcuoc");
+    SetDongHo(*seconds, kStakeNotice);
 
     IDChuong = *banker;
     for (table::BasePlayer* base : Seats())

@@ -120,6 +120,8 @@ void MainGameController::Start() {
     if (NutDiChuyenMiniGame) NutDiChuyenMiniGame->SetActive(bigSmall);
     CountDownTaiXiu(static_cast<int>(save.trangthaitaixiu), save.timetaixiu,
                     static_cast<int>(save.ketquataixiu));
+    // No round heard of yet: the clock would be an empty disc; the launcher names its game until one comes.
+    if (save.timetaixiu <= 0) NameBigSmallLauncher();
 }
 
 // ---- boards ----

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ports/GameScreenPort.h"
@@ -16,6 +17,7 @@
 #include "lobby/lobby/HallScreenFields.h"
 #include "lobby/lobby/LobbyJackpots.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "table/GameScreenPort.h"
 
@@ -94,6 +96,8 @@ class MainGameController : public engine::Component,
     float timeDH = 0;
     bool _chaydhBauCua = false;
     float _timedhBauCua = 0;
+    // Seconds between two looks at what lies under the Big/Small launcher at a table.
+    static constexpr float kLauncherCheckSeconds = 0.25f;
 
     // The game flow.
     void LoadGameFromResource(core::EnumGameId id) override;
@@ -210,6 +214,12 @@ class MainGameController : public engine::Component,
     void HideLblSoTienThayDoiTaiXiu() override { DisableLabelMoneyBigSmall(); }
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
+    // While a table is open the Big/Small launcher keeps off its seats, doors and controls: lying over
+    // one, it moves to the nearest free place on the screen's edge; back in the lobby it returns to where
+    // it rested there. The frame loop calls it a few times a second.
+    void KeepLauncherClear();
+    // Before any Big/Small round is known: the launcher shows the game's name, not an empty clock.
+    void NameBigSmallLauncher();
     bool HasIconGrid() const override { return panelMenuGame != nullptr; }
     void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
 
@@ -233,6 +243,9 @@ class MainGameController : public engine::Component,
     std::array<engine::Ref<engine::Node>, kBoardSlots> boards_{};
     // The map of current tables, as it was filled at the last board load; empty before the first.
     std::map<core::EnumGameId, engine::Ref<engine::Node>> listBanChoi_;
+    // Where the Big/Small launcher rested in the lobby, while a table has moved it.
+    std::optional<engine::Vec3> launcherLobbyPlace_;
+    float launcherCheckIn_ = 0;
 };
 
 }  // namespace lobby

@@ -1,16 +1,21 @@
-// The lobby's indicators of the big/small and mini Bau Cua rounds: phase, countdown, result, gold change.
+// The lobby's indicators of the big/small and mini Bau Cua rounds (phase, countdown, result, gold change)
+// and the place of the Big/Small launcher at a table.
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "core/format/ToolFormat.h"
+#include "core/widgets/EdgeRest.h"
 #include "lobby/lobby/MainGameController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/DragDropItem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "table/BaseTable.h"
 
 namespace lobby {
 
@@ -81,6 +86,13 @@ void MainGameController::CountDownTaiXiu(int phase, int seconds, int result) {
     }
 }
 
+void MainGameController::NameBigSmallLauncher() {
+    Show(donghoTaiXiu, false);
+    Show(lblDemNguocTaiXiu, false);
+    Show(lblnhacnhotaixiu, true);
+    SetKeyText(lblnhacnhotaixiu, "GTaiXiu");
+}
+
 void MainGameController::CountDownMiniBauCua(int phase, int seconds) {
     if (seconds > 0) {
         _chaydhBauCua = true;
@@ -148,6 +160,33 @@ void MainGameController::LamMoNutTaiXiu(bool dim) {
     if (auto* panel = PanelDragTaiXiu->GetComponent<ui::Panel>()) panel->SetAlphaValue(dim ? 0.3f : 1.0f);
 }
 
+void MainGameController::KeepLauncherClear() {
+    engine::Node* launcher = PanelDragTaiXiu;
+    if (!launcher || !launcher->ActiveInHierarchy()) return;
+    // A launcher in the player's hand, or sliding to its rest after a drag, is his to place.
+    if (const auto* drag = launcher->GetComponent<ui::DragDropItem>();
+        drag && (drag->IsPressed() || drag->IsDragging()))
+        return;
+    table::BaseTable* table = TableOverviewShown() ? BanHienTai() : nullptr;
+    if (!table || !table->node().ActiveInHierarchy()) {
+        if (launcherLobbyPlace_) launcher->localPosition = *launcherLobbyPlace_;
+        launcherLobbyPlace_.reset();
+        return;
+    }
+    const std::vector<const engine::Node*> around{&table->node(), banChoi_TongQuan, ThanhMenuDuoi,
+                                                  NutDiChuyenMiniGame,
+                                                  donghoBaucua ? donghoBaucua->Parent() : nullptr};
+    if (!core::EdgeRest::LiesOverAny(*launcher, around)) return;
+    const engine::Node* anchor = launcher->Find("Anchor");
+    if (!anchor) return;
+    const float xMax = anchor->localPosition.x - core::EdgeRest::kMargin;
+    const float yMax = anchor->localPosition.y - core::EdgeRest::kMargin;
+    const auto place = core::EdgeRest::FreePlace(*launcher, xMax, yMax, around);
+    if (!place) return;
+    if (!launcherLobbyPlace_) launcherLobbyPlace_ = launcher->localPosition;
+    launcher->localPosition = *place;
+}
+
 void MainGameController::DisableLabelMoneyBigSmall() {
     Show(lblSoTienThayDoiTaiXiu, false);
 }
@@ -160,6 +199,11 @@ std::string MainGameController::CountdownText(float seconds) {
 
 void MainGameController::Update() {
     const float dt = engine() ? static_cast<float>(engine()->clock().DeltaTime()) : 0;
+    launcherCheckIn_ -= dt;
+    if (launcherCheckIn_ <= 0) {
+        launcherCheckIn_ = kLauncherCheckSeconds;
+        KeepLauncherClear();
+    }
     if (chaydh) {
         timeDH -= dt;
         if (lblDemNguocTaiXiu) lblDemNguocTaiXiu->SetText(CountdownText(timeDH));

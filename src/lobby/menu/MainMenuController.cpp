@@ -47,7 +47,7 @@ void MainMenuController::Awake() {
     goKM = engine::RequireNode(n, "goKM");
     thumoi = engine::RequireNode(n, "thumoi");
     lblSoEmail = label("thumoi/lblSoEmail");
-    lblSLGiftcode = label("lblSLGiftcode");
+    lblSLGiftcode = label("btnInmenu/BtnGifcode/lblSLGiftcode");
     btnNhanThuong = engine::RequireNode(n, "gobattatDoiThuong/btnNhanThuong");
     lblSLDoiThuong = label("gobattatDoiThuong/btnNhanThuong/lblSLDoiThuong");
     btnDoiThuong = engine::RequireNode(n, "gobattatDoiThuong/btnDoiThuong");

@@ -520,6 +520,25 @@ TEST_F(ShanKoeMeePlayTest, OfferedActionsShowAsButtonsOrAsToggles) {
     }
 }
 
+TEST_F(ShanKoeMeePlayTest, OfferedActionsTakeTheCallToStakeOffTheTable) {
+    JoinPlaying();
+    const struct {
+        const char* notice;
+        int32_t flags;
+        bool kept;
+    } cases[] = {{"moidatcuoc", 2 | 4, false},  // Draw and Stop offered: staking is over
+                 {"moidatcuoc", 8, false},
+                 {"moidatcuoc", 0, true},  // nothing offered: nothing has changed
+                 {"demnguocvaovanmoi", 2 | 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.notice) + " " + std::to_string(c.flags));
+        board->SetDongHo(10, c.notice);
+        ASSERT_TRUE(Shown(board->lblThongBao));
+        DispatchResponse(20, Params{{2, c.flags}, {3, int32_t{0}}});
+        EXPECT_EQ(Shown(board->lblThongBao), c.kept);
+    }
+}
+
 // The registration toggles once came up blank: a player offered them must read what each one registers.
 TEST_F(ShanKoeMeePlayTest, TheRegistrationTogglesSayWhatTheyRegister) {
     EnglishTexts english;
