@@ -232,6 +232,89 @@ TEST(BaccaratRules, ABankerDoorWinsItsOddsLessTheHousesShareAndATieHandsTheSides
     EXPECT_EQ(mains, (std::set<uint8_t>{0, 1, 2})) << "the seeds deal each main result";
 }
 
+TEST(BaccaratRules, AJoinSeesTheClockTheStakesTheOddsTheCardsDealtAndTheRoad) {
+    // A seed whose first round deals a third card, so that the join's hands gather both deals.
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        StandInTable table;
+        table.players = {5, 6};
+        table.gold = {{5, 10'000}, {6, 10'000}};
+        RoundEngine engine(table, RulesFor(39), seed);
+        engine.Tick(0);
+        engine.Tick(3);  // the betting runs 10 s from 3 s
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
+        engine.Bet(5, Params{{1, uint8_t{0}}, {2, int64_t{1000}}});
+        engine.Bet(6, Params{{1, uint8_t{0}}, {2, int64_t{300}}});
+        engine.Bet(6, Params{{1, uint8_t{4}}, {2, int64_t{200}}});
+
+        const Params back = engine.JoinKeys(6, 6);
+        EXPECT_EQ(back.TryGet<uint8_t>(4), uint8_t{0}) << "an open table: its step decides the betting";
+        EXPECT_EQ(back.TryGet<uint8_t>(33), uint8_t{1}) << "the betting runs";
+        EXPECT_EQ(back.TryGet<int32_t>(31), 7);
+        EXPECT_EQ(back.TryGet<int32_t>(30), 2);
+        EXPECT_EQ(back.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>{1300, 0, 0, 0, 200}));
+        EXPECT_EQ(back.TryGet<linklib::Bytes>(29), (linklib::Bytes{0, 4}));
+        EXPECT_EQ(back.TryGet<std::vector<int64_t>>(28), (std::vector<int64_t>{300, 200}));
+        EXPECT_EQ(back.TryGet<linklib::Bytes>(24), (linklib::Bytes{0, 1, 2, 3, 4}));
+        EXPECT_EQ(back.TryGet<std::vector<float>>(25), (std::vector<float>{0.95F, 1, 8, 11, 11}))
+            << "the Banker door less the house's share";
+        EXPECT_EQ(back.TryGet<linklib::Bytes>(23), linklib::Bytes{}) << "no round played yet";
+        EXPECT_FALSE(back.Has(34)) << "no card dealt yet";
+
+        const Params newcomer = engine.JoinKeys(7, 6);
+        EXPECT_EQ(newcomer.TryGet<int32_t>(30), 3);
+        EXPECT_EQ(newcomer.TryGet<linklib::Bytes>(29), linklib::Bytes{});
+        EXPECT_EQ(newcomer.TryGet<std::vector<int64_t>>(28), std::vector<int64_t>{});
+
+        // The betting closed, no card out yet: the betting is off and no hand is shown.
+        engine.Tick(13.5);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Closed);
+        const Params closed = engine.JoinKeys(7, 13.5);
+        EXPECT_EQ(closed.TryGet<uint8_t>(4), uint8_t{1});
+        EXPECT_EQ(closed.TryGet<int32_t>(31), 0);
+        EXPECT_FALSE(closed.Has(34));
+
+        // After every deal, while the result is shown: the hands as dealt, their points, the round on the
+        // road.
+        engine.Tick(20);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
+        const auto deals = table.Of(26);
+        if (deals.size() < 2) continue;
+        const Params dealt = engine.JoinKeys(7, 20);
+        EXPECT_EQ(dealt.TryGet<uint8_t>(4), uint8_t{0});
+        EXPECT_EQ(dealt.TryGet<uint8_t>(33), uint8_t{2}) << "cards on the table";
+        const auto banker = dealt.TryGet<std::vector<int32_t>>(34);
+        const auto player = dealt.TryGet<std::vector<int32_t>>(35);
+        ASSERT_TRUE(banker && player);
+        const size_t thirds = deals[1].params.TryGet<std::vector<int32_t>>(1)->size() +
+                              deals[1].params.TryGet<std::vector<int32_t>>(2)->size();
+        EXPECT_EQ(banker->size() + player->size(), 4 + thirds) << "the first deal's four and the thirds";
+        EXPECT_EQ(std::vector<int32_t>(banker->begin(), banker->begin() + 2),
+                  deals[0].params.TryGet<std::vector<int32_t>>(1));
+        EXPECT_EQ(std::vector<int32_t>(player->begin(), player->begin() + 2),
+                  deals[0].params.TryGet<std::vector<int32_t>>(2));
+        EXPECT_EQ(dealt.TryGet<int32_t>(36), BaccaratPoints(*banker))
+            << "the points of all the Banker's cards";
+        EXPECT_EQ(dealt.TryGet<int32_t>(37), BaccaratPoints(*player));
+        const auto won = table.Of(29).at(0).params.TryGet<linklib::Bytes>(3);
+        ASSERT_TRUE(won && !won->empty());
+        EXPECT_EQ(dealt.TryGet<linklib::Bytes>(23), (linklib::Bytes{(*won)[0]}))
+            << "the road: the main result";
+
+        // The next round's countdown: the stakes are nobody's, the cards are gone, the clock runs.
+        double t = 20;
+        while (engine.CurrentPhase() != RoundEngine::Phase::Countdown && t < 40) engine.Tick(t += 0.5);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Countdown);
+        const Params between = engine.JoinKeys(7, t);
+        EXPECT_EQ(between.TryGet<uint8_t>(4), uint8_t{1});
+        EXPECT_EQ(between.TryGet<uint8_t>(33), uint8_t{0});
+        EXPECT_GT(between.TryGet<int32_t>(31).value_or(0), 0);
+        EXPECT_EQ(between.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>(5, 0)));
+        EXPECT_FALSE(between.Has(34));
+        return;
+    }
+    FAIL() << "no seed of 1 to 40 deals a third card in its first round";
+}
+
 namespace {
 
 // Rules whose every round wins door 0 at this round's 3 to 1 and loses door 1 with 2 units owed over it.

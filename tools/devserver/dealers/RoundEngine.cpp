@@ -36,6 +36,25 @@ int32_t DealerRules::ResultCode() const {
     return kCodeResult;
 }
 
+std::vector<int64_t> TableView::TotalsOn(const std::vector<int32_t>& doors) const {
+    std::vector<int64_t> out;
+    for (const int32_t door : doors) {
+        const auto total = totals.find(door);
+        out.push_back(total == totals.end() ? 0 : total->second);
+    }
+    return out;
+}
+
+TableView::OwnStakes TableView::OwnOn(const std::vector<int32_t>& doors) const {
+    OwnStakes out;
+    for (const int32_t door : doors)
+        if (const auto stake = own.find(door); stake != own.end()) {
+            out.doors.push_back(door);
+            out.stakes.push_back(stake->second);
+        }
+    return out;
+}
+
 linklib::Params DealerRules::JoinKeys(const TableView&) const {
     return {};
 }
@@ -59,6 +78,8 @@ linklib::Params RoundEngine::JoinKeys(int32_t uid, double now) const {
         if (b.uid == uid) view.own[b.door] = core::SaturatingAdd(view.own[b.door], b.stake);
     }
     view.history = history_;
+    if (phase_ == Phase::Dealt || phase_ == Phase::Result)
+        view.deals.assign(deals_.begin(), deals_.begin() + static_cast<std::ptrdiff_t>(dealsSent_));
     return rules_->JoinKeys(view);
 }
 

@@ -88,6 +88,16 @@ struct TableView {
     std::map<int32_t, int64_t> totals;         // door -> what everyone staked on it this round
     std::map<int32_t, int64_t> own;            // door -> the newcomer's own stakes (one who came back)
     std::deque<std::vector<int32_t>> history;  // each earlier round's won doors, oldest first
+    std::vector<linklib::Params> deals;        // this round's deal events gone out, while its cards lie
+
+    // What everyone staked on each of `doors`, in their order.
+    std::vector<int64_t> TotalsOn(const std::vector<int32_t>& doors) const;
+    // The newcomer's own stakes, door by door in the order of `doors`: the doors he staked on and what.
+    struct OwnStakes {
+        std::vector<int32_t> doors;
+        std::vector<int64_t> stakes;
+    };
+    OwnStakes OwnOn(const std::vector<int32_t>& doors) const;
 };
 
 class DealerRules {
