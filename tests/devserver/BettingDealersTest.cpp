@@ -232,19 +232,32 @@ TEST(BaccaratRules, ABankerDoorWinsItsOddsLessTheHousesShareAndATieHandsTheSides
     EXPECT_EQ(mains, (std::set<uint8_t>{0, 1, 2})) << "the seeds deal each main result";
 }
 
+// A table of `game` with players 5 and 6 with 10,000 each, in its first round's betting (from 3 s).
+struct TwoBettorsTable {
+    StandInTable table;
+    RoundEngine engine;
+    TwoBettorsTable(uint8_t game, uint64_t seed) : engine(table, RulesFor(game), seed) {
+        table.players = {5, 6};
+        table.gold = {{5, 10'000}, {6, 10'000}};
+        engine.Tick(0);
+        engine.Tick(3);
+    }
+    // 1,300 on `door` (1,000 of player 5, 300 of player 6), 200 of player 6 on `other`; the quick tables'
+    // keys.
+    void StakeTheDoors(uint8_t door, uint8_t other) {
+        engine.Bet(5, Params{{1, door}, {2, int64_t{1000}}});
+        engine.Bet(6, Params{{1, door}, {2, int64_t{300}}});
+        engine.Bet(6, Params{{1, other}, {2, int64_t{200}}});
+    }
+};
+
 TEST(BaccaratRules, AJoinSeesTheClockTheStakesTheOddsTheCardsDealtAndTheRoad) {
     // A seed whose first round deals a third card, so that the join's hands gather both deals.
     for (uint64_t seed = 1; seed <= 40; ++seed) {
-        StandInTable table;
-        table.players = {5, 6};
-        table.gold = {{5, 10'000}, {6, 10'000}};
-        RoundEngine engine(table, RulesFor(39), seed);
-        engine.Tick(0);
-        engine.Tick(3);  // the betting runs 10 s from 3 s
+        TwoBettorsTable baccarat(39, seed);
+        auto& [table, engine] = baccarat;  // the betting runs 10 s from 3 s
         ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
-        engine.Bet(5, Params{{1, uint8_t{0}}, {2, int64_t{1000}}});
-        engine.Bet(6, Params{{1, uint8_t{0}}, {2, int64_t{300}}});
-        engine.Bet(6, Params{{1, uint8_t{4}}, {2, int64_t{200}}});
+        baccarat.StakeTheDoors(0, 4);
 
         const Params back = engine.JoinKeys(6, 6);
         EXPECT_EQ(back.TryGet<uint8_t>(4), uint8_t{0}) << "an open table: its step decides the betting";
@@ -431,6 +444,62 @@ TEST(AbcdRules, TheDealShowsEachHandsTwoCardsOrItsThirdAndTheResultEveryCard) {
               (std::vector<linklib::Bytes>{{0}, {1}, {0}, {0}, {}}));
 }
 
+TEST(AbcdRules, AJoinSeesTheClockTheStakesByDoorTheHandsFaceUpOnceDealtAndEachDoorsHistory) {
+    TwoBettorsTable abcd(41, 3);
+    auto& [table, engine] = abcd;  // the betting runs 10 s from 3 s
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
+    abcd.StakeTheDoors(1, 3);
+
+    const Params back = engine.JoinKeys(6, 6);
+    EXPECT_EQ(back.TryGet<uint8_t>(4), uint8_t{0});
+    EXPECT_EQ(back.TryGet<uint8_t>(32), uint8_t{1}) << "the betting runs";
+    EXPECT_EQ(back.TryGet<int32_t>(30), 7);
+    EXPECT_EQ(back.TryGet<int32_t>(29), 2);
+    EXPECT_EQ(back.TryGet<std::vector<int64_t>>(26), (std::vector<int64_t>{0, 1300, 0, 200}));
+    EXPECT_EQ(back.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>{0, 300, 0, 200})) << "one a door";
+    EXPECT_EQ(back.TryGet<std::vector<linklib::Bytes>>(23), (std::vector<linklib::Bytes>(4)));
+    EXPECT_FALSE(back.Has(20)) << "the hands lie face down until the deal";
+    const Params newcomer = engine.JoinKeys(7, 6);
+    EXPECT_EQ(newcomer.TryGet<int32_t>(29), 3);
+    EXPECT_EQ(newcomer.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>(4, 0)));
+
+    // Dealt: every hand face up with all its cards, its points, kind and multiplier as the deal said.
+    engine.Tick(15);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Dealt);
+    const auto deals = table.Of(26);
+    ASSERT_EQ(deals.size(), 1u);
+    const Params& deal = deals[0].params;
+    const Params dealt = engine.JoinKeys(7, 15);
+    EXPECT_EQ(dealt.TryGet<uint8_t>(32), uint8_t{2});
+    EXPECT_EQ(dealt.TryGet<linklib::Bytes>(24), (linklib::Bytes{0, 1, 2, 3, 4}));
+    EXPECT_EQ(dealt.TryGet<std::vector<int32_t>>(33), deal.TryGet<std::vector<int32_t>>(4));
+    EXPECT_EQ(dealt.TryGet<linklib::Bytes>(34), deal.TryGet<linklib::Bytes>(5));
+    EXPECT_EQ(dealt.TryGet<std::vector<int32_t>>(35), deal.TryGet<std::vector<int32_t>>(6));
+    const auto hands = dealt.TryGet<std::vector<std::vector<int32_t>>>(20);
+    const auto shown = deal.TryGet<std::vector<std::vector<int32_t>>>(2);
+    ASSERT_TRUE(hands && shown && hands->size() == 5u && shown->size() == 5u);
+    for (size_t h = 0; h < 5; ++h) {
+        SCOPED_TRACE(h);
+        const std::vector<int32_t>& cards = (*hands)[h];
+        ASSERT_TRUE(cards.size() == 2u || cards.size() == 3u);
+        // The deal turned a standing hand's two cards or brought a drawing hand's third.
+        EXPECT_EQ((*shown)[h], cards.size() == 3u ? std::vector<int32_t>{cards[2]} : cards);
+        EXPECT_EQ(BaccaratPoints(cards), deal.TryGet<std::vector<int32_t>>(4)->at(h));
+    }
+
+    // The next round's countdown: no hands, no stakes, and each door's history as the result keeps it.
+    engine.Tick(29);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Countdown);
+    const Params between = engine.JoinKeys(7, 29);
+    EXPECT_EQ(between.TryGet<uint8_t>(32), uint8_t{0});
+    EXPECT_FALSE(between.Has(20));
+    EXPECT_EQ(between.TryGet<std::vector<int64_t>>(26), (std::vector<int64_t>(4, 0)));
+    const auto kept = table.Of(29).at(0).params.TryGet<std::vector<linklib::Bytes>>(2);
+    ASSERT_TRUE(kept && kept->size() == 5u);
+    EXPECT_EQ(between.TryGet<std::vector<linklib::Bytes>>(23),
+              (std::vector<linklib::Bytes>(kept->begin(), kept->begin() + 4)));
+}
+
 TEST(BauCuaRules, AFaceWinsOnceADieAndAPairWhenBothShow) {
     struct Case {
         std::vector<int32_t> dice;
@@ -493,15 +562,8 @@ TEST(XocDiaRules, TheCoinsWinTheirEvenOrOddDoorThenTheirColoursDoor) {
 }
 
 // A Xoc Dia table of players 5 and 6 with 10,000 each, in its first round's betting.
-struct XocDiaTable {
-    StandInTable table;
-    RoundEngine engine{table, RulesFor(3), 7};
-    XocDiaTable() {
-        table.players = {5, 6};
-        table.gold = {{5, 10'000}, {6, 10'000}};
-        engine.Tick(0);
-        engine.Tick(3);
-    }
+struct XocDiaTable : TwoBettorsTable {
+    XocDiaTable() : TwoBettorsTable(3, 7) {}
 };
 
 TEST(XocDiaRules, ARoundOpensWithTheStartAndTheShakeTakesBetsOnItsKeysAndOpensTheBowl) {

@@ -78,8 +78,10 @@ linklib::Params RoundEngine::JoinKeys(int32_t uid, double now) const {
         if (b.uid == uid) view.own[b.door] = core::SaturatingAdd(view.own[b.door], b.stake);
     }
     view.history = history_;
-    if (phase_ == Phase::Dealt || phase_ == Phase::Result)
+    if (phase_ == Phase::Dealt || phase_ == Phase::Result) {
         view.deals.assign(deals_.begin(), deals_.begin() + static_cast<std::ptrdiff_t>(dealsSent_));
+        view.dealt = result_;
+    }
     return rules_->JoinKeys(view);
 }
 

@@ -89,6 +89,7 @@ struct TableView {
     std::map<int32_t, int64_t> own;            // door -> the newcomer's own stakes (one who came back)
     std::deque<std::vector<int32_t>> history;  // each earlier round's won doors, oldest first
     std::vector<linklib::Params> deals;        // this round's deal events gone out, while its cards lie
+    std::optional<RoundResult> dealt;          // the round's drawn result once its first deal is out
 
     // What everyone staked on each of `doors`, in their order.
     std::vector<int64_t> TotalsOn(const std::vector<int32_t>& doors) const;
