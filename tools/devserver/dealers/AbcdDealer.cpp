@@ -107,7 +107,7 @@ class Abcd final : public DealerRules {
             const auto stake = view.own.find(door);
             own.push_back(stake == view.own.end() ? 0 : stake->second);
         }
-        const bool dealt = view.dealt.has_value() && !view.deals.empty();
+        const bool dealt = view.dealt.has_value();
         linklib::Params p{{4, uint8_t{0}},
                           {23, road},
                           {26, view.TotalsOn(Doors())},

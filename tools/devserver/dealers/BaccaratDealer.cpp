@@ -67,11 +67,6 @@ class Baccarat final : public DealerRules {
         return {.countdown = 3, .betting = 10, .deal = 1.5, .reveal = 2, .dealGap = 3, .afterResult = 6};
     }
     linklib::Params JoinKeys(const TableView& view) const override {
-        std::vector<float> odds;
-        // What a unit wins over itself: the Banker door's shows the house's share taken off.
-        constexpr int64_t kUnit = 10'000;
-        for (const int32_t door : Doors())
-            odds.push_back(static_cast<float>(Winnings(door, kUnit)) / static_cast<float>(kUnit));
         std::vector<int32_t> road;
         for (const std::vector<int32_t>& won : view.history)
             if (!won.empty()) road.push_back(won.front());
@@ -81,7 +76,7 @@ class Baccarat final : public DealerRules {
         linklib::Params p{{4, betting || cards ? kJoinTableOpen : kJoinTableShut},
                           {23, AsBytes(road)},
                           {24, AsBytes(Doors())},
-                          {25, odds},
+                          {25, PayoutRatios(*this)},  // the Banker door's less the house's share
                           {27, view.TotalsOn(Doors())},
                           {28, own.stakes},
                           {29, AsBytes(own.doors)},

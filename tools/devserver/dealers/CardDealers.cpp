@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "core/setup/MessageEnums.h"
@@ -26,6 +27,46 @@ struct DragonTigerHistory {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DragonTigerHistory, LichSuCua, SoLanVeRong, SoLanVeHo, SoLanVeHoa,
                                    SoLanVeRongDo, SoLanVeRongDen, SoLanVeHoDo, SoLanVeHoDen)
 
+// The round's phase as a one-deck table's join tells it: none, the betting, the card turned, the payout.
+constexpr uint8_t kJoinNoRound = 0;
+constexpr uint8_t kJoinBetting = 1;
+constexpr uint8_t kJoinDealt = 2;
+constexpr uint8_t kJoinResult = 3;
+constexpr int32_t kNoCard = -1;
+
+// The join keys the one-deck tables share: a running table, the doors' odds, the stakes on them, the
+// people, the round's phase and its clock.
+linklib::Params QuickJoinKeys(const DealerRules& rules, const TableView& view) {
+    const std::vector<int32_t> doors = rules.Doors();
+    const TableView::OwnStakes own = view.OwnOn(doors);
+    const uint8_t phase = view.phase == RoundPhase::Betting  ? kJoinBetting
+                          : view.phase == RoundPhase::Result ? kJoinResult
+                          : view.dealt                       ? kJoinDealt
+                                                             : kJoinNoRound;
+    return linklib::Params{{4, uint8_t{0}},           {24, AsBytes(doors)},
+                           {25, PayoutRatios(rules)}, {26, view.TotalsOn(doors)},
+                           {27, own.stakes},          {28, AsBytes(own.doors)},
+                           {29, view.people},         {30, phase},
+                           {31, view.secondsLeft}};
+}
+
+// Each earlier round's item on a history board: the entry of the first of its won doors that has one.
+linklib::Bytes BoardOf(const TableView& view, const std::map<int32_t, uint8_t>& entries) {
+    linklib::Bytes board;
+    for (const std::vector<int32_t>& won : view.history)
+        for (const int32_t door : won)
+            if (const auto entry = entries.find(door); entry != entries.end()) {
+                board.push_back(entry->second);
+                break;
+            }
+    return board;
+}
+
+// The card a one-card table shows a newcomer: the round's once it is turned.
+int32_t CardShown(const TableView& view, size_t i) {
+    return view.dealt ? view.dealt->cards.at(i) : kNoCard;
+}
+
 class HighLow final : public DealerRules {
   public:
     std::vector<int32_t> Doors() const override { return Range(15); }
@@ -48,6 +89,14 @@ class HighLow final : public DealerRules {
                                {7, PaidList(paid.refunds)},
                                {8, AsBytes(paid.lost)},
                                {9, !paid.refunds.empty()}};
+    }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        using C = core::CuaCaoThap;
+        // The board's small, big and tie (a seven).
+        linklib::Params p = QuickJoinKeys(*this, view);
+        p.Set(20, CardShown(view, 0));
+        p.Set(23, BoardOf(view, {{Of(C::Small), 0}, {Of(C::Big), 1}, {Of(C::Bay), 2}}));
+        return p;
     }
 };
 

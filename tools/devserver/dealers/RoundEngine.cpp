@@ -55,6 +55,15 @@ TableView::OwnStakes TableView::OwnOn(const std::vector<int32_t>& doors) const {
     return out;
 }
 
+std::vector<float> PayoutRatios(const DealerRules& rules) {
+    // A unit large enough for a game's fractional odds (the house's share) to show.
+    constexpr int64_t kUnit = 10'000;
+    std::vector<float> ratios;
+    for (const int32_t door : rules.Doors())
+        ratios.push_back(static_cast<float>(rules.Winnings(door, kUnit)) / static_cast<float>(kUnit));
+    return ratios;
+}
+
 linklib::Params DealerRules::JoinKeys(const TableView&) const {
     return {};
 }
@@ -78,10 +87,10 @@ linklib::Params RoundEngine::JoinKeys(int32_t uid, double now) const {
         if (b.uid == uid) view.own[b.door] = core::SaturatingAdd(view.own[b.door], b.stake);
     }
     view.history = history_;
-    if (phase_ == Phase::Dealt || phase_ == Phase::Result) {
+    if (phase_ == Phase::Dealt || phase_ == Phase::Result)
         view.deals.assign(deals_.begin(), deals_.begin() + static_cast<std::ptrdiff_t>(dealsSent_));
-        view.dealt = result_;
-    }
+    // A game that deals nothing shows its cards with the result.
+    if ((phase_ == Phase::Dealt && dealsSent_ > 0) || phase_ == Phase::Result) view.dealt = result_;
     return rules_->JoinKeys(view);
 }
 

@@ -89,7 +89,7 @@ struct TableView {
     std::map<int32_t, int64_t> own;            // door -> the newcomer's own stakes (one who came back)
     std::deque<std::vector<int32_t>> history;  // each earlier round's won doors, oldest first
     std::vector<linklib::Params> deals;        // this round's deal events gone out, while its cards lie
-    std::optional<RoundResult> dealt;          // the round's drawn result once its first deal is out
+    std::optional<RoundResult> dealt;          // the round's drawn result once the players saw its cards
 
     // What everyone staked on each of `doors`, in their order.
     std::vector<int64_t> TotalsOn(const std::vector<int32_t>& doors) const;
@@ -126,6 +126,9 @@ class DealerRules {
     // The game's own keys of the join answer for the table as it stands; none by default.
     virtual linklib::Params JoinKeys(const TableView& view) const;
 };
+
+// What a unit staked on each of the rules' doors wins over itself: the odds a join lists.
+std::vector<float> PayoutRatios(const DealerRules& rules);
 
 // Message codes of the rounds.
 constexpr int32_t kCodeStart = 18;

@@ -81,8 +81,6 @@ class XocDia final : public DealerRules {
         return {.door = 24, .stake = 35, .result = 39, .bettor = 34, .total = 38, .gold = 40};
     }
     linklib::Params JoinKeys(const TableView& view) const override {
-        std::vector<float> factors;
-        for (const int32_t door : Doors()) factors.push_back(static_cast<float>(Odds(door)));
         const TableView::OwnStakes own = view.OwnOn(Doors());
         // The road is the even or odd of each round.
         std::vector<int32_t> road;
@@ -100,7 +98,7 @@ class XocDia final : public DealerRules {
                           {37, own.stakes},
                           {47, AsBytes(own.doors)},
                           {48, AsBytes(road)},
-                          {49, factors},
+                          {49, PayoutRatios(*this)},
                           {51, AsBytes(Doors())}};
         if (view.secondsLeft > 0) p.Set(29, view.secondsLeft);
         return p;
