@@ -216,6 +216,16 @@ TEST(DealerRules, AJoinAtAOneDeckTableSeesTheClockTheStakesTheOddsTheCardOnceTur
          true,
          2,
          {{0, 0}, {1, 1}, {8, 2}}},
+        {"Red/Black",
+         44,
+         {1, 1, 11, 3, 3, 3, 3, 3, 3, 3, 3},
+         1,
+         9,
+         {20},
+         {1},
+         false,
+         2,
+         {{9, 0}, {10, 1}, {8, 2}, {7, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -119,6 +119,14 @@ class RedBlack final : public DealerRules {
                                {4, paid.goldWin},      {5, paid.goldPlayer}, {6, PaidList(paid.winners)},
                                {8, AsBytes(paid.lost)}};
     }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        using C = core::CuaDoDen;
+        // The board shows each round's suit.
+        linklib::Params p = QuickJoinKeys(*this, view);
+        p.Set(20, CardShown(view, 0));
+        p.Set(23, BoardOf(view, {{Of(C::Ro), 0}, {Of(C::Co), 1}, {Of(C::Bich), 2}, {Of(C::Tep), 3}}));
+        return p;
+    }
 };
 
 class DragonTiger final : public DealerRules {
