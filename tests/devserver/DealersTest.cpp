@@ -226,6 +226,7 @@ TEST(DealerRules, AJoinAtAOneDeckTableSeesTheClockTheStakesTheOddsTheCardOnceTur
          false,
          2,
          {{9, 0}, {10, 1}, {8, 2}, {7, 3}}},
+        {"Dragon Tiger", 43, {1, 1, 8, 1, 1, 1, 1}, 0, 2, {32, 33}, {1, 2}, true, 3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

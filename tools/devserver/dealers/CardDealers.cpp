@@ -165,6 +165,14 @@ class DragonTiger final : public DealerRules {
                                {10, !paid.refunds.empty()},
                                {11, nlohmann::json(history_).dump()}};
     }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        // The history as the last result told it; the dragon's and the tiger's cards once turned.
+        linklib::Params p = QuickJoinKeys(*this, view);
+        p.Set(23, nlohmann::json(history_).dump());
+        p.Set(32, CardShown(view, 0));
+        p.Set(33, CardShown(view, 1));
+        return p;
+    }
 
   private:
     DragonTigerHistory history_;
