@@ -263,6 +263,7 @@ TEST(DealerRules, AJoinAtAOneDeckTableSeesTheClockTheStakesTheOddsTheCardOnceTur
         ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Dealt);
         const Params dealt = engine.JoinKeys(7, 14.6);
         EXPECT_EQ(dealt.TryGet<uint8_t>(30), static_cast<uint8_t>(c.deals ? 2 : 0));
+        EXPECT_EQ(dealt.TryGet<uint8_t>(4), static_cast<uint8_t>(c.deals ? 0 : 1)) << "no bets either way";
         EXPECT_EQ(dealt.TryGet<int32_t>(31), 0);
 
         engine.Tick(17);
@@ -270,6 +271,7 @@ TEST(DealerRules, AJoinAtAOneDeckTableSeesTheClockTheStakesTheOddsTheCardOnceTur
         const Params result = table.Of(29).at(0).params;
         const Params paying = engine.JoinKeys(7, 17);
         EXPECT_EQ(paying.TryGet<uint8_t>(30), uint8_t{3});
+        EXPECT_EQ(paying.TryGet<uint8_t>(4), uint8_t{0});
         for (size_t i = 0; i < c.cardKeys.size(); ++i) {
             EXPECT_EQ(paying.TryGet<int32_t>(c.cardKeys[i]), result.TryGet<int32_t>(c.resultCardKeys[i]));
             if (c.deals)
@@ -283,6 +285,7 @@ TEST(DealerRules, AJoinAtAOneDeckTableSeesTheClockTheStakesTheOddsTheCardOnceTur
         ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Countdown);
         const Params between = engine.JoinKeys(7, 26);
         EXPECT_EQ(between.TryGet<uint8_t>(30), uint8_t{0});
+        EXPECT_EQ(between.TryGet<uint8_t>(4), uint8_t{1}) << "a resting table takes no bets";
         EXPECT_EQ(between.TryGet<std::vector<int64_t>>(26), std::vector<int64_t>(doors, 0));
         for (const uint8_t key : c.cardKeys) EXPECT_EQ(between.TryGet<int32_t>(key), -1);
         if (c.board.empty()) {

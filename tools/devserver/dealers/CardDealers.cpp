@@ -33,8 +33,11 @@ constexpr uint8_t kJoinBetting = 1;
 constexpr uint8_t kJoinDealt = 2;
 constexpr uint8_t kJoinResult = 3;
 constexpr int32_t kNoCard = -1;
+// The table's state in a join: a running round's phase decides the betting; a resting table takes none.
+constexpr uint8_t kTableRunning = 0;
+constexpr uint8_t kTableResting = 1;
 
-// The join keys the one-deck tables share: a running table, the doors' odds, the stakes on them, the
+// The join keys the one-deck tables share: whether a round runs, the doors' odds, the stakes on them, the
 // people, the round's phase and its clock.
 linklib::Params QuickJoinKeys(const DealerRules& rules, const TableView& view) {
     const std::vector<int32_t> doors = rules.Doors();
@@ -43,10 +46,15 @@ linklib::Params QuickJoinKeys(const DealerRules& rules, const TableView& view) {
                           : view.phase == RoundPhase::Result ? kJoinResult
                           : view.dealt                       ? kJoinDealt
                                                              : kJoinNoRound;
-    return linklib::Params{{4, uint8_t{0}},           {24, AsBytes(doors)},
-                           {25, PayoutRatios(rules)}, {26, view.TotalsOn(doors)},
-                           {27, own.stakes},          {28, AsBytes(own.doors)},
-                           {29, view.people},         {30, phase},
+    // A table between rounds takes no bets: its state says so, whatever the newcomer's screen showed.
+    return linklib::Params{{4, phase == kJoinNoRound ? kTableResting : kTableRunning},
+                           {24, AsBytes(doors)},
+                           {25, PayoutRatios(rules)},
+                           {26, view.TotalsOn(doors)},
+                           {27, own.stakes},
+                           {28, AsBytes(own.doors)},
+                           {29, view.people},
+                           {30, phase},
                            {31, view.secondsLeft}};
 }
 
