@@ -3,6 +3,7 @@
 // table.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "StandInTable.h"
@@ -516,6 +517,63 @@ TEST(BauCuaRules, AFaceWinsOnceADieAndAPairWhenBothShow) {
         EXPECT_EQ(r.odds, c.odds);
         EXPECT_EQ(r.cards, c.dice);
     }
+}
+
+TEST(BauCuaRules, AJoinSeesTheShakeOrTheBettingTheStakesTheOpenBowlAndThePastDiceNewestFirst) {
+    TwoBettorsTable bauCua(4, 11);
+    auto& [table, engine] = bauCua;  // the betting runs 12 s from 3 s, the bowl shaken its first 4.5 s
+    engine.Bet(5, Params{{1, int32_t{4}}, {2, int64_t{1000}}});
+    engine.Bet(6, Params{{1, int32_t{4}}, {2, int64_t{300}}});
+    engine.Bet(6, Params{{1, int32_t{20}}, {2, int64_t{200}}});
+
+    const Params shaking = engine.JoinKeys(6, 5);
+    EXPECT_EQ(shaking.TryGet<uint8_t>(4), uint8_t{0});
+    EXPECT_EQ(shaking.TryGet<uint8_t>(23), uint8_t{1}) << "the bowl is shaken";
+    EXPECT_EQ(shaking.TryGet<int32_t>(17), 10);
+    EXPECT_EQ(shaking.TryGet<int32_t>(34), 2);
+    const auto doors = shaking.TryGet<std::vector<int32_t>>(24);
+    const auto totals = shaking.TryGet<std::vector<int64_t>>(26);
+    ASSERT_TRUE(doors && totals && doors->size() == 21u && totals->size() == 21u);
+    for (size_t i = 0; i < doors->size(); ++i)
+        EXPECT_EQ((*totals)[i], (*doors)[i] == 4    ? 1300
+                                : (*doors)[i] == 20 ? 200
+                                                    : 0)
+            << "door " << (*doors)[i];
+    EXPECT_EQ(shaking.TryGet<std::vector<int32_t>>(25), (std::vector<int32_t>{4, 20}));
+    EXPECT_EQ(shaking.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>{300, 200}));
+    EXPECT_EQ(shaking.TryGet<std::string>(28), R"({"Mang":[]})");
+    EXPECT_EQ(shaking.TryGet<std::vector<int32_t>>(29), std::vector<int32_t>{});
+    EXPECT_EQ(shaking.TryGet<float>(30), 1.0F);
+    EXPECT_EQ(shaking.TryGet<float>(32), 3.0F) << "a face on all three dice";
+    EXPECT_EQ(shaking.TryGet<float>(33), 1.0F) << "a pair";
+    EXPECT_EQ(engine.JoinKeys(6, 9).TryGet<uint8_t>(23), uint8_t{2}) << "the betting after the shake";
+
+    // The bowl open: the round's dice.
+    engine.Tick(17);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
+    const auto first = table.Of(29).at(0).params.TryGet<std::vector<int32_t>>(1);
+    ASSERT_TRUE(first && first->size() == 3u);
+    const Params open = engine.JoinKeys(7, 17);
+    EXPECT_EQ(open.TryGet<uint8_t>(23), uint8_t{3});
+    EXPECT_EQ(open.TryGet<std::vector<int32_t>>(29), first);
+
+    // Between rounds nothing runs and nothing is staked.
+    engine.Tick(28);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Countdown);
+    const Params between = engine.JoinKeys(7, 28);
+    EXPECT_EQ(between.TryGet<uint8_t>(23), uint8_t{0});
+    EXPECT_EQ(between.TryGet<uint8_t>(4), uint8_t{1}) << "a resting table takes no bets";
+    EXPECT_EQ(between.TryGet<std::vector<int64_t>>(26), std::vector<int64_t>(21, 0));
+
+    // A second round: the history lists its dice before the first round's.
+    engine.Tick(45);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
+    const auto second = table.Of(29).at(1).params.TryGet<std::vector<int32_t>>(1);
+    ASSERT_TRUE(second);
+    const Params later = engine.JoinKeys(7, 45);
+    EXPECT_EQ(later.TryGet<std::vector<int32_t>>(29), second);
+    EXPECT_EQ(later.TryGet<std::string>(28),
+              nlohmann::json({{"Mang", std::vector<std::vector<int32_t>>{*second, *first}}}).dump());
 }
 
 TEST(BettingDealers, SeededRoundsOfEachGameAddUpAndRepeat) {

@@ -87,6 +87,7 @@ linklib::Params RoundEngine::JoinKeys(int32_t uid, double now) const {
         if (b.uid == uid) view.own[b.door] = core::SaturatingAdd(view.own[b.door], b.stake);
     }
     view.history = history_;
+    view.pastCards = pastCards_;
     if (phase_ == Phase::Dealt || phase_ == Phase::Result)
         view.deals.assign(deals_.begin(), deals_.begin() + static_cast<std::ptrdiff_t>(dealsSent_));
     // A game that deals nothing shows its cards with the result.
@@ -168,7 +169,9 @@ void RoundEngine::Enter(Phase phase, double now) {
         case Phase::Result: {
             const Settlement paid = Settle(result_);
             history_.push_back(result_.won);
+            pastCards_.push_back(result_.cards);
             if (history_.size() > kHistoryRounds) history_.pop_front();
+            if (pastCards_.size() > kHistoryRounds) pastCards_.pop_front();
             host_.ToTable(rules_->ResultCode(), rules_->ResultMessage(result_, paid));
             due_ = now + times_.afterResult;
             return;

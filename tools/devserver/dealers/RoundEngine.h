@@ -83,13 +83,14 @@ enum class RoundPhase { Idle, Countdown, Betting, Closed, Dealt, Result };
 // round that runs (its clock, the stakes on the doors) and the rounds before it.
 struct TableView {
     RoundPhase phase = RoundPhase::Idle;
-    int32_t secondsLeft = 0;                   // of the countdown or the betting; 0 in the other phases
-    int32_t people = 0;                        // everyone at the table, the newcomer with them
-    std::map<int32_t, int64_t> totals;         // door -> what everyone staked on it this round
-    std::map<int32_t, int64_t> own;            // door -> the newcomer's own stakes (one who came back)
-    std::deque<std::vector<int32_t>> history;  // each earlier round's won doors, oldest first
-    std::vector<linklib::Params> deals;        // this round's deal events gone out, while its cards lie
-    std::optional<RoundResult> dealt;          // the round's drawn result once the players saw its cards
+    int32_t secondsLeft = 0;                     // of the countdown or the betting; 0 in the other phases
+    int32_t people = 0;                          // everyone at the table, the newcomer with them
+    std::map<int32_t, int64_t> totals;           // door -> what everyone staked on it this round
+    std::map<int32_t, int64_t> own;              // door -> the newcomer's own stakes (one who came back)
+    std::deque<std::vector<int32_t>> history;    // each earlier round's won doors, oldest first
+    std::deque<std::vector<int32_t>> pastCards;  // each earlier round's cards (or dice), oldest first
+    std::vector<linklib::Params> deals;          // this round's deal events gone out, while its cards lie
+    std::optional<RoundResult> dealt;            // the round's drawn result once the players saw its cards
 
     // What everyone staked on each of `doors`, in their order.
     std::vector<int64_t> TotalsOn(const std::vector<int32_t>& doors) const;
@@ -182,6 +183,7 @@ class RoundEngine {
     std::vector<linklib::Params> deals_;
     size_t dealsSent_ = 0;
     std::deque<std::vector<int32_t>> history_;
+    std::deque<std::vector<int32_t>> pastCards_;
 };
 
 }  // namespace devserver::dealers
