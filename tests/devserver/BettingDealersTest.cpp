@@ -3,6 +3,7 @@
 // table.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "StandInTable.h"
@@ -232,6 +233,102 @@ TEST(BaccaratRules, ABankerDoorWinsItsOddsLessTheHousesShareAndATieHandsTheSides
     EXPECT_EQ(mains, (std::set<uint8_t>{0, 1, 2})) << "the seeds deal each main result";
 }
 
+// A table of `game` with players 5 and 6 with 10,000 each, in its first round's betting (from 3 s).
+struct TwoBettorsTable {
+    StandInTable table;
+    RoundEngine engine;
+    TwoBettorsTable(uint8_t game, uint64_t seed) : engine(table, RulesFor(game), seed) {
+        table.players = {5, 6};
+        table.gold = {{5, 10'000}, {6, 10'000}};
+        engine.Tick(0);
+        engine.Tick(3);
+    }
+    // 1,300 on `door` (1,000 of player 5, 300 of player 6), 200 of player 6 on `other`; the quick tables'
+    // keys.
+    void StakeTheDoors(uint8_t door, uint8_t other) {
+        engine.Bet(5, Params{{1, door}, {2, int64_t{1000}}});
+        engine.Bet(6, Params{{1, door}, {2, int64_t{300}}});
+        engine.Bet(6, Params{{1, other}, {2, int64_t{200}}});
+    }
+};
+
+TEST(BaccaratRules, AJoinSeesTheClockTheStakesTheOddsTheCardsDealtAndTheRoad) {
+    // A seed whose first round deals a third card, so that the join's hands gather both deals.
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        TwoBettorsTable baccarat(39, seed);
+        auto& [table, engine] = baccarat;  // the betting runs 10 s from 3 s
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
+        baccarat.StakeTheDoors(0, 4);
+
+        const Params back = engine.JoinKeys(6, 6);
+        EXPECT_EQ(back.TryGet<uint8_t>(4), uint8_t{0}) << "an open table: its step decides the betting";
+        EXPECT_EQ(back.TryGet<uint8_t>(33), uint8_t{1}) << "the betting runs";
+        EXPECT_EQ(back.TryGet<int32_t>(31), 7);
+        EXPECT_EQ(back.TryGet<int32_t>(30), 2);
+        EXPECT_EQ(back.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>{1300, 0, 0, 0, 200}));
+        EXPECT_EQ(back.TryGet<linklib::Bytes>(29), (linklib::Bytes{0, 4}));
+        EXPECT_EQ(back.TryGet<std::vector<int64_t>>(28), (std::vector<int64_t>{300, 200}));
+        EXPECT_EQ(back.TryGet<linklib::Bytes>(24), (linklib::Bytes{0, 1, 2, 3, 4}));
+        EXPECT_EQ(back.TryGet<std::vector<float>>(25), (std::vector<float>{0.95F, 1, 8, 11, 11}))
+            << "the Banker door less the house's share";
+        EXPECT_EQ(back.TryGet<linklib::Bytes>(23), linklib::Bytes{}) << "no round played yet";
+        EXPECT_FALSE(back.Has(34)) << "no card dealt yet";
+
+        const Params newcomer = engine.JoinKeys(7, 6);
+        EXPECT_EQ(newcomer.TryGet<int32_t>(30), 3);
+        EXPECT_EQ(newcomer.TryGet<linklib::Bytes>(29), linklib::Bytes{});
+        EXPECT_EQ(newcomer.TryGet<std::vector<int64_t>>(28), std::vector<int64_t>{});
+
+        // The betting closed, no card out yet: the betting is off and no hand is shown.
+        engine.Tick(13.5);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Closed);
+        const Params closed = engine.JoinKeys(7, 13.5);
+        EXPECT_EQ(closed.TryGet<uint8_t>(4), uint8_t{1});
+        EXPECT_EQ(closed.TryGet<int32_t>(31), 0);
+        EXPECT_FALSE(closed.Has(34));
+
+        // After every deal, while the result is shown: the hands as dealt, their points, the round on the
+        // road.
+        engine.Tick(20);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
+        const auto deals = table.Of(26);
+        if (deals.size() < 2) continue;
+        const Params dealt = engine.JoinKeys(7, 20);
+        EXPECT_EQ(dealt.TryGet<uint8_t>(4), uint8_t{0});
+        EXPECT_EQ(dealt.TryGet<uint8_t>(33), uint8_t{2}) << "cards on the table";
+        const auto banker = dealt.TryGet<std::vector<int32_t>>(34);
+        const auto player = dealt.TryGet<std::vector<int32_t>>(35);
+        ASSERT_TRUE(banker && player);
+        const size_t thirds = deals[1].params.TryGet<std::vector<int32_t>>(1)->size() +
+                              deals[1].params.TryGet<std::vector<int32_t>>(2)->size();
+        EXPECT_EQ(banker->size() + player->size(), 4 + thirds) << "the first deal's four and the thirds";
+        EXPECT_EQ(std::vector<int32_t>(banker->begin(), banker->begin() + 2),
+                  deals[0].params.TryGet<std::vector<int32_t>>(1));
+        EXPECT_EQ(std::vector<int32_t>(player->begin(), player->begin() + 2),
+                  deals[0].params.TryGet<std::vector<int32_t>>(2));
+        EXPECT_EQ(dealt.TryGet<int32_t>(36), BaccaratPoints(*banker))
+            << "the points of all the Banker's cards";
+        EXPECT_EQ(dealt.TryGet<int32_t>(37), BaccaratPoints(*player));
+        const auto won = table.Of(29).at(0).params.TryGet<linklib::Bytes>(3);
+        ASSERT_TRUE(won && !won->empty());
+        EXPECT_EQ(dealt.TryGet<linklib::Bytes>(23), (linklib::Bytes{(*won)[0]}))
+            << "the road: the main result";
+
+        // The next round's countdown: the stakes are nobody's, the cards are gone, the clock runs.
+        double t = 20;
+        while (engine.CurrentPhase() != RoundEngine::Phase::Countdown && t < 40) engine.Tick(t += 0.5);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Countdown);
+        const Params between = engine.JoinKeys(7, t);
+        EXPECT_EQ(between.TryGet<uint8_t>(4), uint8_t{1});
+        EXPECT_EQ(between.TryGet<uint8_t>(33), uint8_t{0});
+        EXPECT_GT(between.TryGet<int32_t>(31).value_or(0), 0);
+        EXPECT_EQ(between.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>(5, 0)));
+        EXPECT_FALSE(between.Has(34));
+        return;
+    }
+    FAIL() << "no seed of 1 to 40 deals a third card in its first round";
+}
+
 namespace {
 
 // Rules whose every round wins door 0 at this round's 3 to 1 and loses door 1 with 2 units owed over it.
@@ -348,6 +445,62 @@ TEST(AbcdRules, TheDealShowsEachHandsTwoCardsOrItsThirdAndTheResultEveryCard) {
               (std::vector<linklib::Bytes>{{0}, {1}, {0}, {0}, {}}));
 }
 
+TEST(AbcdRules, AJoinSeesTheClockTheStakesByDoorTheHandsFaceUpOnceDealtAndEachDoorsHistory) {
+    TwoBettorsTable abcd(41, 3);
+    auto& [table, engine] = abcd;  // the betting runs 10 s from 3 s
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
+    abcd.StakeTheDoors(1, 3);
+
+    const Params back = engine.JoinKeys(6, 6);
+    EXPECT_EQ(back.TryGet<uint8_t>(4), uint8_t{0});
+    EXPECT_EQ(back.TryGet<uint8_t>(32), uint8_t{1}) << "the betting runs";
+    EXPECT_EQ(back.TryGet<int32_t>(30), 7);
+    EXPECT_EQ(back.TryGet<int32_t>(29), 2);
+    EXPECT_EQ(back.TryGet<std::vector<int64_t>>(26), (std::vector<int64_t>{0, 1300, 0, 200}));
+    EXPECT_EQ(back.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>{0, 300, 0, 200})) << "one a door";
+    EXPECT_EQ(back.TryGet<std::vector<linklib::Bytes>>(23), (std::vector<linklib::Bytes>(4)));
+    EXPECT_FALSE(back.Has(20)) << "the hands lie face down until the deal";
+    const Params newcomer = engine.JoinKeys(7, 6);
+    EXPECT_EQ(newcomer.TryGet<int32_t>(29), 3);
+    EXPECT_EQ(newcomer.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>(4, 0)));
+
+    // Dealt: every hand face up with all its cards, its points, kind and multiplier as the deal said.
+    engine.Tick(15);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Dealt);
+    const auto deals = table.Of(26);
+    ASSERT_EQ(deals.size(), 1u);
+    const Params& deal = deals[0].params;
+    const Params dealt = engine.JoinKeys(7, 15);
+    EXPECT_EQ(dealt.TryGet<uint8_t>(32), uint8_t{2});
+    EXPECT_EQ(dealt.TryGet<linklib::Bytes>(24), (linklib::Bytes{0, 1, 2, 3, 4}));
+    EXPECT_EQ(dealt.TryGet<std::vector<int32_t>>(33), deal.TryGet<std::vector<int32_t>>(4));
+    EXPECT_EQ(dealt.TryGet<linklib::Bytes>(34), deal.TryGet<linklib::Bytes>(5));
+    EXPECT_EQ(dealt.TryGet<std::vector<int32_t>>(35), deal.TryGet<std::vector<int32_t>>(6));
+    const auto hands = dealt.TryGet<std::vector<std::vector<int32_t>>>(20);
+    const auto shown = deal.TryGet<std::vector<std::vector<int32_t>>>(2);
+    ASSERT_TRUE(hands && shown && hands->size() == 5u && shown->size() == 5u);
+    for (size_t h = 0; h < 5; ++h) {
+        SCOPED_TRACE(h);
+        const std::vector<int32_t>& cards = (*hands)[h];
+        ASSERT_TRUE(cards.size() == 2u || cards.size() == 3u);
+        // The deal turned a standing hand's two cards or brought a drawing hand's third.
+        EXPECT_EQ((*shown)[h], cards.size() == 3u ? std::vector<int32_t>{cards[2]} : cards);
+        EXPECT_EQ(BaccaratPoints(cards), deal.TryGet<std::vector<int32_t>>(4)->at(h));
+    }
+
+    // The next round's countdown: no hands, no stakes, and each door's history as the result keeps it.
+    engine.Tick(29);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Countdown);
+    const Params between = engine.JoinKeys(7, 29);
+    EXPECT_EQ(between.TryGet<uint8_t>(32), uint8_t{0});
+    EXPECT_FALSE(between.Has(20));
+    EXPECT_EQ(between.TryGet<std::vector<int64_t>>(26), (std::vector<int64_t>(4, 0)));
+    const auto kept = table.Of(29).at(0).params.TryGet<std::vector<linklib::Bytes>>(2);
+    ASSERT_TRUE(kept && kept->size() == 5u);
+    EXPECT_EQ(between.TryGet<std::vector<linklib::Bytes>>(23),
+              (std::vector<linklib::Bytes>(kept->begin(), kept->begin() + 4)));
+}
+
 TEST(BauCuaRules, AFaceWinsOnceADieAndAPairWhenBothShow) {
     struct Case {
         std::vector<int32_t> dice;
@@ -364,6 +517,63 @@ TEST(BauCuaRules, AFaceWinsOnceADieAndAPairWhenBothShow) {
         EXPECT_EQ(r.odds, c.odds);
         EXPECT_EQ(r.cards, c.dice);
     }
+}
+
+TEST(BauCuaRules, AJoinSeesTheShakeOrTheBettingTheStakesTheOpenBowlAndThePastDiceNewestFirst) {
+    TwoBettorsTable bauCua(4, 11);
+    auto& [table, engine] = bauCua;  // the betting runs 12 s from 3 s, the bowl shaken its first 4.5 s
+    engine.Bet(5, Params{{1, int32_t{4}}, {2, int64_t{1000}}});
+    engine.Bet(6, Params{{1, int32_t{4}}, {2, int64_t{300}}});
+    engine.Bet(6, Params{{1, int32_t{20}}, {2, int64_t{200}}});
+
+    const Params shaking = engine.JoinKeys(6, 5);
+    EXPECT_EQ(shaking.TryGet<uint8_t>(4), uint8_t{0});
+    EXPECT_EQ(shaking.TryGet<uint8_t>(23), uint8_t{1}) << "the bowl is shaken";
+    EXPECT_EQ(shaking.TryGet<int32_t>(17), 10);
+    EXPECT_EQ(shaking.TryGet<int32_t>(34), 2);
+    const auto doors = shaking.TryGet<std::vector<int32_t>>(24);
+    const auto totals = shaking.TryGet<std::vector<int64_t>>(26);
+    ASSERT_TRUE(doors && totals && doors->size() == 21u && totals->size() == 21u);
+    for (size_t i = 0; i < doors->size(); ++i)
+        EXPECT_EQ((*totals)[i], (*doors)[i] == 4    ? 1300
+                                : (*doors)[i] == 20 ? 200
+                                                    : 0)
+            << "door " << (*doors)[i];
+    EXPECT_EQ(shaking.TryGet<std::vector<int32_t>>(25), (std::vector<int32_t>{4, 20}));
+    EXPECT_EQ(shaking.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>{300, 200}));
+    EXPECT_EQ(shaking.TryGet<std::string>(28), R"({"Mang":[]})");
+    EXPECT_EQ(shaking.TryGet<std::vector<int32_t>>(29), std::vector<int32_t>{});
+    EXPECT_EQ(shaking.TryGet<float>(30), 1.0F);
+    EXPECT_EQ(shaking.TryGet<float>(32), 3.0F) << "a face on all three dice";
+    EXPECT_EQ(shaking.TryGet<float>(33), 1.0F) << "a pair";
+    EXPECT_EQ(engine.JoinKeys(6, 9).TryGet<uint8_t>(23), uint8_t{2}) << "the betting after the shake";
+
+    // The bowl open: the round's dice.
+    engine.Tick(17);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
+    const auto first = table.Of(29).at(0).params.TryGet<std::vector<int32_t>>(1);
+    ASSERT_TRUE(first && first->size() == 3u);
+    const Params open = engine.JoinKeys(7, 17);
+    EXPECT_EQ(open.TryGet<uint8_t>(23), uint8_t{3});
+    EXPECT_EQ(open.TryGet<std::vector<int32_t>>(29), first);
+
+    // Between rounds nothing runs and nothing is staked.
+    engine.Tick(28);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Countdown);
+    const Params between = engine.JoinKeys(7, 28);
+    EXPECT_EQ(between.TryGet<uint8_t>(23), uint8_t{0});
+    EXPECT_EQ(between.TryGet<uint8_t>(4), uint8_t{1}) << "a resting table takes no bets";
+    EXPECT_EQ(between.TryGet<std::vector<int64_t>>(26), std::vector<int64_t>(21, 0));
+
+    // A second round: the history lists its dice before the first round's.
+    engine.Tick(45);
+    ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
+    const auto second = table.Of(29).at(1).params.TryGet<std::vector<int32_t>>(1);
+    ASSERT_TRUE(second);
+    const Params later = engine.JoinKeys(7, 45);
+    EXPECT_EQ(later.TryGet<std::vector<int32_t>>(29), second);
+    EXPECT_EQ(later.TryGet<std::string>(28),
+              nlohmann::json({{"Mang", std::vector<std::vector<int32_t>>{*second, *first}}}).dump());
 }
 
 TEST(BettingDealers, SeededRoundsOfEachGameAddUpAndRepeat) {
@@ -410,15 +620,8 @@ TEST(XocDiaRules, TheCoinsWinTheirEvenOrOddDoorThenTheirColoursDoor) {
 }
 
 // A Xoc Dia table of players 5 and 6 with 10,000 each, in its first round's betting.
-struct XocDiaTable {
-    StandInTable table;
-    RoundEngine engine{table, RulesFor(3), 7};
-    XocDiaTable() {
-        table.players = {5, 6};
-        table.gold = {{5, 10'000}, {6, 10'000}};
-        engine.Tick(0);
-        engine.Tick(3);
-    }
+struct XocDiaTable : TwoBettorsTable {
+    XocDiaTable() : TwoBettorsTable(3, 7) {}
 };
 
 TEST(XocDiaRules, ARoundOpensWithTheStartAndTheShakeTakesBetsOnItsKeysAndOpensTheBowl) {

@@ -194,6 +194,114 @@ TEST(DealerRules, DragonTigerHigherCardWinsAndADrawHandsTheSidesBack) {
     EXPECT_EQ(r.refunded, (std::vector<int32_t>{0, 1}));
 }
 
+TEST(DealerRules, AJoinAtAOneDeckTableSeesTheClockTheStakesTheOddsTheCardOnceTurnedAndTheBoard) {
+    struct Case {
+        const char* name;
+        uint8_t game;
+        std::vector<float> odds;
+        uint8_t door, other;  // 1,300 is staked on `door` (300 of them the joiner's), 200 on `other`
+        std::vector<uint8_t> cardKeys;
+        std::vector<uint8_t> resultCardKeys;
+        bool deals;  // the card turns before the result
+        uint8_t wonKey;
+        std::map<int32_t, uint8_t> board;  // won door -> its history board entry; none: the result's text
+    } cases[] = {
+        {"High/Low",
+         42,
+         {1, 1, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11},
+         0,
+         8,
+         {20},
+         {1},
+         true,
+         2,
+         {{0, 0}, {1, 1}, {8, 2}}},
+        {"Red/Black",
+         44,
+         {1, 1, 11, 3, 3, 3, 3, 3, 3, 3, 3},
+         1,
+         9,
+         {20},
+         {1},
+         false,
+         2,
+         {{9, 0}, {10, 1}, {8, 2}, {7, 3}}},
+        {"Dragon Tiger", 43, {1, 1, 8, 1, 1, 1, 1}, 0, 2, {32, 33}, {1, 2}, true, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInTable table;
+        table.players = {5, 6};
+        table.gold = {{5, 10'000}, {6, 10'000}};
+        RoundEngine engine(table, RulesFor(c.game), 9);
+        engine.Tick(0);
+        engine.Tick(3);  // the betting runs 10 s from 3 s
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Betting);
+        engine.Bet(5, BetOn(c.door, 1000));
+        engine.Bet(6, BetOn(c.door, 300));
+        engine.Bet(6, BetOn(c.other, 200));
+        const size_t doors = c.odds.size();
+
+        const Params betting = engine.JoinKeys(6, 6);
+        EXPECT_EQ(betting.TryGet<uint8_t>(4), uint8_t{0}) << "a running table: its phase decides";
+        EXPECT_EQ(betting.TryGet<uint8_t>(30), uint8_t{1});
+        EXPECT_EQ(betting.TryGet<int32_t>(31), 7);
+        EXPECT_EQ(betting.TryGet<int32_t>(29), 2);
+        std::vector<int64_t> totals(doors, 0);
+        totals[c.door] = 1300;
+        totals[c.other] = 200;
+        EXPECT_EQ(betting.TryGet<std::vector<int64_t>>(26), totals) << "one a door, by door";
+        EXPECT_EQ(betting.TryGet<linklib::Bytes>(28), (linklib::Bytes{c.door, c.other}));
+        EXPECT_EQ(betting.TryGet<std::vector<int64_t>>(27), (std::vector<int64_t>{300, 200}));
+        EXPECT_EQ(betting.TryGet<linklib::Bytes>(24)->size(), doors);
+        EXPECT_EQ(betting.TryGet<std::vector<float>>(25), c.odds);
+        for (const uint8_t key : c.cardKeys) EXPECT_EQ(betting.TryGet<int32_t>(key), -1) << "no card yet";
+        EXPECT_EQ(engine.JoinKeys(7, 6).TryGet<linklib::Bytes>(28), linklib::Bytes{});
+
+        // The card turned: the newcomer sees it; a table that turns it only with the result shows none yet.
+        engine.Tick(14.6);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Dealt);
+        const Params dealt = engine.JoinKeys(7, 14.6);
+        EXPECT_EQ(dealt.TryGet<uint8_t>(30), static_cast<uint8_t>(c.deals ? 2 : 0));
+        EXPECT_EQ(dealt.TryGet<uint8_t>(4), static_cast<uint8_t>(c.deals ? 0 : 1)) << "no bets either way";
+        EXPECT_EQ(dealt.TryGet<int32_t>(31), 0);
+
+        engine.Tick(17);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
+        const Params result = table.Of(29).at(0).params;
+        const Params paying = engine.JoinKeys(7, 17);
+        EXPECT_EQ(paying.TryGet<uint8_t>(30), uint8_t{3});
+        EXPECT_EQ(paying.TryGet<uint8_t>(4), uint8_t{0});
+        for (size_t i = 0; i < c.cardKeys.size(); ++i) {
+            EXPECT_EQ(paying.TryGet<int32_t>(c.cardKeys[i]), result.TryGet<int32_t>(c.resultCardKeys[i]));
+            if (c.deals)
+                EXPECT_EQ(dealt.TryGet<int32_t>(c.cardKeys[i]), result.TryGet<int32_t>(c.resultCardKeys[i]));
+            else
+                EXPECT_EQ(dealt.TryGet<int32_t>(c.cardKeys[i]), -1);
+        }
+
+        // The next round's countdown: the card is gone, the stakes are nobody's, the board holds the round.
+        engine.Tick(26);
+        ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Countdown);
+        const Params between = engine.JoinKeys(7, 26);
+        EXPECT_EQ(between.TryGet<uint8_t>(30), uint8_t{0});
+        EXPECT_EQ(between.TryGet<uint8_t>(4), uint8_t{1}) << "a resting table takes no bets";
+        EXPECT_EQ(between.TryGet<std::vector<int64_t>>(26), std::vector<int64_t>(doors, 0));
+        for (const uint8_t key : c.cardKeys) EXPECT_EQ(between.TryGet<int32_t>(key), -1);
+        if (c.board.empty()) {
+            EXPECT_EQ(between.TryGet<std::string>(23), result.TryGet<std::string>(11))
+                << "the last result's text";
+            continue;
+        }
+        linklib::Bytes entry;
+        const linklib::Bytes won = result.TryGet<linklib::Bytes>(c.wonKey).value_or(linklib::Bytes{});
+        for (const uint8_t door : won)
+            if (const auto e = c.board.find(door); e != c.board.end()) entry.push_back(e->second);
+        ASSERT_EQ(entry.size(), 1u) << "one board entry a round";
+        EXPECT_EQ(between.TryGet<linklib::Bytes>(23), entry);
+    }
+}
+
 namespace {
 
 using devserver_testing::Client;

@@ -16,6 +16,10 @@ constexpr int32_t kDrawBelow = 5;
 constexpr size_t kCardsPerHand = 3;
 constexpr size_t kHistoryKept = 20;
 constexpr uint8_t kHistoryWon = 0, kHistoryLost = 1;
+// The round's phase as a join tells it; any other value shows the hands face up.
+constexpr uint8_t kJoinNoRound = 0;
+constexpr uint8_t kJoinBetting = 1;
+constexpr uint8_t kJoinDealt = 2;
 
 bool IsCourt(int32_t card) {
     return card / 4 >= 9 && card / 4 <= 11;  // the jack, queen and king
@@ -87,6 +91,43 @@ class Abcd final : public DealerRules {
         // The client turns the hands one by one for 3 s after the deal, and its result routine runs
         // 9 s (the gold at 5.5 s, 7 s when some paid extra).
         return {.countdown = 3, .betting = 10, .deal = 1.5, .reveal = 4, .dealGap = 0, .afterResult = 10};
+    }
+
+    linklib::Params JoinKeys(const TableView& view) const override {
+        // Each door's won or lost rounds as the result's lists keep them, the latest rounds only.
+        std::vector<linklib::Bytes> road(static_cast<size_t>(kAbcdBanker));
+        const size_t skip = view.history.size() > kHistoryKept ? view.history.size() - kHistoryKept : 0;
+        for (size_t i = skip; i < view.history.size(); ++i)
+            for (int32_t door = 0; door < kAbcdBanker; ++door)
+                road[static_cast<size_t>(door)].push_back(Has(view.history[i], door) ? kHistoryWon
+                                                                                     : kHistoryLost);
+        // The own stakes stand one a door, by door.
+        std::vector<int64_t> own;
+        for (const int32_t door : Doors()) {
+            const auto stake = view.own.find(door);
+            own.push_back(stake == view.own.end() ? 0 : stake->second);
+        }
+        const bool dealt = view.dealt.has_value();
+        linklib::Params p{{4, uint8_t{0}},
+                          {23, road},
+                          {26, view.TotalsOn(Doors())},
+                          {27, own},
+                          {29, view.people},
+                          {30, view.secondsLeft},
+                          {32, view.phase == RoundPhase::Betting ? kJoinBetting
+                               : dealt                           ? kJoinDealt
+                                                                 : kJoinNoRound}};
+        if (!dealt) return p;
+        // The hands face up, all their cards, as the result will show them.
+        std::vector<std::vector<int32_t>> cards;
+        for (const AbcdHand& hand : HandsOf(*view.dealt)) cards.push_back(hand.cards);
+        linklib::Params hands = HandKeys(*view.dealt);
+        p.Set(24, *hands.TryGet<linklib::Bytes>(1));
+        p.Set(20, cards);
+        p.Set(33, *hands.TryGet<std::vector<int32_t>>(4));
+        p.Set(34, *hands.TryGet<linklib::Bytes>(5));
+        p.Set(35, *hands.TryGet<std::vector<int32_t>>(6));
+        return p;
     }
 
   private:

@@ -15,6 +15,12 @@ using C = core::CuaBaccarat;
 
 constexpr int32_t kNoCard = -1;
 constexpr int32_t kNatural = 8;
+// The table's state and the round's step as a join tells them: an open table's step decides the betting.
+constexpr uint8_t kJoinTableOpen = 0;
+constexpr uint8_t kJoinTableShut = 1;
+constexpr uint8_t kJoinNoRound = 0;
+constexpr uint8_t kJoinBetting = 1;
+constexpr uint8_t kJoinCards = 2;
 
 bool SameRank(int32_t a, int32_t b) {
     return a / 4 == b / 4;
@@ -59,6 +65,41 @@ class Baccarat final : public DealerRules {
     RoundTimes Times() const override {
         // The first deal's four cards take the client 2 s; its result routine 4 s.
         return {.countdown = 3, .betting = 10, .deal = 1.5, .reveal = 2, .dealGap = 3, .afterResult = 6};
+    }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        std::vector<int32_t> road;
+        for (const std::vector<int32_t>& won : view.history)
+            if (!won.empty()) road.push_back(won.front());
+        const TableView::OwnStakes own = view.OwnOn(Doors());
+        const bool betting = view.phase == RoundPhase::Betting;
+        const bool cards = !view.deals.empty();
+        linklib::Params p{{4, betting || cards ? kJoinTableOpen : kJoinTableShut},
+                          {23, AsBytes(road)},
+                          {24, AsBytes(Doors())},
+                          {25, PayoutRatios(*this)},  // the Banker door's less the house's share
+                          {27, view.TotalsOn(Doors())},
+                          {28, own.stakes},
+                          {29, AsBytes(own.doors)},
+                          {30, view.people},
+                          {31, view.secondsLeft},
+                          {33, betting ? kJoinBetting
+                               : cards ? kJoinCards
+                                       : kJoinNoRound}};
+        if (!cards) return p;
+        // The cards dealt so far, the thirds after the first two; the points are the latest deal's.
+        std::vector<int32_t> banker, player;
+        for (const linklib::Params& deal : view.deals) {
+            for (const int32_t c : deal.TryGet<std::vector<int32_t>>(1).value_or(std::vector<int32_t>{}))
+                banker.push_back(c);
+            for (const int32_t c : deal.TryGet<std::vector<int32_t>>(2).value_or(std::vector<int32_t>{}))
+                player.push_back(c);
+        }
+        const linklib::Params& last = view.deals.back();
+        p.Set(34, banker);
+        p.Set(35, player);
+        p.Set(36, last.TryGet<int32_t>(5).value_or(0));
+        p.Set(37, last.TryGet<int32_t>(6).value_or(0));
+        return p;
     }
 };
 

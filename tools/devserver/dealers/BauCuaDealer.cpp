@@ -1,5 +1,7 @@
 #include "devserver/dealers/BauCuaDealer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <bit>
 
@@ -14,6 +16,22 @@ using C = core::CuaBauCua;
 
 constexpr C kFaces[] = {C::Bau, C::Cua, C::Tom, C::Ca, C::Ga, C::Huou};
 constexpr uint32_t kDice = 3;
+// The client shakes the bowl for the first seconds of the betting.
+constexpr double kShakeSeconds = 4.5;
+// The round's phase as a join tells it.
+constexpr uint8_t kJoinNoRound = 0;
+constexpr uint8_t kJoinShaking = 1;
+constexpr uint8_t kJoinBetting = 2;
+constexpr uint8_t kJoinOpen = 3;
+// The table's state in a join: a running round's phase decides the betting; a resting table takes none.
+constexpr uint8_t kTableRunning = 0;
+constexpr uint8_t kTableResting = 1;
+
+// The earlier rounds' dice as the join's history carries them, the newest round first.
+struct BauCuaHistory {
+    std::vector<std::vector<int32_t>> Mang;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BauCuaHistory, Mang)
 
 std::vector<int32_t> AllDoors() {
     std::vector<int32_t> doors;
@@ -47,6 +65,31 @@ class BauCua final : public DealerRules {
         // The bowl's shake takes the client's first 4.5 s of the betting; the bowl's lifting 5 s of the
         // result, the payout 5 more.
         return {.countdown = 3, .betting = 12, .deal = 1.5, .reveal = 0, .dealGap = 0, .afterResult = 11};
+    }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        const std::vector<int32_t> doors = Doors();
+        const TableView::OwnStakes own = view.OwnOn(doors);
+        uint8_t phase = kJoinNoRound;
+        if (view.phase == RoundPhase::Betting)
+            phase = view.secondsLeft > Times().betting - kShakeSeconds ? kJoinShaking : kJoinBetting;
+        else if (view.phase == RoundPhase::Result)
+            phase = kJoinOpen;
+        const BauCuaHistory rows{{view.pastCards.rbegin(), view.pastCards.rend()}};
+        // A face paid once, twice or thrice its stake by the dice that show it; a pair even money.
+        return linklib::Params{{4, phase == kJoinNoRound ? kTableResting : kTableRunning},
+                               {17, view.secondsLeft},
+                               {23, phase},
+                               {24, doors},
+                               {25, own.doors},
+                               {26, view.TotalsOn(doors)},
+                               {27, own.stakes},
+                               {28, nlohmann::json(rows).dump()},
+                               {29, view.pastCards.empty() ? std::vector<int32_t>{} : view.pastCards.back()},
+                               {30, 1.0F},
+                               {31, 2.0F},
+                               {32, 3.0F},
+                               {33, static_cast<float>(Odds(Of(C::Bau) | Of(C::Cua)))},
+                               {34, view.people}};
     }
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "core/setup/MessageEnums.h"
@@ -25,6 +26,54 @@ struct DragonTigerHistory {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DragonTigerHistory, LichSuCua, SoLanVeRong, SoLanVeHo, SoLanVeHoa,
                                    SoLanVeRongDo, SoLanVeRongDen, SoLanVeHoDo, SoLanVeHoDen)
+
+// The round's phase as a one-deck table's join tells it: none, the betting, the card turned, the payout.
+constexpr uint8_t kJoinNoRound = 0;
+constexpr uint8_t kJoinBetting = 1;
+constexpr uint8_t kJoinDealt = 2;
+constexpr uint8_t kJoinResult = 3;
+constexpr int32_t kNoCard = -1;
+// The table's state in a join: a running round's phase decides the betting; a resting table takes none.
+constexpr uint8_t kTableRunning = 0;
+constexpr uint8_t kTableResting = 1;
+
+// The join keys the one-deck tables share: whether a round runs, the doors' odds, the stakes on them, the
+// people, the round's phase and its clock.
+linklib::Params QuickJoinKeys(const DealerRules& rules, const TableView& view) {
+    const std::vector<int32_t> doors = rules.Doors();
+    const TableView::OwnStakes own = view.OwnOn(doors);
+    const uint8_t phase = view.phase == RoundPhase::Betting  ? kJoinBetting
+                          : view.phase == RoundPhase::Result ? kJoinResult
+                          : view.dealt                       ? kJoinDealt
+                                                             : kJoinNoRound;
+    // A table between rounds takes no bets: its state says so, whatever the newcomer's screen showed.
+    return linklib::Params{{4, phase == kJoinNoRound ? kTableResting : kTableRunning},
+                           {24, AsBytes(doors)},
+                           {25, PayoutRatios(rules)},
+                           {26, view.TotalsOn(doors)},
+                           {27, own.stakes},
+                           {28, AsBytes(own.doors)},
+                           {29, view.people},
+                           {30, phase},
+                           {31, view.secondsLeft}};
+}
+
+// Each earlier round's item on a history board: the entry of the first of its won doors that has one.
+linklib::Bytes BoardOf(const TableView& view, const std::map<int32_t, uint8_t>& entries) {
+    linklib::Bytes board;
+    for (const std::vector<int32_t>& won : view.history)
+        for (const int32_t door : won)
+            if (const auto entry = entries.find(door); entry != entries.end()) {
+                board.push_back(entry->second);
+                break;
+            }
+    return board;
+}
+
+// The card a one-card table shows a newcomer: the round's once it is turned.
+int32_t CardShown(const TableView& view, size_t i) {
+    return view.dealt ? view.dealt->cards.at(i) : kNoCard;
+}
 
 class HighLow final : public DealerRules {
   public:
@@ -49,6 +98,14 @@ class HighLow final : public DealerRules {
                                {8, AsBytes(paid.lost)},
                                {9, !paid.refunds.empty()}};
     }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        using C = core::CuaCaoThap;
+        // The board's small, big and tie (a seven).
+        linklib::Params p = QuickJoinKeys(*this, view);
+        p.Set(20, CardShown(view, 0));
+        p.Set(23, BoardOf(view, {{Of(C::Small), 0}, {Of(C::Big), 1}, {Of(C::Bay), 2}}));
+        return p;
+    }
 };
 
 class RedBlack final : public DealerRules {
@@ -69,6 +126,14 @@ class RedBlack final : public DealerRules {
         return linklib::Params{{1, r.cards[0]},        {2, AsBytes(r.won)},  {3, paid.ids},
                                {4, paid.goldWin},      {5, paid.goldPlayer}, {6, PaidList(paid.winners)},
                                {8, AsBytes(paid.lost)}};
+    }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        using C = core::CuaDoDen;
+        // The board shows each round's suit.
+        linklib::Params p = QuickJoinKeys(*this, view);
+        p.Set(20, CardShown(view, 0));
+        p.Set(23, BoardOf(view, {{Of(C::Ro), 0}, {Of(C::Co), 1}, {Of(C::Bich), 2}, {Of(C::Tep), 3}}));
+        return p;
     }
 };
 
@@ -107,6 +172,14 @@ class DragonTiger final : public DealerRules {
                                {9, AsBytes(paid.lost)},
                                {10, !paid.refunds.empty()},
                                {11, nlohmann::json(history_).dump()}};
+    }
+    linklib::Params JoinKeys(const TableView& view) const override {
+        // The history as the last result told it; the dragon's and the tiger's cards once turned.
+        linklib::Params p = QuickJoinKeys(*this, view);
+        p.Set(23, nlohmann::json(history_).dump());
+        p.Set(32, CardShown(view, 0));
+        p.Set(33, CardShown(view, 1));
+        return p;
     }
 
   private:

@@ -36,6 +36,34 @@ int32_t DealerRules::ResultCode() const {
     return kCodeResult;
 }
 
+std::vector<int64_t> TableView::TotalsOn(const std::vector<int32_t>& doors) const {
+    std::vector<int64_t> out;
+    for (const int32_t door : doors) {
+        const auto total = totals.find(door);
+        out.push_back(total == totals.end() ? 0 : total->second);
+    }
+    return out;
+}
+
+TableView::OwnStakes TableView::OwnOn(const std::vector<int32_t>& doors) const {
+    OwnStakes out;
+    for (const int32_t door : doors)
+        if (const auto stake = own.find(door); stake != own.end()) {
+            out.doors.push_back(door);
+            out.stakes.push_back(stake->second);
+        }
+    return out;
+}
+
+std::vector<float> PayoutRatios(const DealerRules& rules) {
+    // A unit large enough for a game's fractional odds (the house's share) to show.
+    constexpr int64_t kUnit = 10'000;
+    std::vector<float> ratios;
+    for (const int32_t door : rules.Doors())
+        ratios.push_back(static_cast<float>(rules.Winnings(door, kUnit)) / static_cast<float>(kUnit));
+    return ratios;
+}
+
 linklib::Params DealerRules::JoinKeys(const TableView&) const {
     return {};
 }
@@ -59,6 +87,11 @@ linklib::Params RoundEngine::JoinKeys(int32_t uid, double now) const {
         if (b.uid == uid) view.own[b.door] = core::SaturatingAdd(view.own[b.door], b.stake);
     }
     view.history = history_;
+    view.pastCards = pastCards_;
+    if (phase_ == Phase::Dealt || phase_ == Phase::Result)
+        view.deals.assign(deals_.begin(), deals_.begin() + static_cast<std::ptrdiff_t>(dealsSent_));
+    // A game that deals nothing shows its cards with the result.
+    if ((phase_ == Phase::Dealt && dealsSent_ > 0) || phase_ == Phase::Result) view.dealt = result_;
     return rules_->JoinKeys(view);
 }
 
@@ -136,7 +169,9 @@ void RoundEngine::Enter(Phase phase, double now) {
         case Phase::Result: {
             const Settlement paid = Settle(result_);
             history_.push_back(result_.won);
+            pastCards_.push_back(result_.cards);
             if (history_.size() > kHistoryRounds) history_.pop_front();
+            if (pastCards_.size() > kHistoryRounds) pastCards_.pop_front();
             host_.ToTable(rules_->ResultCode(), rules_->ResultMessage(result_, paid));
             due_ = now + times_.afterResult;
             return;

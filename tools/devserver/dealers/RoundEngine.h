@@ -83,11 +83,23 @@ enum class RoundPhase { Idle, Countdown, Betting, Closed, Dealt, Result };
 // round that runs (its clock, the stakes on the doors) and the rounds before it.
 struct TableView {
     RoundPhase phase = RoundPhase::Idle;
-    int32_t secondsLeft = 0;                   // of the countdown or the betting; 0 in the other phases
-    int32_t people = 0;                        // everyone at the table, the newcomer with them
-    std::map<int32_t, int64_t> totals;         // door -> what everyone staked on it this round
-    std::map<int32_t, int64_t> own;            // door -> the newcomer's own stakes (one who came back)
-    std::deque<std::vector<int32_t>> history;  // each earlier round's won doors, oldest first
+    int32_t secondsLeft = 0;                     // of the countdown or the betting; 0 in the other phases
+    int32_t people = 0;                          // everyone at the table, the newcomer with them
+    std::map<int32_t, int64_t> totals;           // door -> what everyone staked on it this round
+    std::map<int32_t, int64_t> own;              // door -> the newcomer's own stakes (one who came back)
+    std::deque<std::vector<int32_t>> history;    // each earlier round's won doors, oldest first
+    std::deque<std::vector<int32_t>> pastCards;  // each earlier round's cards (or dice), oldest first
+    std::vector<linklib::Params> deals;          // this round's deal events gone out, while its cards lie
+    std::optional<RoundResult> dealt;            // the round's drawn result once the players saw its cards
+
+    // What everyone staked on each of `doors`, in their order.
+    std::vector<int64_t> TotalsOn(const std::vector<int32_t>& doors) const;
+    // The newcomer's own stakes, door by door in the order of `doors`: the doors he staked on and what.
+    struct OwnStakes {
+        std::vector<int32_t> doors;
+        std::vector<int64_t> stakes;
+    };
+    OwnStakes OwnOn(const std::vector<int32_t>& doors) const;
 };
 
 class DealerRules {
@@ -115,6 +127,9 @@ class DealerRules {
     // The game's own keys of the join answer for the table as it stands; none by default.
     virtual linklib::Params JoinKeys(const TableView& view) const;
 };
+
+// What a unit staked on each of the rules' doors wins over itself: the odds a join lists.
+std::vector<float> PayoutRatios(const DealerRules& rules);
 
 // Message codes of the rounds.
 constexpr int32_t kCodeStart = 18;
@@ -168,6 +183,7 @@ class RoundEngine {
     std::vector<linklib::Params> deals_;
     size_t dealsSent_ = 0;
     std::deque<std::vector<int32_t>> history_;
+    std::deque<std::vector<int32_t>> pastCards_;
 };
 
 }  // namespace devserver::dealers

@@ -81,18 +81,7 @@ class XocDia final : public DealerRules {
         return {.door = 24, .stake = 35, .result = 39, .bettor = 34, .total = 38, .gold = 40};
     }
     linklib::Params JoinKeys(const TableView& view) const override {
-        std::vector<int64_t> pots, ownStakes;
-        std::vector<int32_t> ownDoors;
-        std::vector<float> factors;
-        for (const int32_t door : Doors()) {
-            const auto total = view.totals.find(door);
-            pots.push_back(total == view.totals.end() ? 0 : total->second);
-            if (const auto own = view.own.find(door); own != view.own.end()) {
-                ownDoors.push_back(door);
-                ownStakes.push_back(own->second);
-            }
-            factors.push_back(static_cast<float>(Odds(door)));
-        }
+        const TableView::OwnStakes own = view.OwnOn(Doors());
         // The road is the even or odd of each round.
         std::vector<int32_t> road;
         for (const std::vector<int32_t>& won : view.history)
@@ -105,11 +94,11 @@ class XocDia final : public DealerRules {
                           {23, view.people},
                           {30, kHouse},
                           {33, kHouse},
-                          {36, pots},
-                          {37, ownStakes},
-                          {47, AsBytes(ownDoors)},
+                          {36, view.TotalsOn(Doors())},
+                          {37, own.stakes},
+                          {47, AsBytes(own.doors)},
                           {48, AsBytes(road)},
-                          {49, factors},
+                          {49, PayoutRatios(*this)},
                           {51, AsBytes(Doors())}};
         if (view.secondsLeft > 0) p.Set(29, view.secondsLeft);
         return p;
