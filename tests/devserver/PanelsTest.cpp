@@ -235,6 +235,9 @@ TEST_F(Panels, AGiftCodePaysOnceAndAnUnknownCodeIsRefused) {
     const auto turns = Asked(82, Params{{1, "LUCKY3"}}, true);
     EXPECT_EQ(turns.parameters.GetArray<int32_t>(1), (std::vector<int32_t>{2}));
     EXPECT_EQ(Gold(), 1050000) << "wheel turns are no gold";
+    c->peer->SendMsg(14, Params{{1, uint8_t{10}}});
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(65).empty(); }));
+    EXPECT_EQ(c->Responses(65)[0].parameters.TryGetInt(4), 3 + 3) << "the wheel has the code's three turns";
     EXPECT_EQ(Asked(82, Params{{1, "WELCOME"}}, true).returnCode, 1);
     EXPECT_EQ(Asked(82, Params{{1, "NOSUCHCODE"}}, true).returnCode, 1);
     EXPECT_EQ(Gold(), 1050000);
@@ -482,6 +485,9 @@ TEST_F(Panels, TheDailyCardsAndTheChestAnswerTheirPrizesAndPayTheGold) {
     EXPECT_EQ(chest.parameters.GetBytes(3), (linklib::Bytes{0, 1, 0}));
     EXPECT_EQ(chest.parameters.GetArray<int64_t>(4), (std::vector<int64_t>{30000, 2, 5000}));
     EXPECT_EQ(Gold(), 1020000 + 35000) << "the gold prizes, not the wheel turns";
+    c->peer->SendMsg(14, Params{{1, uint8_t{10}}});
+    ASSERT_TRUE(PumpUntil([&] { return !c->Responses(65).empty(); }));
+    EXPECT_EQ(c->Responses(65)[0].parameters.TryGetInt(4), 3 + 2) << "the chest's two wheel turns";
 }
 
 TEST_F(Panels, ArrivingInTheLobbyBringsTheMailAndGiftCodeBadges) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "devserver/Levels.h"
@@ -122,6 +123,9 @@ class Panels {
     void TellGold(const PanelRequest& request);
 
     Accounts& accounts() { return accounts_; }
+    // Lucky wheel turns a prize gave (a gift code, a reward box), which the wheel adds to the player's own.
+    void GiveWheelTurns(int32_t uid, int32_t turns) { wheelTurnsGiven_[uid] += turns; }
+    int32_t TakeWheelTurnsGiven(int32_t uid) { return std::exchange(wheelTurnsGiven_[uid], 0); }
     int64_t GoldOf(int32_t uid) const;
     std::string NameOf(int32_t uid) const;
     std::string AvatarOf(int32_t uid) const;
@@ -145,6 +149,7 @@ class Panels {
     std::vector<std::function<void()>> tickers_;
     std::vector<std::function<void(int32_t, linklib::ClientId)>> linkClosed_;
     LevelTable levels_ = DefaultLevels();
+    std::map<int32_t, int32_t> wheelTurnsGiven_;
     std::function<double()> now_;
     uint64_t seed_ = 0;
 };

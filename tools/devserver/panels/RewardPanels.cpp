@@ -1,9 +1,11 @@
 // Gift codes, the events and notices, VIP and rebates, and the reward boxes.
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <set>
 
 #include "devserver/Accounts.h"
+
 #include "devserver/panels/PanelFamilies.h"
 #include "net/HanhDong.h"
 #include "platform/engine/Log.h"
@@ -67,7 +69,9 @@ constexpr std::string_view kSample = R"json({"rules": [
 constexpr int16_t kCodeRefused = 1;
 // The gold among the prize kinds: the gift codes and the reward boxes number them apart.
 constexpr int32_t kCodeGold = 1;
+constexpr int32_t kCodeWheelTurns = 2;
 constexpr int32_t kBoxGold = 0;
+constexpr int32_t kBoxWheelTurns = 1;
 
 class RewardPanels final : public SampledFamily {
   public:
@@ -111,7 +115,7 @@ class RewardPanels final : public SampledFamily {
         }
         used.insert(code);
         Credit(r.player.uid, answer->params.GetArray<int32_t>(1), answer->params.GetArray<int64_t>(2),
-               kCodeGold);
+               kCodeGold, kCodeWheelTurns);
         engine::log::Info("devserver panels: user {} redeemed the gift code {}", r.player.uid, code);
         panels_.Send(r, std::move(*messages));
         // The prize panel only shows the gold: the lobby's label hears it from here.
@@ -127,7 +131,7 @@ class RewardPanels final : public SampledFamily {
         if (ScriptedMessage* answer = AnswerIn(*messages, r.code); answer && answer->params.GetBool(2)) {
             const linklib::Bytes kinds = answer->params.GetBytes(3);
             Credit(r.player.uid, std::vector<int32_t>(kinds.begin(), kinds.end()),
-                   answer->params.GetArray<int64_t>(4), kBoxGold);
+                   answer->params.GetArray<int64_t>(4), kBoxGold, kBoxWheelTurns);
         }
         panels_.Send(r, std::move(*messages));
     }
@@ -158,10 +162,14 @@ class RewardPanels final : public SampledFamily {
                            static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     }
 
+    // The prizes the server keeps: the gold on the account, the wheel turns for the wheel.
     void Credit(int32_t uid, const std::vector<int32_t>& kinds, const std::vector<int64_t>& amounts,
-                int32_t gold) {
+                int32_t gold, int32_t wheelTurns) {
         for (size_t i = 0; i < kinds.size() && i < amounts.size(); ++i) {
-            if (kinds[i] == gold && amounts[i] > 0) panels_.accounts().AddGold(uid, amounts[i]);
+            if (amounts[i] <= 0) continue;
+            if (kinds[i] == gold) panels_.accounts().AddGold(uid, amounts[i]);
+            if (kinds[i] == wheelTurns)
+                panels_.GiveWheelTurns(uid, static_cast<int32_t>(std::min<int64_t>(amounts[i], 1000)));
         }
     }
 

@@ -61,9 +61,12 @@ class WheelPanels final : public SampledFamily {
   private:
     int32_t& TurnsOf(const PanelRequest& r) {
         auto it = turns_.find(r.player.uid);
-        if (it != turns_.end()) return it->second;
-        const auto open = SampleAnswerOf(r, static_cast<int32_t>(H::VaoMiniGame));
-        return turns_[r.player.uid] = open ? open->GetInt(4) : 0;
+        if (it == turns_.end()) {
+            const auto open = SampleAnswerOf(r, static_cast<int32_t>(H::VaoMiniGame));
+            it = turns_.emplace(r.player.uid, open ? open->GetInt(4) : 0).first;
+        }
+        it->second += panels_.TakeWheelTurnsGiven(r.player.uid);
+        return it->second;
     }
 
     void Open(const PanelRequest& r) {

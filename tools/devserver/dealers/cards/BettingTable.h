@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,8 @@ class BettingTable : public CardTable {
     // A person's clock gets a second of grace over the one his client shows.
     static constexpr double kGrace = 1;
     static constexpr double kHouseThinks = 1.5;
+    // No seat of the hand: no turn, nobody next.
+    static constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
     // Takes the betting message (48) of the player whose turn it is; anything else at the table is not
     // this game's.

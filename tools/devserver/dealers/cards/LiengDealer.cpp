@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <map>
 
 #include "devserver/dealers/cards/BaiCaoDealer.h"
@@ -16,7 +15,6 @@ namespace {
 using linklib::Params;
 using net::HanhDong;
 
-constexpr size_t kNone = std::numeric_limits<size_t>::max();
 constexpr int32_t kAce = 12, kThree = 1, kJack = 9;
 
 }  // namespace

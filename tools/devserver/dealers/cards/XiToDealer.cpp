@@ -1,7 +1,6 @@
 #include "devserver/dealers/cards/XiToDealer.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 #include "devserver/dealers/cards/CardNumbers.h"
@@ -15,8 +14,6 @@ namespace {
 
 using linklib::Params;
 using net::HanhDong;
-
-constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
 }  // namespace
 
