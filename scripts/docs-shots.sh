@@ -20,6 +20,7 @@ while read -r test shot name; do
 done <<'LIST'
 lobby_tables table-list-stakes
 lobby_tables table-list-tables
+guest login-home login-screen-english
 guest login-guest-lobby lobby-icon-grid
 guest login-guest-table-list lobby-table-list
 profile_settings profile-info
