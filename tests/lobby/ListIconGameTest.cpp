@@ -19,6 +19,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TweenPosition.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -345,6 +346,51 @@ constexpr const char* kFourBanners =
         {"GameId": 40, "Url": "", "ImgUrl": "https://example.org/b.png", "Loai": 1},
         {"GameId": 0, "Url": "", "ImgUrl": "https://example.org/c.png", "Loai": 2},
         {"GameId": 2, "Url": "", "ImgUrl": "https://example.org/d.png", "Loai": 3}])";
+
+// The mini games' windows stay open over the lobby while the player goes on: a tap on a window's body,
+// where none of its own buttons lies, must not open the game whose icon lies under it.
+TEST_F(ListIconGameTest, AMiniGameWindowTakesTheTapsOnItsBodySoTheIconsUnderItStayShut) {
+    GameList(
+        Params{{1, linklib::Bytes{2, 3, 4, 7, 11, 23, 28, 39, 41, 42, 43, 44, 45, 46, 47, 31, 32, 33, 34}}});
+    auto& screen = Enter();
+    auto& grid = Grid(screen);
+    Step();
+    auto& input = ui::InputSystem::For(engine);
+    for (const char* path : {"MainGame/panelTaiXiu", "MainGame/PanelBauCuaMini", "MainGame/PanelMiniPoker"}) {
+        SCOPED_TRACE(path);
+        engine::Node* window = engine.Find(path);
+        ASSERT_NE(window, nullptr);
+        window->SetActive(true);
+        Step();
+        const auto body = testing_support::RectOf(*window);
+        int under = 0;
+        for (const auto& icon : grid.ListGame->Children()) {
+            const engine::Vec3 at = icon->WorldPosition();
+            if (at.x <= body.left || at.x >= body.right || at.y <= body.bottom || at.y >= body.top) continue;
+            ++under;
+            engine::Node* hit = input.HitTest({at.x, at.y});
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit == window || hit->IsChildOf(*window))
+                << icon->Name() << ": the tap reaches " << hit->Path();
+        }
+        EXPECT_GT(under, 0) << "the window lies over the icon grid";
+        // Folded away (mini poker scales its body to nothing while its spins play on) or closed, it takes
+        // no tap.
+        engine::Node* main = window->Find("Main");
+        ASSERT_NE(main, nullptr);
+        for (const bool closed : {false, true}) {
+            if (closed)
+                window->SetActive(false);
+            else
+                main->localScale = engine::Vec3{0, 0, 0};
+            Step();
+            const engine::Vec3 centre = window->WorldPosition();
+            engine::Node* hit = input.HitTest({centre.x, centre.y});
+            EXPECT_TRUE(hit == nullptr || !hit->IsChildOf(*window)) << closed << ": " << hit->Path();
+        }
+        main->localScale = engine::Vec3::One();
+    }
+}
 
 TEST_F(ListIconGameTest, TheCarouselMovesABannerEveryFourSecondsTakesOverADragAndStartsAgain) {
     core::SaveData::GetInstance().JsonBanner = kFourBanners;
