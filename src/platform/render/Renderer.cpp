@@ -675,7 +675,8 @@ struct Renderer::Impl {
         return Remember(sprites, key, PaintSprite(look, width, height, *fonts));
     }
 
-    // Whether a node shows words of its own: a label on it or on a child, with text.
+    // Whether a node shows words of its own on its face: a label on it, or on a child centred on its middle.
+    // A caption under or beside a button, or a count on its corner, leaves its face (and icon) free.
     static bool ShowsWords(const engine::Node& node) {
         auto has = [](const engine::Node& n) {
             const auto* label = n.GetComponent<ui::Label>();
@@ -683,7 +684,9 @@ struct Renderer::Impl {
         };
         if (has(node)) return true;
         for (const auto& child : node.Children()) {
-            if (child && has(*child)) return true;
+            if (!child || !has(*child)) continue;
+            const engine::Vec3 at = child->localPosition;
+            if (std::fabs(at.x) <= node.size.x / 4 && std::fabs(at.y) <= node.size.y / 4) return true;
         }
         return false;
     }

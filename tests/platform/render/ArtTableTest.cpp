@@ -129,6 +129,7 @@ class ArtDrawTest : public testing_support::RenderFixture {
                 "door_even": {"draw": "door", "text": "word_even", "fill": "#1e4d9c", "rim": "#e0b84a"},
                 "red_icon": {"draw": "icon", "icon": "t:red"},
                 "btn_go": {"draw": "button", "text": "word_even", "icon": "t:square", "fill": "#206020"},
+                "btn_red": {"draw": "button", "icon": "t:red", "fill": "#206020"},
                 "lit": {"draw": "door", "fill": "#00000000", "rim": "#ffd84a"},
                 "pic/1": {"draw": "seat", "icon": "t:red", "initials": true, "rim": "#e0b84a"},
                 "pic/2": {"draw": "seat", "icon": "t:square", "initials": true, "ink": "#2040ff", "rim": "#e0b84a"},
@@ -234,6 +235,27 @@ TEST_F(ArtDrawTest, AButtonOrBadgeDrawsItsWordsUnlessItsNodeShowsWords) {
         Step();
         DrawNow();
         EXPECT_LT(WhiteIn(160, -20, 340, 20), 5) << "the sprite's words doubled its node's own";
+        top.Destroy();
+        Step();
+    }
+}
+
+// Words on a button's face replace its icon; a caption under it or a count on its corner leaves the icon
+// (the mini games' ring buttons are named under their faces).
+TEST_F(ArtDrawTest, AButtonKeepsItsIconUnlessALabelLiesOnItsFace) {
+    const struct {
+        engine::Vec2 label;
+        bool icon;
+    } cases[] = {{{0, -55}, true}, {{35, 35}, true}, {{0, 0}, false}, {{10, -15}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.label.x << "," << c.label.y);
+        engine::Node& top = Top("Top");
+        ui::Sprite& button = SpriteAt(top, "button", "btn_red", {0, 0}, {90, 90});
+        LabelAt(button.node(), "lbl", "Go", {c.label.x, c.label.y}, {40, 10}, 8).SetColor({0, 0, 0, 0});
+        Step();
+        DrawNow();
+        const Rgb middle = At(0, 0);
+        EXPECT_EQ(middle.r > 200 && middle.g < 60, c.icon) << int(middle.r) << " " << int(middle.g);
         top.Destroy();
         Step();
     }
