@@ -52,10 +52,14 @@ void MainApp::Awake() {
         input_ = &input;
         // Escape closes the top popup or panel by its own close button before anything else hears it.
         // Over the loading panel and the shared popup together the key does nothing at all.
-        input.SetCloseButtonNames({"btnClose", "btnDong", "btnX", "btnBack"}, [] {
-            auto* g = GlobalController::instance;
-            return !(g && g->LoadingShown() && g->PopupShown());
-        });
+        // The mini games' windows name theirs in capitals, and their lists go back to the window's main
+        // view by "BtnBackMain".
+        input.SetCloseButtonNames({"btnClose", "btnDong", "btnX", "btnBack", "BtnDong", "BtnBackMain",
+                                   "BtnThoatNgay", "btnThoatNgay"},
+                                  [] {
+                                      auto* g = GlobalController::instance;
+                                      return !(g && g->LoadingShown() && g->PopupShown());
+                                  });
         backListener_ = input.AddBackListener([this] {
             backPressed_ = true;
             return false;  // other screens hear the key too

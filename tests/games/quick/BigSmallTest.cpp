@@ -12,6 +12,7 @@
 #include "lobby/LobbyFixture.h"
 #include "net/send/SendToServer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
@@ -131,6 +132,26 @@ TEST_F(BigSmallTest, RequestsCarryTheWindowsGameAndEveryHideSaysGoodbye) {
     Press("Main/BtnDong");
     EXPECT_FALSE(window->node().ActiveInHierarchy());
     EXPECT_EQ(Sent(kClose)[0].parameters, (Params{{0, Value(kClose)}, {255, Value(kGame)}}));
+}
+
+// The back key closes what lies on top: the window's history first, then the window itself (as its own
+// close button does: the server hears the goodbye), before the lobby under it hears the key.
+TEST_F(BigSmallTest, TheBackKeyClosesTheHistoryThenTheWindow) {
+    Open();
+    engine::Node* history = window->node().Find("PanelLichSu");
+    ASSERT_NE(history, nullptr);
+    history->SetActive(true);  // as the server's history answer shows it
+    Step();
+    auto& input = ui::InputSystem::For(engine);
+    input.KeyPressed(ui::Key::Back);
+    PumpFor(1);
+    EXPECT_FALSE(history->ActiveInHierarchy());
+    EXPECT_TRUE(window->node().ActiveInHierarchy()) << "the window went with its history";
+    input.KeyPressed(ui::Key::Back);
+    PumpFor(1);
+    EXPECT_FALSE(window->node().ActiveInHierarchy());
+    EXPECT_EQ(Sent(kClose).size(), 1u);
+    EXPECT_FALSE(core::GlobalController::instance->PopupShown()) << "the lobby asked to log out instead";
 }
 
 TEST_F(BigSmallTest, TheMinimumTheGoldAndTheSideLockGuardTheStake) {
