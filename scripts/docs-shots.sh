@@ -74,7 +74,7 @@ slot_tamquoc_dealt slot-tamquoc-win
 slot_tamquoc_gamble slot-tamquoc-double-up
 slot_tamquoc_gamble slot-tamquoc-gamble-won
 slot_thantai_gamble slot-thantai-gamble-won
-slot_hoaqua_gamble slot-hoaqua-gamble
+slot_hoaqua_gamble slot-hoaqua-gamble-won
 slot_tayduky_gamble slot-tayduky-gamble-won
 fault_server_killed lost popup-connection-lost
 language_table myanmar-lobby
