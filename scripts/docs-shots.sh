@@ -72,6 +72,11 @@ slot_open slot-idle slot-reels
 slot_thantai_dealt slot-thantai-bonus
 slot_hoaqua_dealt slot-hoaqua-fruit
 slot_tamquoc_dealt slot-tamquoc-win
+slot_tamquoc_gamble slot-tamquoc-double-up
+slot_tamquoc_gamble slot-tamquoc-gamble-won
+slot_thantai_gamble slot-thantai-gamble-won
+slot_hoaqua_gamble slot-hoaqua-gamble-won
+slot_tayduky_gamble slot-tayduky-gamble-won
 fault_server_killed lost popup-connection-lost
 language_table myanmar-lobby
 language_table myanmar-table

@@ -3,7 +3,9 @@
 // back with the client's own record readers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
+#include <optional>
 
 #include "StandInMiniGameHost.h"
 #include "core/records/SharedRecords.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int32_t kUid = 7;
 constexpr int32_t kSpin = 176, kColourGamble = 184, kRedBlack = 191, kBox = 183, kJackpotWon = 180;
 constexpr uint8_t kThanTai = 31, kTamQuoc = 33;
+constexpr uint8_t kBauCua = 30, kHoaQua = 32, kTayDuKy = 34;
+constexpr int32_t kSpinner = 181;
 
 // A theme whose five reels all turn on one strip: one character lands the same symbol everywhere.
 SlotTheme Forced(uint8_t game, std::string_view strip) {
@@ -242,6 +246,188 @@ TEST(SlotGamble, ASuitPaysFourTimesAndTheWrongPicksAreRefused) {
         stake = a.GetLong(4);
     }
     EXPECT_TRUE(four);
+}
+
+// The card-swap themes: a deal (or swap) request, a pick request and the faces their cards show.
+struct CardSwap {
+    uint8_t game;
+    int32_t deal, pick;
+    uint8_t firstFace;
+};
+const CardSwap kCardSwaps[] = {{kHoaQua, 188, 189, 3}, {kTayDuKy, 195, 193, 0}};
+
+TEST(SlotGamble, ACardMatchingOneConditionCardDoublesAPairQuadruplesAndAMissTakesTheStake) {
+    for (const CardSwap& t : kCardSwaps) {
+        SCOPED_TRACE(int(t.game));
+        Slots s({Forced(t.game, "0")});
+        const auto deal = [&](int64_t stake, bool fresh) {
+            return s.Ask(t.game, t.deal, Params{{1, stake}, {2, fresh}});
+        };
+        const auto pick = [&](int32_t at, int64_t stake) {
+            return s.Ask(t.game, t.pick, Params{{1, at}, {2, stake}});
+        };
+        const int64_t win = s.Spin(t.game, 200).GetLong(21);
+        ASSERT_GT(win, 0);
+        EXPECT_EQ(pick(0, win).GetByte(1), SlotSpins::Refused) << "a pick before the cards are dealt";
+        EXPECT_FALSE(deal(win + 1, true).GetBool(2)) << "a deal for more than was won";
+        bool doubled = false, quadrupled = false, lost = false;
+        for (int round = 0; round < 200 && !(doubled && quadrupled && lost); ++round) {
+            int64_t stake = s.Spin(t.game, 200).GetLong(21);
+            for (int32_t at = round % 4; stake > 0 && stake < 1'000'000; at = (at + 1) % 4) {
+                const Params dealt = deal(stake, true);
+                ASSERT_TRUE(dealt.GetBool(2));
+                const linklib::Bytes cards = dealt.GetBytes(1);
+                ASSERT_EQ(cards.size(), 2u);
+                for (uint8_t c : cards) EXPECT_TRUE(c >= t.firstFace && c < t.firstFace + 4) << int(c);
+                const int64_t before = s.host.gold[kUid];
+                const Params a = pick(at, stake);
+                ASSERT_EQ(a.GetByte(1), SlotSpins::Played);
+                EXPECT_EQ(a.GetInt(2), at);
+                const uint8_t face = a.GetByte(3);
+                const linklib::Bytes others = a.GetBytes(4);
+                ASSERT_EQ(others.size(), 3u);
+                for (uint8_t c : others) EXPECT_TRUE(c >= t.firstFace && c < t.firstFace + 4) << int(c);
+                const int64_t pays = cards[0] == cards[1] ? (face == cards[0] ? 4 : 0)
+                                                          : (face == cards[0] || face == cards[1] ? 2 : 0);
+                const int64_t amount = a.GetLong(5);
+                EXPECT_EQ(amount, pays * stake);
+                EXPECT_EQ(s.host.gold[kUid], before - stake + amount);
+                doubled = doubled || pays == 2;
+                quadrupled = quadrupled || pays == 4;
+                lost = lost || pays == 0;
+                if (amount > 0) {
+                    EXPECT_EQ(pick(at, amount).GetByte(1), SlotSpins::Refused) << "a pick needs a new deal";
+                } else {
+                    EXPECT_FALSE(deal(stake, true).GetBool(2)) << "a lost stake is not in hand any more";
+                }
+                stake = amount;
+            }
+        }
+        EXPECT_TRUE(doubled && quadrupled && lost);
+    }
+}
+
+TEST(SlotGamble, TheConditionCardsSwapTwiceADealAndOnlyInTheirOwnTheme) {
+    for (const CardSwap& t : kCardSwaps) {
+        SCOPED_TRACE(int(t.game));
+        Slots s({Forced(t.game, "0"), Forced(t.game == kHoaQua ? kTayDuKy : kHoaQua, "0")});
+        const int64_t win = s.Spin(t.game, 200).GetLong(21);
+        EXPECT_FALSE(s.Ask(t.game, t.deal, Params{{1, win}, {2, false}}).GetBool(2))
+            << "a swap before a deal";
+        ASSERT_TRUE(s.Ask(t.game, t.deal, Params{{1, win}, {2, true}}).GetBool(2));
+        for (int swap = 0; swap < SlotSpins::kCardSwaps; ++swap)
+            EXPECT_TRUE(s.Ask(t.game, t.deal, Params{{1, win}, {2, false}}).GetBool(2)) << swap;
+        EXPECT_FALSE(s.Ask(t.game, t.deal, Params{{1, win}, {2, false}}).GetBool(2)) << "no swap left";
+        const CardSwap& other = t.game == kHoaQua ? kCardSwaps[1] : kCardSwaps[0];
+        EXPECT_FALSE(s.Ask(t.game, other.deal, Params{{1, win}, {2, true}}).GetBool(2));
+        EXPECT_EQ(s.Ask(t.game, other.pick, Params{{1, 0}, {2, win}}).GetByte(1), SlotSpins::Refused);
+        EXPECT_EQ(s.host.gold[kUid], 1'000'000 - 200 + win) << "nothing refused moves the gold";
+    }
+}
+
+TEST(SlotGamble, TheBauCuaSpinnerDoublesTheSideGuessedAndTakesOnlyWhatIsInHand) {
+    Slots s({Forced(kBauCua, "0"), Forced(kThanTai, "0")});
+    const auto spin = [&](uint8_t game, bool upright, int64_t stake) {
+        EXPECT_TRUE(s.spins.OnRequest(kUid, game, kSpinner, Params{{1, upright}, {2, stake}}));
+        return s.host.Last(kUid, kSpinner, true);
+    };
+    const int64_t win = s.Spin(kBauCua, 200).GetLong(21);
+    ASSERT_GT(win, 0);
+    const int64_t held = s.host.gold[kUid];
+    for (const int64_t wrong : {win + 1, win - 1, int64_t{0}, -win}) {
+        const auto refused = spin(kBauCua, true, wrong);
+        EXPECT_NE(refused.returnCode, 0) << wrong;
+        EXPECT_LE(refused.params.GetLong(3), 0) << wrong;
+    }
+    s.Spin(kThanTai, 200);
+    EXPECT_NE(spin(kThanTai, true, win).returnCode, 0) << "another theme's gamble";
+    EXPECT_EQ(s.host.gold[kUid], held - 200 + s.host.Last(kUid, kSpin, true).params.GetLong(21));
+
+    bool doubled = false, lost = false;
+    for (int round = 0; round < 40 && !(doubled && lost); ++round) {
+        int64_t stake = s.Spin(kBauCua, 200).GetLong(21);
+        for (bool upright = round % 2 == 0; stake > 0 && stake < 1'000'000; upright = !upright) {
+            const int64_t before = s.host.gold[kUid];
+            const auto a = spin(kBauCua, upright, stake);
+            ASSERT_EQ(a.returnCode, 0);
+            const int64_t amount = a.params.GetLong(3);
+            EXPECT_EQ(amount, a.params.GetBool(1) == upright ? 2 * stake : 0);
+            EXPECT_EQ(s.host.gold[kUid], before - stake + amount);
+            doubled = doubled || amount > 0;
+            lost = lost || amount == 0;
+            if (amount == 0) {
+                EXPECT_NE(spin(kBauCua, upright, stake).returnCode, 0) << "lost, not in hand";
+            }
+            stake = amount;
+        }
+    }
+    EXPECT_TRUE(doubled && lost);
+}
+
+// Every theme's gamble played on each win for a few rounds: the same seed sends the same answers, and the
+// gold is the start less the stakes with every spin's win and every gamble's return.
+TEST(SlotGamble, ASeedRepeatsTheGamblesAndTheGoldAddsUpOverManyOfThem) {
+    // One round of a theme's gamble for the stake: what it leaves in hand, or none when it was refused.
+    using Gamble = std::function<std::optional<int64_t>(Slots&, int64_t stake, int round)>;
+    const auto state = [](const Params& a, uint8_t key) -> std::optional<int64_t> {
+        if (a.GetByte(1) != SlotSpins::Played) return std::nullopt;
+        return a.GetLong(key);
+    };
+    const auto cardSwap = [state](const CardSwap& t) -> Gamble {
+        return [t, state](Slots& s, int64_t stake, int round) {
+            s.Ask(t.game, t.deal, Params{{1, stake}, {2, true}});
+            if (round % 3 == 0) s.Ask(t.game, t.deal, Params{{1, stake}, {2, false}});
+            return state(s.Ask(t.game, t.pick, Params{{1, int32_t{round % 4}}, {2, stake}}), 5);
+        };
+    };
+    const std::pair<uint8_t, Gamble> plays[] = {
+        {kThanTai,
+         [state](Slots& s, int64_t stake, int round) {
+             return state(s.Ask(kThanTai, kColourGamble, Params{{2, stake}, {3, uint8_t(1 + round % 6)}}), 4);
+         }},
+        {kTamQuoc,
+         [state](Slots& s, int64_t stake, int round) {
+             return state(s.Ask(kTamQuoc, kRedBlack, Params{{2, round % 2 == 0}, {3, stake}}), 4);
+         }},
+        {kBauCua,
+         [](Slots& s, int64_t stake, int round) -> std::optional<int64_t> {
+             EXPECT_TRUE(s.spins.OnRequest(kUid, kBauCua, kSpinner, Params{{1, round % 2 == 0}, {2, stake}}));
+             const auto a = s.host.Last(kUid, kSpinner, true);
+             if (a.returnCode != 0) return std::nullopt;
+             return a.params.GetLong(3);
+         }},
+        {kHoaQua, cardSwap(kCardSwaps[0])},
+        {kTayDuKy, cardSwap(kCardSwaps[1])},
+    };
+    const auto run = [&](uint64_t seed) {
+        Slots s(Themes(), seed, 50'000'000);
+        int64_t expected = s.host.gold[kUid];
+        int gambles = 0;
+        for (int i = 0; i < 300; ++i) {
+            for (const auto& [game, gamble] : plays) {
+                const Params spin = s.Spin(game, 1000);
+                const int64_t paid = spin.GetByte(13) == 0 ? 1000 : 0;
+                expected += spin.GetLong(21) - paid;
+                int64_t stake = spin.GetBool(23) ? spin.GetLong(11) : 0;
+                for (int round = i; stake > 0 && round < i + 3; ++round) {
+                    const std::optional<int64_t> amount = gamble(s, stake, round);
+                    EXPECT_TRUE(amount) << int(game) << " round " << round << " refused";
+                    if (!amount) break;
+                    ++gambles;
+                    expected += *amount - stake;
+                    stake = *amount;
+                }
+                EXPECT_EQ(s.host.gold[kUid], expected) << "spin " << i << " of " << int(game);
+            }
+        }
+        EXPECT_GT(gambles, 300);
+        std::string transcript;
+        for (const auto& h : s.host.heard) transcript += std::to_string(h.code) + h.params.ToString() + "\n";
+        return transcript;
+    };
+    const std::string first = run(9);
+    EXPECT_EQ(run(9), first);
+    EXPECT_NE(run(10), first) << "another seed plays otherwise";
 }
 
 TEST(SlotBonus, BoxesPayWhatIsFoundTimesTheMultiplierOnceTheLivesAreGone) {

@@ -95,6 +95,8 @@ class CardSwapGambleTest : public GambleFixture {
     }
     std::string Name(size_t i) const { return t->names[i]; }
     std::string Back(size_t i) const { return t->backs[i]; }
+    // The picture of a face: its icon, as the condition's badge shows it.
+    std::string Icon(size_t i) const { return std::string("icon_") + t->names[i]; }
     uint8_t Face(size_t i) const { return t->faces[i]; }
 };
 
@@ -304,6 +306,10 @@ TEST_F(CardSwapGambleTest, TheOtherCardsTakeTheRemainingFacesInPositionOrderAndT
         EXPECT_EQ(Anim(g.Bottom_LaBaiSkeleton[2]), Name(3));
         EXPECT_EQ(Anim(g.Bottom_LaBaiSkeleton[3]), Name(1));
         for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(Shown(g.Bottom_LaBaiSkeleton[i])) << i;
+        // Each card turned up pictures its own face, as do the condition cards.
+        const size_t shownFace[] = {2, 0, 3, 1};
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Sprite(g.Bottom_LaBaiSkeleton[i]), Icon(shownFace[i])) << i;
+        EXPECT_EQ(Sprite(g.TopLaBaiMo[0]), Icon(3));
         // At the end of the round each card turns down from the face it showed.
         Run(2, kFrame);
         EXPECT_EQ(Anim(g.Bottom_LaBaiUp[0]), Back(2));

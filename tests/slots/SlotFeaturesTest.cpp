@@ -127,6 +127,51 @@ TEST_F(SlotFeaturesTest, TheGambleTakesTheWinOutOfTheGoldAndOpensTheThemesRound)
     }
 }
 
+TEST_F(SlotFeaturesTest, TheDoubleUpButtonIsOfferedOnceAWinTheServerLetsBeGambledHasBeenShown) {
+    struct Case {
+        const char* name;
+        int64_t win;
+        bool offered;      // the answer's key 23
+        int32_t freeLeft;  // free spins the answer leaves
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a win offered", 3000, true, 0, true},
+        {"a win the server does not offer", 3000, false, 0, false},
+        {"no win", 0, true, 0, false},
+        {"free spins still to play", 3000, true, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data::Reset();
+        OpenAndSpin(EnumGameId::GSlotTamQuoc, 50000, 500, false);
+        ASSERT_FALSE(bar->btnX2->node().ActiveSelf()) << "hidden while the reels turn";
+        Params p = Played();
+        if (c.win > 0) p.Set(10, Value(Lines({{0, c.win}})));
+        p.Set(7, Value(c.freeLeft));
+        p.Set(11, Value(c.win));
+        p.Set(21, Value(c.win));
+        p.Set(12, Value(int64_t{49500} + c.win));
+        p.Set(28, Value(int64_t{49500} + c.win));
+        p.Set(23, Value(c.offered));
+        Answer(std::move(p));
+        RunToLanding();
+        Run(3, kFrame);
+        EXPECT_EQ(bar->btnX2->node().ActiveSelf(), c.shown);
+        if (!c.shown) continue;
+        // The player's tap opens the round with the win, which leaves the gold until the round pays it.
+        bar->btnX2->Click();
+        Run(0.6);
+        EXPECT_FALSE(bar->btnX2->node().ActiveSelf());
+        EXPECT_EQ(M().gambleStake, c.win);
+        EXPECT_EQ(core::InfoMain::SoTien, 49500);
+        auto* round = dynamic_cast<slots::GambleRound*>(M().GamblePanel());
+        ASSERT_NE(round, nullptr);
+        EXPECT_EQ(round->InHand(), c.win);
+        EXPECT_TRUE(round->node().ActiveInHierarchy());
+    }
+}
+
 TEST_F(SlotFeaturesTest, TheRoundAnswersReachTheOpenThemesPanelOnly) {
     struct Case {
         int32_t code;

@@ -259,6 +259,10 @@ void CardSwapGamble::ShowBadges(bool won, bool lost) {
 void CardSwapGamble::Turn(engine::Node* card, const std::string& animation) {
     core::SoundController::PlaySound(kCardSound);
     if (auto* ani = AnimationOf(card)) ani->Play(animation, false);
+    // The animation draws no face of its own: a card turned face up also shows the face's picture, or the
+    // player could never see what was dealt or drawn.
+    for (const CardSwapFace& f : theme_.faces)
+        if (!animation.empty() && animation == f.face) SetSprite(card, f.icon);
     Show(card, true);
 }
 

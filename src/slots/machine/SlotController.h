@@ -194,6 +194,8 @@ class SlotController : public engine::Component, public SlotControllerOps, publi
     void BindButtons();
     bool CheckMoneyForSpin() const;
     SlotMachine* Machine() const;
+    // The last win may be taken into the gamble: the server offered it and no free or gifted spins run.
+    bool GambleOffered() const;
     void SetTappable(ui::Button* button, bool on);
     void ShowProgressBonus();
     void TweenMoney(int64_t target);

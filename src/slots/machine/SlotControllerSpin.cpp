@@ -352,15 +352,22 @@ void SlotController::SettleStake(bool giveBack) {
     TweenMoney(core::InfoMain::SoTien);
 }
 
+bool SlotController::GambleOffered() const {
+    const SlotMachine* machine = Machine();
+    return machine && machine->choPhepGambling && Data::SoTienWin > 0 && Data::TotalFreeSpins == 0 &&
+           !GiftedSpinMode();
+}
+
 void SlotController::SetBtnX2() {
-    ShowBtnX2(false);
+    // Without the button no player could ever take the win into the gamble.
+    ShowBtnX2(GambleOffered());
     ShowGamblingNotice(Data::SoTienWin > 0 && Data::TotalFreeSpins == 0 && !GiftedSpinMode() &&
                        PlayedGambling() == 0);
 }
 
 void SlotController::EnableBtnX2() {
     if (Data::TotalFreeSpins != 0 || GiftedSpinMode()) return;
-    ShowBtnX2(false);
+    ShowBtnX2(GambleOffered());
     ShowGamblingNotice(PlayedGambling() == 0);
 }
 

@@ -114,6 +114,8 @@ class SlotMachine : public engine::Component, public core::SlotMachinePort, publ
     core::KieuWin kieuwin = core::KieuWin::None;
     int32_t soHomBonus = 0;
     int32_t heSoNhan = 0;
+    // The server lets this spin's win be gambled; the double-up button is offered only then.
+    bool choPhepGambling = false;
     bool LapHieuUngDong = false;
     std::vector<std::vector<int32_t>> DSViTriScatter;
     std::vector<core::KetQuaDong> ListKQDong;

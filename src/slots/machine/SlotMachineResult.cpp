@@ -117,6 +117,7 @@ void SlotMachine::ApplyAnswer(const KetQuaQuay& a) {
     if (a.phantramPiggySauQuay >= 100) Data::DuDKPiggy = true;
     soTienPiggyTangThem = a.soTienPiggyTangThem;
     Data::SoTienWin = a.SoTienWin;
+    choPhepGambling = a.choPhepGambling;
     kieuwin = a.kieuwin;
     soHomBonus = a.soHomBonus;
     heSoNhan = a.heSoNhan;

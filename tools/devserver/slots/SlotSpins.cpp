@@ -217,7 +217,18 @@ bool SlotSpins::OnRequest(int32_t uid, uint8_t game, int32_t code, const Params&
             return true;
         case H::DoiBaiGameBlingHoaQua:
             // The red-or-black theme says so as its gamble opens; its guesses carry the stake themselves.
-            return game == static_cast<uint8_t>(core::EnumGameId::GSlotTamQuoc);
+            if (game == static_cast<uint8_t>(core::EnumGameId::GSlotTamQuoc)) return true;
+            [[fallthrough]];
+        case H::DoiBaiGameBlingTayDuKy:
+            DealCards(uid, *theme, code, request);
+            return true;
+        case H::ChoiGameblingHoaQua:
+        case H::ChoiGamblingTayDuKy:
+            PickCard(uid, *theme, code, request);
+            return true;
+        case H::ChoiGamblingBauCua:
+            SpinSides(uid, *theme, request);
+            return true;
         case H::MoHomBonusThanTai:
             OpenBox(uid, *theme, request);
             return true;

@@ -45,6 +45,8 @@ class SlotSpins {
     enum Outcome : uint8_t { Ok = 0, ShortGold = 1, WrongBet = 2 };
     // The gamble answers' state (key 1).
     enum GambleState : uint8_t { Refused = 0, Played = 1, GambleShortGold = 2 };
+    // The condition cards a player may swap for new ones before each pick of the card-swap gamble.
+    static constexpr int32_t kCardSwaps = 2;
     static constexpr int32_t kBoxes = 12;
     static constexpr int32_t kFruitBoxes = 22;
 
@@ -80,6 +82,9 @@ class SlotSpins {
         int64_t inHand = 0;     // what the player may gamble: the last win, then the gamble's amount
         std::optional<Grid> last;
         std::optional<Bonus> bonus;
+        // The card-swap gamble's two condition cards, dealt for the amount in hand, and the swaps left.
+        std::optional<std::array<uint8_t, 2>> condition;
+        int32_t swapsLeft = 0;
     };
 
     const SlotTheme* Find(uint8_t game) const;
@@ -87,6 +92,11 @@ class SlotSpins {
     void Spin(int32_t uid, const SlotTheme& theme, const linklib::Params& request);
     // A card's colour (184) or red or black (191): the stake must be what the player holds.
     void Gamble(int32_t uid, const SlotTheme& theme, int32_t code, const linklib::Params& request);
+    // The fruit and monkey-king gambles: a deal or a swap of the condition cards (188, 195), then a pick
+    // of one of four cards (189, 193) that pays when it matches one; and the Bau Cua spinner (181).
+    void DealCards(int32_t uid, const SlotTheme& theme, int32_t code, const linklib::Params& request);
+    void PickCard(int32_t uid, const SlotTheme& theme, int32_t code, const linklib::Params& request);
+    void SpinSides(int32_t uid, const SlotTheme& theme, const linklib::Params& request);
     void OpenBox(int32_t uid, const SlotTheme& theme, const linklib::Params& request);
     // A fruit of the board's row in play (186): the row's other fruits are shown, a losing one ends the
     // round.
