@@ -71,6 +71,9 @@ slot_open slot-idle slot-reels
 slot_thantai_dealt slot-thantai-bonus
 slot_hoaqua_dealt slot-hoaqua-fruit
 slot_tamquoc_dealt slot-tamquoc-win
+slot_thantai_bonus slot-thantai-ended
+slot_tayduky_bonus slot-tayduky-boxes
+slot_tayduky_bonus slot-tayduky-bonus
 fault_server_killed lost popup-connection-lost
 language_table myanmar-lobby
 language_table myanmar-table
