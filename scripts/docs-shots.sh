@@ -72,6 +72,8 @@ slot_thantai_dealt slot-thantai-bonus
 slot_hoaqua_dealt slot-hoaqua-fruit
 slot_tamquoc_dealt slot-tamquoc-win
 slot_thantai_bonus slot-thantai-ended
+slot_hoaqua_bonus slot-hoaqua-summary
+slot_tamquoc_bonus slot-tamquoc-freespins
 slot_tayduky_bonus slot-tayduky-boxes
 slot_tayduky_bonus slot-tayduky-bonus
 fault_server_killed lost popup-connection-lost
