@@ -77,6 +77,11 @@ slot_tamquoc_gamble slot-tamquoc-gamble-won
 slot_thantai_gamble slot-thantai-gamble-won
 slot_hoaqua_gamble slot-hoaqua-gamble-won
 slot_tayduky_gamble slot-tayduky-gamble-won
+slot_thantai_bonus slot-thantai-ended
+slot_hoaqua_bonus slot-hoaqua-summary
+slot_tamquoc_bonus slot-tamquoc-freespins
+slot_tayduky_bonus slot-tayduky-boxes
+slot_tayduky_bonus slot-tayduky-bonus
 fault_server_killed lost popup-connection-lost
 language_table myanmar-lobby
 language_table myanmar-table

@@ -591,3 +591,154 @@ TEST(SlotBonus, FruitRowsArePickedInTurnUntilALosingFruitOrTheLastRow) {
     }
     EXPECT_TRUE(sawLoss && sawAllRows);
 }
+
+namespace {
+
+constexpr int32_t kMonkeyBox = 192, kPiggyLook = 177;
+
+// Spins the monkey king at the bet until the bar of marks opens the boxes; the spin that opened them.
+Params SpinToMonkeyBoxes(Slots& s, int64_t bet) {
+    Params a;
+    for (int i = 0; i < 200 && a.GetInt(24) == 0; ++i) a = s.Spin(kTayDuKy, bet);
+    EXPECT_EQ(a.GetInt(24), SlotSpins::kMonkeyBoxes) << "no bar filled in 200 spins";
+    return a;
+}
+
+}  // namespace
+
+TEST(SlotBonus, MonkeyMarksFillTheBarAndItsBoxesPayWhatTheOpeningsFound) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Slots s(Themes(), seed, 100'000'000);
+        int32_t marks = 0;
+        Params a;
+        for (int i = 0; i < 200 && a.GetInt(24) == 0; ++i) {
+            a = s.Spin(kTayDuKy, 1000);
+            int32_t landed = 0;
+            if (const auto rows = core::ParseSlotRecord<core::ArrayResponseData>(a.GetString(18), "marks"))
+                for (const auto& reel : rows->Mang)
+                    landed += static_cast<int32_t>(
+                        std::count_if(reel.begin(), reel.end(), [](int32_t k) { return k >= 0; }));
+            marks += landed;
+            ASSERT_EQ(a.GetInt(30), marks) << "each mark landed is one more on the bar";
+        }
+        ASSERT_EQ(a.GetInt(24), SlotSpins::kMonkeyBoxes);
+        EXPECT_GE(marks, 10);
+        EXPECT_EQ(a.GetInt(25), std::min(marks - 10, 2) + 1) << "marks over the bar raise the multiplier";
+        EXPECT_FALSE(a.GetBool(23)) << "the spin's win waits for the round";
+
+        const int64_t before = s.host.gold[kUid];
+        EXPECT_FALSE(s.Ask(kTayDuKy, kMonkeyBox, Params{{1, int32_t{15}}}).GetBool(1)) << "off the board";
+        int32_t allowed = SlotSpins::kMonkeyOpenings, made = 0;
+        int64_t found = 0;
+        Params box;
+        for (int32_t id = 0; id < SlotSpins::kMonkeyBoxes; ++id) {
+            box = s.Ask(kTayDuKy, kMonkeyBox, Params{{1, id}});
+            ASSERT_TRUE(box.GetBool(1));
+            ASSERT_EQ(box.GetInt(2), id);
+            ++made;
+            const int64_t content = box.GetLong(3);
+            if (content > 0)
+                found += content;
+            else
+                allowed += static_cast<int32_t>(-content);
+            ASSERT_EQ(box.GetBool(5), made == allowed) << "the round ends on the last opening allowed";
+            if (box.GetBool(5)) break;
+            EXPECT_FALSE(s.Ask(kTayDuKy, kMonkeyBox, Params{{1, id}}).GetBool(1)) << "a box opens once";
+            EXPECT_EQ(s.host.gold[kUid], before) << "nothing is paid before the end";
+        }
+        const int64_t total = found * a.GetInt(25);
+        EXPECT_EQ(box.GetLong(4), found);
+        EXPECT_EQ(box.GetLong(8), total);
+        EXPECT_EQ(box.GetLong(10), total);
+        EXPECT_EQ(box.GetArray<int32_t>(6).size(), static_cast<size_t>(SlotSpins::kMonkeyBoxes - made));
+        EXPECT_EQ(box.GetArray<int64_t>(7).size(), box.GetArray<int32_t>(6).size());
+        EXPECT_EQ(s.host.gold[kUid], before + total) << "seed " << seed;
+        EXPECT_FALSE(s.Ask(kTayDuKy, kMonkeyBox, Params{{1, int32_t{14}}}).GetBool(1)) << "the round is over";
+        EXPECT_EQ(s.Spin(kTayDuKy, 1000).GetInt(30) < 10, true) << "the bar starts again";
+    }
+}
+
+TEST(SlotBonus, AMonkeyRoundLeftBeforeItsEndIsPaidOnceOnTheNextEntry) {
+    Slots s(Themes(), 4);
+    const Params spin = SpinToMonkeyBoxes(s, 1000);
+    const int64_t before = s.host.gold[kUid];
+    int64_t found = 0;
+    for (int32_t id = 0; id < SlotSpins::kMonkeyBoxes && found == 0; ++id) {
+        const Params a = s.Ask(kTayDuKy, kMonkeyBox, Params{{1, id}});
+        ASSERT_FALSE(a.GetBool(5)) << "the seed ends the round before any gold is found";
+        found += std::max<int64_t>(a.GetLong(3), 0);
+    }
+    s.spins.Entry(kUid, kTayDuKy);
+    s.spins.Entry(kUid, kTayDuKy);
+    EXPECT_EQ(s.host.gold[kUid], before + found * spin.GetInt(25));
+    EXPECT_FALSE(s.Ask(kTayDuKy, kMonkeyBox, Params{{1, int32_t{14}}}).GetBool(1));
+}
+
+TEST(SlotBonus, PiggiesOfPaidSpinsFillTheBankUntilItMayBeBroken) {
+    Slots s(Themes(), 9, 100'000'000);
+    const int64_t full = FindTheme(kBauCua)->piggyFull;
+    int64_t bank = 0;
+    bool breakable = false;
+    for (int i = 0; i < 400 && !breakable; ++i) {
+        const Params a = s.Spin(kBauCua, 10000);
+        const bool free = a.GetByte(13) == 1;
+        int32_t piggies = 0;
+        if (const auto rows = core::ParseSlotRecord<core::ArrayResponseData>(a.GetString(18), "piggies"))
+            for (const auto& reel : rows->Mang)
+                piggies += static_cast<int32_t>(
+                    std::count_if(reel.begin(), reel.end(), [](int32_t k) { return k >= 0; }));
+        ASSERT_EQ(a.GetLong(20), free ? 0 : piggies * 2000) << "a fifth of the bet a piggy, on paid spins";
+        bank += a.GetLong(20);
+        EXPECT_EQ(s.spins.PiggyGold(kUid, kBauCua), bank);
+        EXPECT_FLOAT_EQ(a.GetFloat(19), static_cast<float>(bank * 100.0 / full));
+        const Params look = s.Ask(kBauCua, kPiggyLook, Params{{1, std::string("pkg")}});
+        breakable = look.GetByte(1) == SlotSpins::PiggyBreakable;
+        EXPECT_EQ(breakable, bank >= full);
+        if (breakable) {
+            EXPECT_EQ(look.GetLong(2), bank);
+            EXPECT_FALSE(look.GetString(4).empty()) << "the package that breaks it";
+        }
+    }
+    EXPECT_TRUE(breakable) << "400 spins never filled the bank";
+    EXPECT_FLOAT_EQ(s.spins.Entry(kUid, kBauCua).GetFloat(10), static_cast<float>(bank * 100.0 / full))
+        << "the entry shows the bank's filling";
+    EXPECT_EQ(s.Ask(kTayDuKy, kPiggyLook, Params{}).GetByte(1), SlotSpins::PiggyFilling)
+        << "a theme without piggies";
+}
+
+TEST(SlotBonus, ASeedOpensTheSameRoundsAndGoldAddsUpWithThemPlayed) {
+    // Every bonus round opened is played from its first box on; what each round pays is in the gold.
+    auto play = [](uint64_t seed) {
+        Slots s(Themes(), seed, 500'000'000);
+        std::vector<int64_t> seen;
+        int64_t expected = s.host.gold[kUid];
+        int32_t rounds = 0;
+        for (int i = 0; i < 300; ++i) {
+            for (const SlotTheme& t : Themes()) {
+                const Params a = s.Spin(t.game, 10000);
+                expected += (a.GetByte(13) == 0 ? -10000 : 0) + a.GetLong(21);
+                seen.push_back(a.GetLong(21));
+                const int32_t code = t.game == kThanTai ? kBox : t.game == 32 ? 186 : kMonkeyBox;
+                if (a.GetInt(24) == 0) continue;
+                ++rounds;
+                // The fruit board is picked a row at a time: its rows start at 0, 7, 13 and 18.
+                for (const int32_t id :
+                     t.game == 32 ? std::vector<int32_t>{0, 7, 13, 18}
+                                  : std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+                    const Params b = s.Ask(t.game, code, Params{{1, id}});
+                    const int64_t total = t.game == kThanTai ? b.GetLong(7)
+                                          : t.game == 32     ? (b.GetBool(12) ? b.GetLong(7) : -1)
+                                                             : (b.GetBool(5) ? b.GetLong(8) : -1);
+                    if (total < 0) continue;
+                    expected += total;
+                    seen.push_back(total);
+                    break;
+                }
+            }
+            EXPECT_EQ(s.host.gold[kUid], expected) << "spin " << i;
+        }
+        EXPECT_GT(rounds, 30) << "bonus rounds are played";
+        return seen;
+    };
+    EXPECT_EQ(play(31), play(31));
+}

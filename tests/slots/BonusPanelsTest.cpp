@@ -480,6 +480,7 @@ TEST_F(BonusPanelsTest, MonkeyKingEndShowsTheClosedBoxesThenTheSummary) {
             t, c.summaryAt, [&] { return Shown(panel.buoc3); }, "the summary");
         EXPECT_EQ(Text(panel.lblTBKQ), "(2,000 x3)");
         EXPECT_EQ(Text(panel.lblTienThangCuoi), Bitmap(6000));
+        EXPECT_FALSE(Shown(panel.gothemluot)) << "a closed box's extra openings stay off the summary";
     }
 }
 

@@ -196,6 +196,8 @@ engine::Routine Panel_BonusMonkeyKing::FlyPrize(int32_t index, int64_t content, 
         });
     }
     co_await engine::Wait(kAfterReveal);
+    // The extra openings' effect lies outside the box screen: left shown, it would stand over the summary.
+    ShowIfThere(gothemluot, false);
     ShowSummary(goldBeforeMultiplier);
     ShowIfThere(buoc1, false);
     if (aniBGBuoc3) RestartEffect(aniBGBuoc3);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "core/app/Tool.h"
 #include "core/format/Saturating.h"
 #include "core/format/ToolFormat.h"
@@ -74,6 +76,8 @@ void Panel_BonusThanTai::BuildBoxes(int32_t boxes) {
         auto* box = copy ? copy->GetComponent<ItemHomBonusThanTai>() : nullptr;
         if (!box) continue;
         copy->SetActive(true);
+        // Named by its id, as the monkey king's boxes are: a copy a tester or a log can tell from the others.
+        copy->SetName(boxTemplate->Name() + std::to_string(i));
         box->SetID(i, this);
         listHom.push_back(box);
     }

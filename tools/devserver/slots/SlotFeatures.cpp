@@ -33,14 +33,10 @@ SlotSpins::Bonus SlotSpins::MakeBonus(const SlotTheme& theme, int64_t bet, int32
     bonus.game = theme.bonus;
     bonus.times = theme.bonusTimes[static_cast<size_t>(std::min(bonusSymbols, 5) - 3)];
     bonus.bet = bet;
-    auto shuffle = [this](auto first, auto last) {
-        for (auto n = last - first; n > 1; --n)
-            std::swap(first[n - 1], first[random_.Below(static_cast<uint32_t>(n))]);
-    };
     if (bonus.game == BonusGame::Boxes) {
         bonus.boxes = {-1, -1, -1, 0};
         for (const int64_t bets : {1, 1, 1, 2, 2, 3, 5, 8}) bonus.boxes.push_back(bet * bets);
-        shuffle(bonus.boxes.begin(), bonus.boxes.end());
+        Shuffle(bonus.boxes.begin(), bonus.boxes.end());
     } else {
         // Each row holds one losing fruit and one starred gold, the rest gold.
         for (const auto& [from, to] : kFruitRows) {
@@ -49,7 +45,7 @@ SlotSpins::Bonus SlotSpins::MakeBonus(const SlotTheme& theme, int64_t bet, int32
                 if (static_cast<int32_t>(row.size()) == to - from) break;
                 row.push_back({bet * bets, kGold});
             }
-            shuffle(row.begin(), row.end());
+            Shuffle(row.begin(), row.end());
             for (const auto& [amount, kind] : row) {
                 bonus.boxes.push_back(amount);
                 bonus.kinds.push_back(kind);
@@ -121,24 +117,13 @@ void SlotSpins::OpenBox(int32_t uid, const SlotTheme& theme, const Params& reque
     const bool ends = bonus.skulls >= kSkullsAtStart + (bonus.potion ? 1 : 0) || !goldLeft;
     Params answer{{1, *id}, {2, true}, {3, content}, {7, int64_t{-1}}};
     if (ends) {
-        std::vector<int32_t> closedIds;
-        std::vector<int64_t> closedContents;
-        for (size_t i = 0; i < bonus.boxes.size(); ++i) {
-            if (bonus.opened[i]) continue;
-            closedIds.push_back(static_cast<int32_t>(i));
-            closedContents.push_back(bonus.boxes[i]);
-        }
-        const int64_t total = bonus.found * bonus.times;
-        if (total > 0) host_.AddGold(uid, total);
-        answer.Set(4, closedIds);
-        answer.Set(5, closedContents);
         answer.Set(6, bonus.found);
-        answer.Set(7, total);
-        answer.Set(8, WinKindOf(total, bonus.bet));
-        answer.Set(9, total);
-        // The bonus's win is the spin's: the client offers it to the gamble.
-        player.inHand = total;
-        player.bonus.reset();
+        answer.Set(8, WinKindOf(bonus.found * bonus.times, bonus.bet));
+        const RoundEnd end = EndRound(uid, player);
+        answer.Set(4, end.closedIds);
+        answer.Set(5, end.closedContents);
+        answer.Set(7, end.total);
+        answer.Set(9, end.total);
     }
     host_.Answer(uid, code, 0, std::move(answer));
 }

@@ -193,10 +193,11 @@ Params SlotSpins::Entry(int32_t uid, uint8_t game) {
     ReelRows last;
     for (const auto& reel : *player.last) last.Mang.emplace_back(reel.begin(), reel.end());
 
+    const float piggy = PiggyPercent(*theme, player);
     Params p{{1, game},           {2, theme->symbols}, {3, theme->bets},
              {4, kLineCount},     {5, theme->bets},    {6, theme->bets.front()},
              {7, Dump(table)},    {8, lines},          {9, player.freeSpins},
-             {10, 0.0f},          {11, Dump(tiers)},   {12, false},
+             {10, piggy},         {11, Dump(tiers)},   {12, false},
              {13, Pool(game, 1)}, {14, Pool(game, 2)}, {15, Pool(game, 3)},
              {16, int32_t{0}},    {17, int64_t{0}},    {18, int32_t{0}},
              {19, false},         {20, Dump(last)},    {21, int64_t{0}}};
@@ -234,6 +235,12 @@ bool SlotSpins::OnRequest(int32_t uid, uint8_t game, int32_t code, const Params&
             return true;
         case H::MoHomBonusHoaQua:
             OpenFruit(uid, *theme, request);
+            return true;
+        case H::MoHomBonusTayDuKy:
+            OpenMonkeyBox(uid, *theme, request);
+            return true;
+        case H::XemPiggy:
+            ShowPiggy(uid, *theme);
             return true;
         default:
             return false;
@@ -317,6 +324,11 @@ void SlotSpins::Spin(int32_t uid, const SlotTheme& theme, const Params& request)
             if (!line.ViTriDiemAnTrongDong.empty()) bonusLines.push_back(std::move(line));
         }
     }
+    const Bars bars = FillBars(theme, player, grid, bet, free);
+    if (bars.opensBonus) {
+        boxes = kMonkeyBoxes;
+        bonusTimes = player.bonus->times;
+    }
 
     if (win > 0) host_.AddGold(uid, win);
     int64_t seriesEnd = 0;
@@ -346,9 +358,9 @@ void SlotSpins::Spin(int32_t uid, const SlotTheme& theme, const Params& request)
                   {15, seriesEnd > 0 ? "Free spins won" : ""},
                   {16, freeWon > 0},
                   {17, false},
-                  {18, Dump(ReelRows{})},
-                  {19, 0.0f},
-                  {20, int64_t{0}},
+                  {18, Dump(ReelRows{bars.rows})},
+                  {19, bars.piggyPercent},
+                  {20, bars.piggyAdded},
                   {21, win},
                   {22, WinKindOf(shown, bet)},
                   {23, gamble},
@@ -358,7 +370,7 @@ void SlotSpins::Spin(int32_t uid, const SlotTheme& theme, const Params& request)
                   {27, ++spin_},
                   {28, gold},
                   {29, int32_t{0}},
-                  {30, int32_t{0}},
+                  {30, bars.marks},
                   {31, "[]"},
                   {32, int64_t{0}}};
     if (!bonusLines.empty()) answer.Set(33, nlohmann::json(bonusLines).dump());

@@ -49,6 +49,10 @@ class SlotSpins {
     static constexpr int32_t kCardSwaps = 2;
     static constexpr int32_t kBoxes = 12;
     static constexpr int32_t kFruitBoxes = 22;
+    static constexpr int32_t kMonkeyBoxes = 15;
+    static constexpr int32_t kMonkeyOpenings = 4;  // openings the monkey king's boxes start with
+    // The piggy bank's state in the answer to a look at it (key 1).
+    enum PiggyState : uint8_t { PiggyFilling = 0, PiggyBreakable = 1, PiggyBroken = 2 };
 
     SlotSpins(minigames::MiniGameHost& host, std::vector<SlotTheme> themes, std::optional<uint64_t> seed);
 
@@ -61,11 +65,14 @@ class SlotSpins {
 
     int64_t Pool(uint8_t game, int32_t tier) const;
     int32_t FreeSpinsLeft(int32_t uid, uint8_t game) const;
+    int64_t PiggyGold(int32_t uid, uint8_t game) const;
 
   private:
     struct Bonus {
         BonusGame game = BonusGame::Boxes;
-        std::vector<int64_t> boxes;  // -1 a skull (a losing fruit), 0 the potion, else gold
+        // -1 a skull (a losing fruit), 0 the potion, else gold; the monkey king's: 0 or less is that many
+        // more openings
+        std::vector<int64_t> boxes;
         std::vector<uint8_t> kinds;  // the fruit board's: 0 losing, 1 gold, 2 starred gold
         int32_t row = 0;             // the fruit row being picked from
         std::vector<bool> opened;
@@ -74,6 +81,17 @@ class SlotSpins {
         int64_t found = 0;
         int32_t skulls = 0;
         bool potion = false;
+        int32_t allowed = 0;  // the monkey king's openings allowed, and made
+        int32_t made = 0;
+    };
+    // What a spin adds to the bars under the reels: the piggy bank's gold, or the bonus marks that open the
+    // monkey king's boxes once the bar is full.
+    struct Bars {
+        std::vector<std::vector<int32_t>> rows;  // per reel, the rows of the piggies or marks; -1 none
+        float piggyPercent = 0;
+        int64_t piggyAdded = 0;
+        int32_t marks = 0;  // the marks collected, this spin's with them
+        bool opensBonus = false;
     };
     struct Player {
         int32_t freeSpins = 0;
@@ -85,6 +103,8 @@ class SlotSpins {
         // The card-swap gamble's two condition cards, dealt for the amount in hand, and the swaps left.
         std::optional<std::array<uint8_t, 2>> condition;
         int32_t swapsLeft = 0;
+        int64_t piggy = 0;  // the piggy bank's gold
+        int32_t marks = 0;  // the bonus marks on the bar
     };
 
     const SlotTheme* Find(uint8_t game) const;
@@ -102,7 +122,28 @@ class SlotSpins {
     // round.
     void OpenFruit(int32_t uid, const SlotTheme& theme, const linklib::Params& request);
     Bonus MakeBonus(const SlotTheme& theme, int64_t bet, int32_t bonusSymbols);
+    // The end of a box round: the boxes left closed and their contents, and its pay, found times the
+    // multiplier, moved to the gold and left in hand for the gamble; the round is closed.
+    struct RoundEnd {
+        std::vector<int32_t> closedIds;
+        std::vector<int64_t> closedContents;
+        int64_t total = 0;
+    };
+    RoundEnd EndRound(int32_t uid, Player& player);
+    // The piggies and marks a paid spin landed (SlotBonuses.cpp); a full bar of marks opens the monkey
+    // king's boxes at the spin's bet.
+    Bars FillBars(const SlotTheme& theme, Player& player, const Grid& grid, int64_t bet, bool free);
+    // A box of the monkey king's (192): gold, or more openings; the last opening allowed ends the round.
+    void OpenMonkeyBox(int32_t uid, const SlotTheme& theme, const linklib::Params& request);
+    // The piggy bank's state (177): filling, or breakable with the gold it holds.
+    void ShowPiggy(int32_t uid, const SlotTheme& theme);
+    float PiggyPercent(const SlotTheme& theme, const Player& player) const;
     Grid Land(const SlotTheme& theme);
+    template <class It>
+    void Shuffle(It first, It last) {
+        for (auto n = last - first; n > 1; --n)
+            std::swap(first[n - 1], first[random_.Below(static_cast<uint32_t>(n))]);
+    }
     // The jackpot a spin of that bet wins with five wilds on a line: the tier it takes part in, or none.
     const JackpotTier* TierOf(const SlotTheme& theme, int64_t bet) const;
     void TellPools(int32_t uid);

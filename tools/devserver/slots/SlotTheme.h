@@ -23,8 +23,9 @@ struct Pay {
 };
 
 // The bonus game a theme opens when three or more bonus symbols land anywhere: the god of wealth's boxes,
-// or the fruit board of four rows.
-enum class BonusGame { None, Boxes, Fruits };
+// or the fruit board of four rows. The monkey king's fifteen boxes open on a full bar of bonus marks
+// instead (SlotTheme::bonusMarks), never on the symbols of one spin.
+enum class BonusGame { None, Boxes, Fruits, MonkeyKing };
 
 // One jackpot tier and the total bets that take part in it (both ends included).
 struct JackpotTier {
@@ -44,9 +45,13 @@ struct SlotTheme {
     std::vector<Pay> pays;
     std::array<int32_t, 3> freeSpins{};  // for three, four and five scatters
     std::array<int32_t, 3>
-        bonusTimes{};  // the bonus game's multiplier for three, four and five bonus symbols
+        bonusTimes{};  // the bonus game's multiplier for three, four and five bonus symbols (the monkey
+                       // king's: for a bar filled to its length, one mark over it, two or more over it)
     BonusGame bonus = BonusGame::None;
     int32_t bonusMarks = 0;  // the bonus bar's length, for a theme that shows one
+    // The gold a piggy bank holds once it may be broken; 0 for a theme whose spins fill none. Each piggy
+    // symbol landed by a paid spin puts a share of its bet in the bank.
+    int64_t piggyFull = 0;
     std::vector<JackpotTier> jackpots;
 };
 

@@ -1,15 +1,17 @@
-// The monkey-king theme: sixteen symbol kinds; its bonus bar is ten marks long.
+// The monkey-king theme: sixteen symbol kinds; each bonus symbol a paid spin lands is a mark on its bar, and
+// ten marks open the boxes.
 #include "devserver/slots/SlotTheme.h"
 
 namespace devserver::slots {
 
 SlotTheme TayDuKyTheme() {
     SlotTheme t = HallTheme(34, 16);
-    t.strips = {"4501239012734012905123640123501230", "01239103942013651042731023510324",
-                "15023491073602451032614023014203", "50124930127405123064102301240312",
-                "31012493021740213506201302134502"};
+    t.strips = {"450a2390127a4012905a2364012a501230", "012a9103942a1365104a7310235a0324",
+                "150a34910736a245103a6140230a4203", "501a4930127a0512306a1023012a0312",
+                "310a24930217a0213506a013021a4502"};
     t.pays = HallPays();
     t.bonusMarks = 10;
+    t.bonusTimes = {1, 2, 3};
     return t;
 }
 
