@@ -379,8 +379,8 @@ TEST_F(DealtTable, ALoneGuestBanksTheXocDiaTableAgainstItsHousePlayersAndSellsAD
     const auto ids = join.GetArray<int32_t>(8);
     ASSERT_EQ(ids.size(), 3u) << "the guest and two house players sit";
     EXPECT_EQ(ids[0], uid);
-    EXPECT_LT(ids[1], -1);
-    EXPECT_LT(ids[2], -1);
+    EXPECT_GT(ids[1], uid) << "the house players' ids lie clear of the accounts'";
+    EXPECT_GT(ids[2], uid);
     EXPECT_EQ(join.TryGetInt(23), 3) << "the register button's head count holds the house players";
     const auto seats = join.GetArray<int32_t>(13);
     EXPECT_NE(seats[1], seats[0]);
@@ -392,7 +392,8 @@ TEST_F(DealtTable, ALoneGuestBanksTheXocDiaTableAgainstItsHousePlayersAndSellsAD
     EXPECT_EQ(c.Events(61)[0].parameters.TryGetInt(30), uid);
     const auto refused = Ask(c, 59, Params{{24, uint8_t{4}}, {35, int64_t{1000}}}, false);
     ASSERT_TRUE(WaitEvents(c, 59, 1)) << "the house players bet";
-    EXPECT_LT(c.Events(59)[0].parameters.TryGetInt(34), -1);
+    EXPECT_TRUE(c.Events(59)[0].parameters.TryGetInt(34) == ids[1] ||
+                c.Events(59)[0].parameters.TryGetInt(34) == ids[2]);
     for (int i = 0; i < 100 && c.Responses(50).empty(); ++i) {
         clock.Advance(0.5);
         PumpFor(std::chrono::milliseconds(2));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "StandInTable.h"
@@ -234,7 +235,7 @@ TEST(XocDiaBank, OverManySeededRoundsWithHousePlayersBettingTheBankersNetIsMinus
         BankTable b(seed, true);
         b.BankerTakesTheBank();
         std::map<int32_t, int64_t> before = b.table.gold;
-        size_t results = 0, houseBets = 0, bought = 0, refunded = 0;
+        size_t results = 0, houseBets = 0, bought = 0, houseBuys = 0, refunded = 0, paidByBuyer = 0;
         for (double t = 0.25; t < 40 * kRound && results < 40; t += 0.25) {
             const Phase was = b.engine.CurrentPhase();
             b.engine.Tick(t);
@@ -259,19 +260,45 @@ TEST(XocDiaBank, OverManySeededRoundsWithHousePlayersBettingTheBankersNetIsMinus
             const auto golds = *open.TryGet<std::vector<int64_t>>(11);
             EXPECT_EQ(std::accumulate(nets.begin(), nets.end(), int64_t{0}), 0) << "round " << results;
             for (size_t i = 0; i < ids.size(); ++i) {
-                if (ids[i] < 0) continue;  // a house player's gold is the table's
+                if (!b.table.gold.count(ids[i])) continue;  // a house player's gold is the table's
                 EXPECT_EQ(golds[i], b.table.gold[ids[i]]);
                 EXPECT_EQ(golds[i], before[ids[i]] + nets[i]) << "user " << ids[i] << " round " << results;
             }
-            houseBets += std::count_if(ids.begin(), ids.end(), [](int32_t id) { return id < 0; });
-            bought += open.TryGet<int32_t>(54) != -1;
-            const auto sales = b.table.Of(57);
-            refunded = std::count_if(sales.begin(), sales.end(), [](const Sent& s) { return !s.response; });
+            houseBets +=
+                std::count_if(ids.begin(), ids.end(), [&](int32_t id) { return !b.table.gold.count(id); });
+            // The round's trade: a buyer told to the table is the result's buyer, and his door is not
+            // handed back; a door nobody bought is.
+            const auto buys = b.table.Of(58), backs = b.table.Of(57);
+            const auto told =
+                std::count_if(buys.begin(), buys.end(), [](const Sent& s) { return !s.response; });
+            const auto handed =
+                std::count_if(backs.begin(), backs.end(), [](const Sent& s) { return !s.response; });
+            const int32_t buyer = *open.TryGet<int32_t>(54);
+            if (told > static_cast<std::ptrdiff_t>(bought)) {
+                const auto event =
+                    std::find_if(buys.rbegin(), buys.rend(), [](const Sent& s) { return !s.response; });
+                EXPECT_EQ(buyer, event->params.TryGet<int32_t>(33)) << "round " << results;
+                EXPECT_EQ(handed, static_cast<std::ptrdiff_t>(refunded)) << "round " << results;
+            } else {
+                EXPECT_EQ(buyer, -1) << "round " << results;
+            }
+            // Each paid door's payer: the buyer for the door he bought, the banker for the rest.
+            const uint8_t sold = *open.TryGet<uint8_t>(31);
+            for (const auto& record : nlohmann::json::parse(*open.TryGet<std::string>(52))) {
+                const bool his = buyer != -1 && record["CuaKq"] == sold;
+                EXPECT_EQ(record["IdNguoiTraCua"], his ? buyer : kBanker) << "round " << results;
+                paidByBuyer += his;
+            }
+            bought += buyer != -1;
+            if (buyer != -1 && !b.table.gold.count(buyer)) ++houseBuys;
+            refunded = static_cast<size_t>(handed);
         }
         EXPECT_EQ(results, 40u);
         EXPECT_GT(houseBets, 40u) << "the house players bet";
-        EXPECT_GT(bought, 0u);
+        EXPECT_GT(bought, houseBuys) << "the player buys";
+        EXPECT_GT(houseBuys, 0u) << "the house players buy";
         EXPECT_GT(refunded, 0u);
+        EXPECT_GT(paidByBuyer, 0u) << "a bought door won and its buyer paid it";
         return b.table.sent;
     };
     for (const uint64_t seed : {1, 2, 3}) {

@@ -110,6 +110,7 @@ void RoundEngine::Tick(double now) {
         return;
     }
     if (phase_ == Phase::Betting) PlaceHouseBets(now);
+    if (phase_ == Phase::Covering) OfferToHouse(now);
     if (phase_ == Phase::Covering && coverEnds_) due_ = std::min(due_, now);
     // One step a call at most would lag a slow caller behind the clock; each due step runs in turn.
     while (phase_ != Phase::Idle && now >= due_) {
@@ -119,7 +120,7 @@ void RoundEngine::Tick(double now) {
                 break;
             case Phase::Betting:
                 PlaceHouseBets(due_);
-                Enter(bank_ && banker_ >= 0 ? Phase::Covering : Phase::Closed, due_);
+                Enter(bank_ && banker_ != kNobody ? Phase::Covering : Phase::Closed, due_);
                 break;
             case Phase::Covering:
                 CloseCovering();
@@ -160,9 +161,10 @@ void RoundEngine::Enter(Phase phase, double now) {
             ++round_;
             bets_.clear();
             soldDoor_ = 0;
-            buyer_ = -1;
+            buyer_ = kNobody;
             coverChosen_ = false;
             coverEnds_ = false;
+            houseOffered_ = false;
             std::vector<int32_t> ids = Everyone();
             std::vector<int64_t> golds;
             for (const int32_t uid : ids) golds.push_back(GoldOf(uid));
@@ -224,7 +226,8 @@ void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
     }
     if (GoldOf(uid) < stake) return refuse(kBetShortGold);
     // A player banker pays what his doors lose from his own gold: a stake he could not cover is refused.
-    if (banker_ >= 0 && WorstLoss(banker_, *door, stake) > GoldOf(banker_)) return refuse(kBetBankerShort);
+    if (banker_ != kNobody && WorstLoss(banker_, *door, stake) > GoldOf(banker_))
+        return refuse(kBetBankerShort);
     if (!MoveGold(uid, -stake)) return refuse(kBetShortGold);
     bets_.push_back({uid, *door, stake});
     int64_t own = 0, total = 0;
@@ -239,7 +242,7 @@ void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
     auto doorValue = [&]() -> linklib::Value {
         return byteDoor ? linklib::Value(static_cast<uint8_t>(*door)) : linklib::Value(*door);
     };
-    if (uid >= 0)
+    if (!IsHousePlayer(uid))
         host_.Answer(uid, kCodeBet,
                      linklib::Params{{keys.result, kBetTaken},
                                      {keys.door, doorValue()},
@@ -278,7 +281,7 @@ Settlement RoundEngine::Settle(const RoundResult& result) {
             const int64_t w = winnings(b);
             win[b.uid] = core::SaturatingAdd(win[b.uid], w);
             back[b.uid] = core::SaturatingAdd(back[b.uid], b.stake);
-            if (payer >= 0) bank[payer] = core::SaturatingSub(bank[payer], w);
+            if (payer != kNobody) bank[payer] = core::SaturatingSub(bank[payer], w);
             auto& list = paid.winners[b.door];
             if (!Has(list, b.uid)) list.push_back(b.uid);
         } else if (Has(result.refunded, b.door)) {
@@ -287,7 +290,7 @@ Settlement RoundEngine::Settle(const RoundResult& result) {
             if (!Has(list, b.uid)) list.push_back(b.uid);
         } else {
             lost[b.uid] = core::SaturatingAdd(lost[b.uid], b.stake);
-            if (payer >= 0) bank[payer] = core::SaturatingAdd(bank[payer], b.stake);
+            if (payer != kNobody) bank[payer] = core::SaturatingAdd(bank[payer], b.stake);
             if (const auto over = result.extra.find(b.door); over != result.extra.end() && over->second > 0)
                 owed[b.uid].push_back({b.door, core::SaturatingMul(b.stake, over->second)});
         }
@@ -321,7 +324,7 @@ Settlement RoundEngine::Settle(const RoundResult& result) {
         if (!Has(paid.ids, payer)) paid.ids.push_back(payer);
     }
     for (const int32_t uid : {banker_, buyer_})
-        if (uid >= 0 && !Has(paid.ids, uid)) paid.ids.push_back(uid);
+        if (uid != kNobody && !Has(paid.ids, uid)) paid.ids.push_back(uid);
     for (const int32_t uid : paid.ids) {
         paid.goldWin.push_back(core::SaturatingAdd(core::SaturatingSub(win[uid], lost[uid]), bank[uid]));
         paid.goldPlayer.push_back(GoldOf(uid));
@@ -331,10 +334,10 @@ Settlement RoundEngine::Settle(const RoundResult& result) {
         if (!Has(result.won, door) && !Has(result.refunded, door)) paid.lost.push_back(door);
     }
     paid.banker = banker_;
-    paid.bankerNet = banker_ >= 0 ? bank[banker_] : 0;
+    paid.bankerNet = banker_ != kNobody ? bank[banker_] : 0;
     paid.soldDoor = soldDoor_;
     paid.buyer = buyer_;
-    if (buyer_ >= 0) {
+    if (buyer_ != kNobody) {
         paid.buyerDoorNet = bank[buyer_];
         paid.buyerNet = core::SaturatingAdd(core::SaturatingSub(win[buyer_], lost[buyer_]), bank[buyer_]);
     }

@@ -193,6 +193,8 @@ constexpr int32_t kCodeBuyDoor = 58;
 constexpr int32_t kCodeBanker = 61;
 constexpr int32_t kCodeCovering = 50;
 constexpr int16_t kRefused = -1;
+// No player: the house banks, nobody bought the door. A house player's id is negative too, but never this.
+constexpr int32_t kNobody = -1;
 
 class RoundEngine {
   public:
@@ -227,6 +229,7 @@ class RoundEngine {
     // Everyone who takes part in a round: the people at the table, then the house players.
     std::vector<int32_t> Everyone() const;
     int64_t GoldOf(int32_t uid) const;
+    bool IsHousePlayer(int32_t uid) const;
     bool MoveGold(int32_t uid, int64_t delta);
     // The bank's turns: the banker named at a round's countdown, the house players' bets planned at its
     // betting and placed on their clock, the covering's close with the unsold door handed back.
@@ -234,11 +237,13 @@ class RoundEngine {
     void PlanHouseBets(double now);
     void PlaceHouseBets(double upTo);
     void CloseCovering();
+    void OfferToHouse(double now);
     // Who banks `door` this round: the buyer of a sold door, the banker, or -1 the house.
     int32_t PayerOf(int32_t door) const;
     // The most `payer` could lose on his doors over every outcome, with `extra` staked on `door` too.
     int64_t WorstLoss(int32_t payer, int32_t door, int64_t extra) const;
     int64_t LeastBankGold() const;
+    bool CoversSoldDoor(int32_t candidate);
     void Refuse(int32_t uid, int32_t code);
 
     struct StakeOn {
@@ -261,13 +266,14 @@ class RoundEngine {
     std::deque<std::vector<int32_t>> history_;
     std::deque<std::vector<int32_t>> pastCards_;
     std::optional<BankRules> bank_;
-    int32_t banker_ = -1;
-    int32_t nextBanker_ = -1;  // accepted, banks from the next round
-    bool bankerTold_ = true;   // the table knows who banks (event 61 sent for banker_)
+    int32_t banker_ = kNobody;
+    int32_t nextBanker_ = kNobody;  // accepted, banks from the next round
+    bool bankerTold_ = true;        // the table knows who banks (event 61 sent for banker_)
     int32_t soldDoor_ = 0;
-    int32_t buyer_ = -1;
+    int32_t buyer_ = kNobody;
     bool coverChosen_ = false;
-    bool coverEnds_ = false;  // the covering has nothing left to wait for
+    bool coverEnds_ = false;     // the covering has nothing left to wait for
+    bool houseOffered_ = false;  // the house players were offered the door on sale
     std::vector<HousePlayer> house_;
     DealerRandom houseRandom_;  // the house players' own, so that their bets leave the draws alone
     struct PlannedBet {

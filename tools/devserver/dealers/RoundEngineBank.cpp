@@ -15,7 +15,9 @@ namespace devserver::dealers {
 
 namespace {
 
-constexpr int32_t kFirstHouseUid = -200;  // clear of the accounts' ids, of the card tables' and of -1
+// Far above the accounts' ids (counted up from 1001): the betting tables' clients take a negative id for
+// nobody, so a house player they should seat and name has a positive one.
+constexpr int32_t kFirstHouseUid = 2'000'000'000;
 constexpr int64_t kHouseGold = 10'000'000;
 constexpr const char* kHouseNames[] = {"Lan", "Minh", "Tuan", "Vy"};
 constexpr uint8_t kSeatedState = static_cast<uint8_t>(core::TrangThaiNguoiChoi::NgoiCho);
@@ -33,6 +35,10 @@ std::vector<int32_t> RoundEngine::Everyone() const {
     std::vector<int32_t> ids = host_.Players();
     for (const HousePlayer& h : house_) ids.push_back(h.uid);
     return ids;
+}
+
+bool RoundEngine::IsHousePlayer(int32_t uid) const {
+    return std::any_of(house_.begin(), house_.end(), [&](const HousePlayer& h) { return h.uid == uid; });
 }
 
 int64_t RoundEngine::GoldOf(int32_t uid) const {
@@ -69,7 +75,7 @@ int64_t RoundEngine::LeastBankGold() const {
 }
 
 int32_t RoundEngine::PayerOf(int32_t door) const {
-    if (buyer_ >= 0 && door == soldDoor_) return buyer_;
+    if (buyer_ != kNobody && door == soldDoor_) return buyer_;
     return banker_;
 }
 
@@ -95,6 +101,15 @@ int64_t RoundEngine::WorstLoss(int32_t payer, int32_t door, int64_t extra) const
     return worst;
 }
 
+bool RoundEngine::CoversSoldDoor(int32_t candidate) {
+    // The candidate would bank the sold door alone: what it could lose must be his.
+    const int32_t kept = buyer_;
+    buyer_ = candidate;
+    const int64_t worst = WorstLoss(candidate, soldDoor_, 0);
+    buyer_ = kept;
+    return GoldOf(candidate) >= worst;
+}
+
 void RoundEngine::AskToBank(int32_t uid) {
     // Key 1 of a refusal is the gold a banker needs; 0 when gold is not what stands in the way.
     auto refuse = [&](int64_t least) {
@@ -102,7 +117,7 @@ void RoundEngine::AskToBank(int32_t uid) {
     };
     if (!bank_ || !Has(host_.Players(), uid)) return refuse(0);
     // One banker at a time, and one player waiting for the next round's bank.
-    if (banker_ >= 0 || nextBanker_ >= 0) return refuse(0);
+    if (banker_ != kNobody || nextBanker_ != kNobody) return refuse(0);
     if (GoldOf(uid) < LeastBankGold()) return refuse(LeastBankGold());
     nextBanker_ = uid;
     host_.Answer(uid, kCodeAskToBank, linklib::Params{}, 0);
@@ -114,21 +129,21 @@ void RoundEngine::NameBanker() {
     if (!bank_) return;
     const std::vector<int32_t> people = host_.Players();
     const int64_t least = LeastBankGold();
-    if (banker_ >= 0 && (!Has(people, banker_) || GoldOf(banker_) < least)) {
-        banker_ = -1;
+    if (banker_ != kNobody && (!Has(people, banker_) || GoldOf(banker_) < least)) {
+        banker_ = kNobody;
         bankerTold_ = false;
     }
-    if (banker_ < 0 && nextBanker_ >= 0) {
+    if (banker_ == kNobody && nextBanker_ != kNobody) {
         if (Has(people, nextBanker_) && GoldOf(nextBanker_) >= least) {
             banker_ = nextBanker_;
             bankerTold_ = false;
         }
-        nextBanker_ = -1;
+        nextBanker_ = kNobody;
     }
     if (bankerTold_) return;
     bankerTold_ = true;
     linklib::Params named{{30, banker_}};
-    if (banker_ >= 0) {
+    if (banker_ != kNobody) {
         // What a client needs to seat a banker it has no seat for.
         const TableHost::Looks looks = host_.LooksOf(banker_);
         named.Set(9, looks.name);
@@ -188,44 +203,42 @@ void RoundEngine::SellDoor(int32_t uid, const linklib::Params& request) {
         return;
     }
     soldDoor_ = *door;
-    const int32_t sold = soldDoor_;
-    auto covers = [&](int32_t candidate) {
-        // The candidate banks the sold door alone: what it could lose must be his.
-        const int32_t keptBuyer = buyer_;
-        buyer_ = candidate;
-        const int64_t worst = WorstLoss(candidate, sold, 0);
-        buyer_ = keptBuyer;
-        return GoldOf(candidate) >= worst;
-    };
     for (const int32_t other : host_.Players())
         host_.Answer(other, kCodeSellDoor,
-                     linklib::Params{{31, static_cast<uint8_t>(sold)},
-                                     {50, int32_t{other != banker_ && covers(other) ? kMayBuy : 0}}},
+                     linklib::Params{{31, static_cast<uint8_t>(soldDoor_)},
+                                     {50, int32_t{other != banker_ && CoversSoldDoor(other) ? kMayBuy : 0}}},
                      0);
-    // A house player takes the door now and then; otherwise it waits for a person until the clock.
-    for (const HousePlayer& h : house_)
-        if (houseRandom_.Below(2) == 0 && covers(h.uid)) return BuyDoor(h.uid);
+}
+
+void RoundEngine::OfferToHouse(double now) {
+    if (houseOffered_ || soldDoor_ == 0 || buyer_ != kNobody || now < due_ - bank_->coverSeconds / 2) return;
+    // The people at the table have the first half of the covering to buy; then a house player takes the
+    // door now and then, or it waits until the clock.
+    houseOffered_ = true;
+    for (const HousePlayer& h : house_) {
+        if (houseRandom_.Below(2) == 0 && CoversSoldDoor(h.uid)) return BuyDoor(h.uid);
+    }
 }
 
 void RoundEngine::BuyDoor(int32_t uid) {
-    if (!bank_ || phase_ != Phase::Covering || soldDoor_ == 0 || buyer_ >= 0 || uid == banker_ ||
+    if (!bank_ || phase_ != Phase::Covering || soldDoor_ == 0 || buyer_ != kNobody || uid == banker_ ||
         !Has(Everyone(), uid)) {
         engine::log::Warn("devserver dealer: user {} asked to buy a door that is not on sale to him; refused",
                           uid);
         return Refuse(uid, kCodeBuyDoor);
     }
+    if (!CoversSoldDoor(uid)) return Refuse(uid, kCodeBuyDoor);
     buyer_ = uid;
-    if (GoldOf(uid) < WorstLoss(uid, soldDoor_, 0)) {
-        buyer_ = -1;
-        return Refuse(uid, kCodeBuyDoor);
-    }
+    engine::log::Info("devserver dealer: user {} bought door {} from banker {}", uid, soldDoor_, banker_);
     host_.ToTable(kCodeBuyDoor, linklib::Params{{33, uid}, {31, static_cast<uint8_t>(soldDoor_)}});
     coverEnds_ = true;
 }
 
 void RoundEngine::CloseCovering() {
-    if (soldDoor_ == 0 || buyer_ >= 0) return;
+    if (soldDoor_ == 0 || buyer_ != kNobody) return;
     // Nobody banks the sold door: its stakes go back to their players.
+    engine::log::Info("devserver dealer: nobody bought door {} of banker {}; its stakes go back", soldDoor_,
+                      banker_);
     std::vector<int32_t> ids;
     std::map<int32_t, int64_t> returned;
     for (const StakeOn& b : bets_) {
