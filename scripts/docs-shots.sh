@@ -138,5 +138,7 @@ baccarat_dealt baccarat-dealt-paid2
 abcd_dealt abcd-dealt-paid2
 baucua_dealt baucua-dealt-paid2
 xocdia_dealt xocdia-dealt-paid2
+xocdia_banker_dealt xocdia-banker-covering
+xocdia_banker_dealt xocdia-banker-paid3
 LIST
 exit "$missing"

@@ -367,3 +367,53 @@ TEST_F(DealtTable, TwoServersWithOneSeedSendTheSameRounds) {
     SetUp();
     EXPECT_EQ(play(), first);
 }
+
+TEST_F(DealtTable, ALoneGuestBanksTheXocDiaTableAgainstItsHousePlayersAndSellsADoor) {
+    seed = 7;
+    TearDown();
+    SetUp();
+    Client& c = LoggedInGuest("device-bank");
+    const int32_t uid = c.Responses(2)[0].parameters.GetInt(2);
+    Ask(c, 9, Params{{1, uint8_t{3}}, {2, int64_t{1000}}}, false);
+    const Params join = c.Responses(9).at(0).parameters;
+    const auto ids = join.GetArray<int32_t>(8);
+    ASSERT_EQ(ids.size(), 3u) << "the guest and two house players sit";
+    EXPECT_EQ(ids[0], uid);
+    EXPECT_GT(ids[1], uid) << "the house players' ids lie clear of the accounts'";
+    EXPECT_GT(ids[2], uid);
+    EXPECT_EQ(join.TryGetInt(23), 3) << "the register button's head count holds the house players";
+    const auto seats = join.GetArray<int32_t>(13);
+    EXPECT_NE(seats[1], seats[0]);
+    EXPECT_NE(seats[2], seats[0]);
+
+    ASSERT_TRUE(WaitEvents(c, 18, 1));
+    EXPECT_EQ(Ask(c, 56, Params{}, false).returnCode, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !c.Events(61).empty(); }));
+    EXPECT_EQ(c.Events(61)[0].parameters.TryGetInt(30), uid);
+    const auto refused = Ask(c, 59, Params{{24, uint8_t{4}}, {35, int64_t{1000}}}, false);
+    ASSERT_TRUE(WaitEvents(c, 59, 1)) << "the house players bet";
+    EXPECT_TRUE(c.Events(59)[0].parameters.TryGetInt(34) == ids[1] ||
+                c.Events(59)[0].parameters.TryGetInt(34) == ids[2]);
+    for (int i = 0; i < 100 && c.Responses(50).empty(); ++i) {
+        clock.Advance(0.5);
+        PumpFor(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(c.Responses(50).empty()) << "the banker covers after the betting";
+    const auto sale = Ask(c, 57, Params{{31, uint8_t{4}}}, false);
+    EXPECT_EQ(sale.parameters.TryGet<uint8_t>(31), uint8_t{4});
+    ASSERT_TRUE(WaitEvents(c, 60, 1));
+    const Params open = c.Events(60)[0].parameters;
+    EXPECT_EQ(open.TryGetInt(30), uid);
+    const auto players = open.GetArray<int32_t>(8);
+    const auto nets = open.GetArray<int64_t>(45);
+    const auto golds = open.GetArray<int64_t>(11);
+    int64_t sum = 0;
+    for (size_t i = 0; i < players.size(); ++i) {
+        sum += nets[i];
+        if (players[i] == uid) {
+            EXPECT_EQ(golds[i], 1'000'000 + nets[i]) << "the banker's gold moves by his net";
+        }
+    }
+    EXPECT_EQ(sum, 0) << "the banker's net is minus the players'";
+    EXPECT_TRUE(refused.parameters.TryGet<uint8_t>(39) == uint8_t{4}) << "the banker may not bet";
+}

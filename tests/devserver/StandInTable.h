@@ -15,6 +15,7 @@ struct Sent {
     bool response = false;
     int32_t code = 0;
     Params params;
+    int16_t returnCode = 0;
     bool operator==(const Sent&) const = default;
 };
 
@@ -23,6 +24,7 @@ class StandInTable : public devserver::dealers::TableHost {
     std::vector<int32_t> players;
     std::map<int32_t, int64_t> gold;
     std::vector<Sent> sent;
+    int64_t stake = 0;
 
     std::vector<int32_t> Players() const override { return players; }
     int64_t Gold(int32_t uid) const override { return gold.count(uid) ? gold.at(uid) : 0; }
@@ -34,12 +36,13 @@ class StandInTable : public devserver::dealers::TableHost {
     void ToTable(int32_t code, Params params) override {
         sent.push_back({0, false, code, std::move(params)});
     }
-    void Answer(int32_t uid, int32_t code, Params params) override {
-        sent.push_back({uid, true, code, std::move(params)});
+    void Answer(int32_t uid, int32_t code, Params params, int16_t returnCode) override {
+        sent.push_back({uid, true, code, std::move(params), returnCode});
     }
     void Tell(int32_t uid, int32_t code, Params params) override {
         sent.push_back({uid, false, code, std::move(params)});
     }
+    int64_t Stake() const override { return stake; }
     std::vector<Sent> Of(int32_t code) const {
         std::vector<Sent> out;
         for (const Sent& s : sent)

@@ -198,6 +198,11 @@ void GameRole::OnRequest(const linklib::ServerRequest& request) {
         case HanhDong::DatCuaXocDia:
             Bet(request.client, s, p);
             break;
+        case HanhDong::DangKyLamCai:
+        case HanhDong::BanCua:
+        case HanhDong::MuaCua:
+            Bank(request.client, s, *code, p);
+            break;
         case HanhDong::TamDungGame:
             s.paused = true;
             break;
@@ -500,6 +505,8 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
     }
     LiveTable* t = FindTable(tableId);  // leaving may have dropped tables, never this one: it is not empty
     if (!t) return;
+    // A dealt table's house players sit before anyone looks for a free seat.
+    const bool dealtHere = MakeDealer(tableId, *t);
     s.game = t->game;
     s.table = tableId;
     Respond(server_, client, Num(HanhDong::ChuyenVaoBan), 0, Params{{1, t->game}, {2, lobby_.quickChat}});
@@ -511,9 +518,7 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
     } else {
         // A house player's seat is taken, though no link holds it.
         std::vector<int32_t> houseSeats;
-        if (const cards::CardTable* dealer = DealerOf(tableId)) {
-            for (const cards::CardSeat& h : dealer->HousePlayers()) houseSeats.push_back(h.serverSeat);
-        }
+        for (const cards::CardSeat& h : HouseAt(tableId, *t)) houseSeats.push_back(h.serverSeat);
         auto free = t->seats.begin();
         while (free != t->seats.end() &&
                (*free != 0 || std::count(houseSeats.begin(), houseSeats.end(), free - t->seats.begin())))
@@ -544,16 +549,14 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
         seatNumbers.push_back(static_cast<int32_t>(i));
         gifts.push_back(0);
     }
-    if (const cards::CardTable* dealer = DealerOf(tableId)) {
-        for (const cards::CardSeat& h : dealer->HousePlayers()) {
-            ids.push_back(h.uid);
-            names.push_back(h.name);
-            avatars.push_back("1");
-            golds.push_back(h.gold);
-            states.push_back(kStateNgoiCho);
-            seatNumbers.push_back(h.serverSeat);
-            gifts.push_back(0);
-        }
+    for (const cards::CardSeat& h : HouseAt(tableId, *t)) {
+        ids.push_back(h.uid);
+        names.push_back(h.name);
+        avatars.push_back("1");
+        golds.push_back(h.gold);
+        states.push_back(kStateNgoiCho);
+        seatNumbers.push_back(h.serverSeat);
+        gifts.push_back(0);
     }
     Params join{{1, t->round},         {2, false},   {3, tableId},
                 {4, kTableWaiting},    {5, t->game}, {6, static_cast<int32_t>(t->seats.size())},
@@ -570,7 +573,7 @@ void GameRole::SeatAt(linklib::ClientId client, Session& s, LiveTable& table) {
         for (const auto& [key, value] : extra.Entries()) join.Set(key, value);
     }
     // A dealt table's round as it stands: its clock, the stakes on its doors and the rounds before.
-    if (MakeDealer(tableId, *t)) {
+    if (dealtHere) {
         const linklib::Params round = t->dealer->JoinKeys(s.uid, time_.NowSeconds());
         for (const auto& [key, value] : round.Entries()) join.Set(key, value);
     }
@@ -591,8 +594,10 @@ void GameRole::Leave(linklib::ClientId client, Session& s) {
         std::replace(t->seats.begin(), t->seats.end(), client, linklib::ClientId{0});
         std::erase(t->watchers, client);
     }
-    // Key 2 is how many people stay at the table: the tables' head counts are set from it.
-    const auto left = static_cast<int32_t>(t ? AtTable(*t).size() : 0);
+    // Key 2 is how many people stay at the table, its house players with them: the tables' head counts
+    // are set from it.
+    const auto left =
+        static_cast<int32_t>(t ? AtTable(*t).size() + (t->dealer ? t->dealer->HousePlayers().size() : 0) : 0);
     const Params own{{1, s.uid}, {2, left}, {3, gamesPlayed_[s.uid]}};
     Notify(server_, client, code, own);
     if (!t) return;
@@ -668,14 +673,19 @@ class GameRole::DealerHost final : public dealers::TableHost {
     void ToTable(int32_t code, linklib::Params params) override {
         for (const int32_t uid : Players()) Tell(uid, code, params);
     }
-    void Answer(int32_t uid, int32_t code, linklib::Params params) override {
+    void Answer(int32_t uid, int32_t code, linklib::Params params, int16_t returnCode) override {
         if (const linklib::ClientId c = role_.ClientOfUser(uid))
-            Respond(role_.server_, c, code, 0, std::move(params));
+            Respond(role_.server_, c, code, returnCode, std::move(params));
     }
     void Tell(int32_t uid, int32_t code, linklib::Params params) override {
         if (const linklib::ClientId c = role_.ClientOfUser(uid))
             Notify(role_.server_, c, code, std::move(params));
     }
+    int64_t Stake() const override {
+        const LiveTable* t = role_.FindTable(table_);
+        return t ? t->def.stake : 0;
+    }
+    Looks LooksOf(int32_t uid) const override { return {role_.NameOf(uid), role_.AvatarOf(uid)}; }
 
   private:
     GameRole& role_;
@@ -704,6 +714,11 @@ bool GameRole::MakeDealer(int32_t id, LiveTable& t) {
             dealerSeed_ ? std::optional<uint64_t>(*dealerSeed_ + static_cast<uint64_t>(id)) : std::nullopt;
         t.dealerHost = std::make_shared<DealerHost>(*this, id);
         t.dealer = std::make_shared<dealers::RoundEngine>(*t.dealerHost, std::move(rules), seed);
+        // The house players take the seats nobody holds, the last first.
+        std::vector<int32_t> free;
+        for (size_t i = t.seats.size(); i-- > 0;)
+            if (t.seats[i] == 0) free.push_back(static_cast<int32_t>(i));
+        t.dealer->SeatHousePlayers(free);
     }
     return true;
 }
@@ -725,6 +740,34 @@ void GameRole::Bet(linklib::ClientId client, const Session& s, const linklib::Pa
         return;
     }
     t->dealer->Bet(s.uid, p);
+}
+
+void GameRole::Bank(linklib::ClientId client, const Session& s, int32_t code, const linklib::Params& p) {
+    LiveTable* t = FindTable(s.table);
+    if (!t || !t->dealer) {
+        Refuse(client, s, code);
+        return;
+    }
+    switch (static_cast<HanhDong>(code)) {
+        case HanhDong::DangKyLamCai:
+            t->dealer->AskToBank(s.uid);
+            break;
+        case HanhDong::BanCua:
+            t->dealer->SellDoor(s.uid, p);
+            break;
+        default:
+            t->dealer->BuyDoor(s.uid);
+            break;
+    }
+}
+
+std::vector<cards::CardSeat> GameRole::HouseAt(int32_t tableId, const LiveTable& t) {
+    if (const cards::CardTable* dealer = DealerOf(tableId)) return dealer->HousePlayers();
+    std::vector<cards::CardSeat> out;
+    if (t.dealer)
+        for (const dealers::HousePlayer& h : t.dealer->HousePlayers())
+            out.push_back({h.uid, h.name, h.gold, h.seat, true});
+    return out;
 }
 
 void GameRole::SitAtDealer(const Session& s) {

@@ -26,7 +26,8 @@ namespace devserver {
 
 namespace cards {
 class CardTable;
-}
+struct CardSeat;
+}  // namespace cards
 namespace dealers {
 class RoundEngine;
 class TableHost;
@@ -121,6 +122,8 @@ class GameRole : public linklib::ServerApplication {
     // The player is at his table: a game this server deals starts (or carries on) its rounds there.
     void SitAtDealer(const Session& s);
     cards::CardTable* DealerOf(int32_t table);
+    // The house players who sit at a table: a card dealer's or a betting dealer's.
+    std::vector<cards::CardSeat> HouseAt(int32_t tableId, const LiveTable& t);
     void SendDue();
     // The round engine of a dealt table, made on first need; false where the game has none (or a scenario
     // plays).
@@ -128,6 +131,8 @@ class GameRole : public linklib::ServerApplication {
     // Starts the dealers of the tables that have none yet and runs what is due at each.
     void RunDealers();
     void Bet(linklib::ClientId client, const Session& s, const linklib::Params& p);
+    // The player banker's requests (to bank, to sell a door, to buy it) at a dealt betting table.
+    void Bank(linklib::ClientId client, const Session& s, int32_t code, const linklib::Params& p);
     // The slot themes' spins, made at first use once the seed is known.
     slots::SlotSpins& Slots();
 

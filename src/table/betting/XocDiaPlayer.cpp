@@ -59,13 +59,17 @@ void XocDiaPlayer::SetDataPlayer(int32_t uid, const std::string& name, int64_t g
     parts::Show(winLight, false);
     parts::Show(iconOwner, false);
     if (hieuUngTraTien) hieuUngTraTien->localPosition = kPayEffect;
+    // The win light frames the avatar: it takes the avatar's size, or on a smaller seat it would lie over
+    // the gold under it.
     if (Uid == core::InfoMain::Uid) {
         Place(ScaleAva, engine::Vec3::One(), {});
         Place(ScaleTT, engine::Vec3::One(), {});
+        Place(winLight, engine::Vec3::One(), {});
     } else {
         // The z scale is 0 as the layout has it; drawing and touch use only x and y.
         Place(ScaleAva, kOtherScaleAva, kOtherBlockOffset);
         Place(ScaleTT, kOtherScaleTT, kOtherBlockOffset);
+        Place(winLight, kOtherScaleAva, kOtherBlockOffset);
         if (ViTriClient == 0)
             node().localPosition = GameId == G::GBauCua ? kOtherOnOwnPlaceBauCua : kOtherOnOwnPlace;
     }

@@ -177,6 +177,9 @@ TEST_F(BetSeatsDispatchTest, TheOwnSeatIsFullSizeOtherSeatsSmallerAndThePayLabel
             const engine::Vec3 at = own ? engine::Vec3{} : engine::Vec3{0, 7.6f, 0};
             EXPECT_EQ(seat.ScaleAva->localPosition, at);
             EXPECT_EQ(seat.ScaleTT->localPosition, at);
+            // The win light frames the avatar as it is drawn, clear of the gold under a smaller one.
+            EXPECT_EQ(seat.winLight->localScale, seat.ScaleAva->localScale);
+            EXPECT_EQ(seat.winLight->localPosition, at);
             EXPECT_EQ(seat.hieuUngTraTien->localPosition, (engine::Vec3{0, -65, 0}));
             const bool lower = c.lowersSideLabel && (i == 4 || i == 5);
             const engine::Vec3 label = lower ? engine::Vec3{0, -95, 0} : kPayLabelLaidOut;

@@ -22,7 +22,7 @@ int64_t DealerRules::Winnings(int32_t door, int64_t stake) const {
     return core::SaturatingMul(stake, Odds(door));
 }
 
-std::vector<TableMessage> DealerRules::CountdownMessages(const RoundTimes& times) const {
+std::vector<TableMessage> DealerRules::CountdownMessages(const RoundTimes& times, int32_t) const {
     return {{kCodeCountdown, linklib::Params{{1, static_cast<int32_t>(times.countdown)}}}};
 }
 
@@ -69,7 +69,13 @@ linklib::Params DealerRules::JoinKeys(const TableView&) const {
 }
 
 RoundEngine::RoundEngine(TableHost& host, std::unique_ptr<DealerRules> rules, std::optional<uint64_t> seed)
-    : host_(host), rules_(std::move(rules)), random_(seed), times_(rules_->Times()) {}
+    : host_(host),
+      rules_(std::move(rules)),
+      random_(seed),
+      times_(rules_->Times()),
+      bank_(rules_->Bank()),
+      // A stream of its own: the same seed draws the same rounds with or without house players.
+      houseRandom_(seed ? std::optional<uint64_t>(*seed ^ 0x9e3779b97f4a7c15ULL) : std::nullopt) {}
 
 RoundEngine::~RoundEngine() = default;
 
@@ -78,10 +84,13 @@ linklib::Params RoundEngine::JoinKeys(int32_t uid, double now) const {
     view.phase = phase_;
     if (phase_ == Phase::Countdown || phase_ == Phase::Betting)
         view.secondsLeft = std::max(0, static_cast<int32_t>(due_ - now + 0.5));
-    view.people = static_cast<int32_t>(host_.Players().size());
+    view.people = static_cast<int32_t>(host_.Players().size() + house_.size());
     if (!Has(host_.Players(), uid)) ++view.people;
+    view.banker = banker_;
+    view.buyer = buyer_;
     // The stakes are the round's until its payout; after it they are nobody's.
-    const bool staked = phase_ == Phase::Betting || phase_ == Phase::Closed || phase_ == Phase::Dealt;
+    const bool staked = phase_ == Phase::Betting || phase_ == Phase::Covering || phase_ == Phase::Closed ||
+                        phase_ == Phase::Dealt;
     for (const StakeOn& b : staked ? bets_ : std::vector<StakeOn>{}) {
         view.totals[b.door] = core::SaturatingAdd(view.totals[b.door], b.stake);
         if (b.uid == uid) view.own[b.door] = core::SaturatingAdd(view.own[b.door], b.stake);
@@ -100,6 +109,9 @@ void RoundEngine::Tick(double now) {
         if (!host_.Players().empty()) Enter(Phase::Countdown, now);
         return;
     }
+    if (phase_ == Phase::Betting) PlaceHouseBets(now);
+    if (phase_ == Phase::Covering) OfferToHouse(now);
+    if (phase_ == Phase::Covering && coverEnds_) due_ = std::min(due_, now);
     // One step a call at most would lag a slow caller behind the clock; each due step runs in turn.
     while (phase_ != Phase::Idle && now >= due_) {
         switch (phase_) {
@@ -107,6 +119,11 @@ void RoundEngine::Tick(double now) {
                 Enter(Phase::Betting, due_);
                 break;
             case Phase::Betting:
+                PlaceHouseBets(due_);
+                Enter(bank_ && banker_ != kNobody ? Phase::Covering : Phase::Closed, due_);
+                break;
+            case Phase::Covering:
+                CloseCovering();
                 Enter(Phase::Closed, due_);
                 break;
             case Phase::Closed:
@@ -135,19 +152,35 @@ void RoundEngine::Enter(Phase phase, double now) {
         case Phase::Idle:
             return;
         case Phase::Countdown:
-            for (TableMessage& m : rules_->CountdownMessages(times_))
+            NameBanker();
+            for (TableMessage& m : rules_->CountdownMessages(times_, banker_))
                 host_.ToTable(m.code, std::move(m.params));
             due_ = now + times_.countdown;
             return;
         case Phase::Betting: {
             ++round_;
             bets_.clear();
-            std::vector<int32_t> ids = host_.Players();
+            soldDoor_ = 0;
+            buyer_ = kNobody;
+            coverChosen_ = false;
+            coverEnds_ = false;
+            houseOffered_ = false;
+            std::vector<int32_t> ids = Everyone();
             std::vector<int64_t> golds;
-            for (const int32_t uid : ids) golds.push_back(host_.Gold(uid));
+            for (const int32_t uid : ids) golds.push_back(GoldOf(uid));
             for (TableMessage& m : rules_->BettingMessages(times_, ids, golds))
                 host_.ToTable(m.code, std::move(m.params));
             due_ = now + times_.betting;
+            PlanHouseBets(now);
+            return;
+        }
+        case Phase::Covering: {
+            const auto seconds = static_cast<int32_t>(bank_->coverSeconds);
+            for (const int32_t uid : host_.Players())
+                if (uid != banker_)
+                    host_.Tell(uid, kCodeCovering, linklib::Params{{30, banker_}, {28, seconds}});
+            host_.Answer(banker_, kCodeCovering, linklib::Params{{28, seconds}}, 0);
+            due_ = now + bank_->coverSeconds;
             return;
         }
         case Phase::Closed:
@@ -183,14 +216,19 @@ void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
     const BetKeys keys = rules_->Keys();
     const auto door = DoorOf(request, keys.door);
     const int64_t stake = request.TryGet<int64_t>(keys.stake).value_or(0);
-    auto refuse = [&](uint8_t why) { host_.Answer(uid, kCodeBet, linklib::Params{{keys.result, why}}); };
+    auto refuse = [&](uint8_t why) { host_.Answer(uid, kCodeBet, linklib::Params{{keys.result, why}}, 0); };
+    if (uid == banker_) return refuse(kBetByBanker);
     if (phase_ != Phase::Betting) return refuse(kBetClosed);
     if (!door || !Has(rules_->Doors(), *door) || stake <= 0) {
         engine::log::Warn("devserver dealer: user {} bet {} on a door this table does not have; refused", uid,
                           stake);
         return refuse(kBetNoSuchDoor);
     }
-    if (host_.Gold(uid) < stake || !host_.AddGold(uid, -stake)) return refuse(kBetShortGold);
+    if (GoldOf(uid) < stake) return refuse(kBetShortGold);
+    // A player banker pays what his doors lose from his own gold: a stake he could not cover is refused.
+    if (banker_ != kNobody && WorstLoss(banker_, *door, stake) > GoldOf(banker_))
+        return refuse(kBetBankerShort);
+    if (!MoveGold(uid, -stake)) return refuse(kBetShortGold);
     bets_.push_back({uid, *door, stake});
     int64_t own = 0, total = 0;
     for (const StakeOn& b : bets_) {
@@ -198,18 +236,20 @@ void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
         total = core::SaturatingAdd(total, b.stake);
         if (b.uid == uid) own = core::SaturatingAdd(own, b.stake);
     }
-    const int64_t gold = host_.Gold(uid);
+    const int64_t gold = GoldOf(uid);
     // The door goes back at the width it came in.
     const bool byteDoor = request.TryGet<uint8_t>(keys.door).has_value();
     auto doorValue = [&]() -> linklib::Value {
         return byteDoor ? linklib::Value(static_cast<uint8_t>(*door)) : linklib::Value(*door);
     };
-    host_.Answer(uid, kCodeBet,
-                 linklib::Params{{keys.result, kBetTaken},
-                                 {keys.door, doorValue()},
-                                 {keys.stake, own},
-                                 {keys.total, total},
-                                 {keys.gold, gold}});
+    if (!IsHousePlayer(uid))
+        host_.Answer(uid, kCodeBet,
+                     linklib::Params{{keys.result, kBetTaken},
+                                     {keys.door, doorValue()},
+                                     {keys.stake, own},
+                                     {keys.total, total},
+                                     {keys.gold, gold}},
+                     0);
     for (const int32_t other : host_.Players()) {
         if (other == uid) continue;
         host_.Tell(other, kCodeBet,
@@ -223,7 +263,7 @@ void RoundEngine::Bet(int32_t uid, const linklib::Params& request) {
 
 Settlement RoundEngine::Settle(const RoundResult& result) {
     Settlement paid;
-    std::map<int32_t, int64_t> win, back, lost;
+    std::map<int32_t, int64_t> win, back, lost, bank;
     struct Owed {
         int32_t door;
         int64_t amount;
@@ -236,9 +276,12 @@ Settlement RoundEngine::Settle(const RoundResult& result) {
     };
     for (const StakeOn& b : bets_) {
         if (!Has(paid.ids, b.uid)) paid.ids.push_back(b.uid);
+        const int32_t payer = PayerOf(b.door);
         if (Has(result.won, b.door)) {
-            win[b.uid] = core::SaturatingAdd(win[b.uid], winnings(b));
+            const int64_t w = winnings(b);
+            win[b.uid] = core::SaturatingAdd(win[b.uid], w);
             back[b.uid] = core::SaturatingAdd(back[b.uid], b.stake);
+            if (payer != kNobody) bank[payer] = core::SaturatingSub(bank[payer], w);
             auto& list = paid.winners[b.door];
             if (!Has(list, b.uid)) list.push_back(b.uid);
         } else if (Has(result.refunded, b.door)) {
@@ -247,28 +290,56 @@ Settlement RoundEngine::Settle(const RoundResult& result) {
             if (!Has(list, b.uid)) list.push_back(b.uid);
         } else {
             lost[b.uid] = core::SaturatingAdd(lost[b.uid], b.stake);
+            if (payer != kNobody) bank[payer] = core::SaturatingAdd(bank[payer], b.stake);
             if (const auto over = result.extra.find(b.door); over != result.extra.end() && over->second > 0)
                 owed[b.uid].push_back({b.door, core::SaturatingMul(b.stake, over->second)});
         }
     }
     for (const int32_t uid : paid.ids) {
         const int64_t payout = core::SaturatingAdd(win[uid], back[uid]);
-        if (payout > 0 && !host_.AddGold(uid, payout))
+        if (payout > 0 && !MoveGold(uid, payout))
             engine::log::Warn("devserver dealer: the payout of {} to user {} could not be made", payout, uid);
         // What a lost door owes over its stake is taken after the payout, and never beyond the gold left:
         // the round's net says what was taken, so the gold shown adds up.
         for (const auto& [door, due] : owed[uid]) {
-            const int64_t taken = std::min(due, host_.Gold(uid));
-            if (taken <= 0 || !host_.AddGold(uid, -taken)) continue;
+            const int64_t taken = std::min(due, GoldOf(uid));
+            if (taken <= 0 || !MoveGold(uid, -taken)) continue;
             lost[uid] = core::SaturatingAdd(lost[uid], taken);
             auto& list = paid.payers[door];
             if (!Has(list, uid)) list.push_back(uid);
         }
-        paid.goldWin.push_back(core::SaturatingSub(win[uid], lost[uid]));
-        paid.goldPlayer.push_back(host_.Gold(uid));
+    }
+    // The banker and the buyer settle their doors after the players are paid: what they collect, less what
+    // they pay out, and a loss never beyond the gold they have (the house makes up the rest).
+    for (auto& [payer, net] : bank) {
+        if (net < 0 && GoldOf(payer) < -net) {
+            engine::log::Warn("devserver dealer: banker {} cannot cover {}; the house pays the rest", payer,
+                              -net);
+            net = -GoldOf(payer);
+        }
+        if (net != 0 && !MoveGold(payer, net)) {
+            engine::log::Warn("devserver dealer: the bank's {} to user {} could not be moved", net, payer);
+            net = 0;
+        }
+        if (!Has(paid.ids, payer)) paid.ids.push_back(payer);
+    }
+    for (const int32_t uid : {banker_, buyer_})
+        if (uid != kNobody && !Has(paid.ids, uid)) paid.ids.push_back(uid);
+    for (const int32_t uid : paid.ids) {
+        paid.goldWin.push_back(core::SaturatingAdd(core::SaturatingSub(win[uid], lost[uid]), bank[uid]));
+        paid.goldPlayer.push_back(GoldOf(uid));
     }
     for (const int32_t door : rules_->Doors()) {
+        paid.payer[door] = PayerOf(door);
         if (!Has(result.won, door) && !Has(result.refunded, door)) paid.lost.push_back(door);
+    }
+    paid.banker = banker_;
+    paid.bankerNet = banker_ != kNobody ? bank[banker_] : 0;
+    paid.soldDoor = soldDoor_;
+    paid.buyer = buyer_;
+    if (buyer_ != kNobody) {
+        paid.buyerDoorNet = bank[buyer_];
+        paid.buyerNet = core::SaturatingAdd(core::SaturatingSub(win[buyer_], lost[buyer_]), bank[buyer_]);
     }
     return paid;
 }

@@ -14,6 +14,7 @@ namespace {
 using C = core::Cua;
 
 constexpr int32_t kCoins = 4;
+constexpr int32_t kHouseBettors = 2;
 constexpr int32_t kHouse = -1;
 constexpr int32_t kCodeShake = 62;
 constexpr int32_t kCodeBetting = 48;
@@ -23,7 +24,7 @@ constexpr uint8_t kJoinCountdown = 0;
 constexpr uint8_t kJoinWaiting = 1;
 constexpr uint8_t kJoinBetting = 2;
 
-// One paid door as the table's result list reads it; the house pays every door.
+// One paid door as the table's result list reads it, with who pays it: the house, the banker or the buyer.
 struct XocDiaPaidDoor {
     int32_t CuaKq = 0;
     int32_t IdNguoiTraCua = kHouse;
@@ -49,27 +50,29 @@ class XocDia final : public DealerRules {
     std::vector<linklib::Params> DealMessages(const RoundResult&) const override { return {}; }
     linklib::Params ResultMessage(const RoundResult& r, const Settlement& paid) override {
         std::vector<XocDiaPaidDoor> records;
-        for (const auto& [door, ids] : paid.winners) records.push_back({door, kHouse, ids});
+        for (const auto& [door, ids] : paid.winners) {
+            const auto payer = paid.payer.find(door);
+            records.push_back({door, payer == paid.payer.end() ? kHouse : payer->second, ids});
+        }
         return linklib::Params{{25, r.cards},
                                {44, AsBytes(r.won)},
-                               {30, kHouse},
+                               {30, paid.banker},
                                {45, paid.goldWin},
                                {11, paid.goldPlayer},
                                {8, paid.ids},
                                {52, nlohmann::json(records).dump()},
-                               {53, int64_t{0}},
-                               // Nobody bought a door from the house: no buyer, no sold door, no sums.
-                               {54, kHouse},
-                               {31, uint8_t{0}},
-                               {55, int64_t{0}},
-                               {56, int64_t{0}}};
+                               {53, paid.bankerNet},
+                               {54, paid.buyer},
+                               {31, static_cast<uint8_t>(paid.soldDoor)},
+                               {55, paid.buyerNet},
+                               {56, paid.buyerDoorNet}};
     }
     RoundTimes Times() const override {
         // The start's clock runs the countdown; the result routine runs 6.5 to 7 s.
         return {.countdown = 3, .betting = 12, .deal = 1.5, .reveal = 0, .dealGap = 0, .afterResult = 9};
     }
-    std::vector<TableMessage> CountdownMessages(const RoundTimes& times) const override {
-        return {{kCodeStart, linklib::Params{{30, kHouse}, {28, static_cast<int32_t>(times.countdown)}}}};
+    std::vector<TableMessage> CountdownMessages(const RoundTimes& times, int32_t banker) const override {
+        return {{kCodeStart, linklib::Params{{30, banker}, {28, static_cast<int32_t>(times.countdown)}}}};
     }
     std::vector<TableMessage> BettingMessages(const RoundTimes& times, const std::vector<int32_t>& ids,
                                               const std::vector<int64_t>&) const override {
@@ -80,6 +83,23 @@ class XocDia final : public DealerRules {
     BetKeys Keys() const override {
         return {.door = 24, .stake = 35, .result = 39, .bettor = 34, .total = 38, .gold = 40};
     }
+    std::optional<BankRules> Bank() const override {
+        return BankRules{.leastStakes = 100,
+                         .coverSeconds = 8,
+                         .sellable = {Of(C::Chan), Of(C::Le)},
+                         .coverAll = Of(C::CaiCanCua)};
+    }
+    std::vector<RoundResult> Outcomes() const override {
+        // One of each count of red coins: the doors each count wins.
+        std::vector<RoundResult> all;
+        for (int32_t red = 0; red <= kCoins; ++red) {
+            std::vector<int32_t> coins(kCoins, 0);
+            std::fill_n(coins.begin(), red, 1);
+            all.push_back(XocDiaRound(coins));
+        }
+        return all;
+    }
+    int32_t HouseBettors() const override { return kHouseBettors; }
     linklib::Params JoinKeys(const TableView& view) const override {
         const TableView::OwnStakes own = view.OwnOn(Doors());
         // The road is the even or odd of each round.
@@ -92,8 +112,8 @@ class XocDia final : public DealerRules {
                                                                     : kJoinWaiting;
         linklib::Params p{{4, phase},
                           {23, view.people},
-                          {30, kHouse},
-                          {33, kHouse},
+                          {30, view.banker},
+                          {33, view.buyer},
                           {36, view.TotalsOn(Doors())},
                           {37, own.stakes},
                           {47, AsBytes(own.doors)},

@@ -1,6 +1,7 @@
-// The Xoc Dia dealer (game 3) with the house as the banker: four coins shaken under the bowl, each white
-// or red, and the doors Chan (an even count of red) and Le (odd), four white, four red, three white and
-// three red. Its rounds open with the start 18 and the shake, and the bowl's opening (60) pays them.
+// The Xoc Dia dealer (game 3), banked by the house or by a player who asks: four coins shaken under the
+// bowl, each white or red, and the doors Chan (an even count of red) and Le (odd), four white, four red,
+// three white and three red. Its rounds open with the start 18 and the shake, a player banker covers or
+// sells Chan or Le after the betting, and the bowl's opening (60) pays them. Two house players sit and bet.
 #pragma once
 
 #include <memory>
