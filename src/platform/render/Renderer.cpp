@@ -685,7 +685,8 @@ struct Renderer::Impl {
         for (const auto& child : node.Children()) {
             if (child && has(*child)) return true;
         }
-        return false;
+        // A plate hung under the label it backs (drawn beneath it by depth) carries that label's words.
+        return node.Parent() && has(*node.Parent());
     }
 
     CachedTexture* PictureTexture(const ui::Texture& widget) {
