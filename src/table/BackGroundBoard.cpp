@@ -135,6 +135,8 @@ void BackGroundBoard::SetInfoBoard(core::EnumGameId game, int64_t stake) {
     node().SetActive(true);
     if (auto* global = core::GlobalController::instance) global->ActiveLoading(false);
     if (lblchatnho) lblchatnho->SetText("");
+    // An empty preview is a dark bar that says nothing: it comes with the first line someone says.
+    Show(NenChatNho, false);
     PreviewBlinks(false);
 }
 
@@ -240,6 +242,7 @@ void BackGroundBoard::Chat(int32_t uid, const std::string& name, const std::stri
         else
             preview += "[-]" + ui::EscapeMarkup(rest);
         lblchatnho->SetText(preview);
+        Show(NenChatNho, true);
     }
 }
 

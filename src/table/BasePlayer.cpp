@@ -289,9 +289,7 @@ void BasePlayer::SetUserName(const std::string& name) {
 
 void BasePlayer::SetAvatar(const std::string& avatar) {
     if (Avatar) {
-        // A picture the art has no image for shows the player's initials.
-        Avatar->SetOwnerName(TenHienThi);
-        core::ShowAvatar(*Avatar, avatar, anhLoading);
+        core::ShowAvatar(*Avatar, avatar, TenHienThi, anhLoading);
     } else {
         anhLoading.reset();
     }

@@ -69,10 +69,12 @@ TEST_F(MainMenuControllerTest, TheExchangeLayoutNeedsTheMyanmarCarrierAndTheSwit
 
 TEST_F(MainMenuControllerTest, EachCountSitsOnTheCornerOfTheButtonItCounts) {
     // A bare number beside another count says nothing: the gift codes waiting mark the Gift code button,
-    // as the free turns mark the Lucky wheel's.
+    // the new mails the Mail button, as the free turns mark the Lucky wheel's.
+    core::SaveData::GetInstance().countThu = 2;
     auto& menu = Menu(Enter());
     menu.UpdateSoLuongGiftcode(2);
     menu.UpdateSoLuotVqmm();
+    menu.UpdateNewMail(2);
     auto corner = [](const engine::Node& button) {
         const engine::Vec3 c = button.WorldPosition();
         return engine::Vec3{c.x + button.size.x / 2, c.y + button.size.y / 2, 0};
@@ -81,8 +83,8 @@ TEST_F(MainMenuControllerTest, EachCountSitsOnTheCornerOfTheButtonItCounts) {
         const engine::Node* count;
         const engine::Node* button;
     };
-    for (const Case c :
-         {Case{&menu.lblSLGiftcode->node(), menu.BtnGifcode}, Case{&menu.lblVqmm->node(), menu.BtnVQMM}}) {
+    for (const Case c : {Case{&menu.lblSLGiftcode->node(), menu.BtnGifcode},
+                         Case{&menu.lblVqmm->node(), menu.BtnVQMM}, Case{menu.thumoi, menu.BtnHomThu}}) {
         ASSERT_NE(c.button, nullptr);
         SCOPED_TRACE(c.count->Name());
         const engine::Vec3 at = c.count->WorldPosition(), want = corner(*c.button);

@@ -145,8 +145,8 @@ TEST_F(CardSwapGambleTest, TheDealShowsItsMultiplierAndPrize) {
     const Case cases[] = {
         {&kFruit, 4, 4, "x4", nullptr, "4,000", {"icon_co"}},
         {&kFruit, 3, 6, "x2", nullptr, "2,000", {"icon_ro", "icon_bich"}},
-        {&kMonkey, 2, 2, "x4", "hoandoicardnhanx4", "4,000", {}},
-        {&kMonkey, 0, 3, "x2", "thangcuocx2", "2,000", {}},
+        {&kMonkey, 2, 2, "x4", "hoandoicardnhanx4", "4,000", {"icon_TruBatGioi"}},
+        {&kMonkey, 0, 3, "x2", "thangcuocx2", "2,000", {"icon_SuPhu", "icon_SaTang"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", c.theme->name, c.first, c.second));
@@ -155,7 +155,9 @@ TEST_F(CardSwapGambleTest, TheDealShowsItsMultiplierAndPrize) {
         EXPECT_EQ(Text(g.lblHeSo_Top), c.top);
         EXPECT_EQ(Text(g.lblHeSo_info), c.info ? Localization::Get(c.info) : std::string(c.top));
         EXPECT_EQ(Text(g.lblTienX2), c.prize);
-        if (c.theme != &kFruit) continue;
+        // Both themes' layouts carry the faces the deal pays on.
+        ASSERT_NE(g.infox4, nullptr);
+        ASSERT_NE(g.infox2, nullptr);
         const bool four = c.icons.size() == 1;
         EXPECT_EQ(Shown(g.infox4), four);
         EXPECT_EQ(Shown(g.infox2), !four);

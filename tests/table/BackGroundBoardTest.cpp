@@ -82,6 +82,15 @@ TEST_F(BackGroundBoardTest, TheLogKeepsItsLastLinesAndThePreviewIsCutOnWhatThePl
     EXPECT_EQ(ui::StripMarkup(board->lblchatnho->Text()), "x : " + std::string(60, 'w') + "[F..");
 }
 
+TEST_F(BackGroundBoardTest, ThePreviewBarComesWithTheFirstLineSaidAtTheTable) {
+    board->Chat(7, "B", "from the last table");
+    board->SetInfoBoard(core::EnumGameId::GPoker, 500);
+    EXPECT_FALSE(Shown(board->NenChatNho)) << "an empty bar at a new table";
+    board->Chat(7, "B", "hi");
+    EXPECT_TRUE(Shown(board->NenChatNho));
+    EXPECT_EQ(ui::StripMarkup(board->lblchatnho->Text()), "B : hi");
+}
+
 TEST_F(BackGroundBoardTest, HidingTheBoardClearsTheTableAndStopsItsEvents) {
     board->GiftsArea->CreateChild("gift");
     board->ListChatText->CreateChild("entry");

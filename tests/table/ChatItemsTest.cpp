@@ -169,13 +169,18 @@ TEST_F(ChatItemsTest, ATextEntryTakesThePrintedHeightOfItsLinesTimesTheLabelsSca
 }
 
 TEST_F(ChatItemsTest, TheLoggedInPlayersEntryShowsHisOwnAvatarWhateverWasGiven) {
+    // The sender's name goes with the picture: one the art cannot draw shows his initials, not an empty
+    // frame.
+    core::InfoMain::TenHienThi = "Me Myself";
     ItemChatText& entry = Entry();
-    entry.SetNoiDung("9", 42, "10:30", "hi");
+    entry.SetNoiDung("9", 42, "Someone", "10:30", "hi");
     EXPECT_EQ(entry.txtAvarta->TextureName(), "Avatar/ava5");
+    EXPECT_EQ(entry.txtAvarta->OwnerName(), "Me Myself");
     EXPECT_EQ(entry.lblThoiGian->PlainText(), "10:30");
     EXPECT_EQ(Shown(entry), "hi");
-    entry.SetNoiDung("9", 7, "10:31", ":VIP2:");
+    entry.SetNoiDung("9", 7, "Binh", "10:31", ":VIP2:");
     EXPECT_EQ(entry.txtAvarta->TextureName(), "Avatar/ava9");
+    EXPECT_EQ(entry.txtAvarta->OwnerName(), "Binh");
     EXPECT_TRUE(entry.anhdong->node().ActiveSelf());
 }
 
@@ -262,7 +267,7 @@ TEST_F(ChatAvatarTest, ADownloadedAvatarShowsAndTheLoadersFailureMarkShowsTheDef
     server.Serve("/ava.png", testing_support::MakePng(3, 2));
     server.Serve("/mark.png", testing_support::MakePng(8, 8));
     server.Serve("/gone.png", "not here", 404);
-    entry->SetNoiDung(server.Url("/ava.png"), 7, "", "hi");
+    entry->SetNoiDung(server.Url("/ava.png"), 7, "Binh", "", "hi");
     ASSERT_TRUE(Arrived());
     ASSERT_NE(entry->txtAvarta->GetPicture(), nullptr);
     EXPECT_EQ(entry->txtAvarta->GetPicture()->width, 3);

@@ -104,10 +104,11 @@ TEST_F(InvitePlayerTest, AListShowsItsPlayersAndANewOneClearsTheSelection) {
         const char* money;
         const char* avatar;
         float y;
+        const char* owner;  // whose initials stand in for a picture the art cannot draw
     };
-    const Row rows[] = {{7, "ABCDEFGHIJKLMNOPQRS..", "1,500", "Avatar/ava0", 0},
-                        {8, "[FF0000]x", "2,500K", "Avatar/ava3", -95},
-                        {9, "Mai", "0", "Avatar/ava0", -190}};
+    const Row rows[] = {{7, "ABCDEFGHIJKLMNOPQRS..", "1,500", "Avatar/ava0", 0, "ABCDEFGHIJKLMNOPQRSTUV"},
+                        {8, "[FF0000]x", "2,500K", "Avatar/ava3", -95, "[FF0000]x"},
+                        {9, "Mai", "0", "Avatar/ava0", -190, "Mai"}};
     ASSERT_EQ(popup->Items().size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -116,6 +117,7 @@ TEST_F(InvitePlayerTest, AListShowsItsPlayersAndANewOneClearsTheSelection) {
         EXPECT_EQ(ui::StripMarkup(item->lblName->Text()), rows[i].printed);
         EXPECT_EQ(item->lblMoney->Text(), rows[i].money);
         EXPECT_EQ(item->anhavarta->TextureName(), rows[i].avatar);
+        EXPECT_EQ(item->anhavarta->OwnerName(), rows[i].owner);
         EXPECT_FALSE(item->togChon->Value());
         EXPECT_FLOAT_EQ(item->node().localPosition.y, rows[i].y);
     }

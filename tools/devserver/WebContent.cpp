@@ -2,8 +2,11 @@
 
 #include <sodium.h>
 
+#include <array>
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "core/identity/AesTool.h"
 #include "devserver/Png.h"
@@ -62,6 +65,58 @@ std::string Picture(int width, int height, Rgb colour) {
     });
 }
 
+// The lobby's banner: a gold-framed poster with large words, so that a player sees a banner where one
+// should be. Letters are 5 x 7 cells, one string a row, '#' a lit cell.
+const std::map<char, std::array<const char*, 7>>& BannerFont() {
+    static const std::map<char, std::array<const char*, 7>> font{
+        {'A', {" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
+        {'B', {"#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "}},
+        {'C', {" ####", "#    ", "#    ", "#    ", "#    ", "#    ", " ####"}},
+        {'D', {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "}},
+        {'E', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"}},
+        {'I', {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "#####"}},
+        {'L', {"#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"}},
+        {'M', {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"}},
+        {'N', {"#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"}},
+        {'O', {" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
+        {'S', {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "}},
+        {'U', {"#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
+        {'W', {"#   #", "#   #", "#   #", "# # #", "# # #", "## ##", "#   #"}},
+        {'Y', {"#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "}},
+    };
+    return font;
+}
+
+// Whether the text, `scale` pixels a cell and centred on (cx, top), lights pixel (x, y).
+bool TextAt(std::string_view text, int scale, int cx, int top, int x, int y) {
+    const int advance = 6 * scale, left = cx - (static_cast<int>(text.size()) * advance - scale) / 2;
+    if (x < left || y < top || y >= top + 7 * scale) return false;
+    const size_t index = static_cast<size_t>((x - left) / advance);
+    if (index >= text.size()) return false;
+    const auto glyph = BannerFont().find(text[index]);
+    if (glyph == BannerFont().end()) return false;
+    const int column = (x - left) % advance / scale, row = (y - top) / scale;
+    return column < 5 && glyph->second[static_cast<size_t>(row)][column] == '#';
+}
+
+std::string BannerPicture(int width, int height) {
+    return EncodePng(width, height, [&](int x, int y) {
+        const int frame = 10;
+        if (x < frame || y < frame || x >= width - frame || y >= height - frame) return Rgb{230, 180, 50};
+        const int cx = width / 2;
+        if (TextAt("WELCOME", 8, cx, 50, x, y)) return Rgb{255, 215, 70};
+        if (TextAt("WELCOME", 8, cx, 50, x - 3, y - 3)) return Rgb{90, 20, 30};
+        if (TextAt("DAILY BONUS", 4, cx, 170, x, y)) return Rgb{255, 255, 255};
+        // coins in the lower corners
+        for (const int coinX : {70, width - 70}) {
+            const int dx = x - coinX, dy = y - (height - 70), d2 = dx * dx + dy * dy;
+            if (d2 < 34 * 34) return d2 < 24 * 24 ? Rgb{250, 200, 60} : Rgb{200, 140, 30};
+        }
+        const auto shade = static_cast<uint8_t>(40 + 100 * y / height);
+        return Rgb{static_cast<uint8_t>(shade + 60), 20, static_cast<uint8_t>(110 - shade / 2)};
+    });
+}
+
 }  // namespace
 
 std::string ShortHash(std::string_view bytes) {
@@ -99,8 +154,7 @@ bool WebContent::Prepare(std::string& why) {
                             Picture(96, 96, colours[i]), why))
             return false;
     }
-    if (!WriteIfMissing(folder_.Banners() / "banner1.png", Picture(640, 200, {40, 60, 120}), why))
-        return false;
+    if (!WriteIfMissing(folder_.Banners() / "banner1.png", BannerPicture(472, 292), why)) return false;
 
     const auto table = ReadWholeFile(folder_.LanguageTable());
     const auto config = ReadWholeFile(folder_.ClientConfig());

@@ -12,13 +12,15 @@ void ShowBuiltInAvatar(ui::Texture& texture, std::string name) {
     texture.SetTextureName(std::move(name));
 }
 
-void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading) {
-    ShowAvatar(texture, text, loading, nullptr);
+void ShowAvatar(ui::Texture& texture, std::string_view text, std::string_view owner,
+                std::unique_ptr<net::PictureHandle>& loading) {
+    ShowAvatar(texture, text, owner, loading, nullptr);
 }
 
-void ShowAvatar(ui::Texture& texture, std::string_view text, std::unique_ptr<net::PictureHandle>& loading,
-                std::function<bool()> stillWanted) {
+void ShowAvatar(ui::Texture& texture, std::string_view text, std::string_view owner,
+                std::unique_ptr<net::PictureHandle>& loading, std::function<bool()> stillWanted) {
     loading.reset();
+    texture.SetOwnerName(std::string(owner));
     AvatarSource source = ResolveAvatar(text);
     if (source.url.empty()) {
         if (source.builtIn == kDefaultAvatar && !text.empty() && text != "0")

@@ -21,8 +21,9 @@ void ListAvatars::Reset() {
     started_ = false;
 }
 
-void ListAvatars::Show(ui::Texture& texture, std::string_view text) {
+void ListAvatars::Show(ui::Texture& texture, std::string_view text, std::string_view owner) {
     Forget(texture);
+    texture.SetOwnerName(std::string(owner));
     AvatarSource source = ResolveAvatar(text);
     if (source.url.empty()) return ShowBuiltInAvatar(texture, source.builtIn);
     // The default shows until the picture arrives, so a slow download never leaves another's face there.

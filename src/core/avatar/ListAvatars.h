@@ -2,7 +2,7 @@
 // one at a time, each landing only on the item it was queued for.
 //
 //   avatars.Reset();                                  // a new list: whatever was queued is dropped
-//   for (item : items) avatars.Show(*item->anhavarta, text);
+//   for (item : items) avatars.Show(*item->anhavarta, text, name);
 //   avatars.Start();                                  // downloads in list order
 //
 // A download belongs to the list it was queued for: Reset (or destroying the queue) cancels it, and an
@@ -42,8 +42,9 @@ class ListAvatars {
     // Drops the queue and cancels the download in progress; a new list starts.
     void Reset();
     // Shows the avatar of `text` on `texture`: a built-in one at once, an address queued for Start (or,
-    // once started, downloaded in turn). What the texture still waited for is dropped first.
-    void Show(ui::Texture& texture, std::string_view text);
+    // once started, downloaded in turn). What the texture still waited for is dropped first. `owner` is
+    // the player's name, whose initials stand in for a picture the art cannot draw.
+    void Show(ui::Texture& texture, std::string_view text, std::string_view owner);
     // Downloads the queued addresses in order, one at a time.
     void Start();
 

@@ -32,7 +32,8 @@ const poker::PokerSeatStyle& LiengSeatStyle() {
         s.watcherSeat = {-65, -185, 0};
         s.buyInFactors = &core::ClientConfig::liengConfig;
         s.cardViews = 3;
-        s.ownCardsArea = engine::Vec3{225, 5, 0};
+        // Far enough right that the fan leaves the own name in sight.
+        s.ownCardsArea = engine::Vec3{250, 5, 0};
         return s;
     }();
     return style;

@@ -1,6 +1,7 @@
 #include "games/maubinh/MauBinhPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/format/ToolFormat.h"
 #include "core/widgets/SkeletonAnimation.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr engine::Vec3 kCountOffset{0.16f * engine::kCanvasUnitsPerWorldUnit,
                                     0.1f * engine::kCanvasUnitsPerWorldUnit, 0};
 constexpr engine::Vec3 kTotalAboveKind{0, 50, 0};
+constexpr float kPlateGap = 10;
 constexpr engine::Vec3 kNenDiemFromCards{11, -60, 0};
 constexpr engine::Vec3 kOwnCardsArea{90, 20, 0};
 constexpr std::string_view kDepthOperations[] = {"SetLa5Chi3", "SetLa2Chi2", "SetLa1Chi3", "SetLa3Chi1",
@@ -430,7 +432,21 @@ void MauBinhPlayer::ShowTotal(int32_t total) {
     if (!goTongChiKQ) return;
     if (auto* badge = goTongChiKQ->GetComponent<ui::Sprite>())
         badge->SetSpriteName(total < 1 ? "bi-de" : "de-thuong");
+    KeepTotalBesideKind();
     goTongChiKQ->SetActive(true);
+}
+
+void MauBinhPlayer::KeepTotalBesideKind() {
+    // The own foul is named lower than the other kinds, on the total's usual place: the total then
+    // stands on the kind's line, on the side away from the seat, so that neither hides the other.
+    if (!goTongChiKQ || !lblKieuBai || !lblKieuBai->node().ActiveSelf()) return;
+    const engine::Node& kind = lblKieuBai->node();
+    const engine::Vec3 gap = goTongChiKQ->localPosition - kind.localPosition;
+    const float reachX = (kind.size.x + goTongChiKQ->size.x) / 2,
+                reachY = (kind.size.y + goTongChiKQ->size.y) / 2;
+    if (std::abs(gap.x) >= reachX || std::abs(gap.y) >= reachY) return;
+    const float side = kind.localPosition.x < 0 ? -1.0f : 1.0f;
+    goTongChiKQ->localPosition = kind.localPosition + engine::Vec3{side * (reachX + kPlateGap), 0, 0};
 }
 
 void MauBinhPlayer::ThietLapKetQuaCuoi(int32_t total, KieuThangThuaMauBinh kind, int64_t money) {

@@ -167,6 +167,7 @@ class MauBinhPlayer : public table::BasePlayer {
     // The win or loss look on a label and its plate; Hidden hides the label and gives "".
     std::string Styled(ui::Label* label, ui::Sprite* plate, const ResultText& text);
     void ShowTotal(int32_t total);
+    void KeepTotalBesideKind();
     void ForEachRowCard(const std::function<void(table::CardScript&, const CardPlace&)>& fn) const;
 
     std::vector<engine::RoutineHandle> hienBai_;

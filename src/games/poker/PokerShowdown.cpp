@@ -199,6 +199,8 @@ std::optional<std::vector<int32_t>> GamePokerController::CloseBetting(const Para
     Status = table::TrangThaiBanChoi::ChuaChoi;
     HideActionButtons();
     ActiveAutoToggles(false);
+    // The betting is over: an amount to call left beside the result would ask for a call nobody can make.
+    SetTienTheoCuoc({}, 0);
     return ids;
 }
 

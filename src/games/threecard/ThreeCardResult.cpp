@@ -270,6 +270,8 @@ engine::Routine ThreeCardController::ShowResultBaCay(KetQuaVanBaCay r) {
         seat->ActivePanelBet(true);
     }
     co_await engine::Wait(kRebetWait);
+    // The winner has taken the pot by now; left standing it would hide his seat's name and gold.
+    if (r.potWinner != -1) ShowPart(aniGopGa, false);
 
     // 3. the losers' chips to the banker; the banker's seat is kept for the payment
     ThreeCardPlayer* const bankerSeat = SeatOf(r.banker);

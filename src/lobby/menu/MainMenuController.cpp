@@ -45,8 +45,8 @@ void MainMenuController::Awake() {
     lblUID = label("lblUID");
     txtAva = engine::RequireChild<ui::Texture>(n, "txtAva", "Texture");
     goKM = engine::RequireNode(n, "goKM");
-    thumoi = engine::RequireNode(n, "thumoi");
-    lblSoEmail = label("thumoi/lblSoEmail");
+    thumoi = engine::RequireNode(n, "btnInmenu/BtnHomThu/thumoi");
+    lblSoEmail = label("btnInmenu/BtnHomThu/thumoi/lblSoEmail");
     lblSLGiftcode = label("btnInmenu/BtnGifcode/lblSLGiftcode");
     btnNhanThuong = engine::RequireNode(n, "gobattatDoiThuong/btnNhanThuong");
     lblSLDoiThuong = label("gobattatDoiThuong/btnNhanThuong/lblSLDoiThuong");

@@ -688,7 +688,8 @@ struct Renderer::Impl {
             const engine::Vec3 at = child->localPosition;
             if (std::fabs(at.x) <= node.size.x / 4 && std::fabs(at.y) <= node.size.y / 4) return true;
         }
-        return false;
+        // A plate hung under the label it backs (drawn beneath it by depth) carries that label's words.
+        return node.Parent() && has(*node.Parent());
     }
 
     CachedTexture* PictureTexture(const ui::Texture& widget) {

@@ -40,7 +40,7 @@ void ItemFriend::SetContent(int32_t uid, const std::string& name, const std::str
     id = uid;
     urlavar = link;
     SetPlayerText(lblUsernane, core::ToolFormat::ShowUserName(name, kDoDaiTen));
-    if (anhavarta) avatars.Show(*anhavarta, link);
+    if (anhavarta) avatars.Show(*anhavarta, link, name);
 }
 
 void ItemFriend::OnClick() {

@@ -42,7 +42,7 @@ void ItemTop::SetContent(int32_t uid, int32_t level, const std::string& link, co
         sprLevel->node().localScale = {kTiLeLevel, kTiLeLevel, kTiLeLevel};
     }
     SetPlayerText(lblUsername, core::ToolFormat::ShowUserName(name, kDoDaiTen));
-    if (anhavatar) core::ShowAvatar(*anhavatar, link, avatarLoading_);
+    if (anhavatar) core::ShowAvatar(*anhavatar, link, name, avatarLoading_);
     const bool hasGold = gold >= 1;
     if (lblsoxu) {
         lblsoxu->node().SetActive(hasGold);

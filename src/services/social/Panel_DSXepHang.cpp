@@ -130,7 +130,7 @@ void Panel_DSXepHang::ThietLapDSXepHang(const core::Response& response) {
             if (!item || i >= entries_.size()) return;
             const Entry& e = entries_[i];
             item->SetContent(static_cast<int32_t>(i + 1), e.link, e.name, e.score);
-            if (item->anhavatar) avatars_.Show(*item->anhavatar, e.link);
+            if (item->anhavatar) avatars_.Show(*item->anhavatar, e.link, e.name);
         });
         view->ResetPosition();
     }

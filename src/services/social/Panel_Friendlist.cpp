@@ -114,7 +114,7 @@ void Panel_Friendlist::LayThongTinChiTietBanBe(const core::Response& response) {
     SetText(lblSoVanChoi, ToolFormat::Format_MoneyKMB(p.GetInt(7)));
     SetText(lblTiLeThang, TiLeThang(p.GetFloat(6)));
     SetPlayerText(lblNgayOnlGanNhat, p.GetString(5));
-    if (anhavarta) core::ShowAvatar(*anhavarta, p.GetString(8), avatarLoading_);
+    if (anhavarta) core::ShowAvatar(*anhavarta, p.GetString(8), tennc, avatarLoading_);
 }
 
 void Panel_Friendlist::ClickXoaBan() {

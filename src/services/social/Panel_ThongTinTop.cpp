@@ -50,7 +50,7 @@ void Panel_ThongTinTop::LayThongTinTop(const core::Response& response) {
         sprLevel->SetSpriteName("LevelTB" + std::to_string(level));
         sprLevel->MakePixelPerfect();
     }
-    if (anhavarta) core::ShowAvatar(*anhavarta, p.GetString(5), avatarLoading_);
+    if (anhavarta) core::ShowAvatar(*anhavarta, p.GetString(5), p.GetString(2), avatarLoading_);
     ShowLoading(false);
 }
 

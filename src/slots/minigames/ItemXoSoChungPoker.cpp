@@ -60,20 +60,20 @@ void ItemXoSoChungPoker::SetContent(const std::string& name, const std::string& 
     if (lblTienThuong)
         lblTienThuong->SetText(ui::Localization::Format(ui::Localization::Get("thangxoso"),
                                                         core::ToolFormat::Format_MoneyKMB(prize)));
-    TaiAnhDaiDien(avatar);
+    TaiAnhDaiDien(avatar, name);
     const std::array<ui::Sprite*, 5> faces{bai1, bai2, bai3, bai4, bai5};
     for (size_t i = 0; i < faces.size(); ++i)
         if (faces[i]) faces[i]->SetSpriteName(LaySpriteNameBai(cards[i]));
     if (lblThoiGian) lblThoiGian->SetText(time);
 }
 
-void ItemXoSoChungPoker::TaiAnhDaiDien(const std::string& avatar) {
+void ItemXoSoChungPoker::TaiAnhDaiDien(const std::string& avatar, const std::string& owner) {
     Bind();
     if (!anh) return;
     anh->node().SetActive(true);
     // Only an absolute http(s) address is fetched; a number names a built-in picture; anything else is the
     // default one.
-    core::ShowAvatar(*anh, avatar, anhava);
+    core::ShowAvatar(*anh, avatar, owner, anhava);
 }
 
 }  // namespace slots

@@ -35,7 +35,7 @@ class ItemXoSoChungPoker : public engine::Component {
 
     void SetContent(const std::string& name, const std::string& avatar, int64_t prize,
                     const std::array<int32_t, 5>& cards, const std::string& time);
-    void TaiAnhDaiDien(const std::string& avatar);
+    void TaiAnhDaiDien(const std::string& avatar, const std::string& owner);
     static std::string LaySpriteNameBai(int32_t card);
     // Whether a web avatar was asked for and has not been replaced since.
     bool Downloading() const { return anhava != nullptr; }

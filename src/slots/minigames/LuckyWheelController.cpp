@@ -169,7 +169,7 @@ void LuckyWheelController::OnEnable() {
 }
 
 void LuckyWheelController::LoadAvatar(const std::string& link) {
-    if (Avatar) core::ShowAvatar(*Avatar, link, avatarLoading_);
+    if (Avatar) core::ShowAvatar(*Avatar, link, InfoMain::TenHienThi, avatarLoading_);
 }
 
 void LuckyWheelController::ShowSpinButton(bool turnsLeft) {

@@ -32,18 +32,20 @@ void ItemChatText::Bind() {
     anhdong = engine::RequireChild<ui::SpriteAnimation>(n, "anhdong", "SpriteAnimation");
 }
 
-void ItemChatText::SetNoiDung(const std::string& avatar, int32_t senderId, const std::string& time,
-                              const std::string& text) {
+void ItemChatText::SetNoiDung(const std::string& avatar, int32_t senderId, const std::string& sender,
+                              const std::string& time, const std::string& text) {
     Bind();
-    TaiAnhDaiDien(senderId == core::InfoMain::Uid ? core::InfoMain::LinkAnhDaiDien : avatar);
+    const bool own = senderId == core::InfoMain::Uid;
+    TaiAnhDaiDien(own ? core::InfoMain::LinkAnhDaiDien : avatar, own ? core::InfoMain::TenHienThi : sender);
     if (lblThoiGian) lblThoiGian->SetText(ui::EscapeMarkup(time));
     XuLyChat(text);
 }
 
-void ItemChatText::TaiAnhDaiDien(const std::string& avatar) {
+void ItemChatText::TaiAnhDaiDien(const std::string& avatar, const std::string& owner) {
     Bind();
     if (txtAvarta) {
-        core::ShowAvatar(*txtAvarta, avatar, anhLoading);  // replaces, and so cancels, an earlier download
+        core::ShowAvatar(*txtAvarta, avatar, owner,
+                         anhLoading);  // replaces, and so cancels, an earlier download
     } else {
         anhLoading.reset();
     }

@@ -42,13 +42,14 @@ class ItemChatText : public engine::Component {
     ~ItemChatText() override;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ItemChatText>(); }
 
-    // The logged-in player's own entries show his own avatar, whatever the message carried.
-    void SetNoiDung(const std::string& avatar, int32_t senderId, const std::string& time,
-                    const std::string& text);
+    // The logged-in player's own entries show his own avatar, whatever the message carried; `sender`
+    // names the player whose initials stand in for a picture the art cannot draw.
+    void SetNoiDung(const std::string& avatar, int32_t senderId, const std::string& sender,
+                    const std::string& time, const std::string& text);
     // Empty: the built-in "Avatar/ava0"; one to three digits: "Avatar/ava<digits>"; an http(s) address:
     // downloaded (cached an hour), the loader's 8 x 8 mark of a failed download showing "Avatar/ava0";
     // anything else "Avatar/ava0".
-    void TaiAnhDaiDien(const std::string& avatar);
+    void TaiAnhDaiDien(const std::string& avatar, const std::string& owner = {});
     void XuLyChat(const std::string& text);
     void Bind();
 

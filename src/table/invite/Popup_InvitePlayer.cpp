@@ -75,7 +75,7 @@ void ItemMoiChoi::SetContent(int32_t playerId, const std::string& name, const st
         togChon->Set(false);
         if (owner_) owner_->quiet_ = wasQuiet;
     }
-    if (anhavarta) avatars.Show(*anhavarta, avatar);
+    if (anhavarta) avatars.Show(*anhavarta, avatar, name);
 }
 
 void ItemMoiChoi::ClickItem() {

@@ -100,7 +100,7 @@ void ItemLS_XHTaiXiu::SetTTXepHang(int32_t rank, const std::string& avatar, cons
     urlava = avatar;
     if (lblUsername) table::parts::SetPlayerText(*lblUsername, ToolFormat::ShowUserName(name, kNameLength));
     SetText(lblthanhtich, ToolFormat::Format_MoneyKMB(gold));
-    TaiAnhDaiDien(avatar);
+    TaiAnhDaiDien(avatar, name);
 }
 
 void ItemLS_XHTaiXiu::SetTTLichSu(int64_t id, CuaTaiXiu sideBet, int64_t stake, CuaTaiXiu winner,
@@ -134,7 +134,7 @@ void ItemLS_XHTaiXiu::ShowSideLabel(ui::Label* label, CuaTaiXiu side) {
     }
 }
 
-void ItemLS_XHTaiXiu::TaiAnhDaiDien(const std::string& avatar) {
+void ItemLS_XHTaiXiu::TaiAnhDaiDien(const std::string& avatar, const std::string& owner) {
     Bind();
     const uint64_t generation = ++avatarGeneration_;
     if (!anhavarta) {
@@ -144,7 +144,7 @@ void ItemLS_XHTaiXiu::TaiAnhDaiDien(const std::string& avatar) {
     anhavarta->node().SetActive(true);
     // The handle is the row's: replacing it cancels the earlier request, destroying the row cancels this
     // one; the generation also turns away an arrival already on its way when the row asked again.
-    core::ShowAvatar(*anhavarta, avatar, anhLoading, [this, generation] {
+    core::ShowAvatar(*anhavarta, avatar, owner, anhLoading, [this, generation] {
         return generation == avatarGeneration_ && !node().PendingDestroy();
     });
 }

@@ -70,7 +70,7 @@ class ItemLS_XHTaiXiu : public engine::Component {
     void SetTTLichSu(int64_t id, core::CuaTaiXiu sideBet, int64_t stake, core::CuaTaiXiu winner,
                      int64_t wonLost, int64_t handedBack, const std::string& time);
     static void ShowSideLabel(ui::Label* label, core::CuaTaiXiu side);
-    void TaiAnhDaiDien(const std::string& avatar);
+    void TaiAnhDaiDien(const std::string& avatar, const std::string& owner);
 
     // The history line's result: a gain (0 included) in gold-yellow with "+", a loss in red with "-".
     static std::string WonLostText(int64_t wonLost);

@@ -73,7 +73,7 @@ void ItemPlayerCungBan::SetById(int32_t playerId, const std::string& name, const
         sprPhuongTien->MakePixelPerfect();
         sprPhuongTien->node().localScale = {kBadgeScale, kBadgeScale, 1};
     }
-    if (anhavarta) avatars.Show(*anhavarta, avatar);
+    if (anhavarta) avatars.Show(*anhavarta, avatar, name);
 }
 
 void PopUp_PlayersInBoard::Register() {
@@ -203,7 +203,7 @@ void Popup_PlayerTrongBan::XemThongTinNguoiChoiCungBan(const linklib::OperationR
     if (lblSoVanThang) lblSoVanThang->SetText(core::ToolFormat::Format_MoneyKMB(won));
     if (lblSoVanThua) lblSoVanThua->SetText(core::ToolFormat::Format_MoneyKMB(lost));
     avatar_.Reset();
-    if (anhavarta) avatar_.Show(*anhavarta, avatar);
+    if (anhavarta) avatar_.Show(*anhavarta, avatar, name);
     avatar_.Start();
     if (lblPhuongTien) lblPhuongTien->SetText(ui::EscapeMarkup(vehicle));
     const bool own = *id == core::InfoMain::Uid;

@@ -1,5 +1,8 @@
 // The Mau Binh seat from its template on the table: the row layout, the comparison's row names and counts,
 // the final results, the aces marked, and the re-arrange request of the own seat only.
+#include <cmath>
+#include <optional>
+
 #include "core/format/ToolFormat.h"
 #include "games/maubinh/MauBinhTableFixture.h"
 #include "platform/ui/Label.h"
@@ -135,6 +138,35 @@ TEST_F(MauBinhSeatTest, TheFinalResultShowsTheTotalOnItsBadgeAndTheKindOnItsPlat
     EXPECT_EQ(Text(mine.lblTongChiKQ), MauBinhSeatTexts::CountText("slchicong", 1));
     EXPECT_EQ(badge->SpriteName(), "de-thuong");
     EXPECT_FALSE(Shown(mine.lblKieuBai));
+    // A won total sits on the same kind of plate as a lost one, not on a picture that hides its number.
+    const render::ArtRule* won = art.Find(badge->SpriteName());
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->draw, plate->draw);
+}
+
+TEST_F(MauBinhSeatTest, TheTotalNeverLiesOnTheKindOfHand) {
+    // The own foul is named where the total usually stands; every seat's kind and total stay apart.
+    struct Case {
+        int32_t uid;
+        std::optional<engine::Vec3> kindAt;  // where the table put the kind before the result
+    };
+    for (const Case& c :
+         {Case{kMe, engine::Vec3{195, -55, 0}}, Case{kMe, std::nullopt}, Case{7, std::nullopt}}) {
+        SCOPED_TRACE(std::to_string(c.uid) + (c.kindAt ? " foul moved" : ""));
+        MauBinhPlayer& seat = SeatOf(c.uid);
+        seat.SetCards3Chi(front, middle, back, true);
+        if (c.kindAt) seat.lblKieuBai->node().localPosition = *c.kindAt;
+        seat.ThietLapKetQuaCuoi(-6, KieuThangThuaMauBinh::Lung, 0);
+        ASSERT_TRUE(Shown(seat.lblKieuBai));
+        ASSERT_TRUE(Shown(seat.goTongChiKQ));
+        const engine::Node& kind = seat.lblKieuBai->node();
+        const engine::Node& total = *seat.goTongChiKQ;
+        const engine::Vec3 gap = total.localPosition - kind.localPosition;
+        EXPECT_TRUE(std::abs(gap.x) >= (kind.size.x + total.size.x) / 2 ||
+                    std::abs(gap.y) >= (kind.size.y + total.size.y) / 2)
+            << "the total at " << total.localPosition.x << "," << total.localPosition.y << ", the kind at "
+            << kind.localPosition.x << "," << kind.localPosition.y;
+    }
 }
 
 TEST_F(MauBinhSeatTest, TheAcesAreTintedAndTheTensAreNot) {

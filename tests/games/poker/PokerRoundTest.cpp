@@ -66,6 +66,19 @@ class PokerRoundTest : public PokerTableFixture {
                 {13, bet},
                 {16, std::move(allowed)}});
     }
+    // The hand's end: the own pair and Chi's turned up (Binh folded), Chi's gold 18,000.
+    void ShowDown() {
+        Dispatch(46, {{1, std::vector<int32_t>{kMe, 7, 8}},
+                      {2, std::vector<int32_t>{1, 2, 30, 31}},
+                      {3, true},
+                      {4, std::vector<int32_t>{4, 20, 33, 41, 50}},
+                      {5, std::vector<int32_t>{9, 0, -1}},
+                      {6, int32_t{9}},
+                      {7, int32_t{1}},
+                      {8, int64_t{18000}},
+                      {9, int64_t{0}},
+                      {10, std::vector<int64_t>{6000}}});
+    }
     // A new street after Binh's check (his gold 5,000), the own turn next with 20 s.
     void Street(std::vector<int32_t> board, std::vector<int64_t> pots) {
         Dispatch(20, {{1, int32_t{1}},
@@ -337,7 +350,7 @@ TEST_F(PokerRoundTest, AnActionShowsItsLabelBetAndChipsAndAFoldGoesToThePot) {
 }
 
 // The amount to call stands alone at the table's edge: it shows while there is one and leaves no "0"
-// after a check or a new street.
+// after a check, a new street or the hand's end.
 TEST_F(PokerRoundTest, TheAmountToCallShowsOnlyWhileThereIsOneToCall) {
     StartHand();
     ui::Label* amount = Board().lblMoneyTheoCuoc;
@@ -358,6 +371,12 @@ TEST_F(PokerRoundTest, TheAmountToCallShowsOnlyWhileThereIsOneToCall) {
     ASSERT_TRUE(Shown(&amount->node()));
     Street({4, 20, 33, -1, -1}, {6000});
     EXPECT_FALSE(Shown(&amount->node()));
+    EXPECT_EQ(Board().tientheocuoc, 0);
+    // Nor after the hand: the betting is over, nothing is left to call beside the result.
+    Acted(8, {2, 3});
+    ASSERT_TRUE(Shown(&amount->node()));
+    ShowDown();
+    EXPECT_FALSE(Shown(&amount->node())) << amount->Text();
     EXPECT_EQ(Board().tientheocuoc, 0);
 }
 
@@ -400,16 +419,7 @@ TEST_F(PokerRoundTest, TheEndTurnsUpThePairsOfThePlayingSeatsAndNamesTheOwnHand)
     Answer(
         {{1, int32_t{0}}, {6, int32_t{8}}, {8, int64_t{0}}, {14, int32_t{7}}, {16, std::vector<int32_t>{1}}});
     // Binh folded: his id takes no pair, so Chi's pair is the second one.
-    Dispatch(46, {{1, std::vector<int32_t>{kMe, 7, 8}},
-                  {2, std::vector<int32_t>{1, 2, 30, 31}},
-                  {3, true},
-                  {4, std::vector<int32_t>{4, 20, 33, 41, 50}},
-                  {5, std::vector<int32_t>{9, 0, -1}},
-                  {6, int32_t{9}},
-                  {7, int32_t{1}},
-                  {8, int64_t{18000}},
-                  {9, int64_t{0}},
-                  {10, std::vector<int64_t>{6000}}});
+    ShowDown();
     EXPECT_TRUE(PSeat(1).ListCards.empty());
     ASSERT_EQ(PSeat(2).ListCards.size(), 2u);
     EXPECT_EQ(PSeat(2).ListCards[0].Value, 30);

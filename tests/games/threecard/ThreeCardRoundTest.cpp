@@ -371,7 +371,10 @@ TEST_F(ThreeCardRoundTest, TheSidePotGoesToItsWinnerAndTheBankerPaysLast) {
     EXPECT_EQ(Board().aniGopGa->node().localPosition,
               TSeat(2).node().localPosition - (engine::Vec3{0, 50, 0}));
     EXPECT_EQ(Board().aniGopGa->AnimationName(), "AnGa");
-    Run(2.0 + 1.5 + 1.0 + 1.0 - 0.1);  // just before step 6 (5.5 s from the side pot's 0.5 s)
+    EXPECT_TRUE(Shown(Board().aniGopGa));
+    Run(2.0);  // the stakes grown by de: the winner has taken the pot, his seat is in sight again
+    EXPECT_FALSE(Shown(Board().aniGopGa));
+    Run(1.5 + 1.0 + 1.0 - 0.1);  // just before step 6 (5.5 s from the side pot's 0.5 s)
     EXPECT_EQ(WinMoney(0), Money(1000));
     EXPECT_EQ(TSeat(0).Gold, 99500);
     Run(0.1);

@@ -231,10 +231,18 @@ TEST_F(ArtDrawTest, AButtonOrBadgeDrawsItsWordsUnlessItsNodeShowsWords) {
         EXPECT_GT(WhiteIn(-340, -20, -160, 20), 60) << "the words on the bare one";
         EXPECT_GT(WhiteIn(160, -20, 340, 20), 60) << "an empty label shows no words: the sprite's stay";
 
+        // A plate hung under the label it backs, drawn beneath it.
+        ui::Label& named = LabelAt(top, "named", "", {0, 200}, {200, 60});
+        named.SetColor({0, 0, 0, 1});
+        ui::Sprite& plate = SpriteAt(named.node(), "plate", sprite, {0, 0}, {240, 80});
+        plate.node().depth = -1;
+
         caption.SetText("GO");
+        named.SetText("Foul");
         Step();
         DrawNow();
         EXPECT_LT(WhiteIn(160, -20, 340, 20), 5) << "the sprite's words doubled its node's own";
+        EXPECT_LT(WhiteIn(-90, 180, 90, 220), 5) << "the plate's words under its label's";
         top.Destroy();
         Step();
     }

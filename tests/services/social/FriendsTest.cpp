@@ -53,10 +53,11 @@ TEST_F(FriendsTest, TheListStepsDownCutsNamesAndAsksForTheFirstFriend) {
         const char* name;
         const char* avatar;
         float y;
+        const char* owner;  // whose initials stand in for a picture the art cannot draw
     };
-    const Row rows[] = {{5, "ABCDEFGHI..", "Avatar/ava0", 0},
-                        {6, "[FF0000]x", "Avatar/ava4", -60},
-                        {7, "Mai", "Avatar/ava0", -120}};
+    const Row rows[] = {{5, "ABCDEFGHI..", "Avatar/ava0", 0, "ABCDEFGHIJK"},
+                        {6, "[FF0000]x", "Avatar/ava4", -60, "[FF0000]x"},
+                        {7, "Mai", "Avatar/ava0", -120, "Mai"}};
     const auto items = Items();
     ASSERT_EQ(items.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -64,6 +65,7 @@ TEST_F(FriendsTest, TheListStepsDownCutsNamesAndAsksForTheFirstFriend) {
         EXPECT_EQ(items[i]->id, rows[i].id);
         EXPECT_EQ(items[i]->lblUsernane->Text(), ui::EscapeMarkup(rows[i].name)) << "printed as sent";
         EXPECT_EQ(items[i]->anhavarta->TextureName(), rows[i].avatar);
+        EXPECT_EQ(items[i]->anhavarta->OwnerName(), rows[i].owner);
         EXPECT_FLOAT_EQ(items[i]->node().localPosition.x, 0);
         EXPECT_FLOAT_EQ(items[i]->node().localPosition.y, rows[i].y);
         EXPECT_EQ(items[i]->togBB->Value(), i == 0);

@@ -155,6 +155,7 @@ TEST_F(RankingsTest, ShortAvatarsAndScoresReadEmptyAndWebAvatarsQueueInRowOrder)
     ASSERT_EQ(items.size(), 4u) << "the names decide the rows";
     EXPECT_EQ(Text(items[3]->lblthanhtich), "0");
     EXPECT_EQ(items[3]->anhavatar->TextureName(), "Avatar/ava0");
+    EXPECT_EQ(items[3]->anhavatar->OwnerName(), "D") << "the initials stand in for a missing picture";
     EXPECT_TRUE(log.Has({"key 2 holds 3 entries for 4 rows"}));
     EXPECT_TRUE(log.Has({"key 4 holds 1 entries for 4 rows"}));
     EXPECT_EQ(popup->Avatars().Images(), (Strings{a, b}));

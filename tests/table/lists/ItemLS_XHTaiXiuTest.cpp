@@ -188,6 +188,8 @@ TEST_F(ItemLS_XHTaiXiuTest, BuiltInAvatarsAreNumbersAndAnythingElseButAWebAddres
         row.SetTTXepHang(1, c.avatar, "p", 1);
         EXPECT_TRUE(row.anhavarta->node().ActiveSelf());
         EXPECT_EQ(row.anhavarta->TextureName(), c.shown);
+        EXPECT_EQ(row.anhavarta->OwnerName(), "p")
+            << "whose initials stand in for a picture the art cannot draw";
         EXPECT_EQ(row.urlava, c.avatar);
         EXPECT_FALSE(row.anhLoading && row.anhLoading->Active()) << "nothing is requested";
     }
