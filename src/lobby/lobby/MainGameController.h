@@ -214,12 +214,15 @@ class MainGameController : public engine::Component,
     void HideLblSoTienThayDoiTaiXiu() override { DisableLabelMoneyBigSmall(); }
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
-    // While a table is open the Big/Small launcher keeps off its seats, doors and controls: lying over
-    // one, it moves to the nearest free place on the screen's edge; back in the lobby it returns to where
-    // it rested there. The frame loop calls it a few times a second.
+    // While a table is open the Big/Small launcher and the mini Bau Cua indicator keep off its seats,
+    // doors and controls (and off each other): lying over one, each moves to the nearest free place on
+    // the screen's edge; back in the lobby each returns to where it rested there. The frame loop calls it
+    // a few times a second.
     void KeepLauncherClear();
     // Before any Big/Small round is known: the launcher shows the game's name, not an empty clock.
     void NameBigSmallLauncher();
+    // Before any mini Bau Cua round is known: the indicator shows its game's art, not an empty clock.
+    void ShowBauCuaIndicatorArt();
     bool HasIconGrid() const override { return panelMenuGame != nullptr; }
     void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
 
@@ -243,8 +246,13 @@ class MainGameController : public engine::Component,
     std::array<engine::Ref<engine::Node>, kBoardSlots> boards_{};
     // The map of current tables, as it was filled at the last board load; empty before the first.
     std::map<core::EnumGameId, engine::Ref<engine::Node>> listBanChoi_;
-    // Where the Big/Small launcher rested in the lobby, while a table has moved it.
+    // Where the Big/Small launcher and the mini Bau Cua indicator rested in the lobby, while a table has
+    // moved them.
     std::optional<engine::Vec3> launcherLobbyPlace_;
+    std::optional<engine::Vec3> bauCuaLobbyPlace_;
+    // KeepLauncherClear for one of the two; `other` is the second, which it keeps off as well.
+    void KeepClearOfTable(engine::Node* launcher, std::optional<engine::Vec3>& lobbyPlace,
+                          const engine::Node* other);
     float launcherCheckIn_ = 0;
 };
 

@@ -93,6 +93,13 @@ void MainGameController::NameBigSmallLauncher() {
     SetKeyText(lblnhacnhotaixiu, "GTaiXiu");
 }
 
+void MainGameController::ShowBauCuaIndicatorArt() {
+    // A caption would give the button a plain face: without the clock it shows its game's picture alone.
+    Show(donghoBaucua, false);
+    Show(lblDemNguocBauCua, false);
+    Show(lblnhacnhoBauCua, false);
+}
+
 void MainGameController::CountDownMiniBauCua(int phase, int seconds) {
     if (seconds > 0) {
         _chaydhBauCua = true;
@@ -161,7 +168,13 @@ void MainGameController::LamMoNutTaiXiu(bool dim) {
 }
 
 void MainGameController::KeepLauncherClear() {
-    engine::Node* launcher = PanelDragTaiXiu;
+    engine::Node* bauCua = donghoBaucua ? donghoBaucua->Parent() : nullptr;
+    KeepClearOfTable(PanelDragTaiXiu, launcherLobbyPlace_, bauCua);
+    KeepClearOfTable(bauCua, bauCuaLobbyPlace_, PanelDragTaiXiu);
+}
+
+void MainGameController::KeepClearOfTable(engine::Node* launcher, std::optional<engine::Vec3>& lobbyPlace,
+                                          const engine::Node* other) {
     if (!launcher || !launcher->ActiveInHierarchy()) return;
     // A launcher in the player's hand, or sliding to its rest after a drag, is his to place.
     if (const auto* drag = launcher->GetComponent<ui::DragDropItem>();
@@ -169,13 +182,12 @@ void MainGameController::KeepLauncherClear() {
         return;
     table::BaseTable* table = TableOverviewShown() ? BanHienTai() : nullptr;
     if (!table || !table->node().ActiveInHierarchy()) {
-        if (launcherLobbyPlace_) launcher->localPosition = *launcherLobbyPlace_;
-        launcherLobbyPlace_.reset();
+        if (lobbyPlace) launcher->localPosition = *lobbyPlace;
+        lobbyPlace.reset();
         return;
     }
     const std::vector<const engine::Node*> around{&table->node(), banChoi_TongQuan, ThanhMenuDuoi,
-                                                  NutDiChuyenMiniGame,
-                                                  donghoBaucua ? donghoBaucua->Parent() : nullptr};
+                                                  NutDiChuyenMiniGame, other};
     if (!core::EdgeRest::LiesOverAny(*launcher, around)) return;
     const engine::Node* anchor = launcher->Find("Anchor");
     if (!anchor) return;
@@ -183,7 +195,7 @@ void MainGameController::KeepLauncherClear() {
     const float yMax = anchor->localPosition.y - core::EdgeRest::kMargin;
     const auto place = core::EdgeRest::FreePlace(*launcher, xMax, yMax, around);
     if (!place) return;
-    if (!launcherLobbyPlace_) launcherLobbyPlace_ = launcher->localPosition;
+    if (!lobbyPlace) lobbyPlace = launcher->localPosition;
     launcher->localPosition = *place;
 }
 
