@@ -322,4 +322,26 @@ TEST_F(LauncherAtATableTest,
     EXPECT_EQ(indicator->localPosition, home);
 }
 
+TEST_F(LauncherAtATableTest, TheBauCuaIndicatorWithNoFreePlaceGoesBackUnderTheTableNotOverItsControls) {
+    engine::Node* indicator = screen->donghoBaucua->Parent();
+    auto* panel = indicator->GetComponent<ui::Panel>();
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec3 home = indicator->localPosition;
+    // Seats all round the screen's edges: no place on any edge is free.
+    std::vector<engine::Node*> ring;
+    for (float x = -580; x <= 580; x += 116)
+        for (const float y : {-300.0f, 300.0f})
+            ring.push_back(&Seat("Ring" + std::to_string(ring.size()), {x, y, 0}));
+    for (float y = -170; y <= 170; y += 130)
+        for (const float x : {-580.0f, 580.0f})
+            ring.push_back(&Seat("Ring" + std::to_string(ring.size()), {x, y, 0}));
+    Run(0.5);
+    EXPECT_EQ(indicator->localPosition, home);
+    EXPECT_EQ(panel->Depth(), lobby::MainGameController::kUnderBoardsDepth) << "drawn under the table";
+
+    screen->Exit();
+    Run(0.5);
+    EXPECT_EQ(panel->Depth(), lobby::MainGameController::kBigSmallLauncherDepth);
+}
+
 }  // namespace

@@ -72,6 +72,8 @@ class MainGameController : public engine::Component,
     // The Big/Small launcher's panel depth: over the boards (60), under every popup (90 and up) and the
     // loading screens, so that an open popup covers it and takes the taps where it shows.
     static constexpr int kBigSmallLauncherDepth = 80;
+    // The screen's own panel depth, under the boards.
+    static constexpr int kUnderBoardsDepth = 0;
     engine::Node* donghoTaiXiu = nullptr;
     ui::Label* lblDemNguocTaiXiu = nullptr;
     ui::Label* lblnhacnhotaixiu = nullptr;
@@ -215,9 +217,9 @@ class MainGameController : public engine::Component,
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
     // While a table is open the Big/Small launcher and the mini Bau Cua indicator keep off its seats,
-    // doors and controls (and off each other): lying over one, each moves to the nearest free place on
-    // the screen's edge; back in the lobby each returns to where it rested there. The frame loop calls it
-    // a few times a second.
+    // doors and controls (the indicator off the launcher too): lying over one, each moves to the nearest
+    // free place on the screen's edge; back in the lobby each returns to where it rested there. The frame
+    // loop calls it a few times a second.
     void KeepLauncherClear();
     // Before any Big/Small round is known: the launcher shows the game's name, not an empty clock.
     void NameBigSmallLauncher();
@@ -250,9 +252,10 @@ class MainGameController : public engine::Component,
     // moved them.
     std::optional<engine::Vec3> launcherLobbyPlace_;
     std::optional<engine::Vec3> bauCuaLobbyPlace_;
-    // KeepLauncherClear for one of the two; `other` is the second, which it keeps off as well.
+    // KeepLauncherClear for one of the two; `other`, when given, is kept off as well. With
+    // `underWhenCrowded`, finding no free place sends it back to its lobby place under the table.
     void KeepClearOfTable(engine::Node* launcher, std::optional<engine::Vec3>& lobbyPlace,
-                          const engine::Node* other);
+                          const engine::Node* other, bool underWhenCrowded);
     float launcherCheckIn_ = 0;
 };
 

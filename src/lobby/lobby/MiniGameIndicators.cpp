@@ -169,12 +169,16 @@ void MainGameController::LamMoNutTaiXiu(bool dim) {
 
 void MainGameController::KeepLauncherClear() {
     engine::Node* bauCua = donghoBaucua ? donghoBaucua->Parent() : nullptr;
-    KeepClearOfTable(PanelDragTaiXiu, launcherLobbyPlace_, bauCua);
-    KeepClearOfTable(bauCua, bauCuaLobbyPlace_, PanelDragTaiXiu);
+    // The launcher has the first pick of the free places; the indicator keeps off it as well.
+    KeepClearOfTable(PanelDragTaiXiu, launcherLobbyPlace_, nullptr, false);
+    KeepClearOfTable(bauCua, bauCuaLobbyPlace_, PanelDragTaiXiu, true);
 }
 
 void MainGameController::KeepClearOfTable(engine::Node* launcher, std::optional<engine::Vec3>& lobbyPlace,
-                                          const engine::Node* other) {
+                                          const engine::Node* other, bool underWhenCrowded) {
+    auto setDepth = [launcher](int depth) {
+        if (auto* panel = launcher ? launcher->GetComponent<ui::Panel>() : nullptr) panel->SetDepth(depth);
+    };
     if (!launcher || !launcher->ActiveInHierarchy()) return;
     // A launcher in the player's hand, or sliding to its rest after a drag, is his to place.
     if (const auto* drag = launcher->GetComponent<ui::DragDropItem>();
@@ -184,6 +188,7 @@ void MainGameController::KeepClearOfTable(engine::Node* launcher, std::optional<
     if (!table || !table->node().ActiveInHierarchy()) {
         if (lobbyPlace) launcher->localPosition = *lobbyPlace;
         lobbyPlace.reset();
+        if (underWhenCrowded) setDepth(kBigSmallLauncherDepth);
         return;
     }
     const std::vector<const engine::Node*> around{&table->node(), banChoi_TongQuan, ThanhMenuDuoi,
@@ -194,9 +199,18 @@ void MainGameController::KeepClearOfTable(engine::Node* launcher, std::optional<
     const float xMax = anchor->localPosition.x - core::EdgeRest::kMargin;
     const float yMax = anchor->localPosition.y - core::EdgeRest::kMargin;
     const auto place = core::EdgeRest::FreePlace(*launcher, xMax, yMax, around);
-    if (!place) return;
+    if (!place) {
+        // Every edge taken (both launchers at a crowded table): rather than lie over the table's controls,
+        // it goes back to its lobby place under the table, as a screen's own part.
+        if (!underWhenCrowded) return;
+        if (lobbyPlace) launcher->localPosition = *lobbyPlace;
+        lobbyPlace.reset();
+        setDepth(kUnderBoardsDepth);
+        return;
+    }
     if (!lobbyPlace) lobbyPlace = launcher->localPosition;
     launcher->localPosition = *place;
+    if (underWhenCrowded) setDepth(kBigSmallLauncherDepth);
 }
 
 void MainGameController::DisableLabelMoneyBigSmall() {
