@@ -2,6 +2,9 @@
 // through the real event dispatch where the dispatch feeds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/format/ToolFormat.h"
 #include "core/widgets/EdgeRest.h"
 #include "games/quick/NutKeoTaiXiu.h"
@@ -164,6 +167,20 @@ TEST_F(MiniGameIndicatorsTest, BeforeAnyRoundTheLauncherNamesItsGameAndARoundBri
     EXPECT_EQ(screen->lblnhacnhotaixiu->Text(), L("datcua"));
 }
 
+TEST_F(MiniGameIndicatorsTest, BeforeAnyRoundTheBauCuaIndicatorShowsItsArtAndARoundBringsBackTheClock) {
+    // An empty clock or a caption over the button would hide its picture: only the button shows.
+    for (const engine::Node* n :
+         {screen->donghoBaucua, &screen->lblDemNguocBauCua->node(), &screen->lblnhacnhoBauCua->node()})
+        EXPECT_FALSE(Shown(n)) << n->Name();
+    EXPECT_TRUE(Shown(screen->donghoBaucua->Parent()));
+
+    screen->CountDownMiniBauCua(0, 20);
+    Step();
+    EXPECT_TRUE(Shown(screen->donghoBaucua));
+    EXPECT_EQ(screen->lblDemNguocBauCua->Text(), "20");
+    EXPECT_EQ(screen->lblnhacnhoBauCua->Text(), L("datcua"));
+}
+
 // The Big/Small launcher at a table: it keeps off what the table shows at the screen's edges.
 class LauncherAtATableTest : public LobbyFixture {
   protected:
@@ -279,6 +296,52 @@ TEST_F(LauncherAtATableTest, ClearOfTheTableOrInThePlayersHandItStaysWhereItIs) 
     drag->OnPointerPress(press);
     Run(0.5);
     EXPECT_EQ(launcher->localPosition, home);
+}
+
+TEST_F(LauncherAtATableTest,
+       TheBauCuaIndicatorOverASeatRestsOnTheEdgeClearOfTheLauncherAndComesBackInTheLobby) {
+    engine::Node* indicator = screen->donghoBaucua->Parent();
+    const engine::Vec3 home = indicator->localPosition;
+    const engine::Vec3 under = indicator->WorldPosition();
+    // A seat under it, and the launcher brought to the nearest place it could take on its side.
+    engine::Node& seat = Seat("Under", under);
+    launcher->SetWorldPosition(under - engine::Vec3{0, 130, 0});
+    ASSERT_TRUE(core::EdgeRest::LiesOverAny(*indicator, Around()));
+    Run(0.5);
+    EXPECT_FALSE(core::EdgeRest::LiesOverAny(*indicator, Around()));
+    for (const engine::Node* below : {&seat, launcher}) {
+        const auto covers = ui::NodesCovering(engine, *below);
+        EXPECT_TRUE(std::none_of(covers.begin(), covers.end(), [&](const engine::Node* n) {
+            return n == indicator || n->IsChildOf(*indicator);
+        })) << below->Name();
+    }
+    EXPECT_FLOAT_EQ(std::abs(indicator->localPosition.x), std::abs(home.x)) << "on the screen's edge";
+
+    screen->Exit();
+    Run(0.5);
+    EXPECT_EQ(indicator->localPosition, home);
+}
+
+TEST_F(LauncherAtATableTest, TheBauCuaIndicatorWithNoFreePlaceGoesBackUnderTheTableNotOverItsControls) {
+    engine::Node* indicator = screen->donghoBaucua->Parent();
+    auto* panel = indicator->GetComponent<ui::Panel>();
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec3 home = indicator->localPosition;
+    // Seats all round the screen's edges: no place on any edge is free.
+    std::vector<engine::Node*> ring;
+    for (float x = -580; x <= 580; x += 116)
+        for (const float y : {-300.0f, 300.0f})
+            ring.push_back(&Seat("Ring" + std::to_string(ring.size()), {x, y, 0}));
+    for (float y = -170; y <= 170; y += 130)
+        for (const float x : {-580.0f, 580.0f})
+            ring.push_back(&Seat("Ring" + std::to_string(ring.size()), {x, y, 0}));
+    Run(0.5);
+    EXPECT_EQ(indicator->localPosition, home);
+    EXPECT_EQ(panel->Depth(), lobby::MainGameController::kUnderBoardsDepth) << "drawn under the table";
+
+    screen->Exit();
+    Run(0.5);
+    EXPECT_EQ(panel->Depth(), lobby::MainGameController::kBigSmallLauncherDepth);
 }
 
 }  // namespace

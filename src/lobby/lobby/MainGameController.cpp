@@ -122,6 +122,8 @@ void MainGameController::Start() {
                     static_cast<int>(save.ketquataixiu));
     // No round heard of yet: the clock would be an empty disc; the launcher names its game until one comes.
     if (save.timetaixiu <= 0) NameBigSmallLauncher();
+    // No mini Bau Cua round is kept across screens: the indicator shows its game until the next one comes.
+    if (!_chaydhBauCua) ShowBauCuaIndicatorArt();
 }
 
 // ---- boards ----

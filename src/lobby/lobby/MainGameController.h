@@ -72,6 +72,8 @@ class MainGameController : public engine::Component,
     // The Big/Small launcher's panel depth: over the boards (60), under every popup (90 and up) and the
     // loading screens, so that an open popup covers it and takes the taps where it shows.
     static constexpr int kBigSmallLauncherDepth = 80;
+    // The screen's own panel depth, under the boards.
+    static constexpr int kUnderBoardsDepth = 0;
     engine::Node* donghoTaiXiu = nullptr;
     ui::Label* lblDemNguocTaiXiu = nullptr;
     ui::Label* lblnhacnhotaixiu = nullptr;
@@ -214,12 +216,15 @@ class MainGameController : public engine::Component,
     void HideLblSoTienThayDoiTaiXiu() override { DisableLabelMoneyBigSmall(); }
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
-    // While a table is open the Big/Small launcher keeps off its seats, doors and controls: lying over
-    // one, it moves to the nearest free place on the screen's edge; back in the lobby it returns to where
-    // it rested there. The frame loop calls it a few times a second.
+    // While a table is open the Big/Small launcher and the mini Bau Cua indicator keep off its seats,
+    // doors and controls (the indicator off the launcher too): lying over one, each moves to the nearest
+    // free place on the screen's edge; back in the lobby each returns to where it rested there. The frame
+    // loop calls it a few times a second.
     void KeepLauncherClear();
     // Before any Big/Small round is known: the launcher shows the game's name, not an empty clock.
     void NameBigSmallLauncher();
+    // Before any mini Bau Cua round is known: the indicator shows its game's art, not an empty clock.
+    void ShowBauCuaIndicatorArt();
     bool HasIconGrid() const override { return panelMenuGame != nullptr; }
     void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
 
@@ -243,8 +248,14 @@ class MainGameController : public engine::Component,
     std::array<engine::Ref<engine::Node>, kBoardSlots> boards_{};
     // The map of current tables, as it was filled at the last board load; empty before the first.
     std::map<core::EnumGameId, engine::Ref<engine::Node>> listBanChoi_;
-    // Where the Big/Small launcher rested in the lobby, while a table has moved it.
+    // Where the Big/Small launcher and the mini Bau Cua indicator rested in the lobby, while a table has
+    // moved them.
     std::optional<engine::Vec3> launcherLobbyPlace_;
+    std::optional<engine::Vec3> bauCuaLobbyPlace_;
+    // KeepLauncherClear for one of the two; `other`, when given, is kept off as well. With
+    // `underWhenCrowded`, finding no free place sends it back to its lobby place under the table.
+    void KeepClearOfTable(engine::Node* launcher, std::optional<engine::Vec3>& lobbyPlace,
+                          const engine::Node* other, bool underWhenCrowded);
     float launcherCheckIn_ = 0;
 };
 

@@ -93,6 +93,13 @@ void MainGameController::NameBigSmallLauncher() {
     SetKeyText(lblnhacnhotaixiu, "GTaiXiu");
 }
 
+void MainGameController::ShowBauCuaIndicatorArt() {
+    // A caption would give the button a plain face: without the clock it shows its game's picture alone.
+    Show(donghoBaucua, false);
+    Show(lblDemNguocBauCua, false);
+    Show(lblnhacnhoBauCua, false);
+}
+
 void MainGameController::CountDownMiniBauCua(int phase, int seconds) {
     if (seconds > 0) {
         _chaydhBauCua = true;
@@ -161,7 +168,17 @@ void MainGameController::LamMoNutTaiXiu(bool dim) {
 }
 
 void MainGameController::KeepLauncherClear() {
-    engine::Node* launcher = PanelDragTaiXiu;
+    engine::Node* bauCua = donghoBaucua ? donghoBaucua->Parent() : nullptr;
+    // The launcher has the first pick of the free places; the indicator keeps off it as well.
+    KeepClearOfTable(PanelDragTaiXiu, launcherLobbyPlace_, nullptr, false);
+    KeepClearOfTable(bauCua, bauCuaLobbyPlace_, PanelDragTaiXiu, true);
+}
+
+void MainGameController::KeepClearOfTable(engine::Node* launcher, std::optional<engine::Vec3>& lobbyPlace,
+                                          const engine::Node* other, bool underWhenCrowded) {
+    auto setDepth = [launcher](int depth) {
+        if (auto* panel = launcher ? launcher->GetComponent<ui::Panel>() : nullptr) panel->SetDepth(depth);
+    };
     if (!launcher || !launcher->ActiveInHierarchy()) return;
     // A launcher in the player's hand, or sliding to its rest after a drag, is his to place.
     if (const auto* drag = launcher->GetComponent<ui::DragDropItem>();
@@ -169,22 +186,31 @@ void MainGameController::KeepLauncherClear() {
         return;
     table::BaseTable* table = TableOverviewShown() ? BanHienTai() : nullptr;
     if (!table || !table->node().ActiveInHierarchy()) {
-        if (launcherLobbyPlace_) launcher->localPosition = *launcherLobbyPlace_;
-        launcherLobbyPlace_.reset();
+        if (lobbyPlace) launcher->localPosition = *lobbyPlace;
+        lobbyPlace.reset();
+        if (underWhenCrowded) setDepth(kBigSmallLauncherDepth);
         return;
     }
     const std::vector<const engine::Node*> around{&table->node(), banChoi_TongQuan, ThanhMenuDuoi,
-                                                  NutDiChuyenMiniGame,
-                                                  donghoBaucua ? donghoBaucua->Parent() : nullptr};
+                                                  NutDiChuyenMiniGame, other};
     if (!core::EdgeRest::LiesOverAny(*launcher, around)) return;
     const engine::Node* anchor = launcher->Find("Anchor");
     if (!anchor) return;
     const float xMax = anchor->localPosition.x - core::EdgeRest::kMargin;
     const float yMax = anchor->localPosition.y - core::EdgeRest::kMargin;
     const auto place = core::EdgeRest::FreePlace(*launcher, xMax, yMax, around);
-    if (!place) return;
-    if (!launcherLobbyPlace_) launcherLobbyPlace_ = launcher->localPosition;
+    if (!place) {
+        // Every edge taken (both launchers at a crowded table): rather than lie over the table's controls,
+        // it goes back to its lobby place under the table, as a screen's own part.
+        if (!underWhenCrowded) return;
+        if (lobbyPlace) launcher->localPosition = *lobbyPlace;
+        lobbyPlace.reset();
+        setDepth(kUnderBoardsDepth);
+        return;
+    }
+    if (!lobbyPlace) lobbyPlace = launcher->localPosition;
     launcher->localPosition = *place;
+    if (underWhenCrowded) setDepth(kBigSmallLauncherDepth);
 }
 
 void MainGameController::DisableLabelMoneyBigSmall() {

@@ -32,7 +32,9 @@ void ShowWindowToast(engine::Component& window, engine::RoutineHandle& running, 
 
 // The gold change: its text in the coloured bitmap font ("+" for a win, "-" with the magnitude else).
 void WriteGoldChange(ui::Label* label, int64_t amount, MoneyColor color);
-inline constexpr engine::Vec3 kGoldFloatFrom{0, -300, 0};
+// It rises from inside the window's lowest strip (the mini windows are 500 high and more), not from under
+// the window over what the screen shows there.
+inline constexpr engine::Vec3 kGoldFloatFrom{0, -220, 0};
 inline constexpr engine::Vec3 kGoldFloatTo{0, -60, 0};
 // Shows the label and floats it from kGoldFloatFrom to kGoldFloatTo over `seconds`, hidden at the end.
 void FloatGoldChange(engine::Component& window, ui::Label* label, float seconds);
