@@ -22,6 +22,11 @@ demo: deps
 	cmake --build --preset default -j $(JOBS) --target hall devserver
 	bash scripts/demo.sh build/default
 
+# The end-to-end tests spend most of their time waiting on the server's rounds (a few percent of a core
+# each): they run in a pass of their own, many at once. Each counts as two jobs (tests/e2e), so
+# E2E_JOBS = 4 x JOBS runs two of them per job at once, 16 at most (each client and server holds its
+# own memory: a sanitizer build's pair takes a few hundred MB).
+E2E_JOBS ?= $(shell j=$$(( $(JOBS) * 4 )); [ $$j -gt 32 ] && j=32; echo $$j)
 test: deps
 	@set -e; for p in $(PRESETS); do \
 	  echo "== $$p build"; \
@@ -30,7 +35,9 @@ test: deps
 	done; \
 	status=0; for p in $(PRESETS); do \
 	  echo "== $$p tests"; \
-	  ctest --preset $$p -j $(JOBS) || status=1; \
+	  ctest --preset $$p -j $(JOBS) -LE e2e || status=1; \
+	  echo "== $$p end-to-end tests"; \
+	  ctest --preset $$p -j $(E2E_JOBS) -L e2e || status=1; \
 	done; \
 	exit $$status
 
