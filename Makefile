@@ -24,9 +24,10 @@ demo: deps
 
 # The end-to-end tests spend most of their time waiting on the server's rounds (a few percent of a core
 # each): they run in a pass of their own, many at once. Each counts as two jobs (tests/e2e), so
-# E2E_JOBS = 4 x JOBS runs two of them per job at once, 16 at most (each client and server holds its
-# own memory: a sanitizer build's pair takes a few hundred MB).
-E2E_JOBS ?= $(shell j=$$(( $(JOBS) * 4 )); [ $$j -gt 32 ] && j=32; echo $$j)
+# E2E_JOBS = 8 x JOBS runs four of them per job at once (eight at once kept four cores a fifth busy),
+# 16 at most: each client and server holds its own memory, a sanitizer build's pair a few
+# hundred MB.
+E2E_JOBS ?= $(shell j=$$(( $(JOBS) * 8 )); [ $$j -gt 32 ] && j=32; echo $$j)
 test: deps
 	@set -e; for p in $(PRESETS); do \
 	  echo "== $$p build"; \
