@@ -22,6 +22,14 @@ demo: deps
 	cmake --build --preset default -j $(JOBS) --target hall devserver
 	bash scripts/demo.sh build/default
 
+# The end-to-end tests spend most of their time waiting on the server's rounds (a few percent of a core
+# each): they run in a pass of their own, many at once. Each counts as two jobs (tests/e2e), so
+# E2E_JOBS = 8 x JOBS runs four of them per job at once (sixteen on four cores kept them a third busy),
+# 16 at most: each client and server holds its own memory. The sanitizer presets' clients are slower:
+# at sixteen at once the High-Low round's script found a door's light not yet shown, twice (alone it
+# passes), so they run half as many.
+E2E_JOBS ?= $(shell j=$$(( $(JOBS) * 8 )); [ $$j -gt 32 ] && j=32; echo $$j)
+SANITIZER_E2E_JOBS ?= $(shell echo $$(( ($(E2E_JOBS) + 1) / 2 )))
 test: deps
 	@set -e; for p in $(PRESETS); do \
 	  echo "== $$p build"; \
@@ -30,7 +38,10 @@ test: deps
 	done; \
 	status=0; for p in $(PRESETS); do \
 	  echo "== $$p tests"; \
-	  ctest --preset $$p -j $(JOBS) || status=1; \
+	  ctest --preset $$p -j $(JOBS) -LE e2e || status=1; \
+	  echo "== $$p end-to-end tests"; \
+	  case $$p in asan|tsan) e2e_jobs=$(SANITIZER_E2E_JOBS);; *) e2e_jobs=$(E2E_JOBS);; esac; \
+	  ctest --preset $$p -j $$e2e_jobs -L e2e || status=1; \
 	done; \
 	exit $$status
 

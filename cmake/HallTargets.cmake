@@ -6,6 +6,13 @@ function(hall_library name)
   target_link_libraries(${name} PUBLIC hall_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# The tests' own files are compiled without optimisation: most of a build's time was the optimiser going
+# over the expanded assertion macros of the test files, which run once each. The code under test keeps the
+# preset's flags (its libraries, and the programs the end-to-end tests start).
+set(HALL_TEST_OPTIMIZATION "-O0" CACHE STRING "Optimisation flag of the test files' own objects (empty: the preset's)")
+add_library(hall_test_options INTERFACE)
+target_compile_options(hall_test_options INTERFACE ${HALL_TEST_OPTIMIZATION})
+
 # hall_test(NAME SOURCES ... DEPS ... LABELS ...): one group of GoogleTest cases, each test its own ctest
 # entry. The group is an OBJECT library named NAME (so a CMakeLists can still add definitions, libraries
 # and dependencies to it); its objects go into one program per subsystem (tests_<subsystem>): eighty
@@ -31,12 +38,13 @@ function(hall_test name)
   add_library(${name} OBJECT ${own_sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PUBLIC hall_options ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE hall_test_options)
 
   hall_test_program_name(program)
   if(NOT TARGET ${program})
     add_executable(${program} ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
     target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${program} PRIVATE hall_options GTest::gtest GTest::gmock)
+    target_link_libraries(${program} PRIVATE hall_options hall_test_options GTest::gtest GTest::gmock)
     set_property(GLOBAL APPEND PROPERTY HALL_TEST_PROGRAMS ${program})
   endif()
   target_link_libraries(${program} PRIVATE ${name})
@@ -79,7 +87,7 @@ function(hall_test_support_object path out)
   if(NOT TARGET ${object})
     add_library(${object} OBJECT ${path})
     target_include_directories(${object} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${object} PRIVATE hall_options hall_asio)
+    target_link_libraries(${object} PRIVATE hall_options hall_test_options hall_asio)
     if(COMMAND hall_link_allow_asio_fences)
       hall_link_allow_asio_fences(${object})
     endif()

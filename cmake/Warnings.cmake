@@ -42,3 +42,8 @@ if(HALL_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   endif()
   target_link_options(hall_options INTERFACE -Wl,--compress-debug-sections=zlib)
 endif()
+# In a batch a test's fixture from an anonymous namespace sits in an included file, which GCC reports as
+# if a header's type used one; each file's anonymous namespace is still its own in a build of single files.
+if(HALL_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(hall_options INTERFACE -Wno-subobject-linkage)
+endif()

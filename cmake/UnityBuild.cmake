@@ -1,0 +1,176 @@
+# Files kept out of the unity batches, built alone as in a build of single files. Each defines a
+# file-local name (an anonymous namespace's constant, helper or alias, a macro, a file-wide
+# `using namespace`) that a neighbour in its target also defines, or uses a name that a file before it
+# keeps to itself: in a batch the compiler refuses the first, and binds the second to the neighbour's
+# name without a word. `unity_batches_share_no_file_local_name` (scripts/check-unity-batches.py) refuses
+# a batch with such a pair; a file it names goes here.
+set(HALL_UNITY_SKIP
+  fuzz/PeerFuzz.cpp
+  src/core/identity/AesTool.cpp
+  src/core/identity/BuildSecrets.cpp
+  src/core/identity/BundleCachePath.cpp
+  src/core/identity/CheckJavaClass.cpp
+  src/core/identity/CryptoPrimitives.cpp
+  src/core/identity/ToolDeviceId.cpp
+  src/core/language/ChangeLanguageController.cpp
+  src/core/language/LanguageChoice.cpp
+  src/core/language/LanguageSelect.cpp
+  src/core/language/MyanmarText.cpp
+  src/core/popups/TopUpResult.cpp
+  src/core/ports/Ports.cpp
+  src/core/records/Class_LaBai.cpp
+  src/core/records/DataJackPotSlot.cpp
+  src/core/records/JsonRead.cpp
+  src/core/records/SharedRecords.cpp
+  src/core/records/SlotRecords.cpp
+  src/core/records/SlotThemes.cpp
+  src/core/setup/EnumGameId.cpp
+  src/core/setup/SetupByGameId.cpp
+  src/core/setup/SetupComponents.cpp
+  src/core/setup/SpriteNames.cpp
+  src/core/shell/InstallShell.cpp
+  src/core/widgets/ClockController.cpp
+  src/core/widgets/CloseObject.cpp
+  src/core/widgets/EdgeRest.cpp
+  src/core/widgets/EffectRenderers.cpp
+  src/core/widgets/Fill_Timer.cpp
+  src/core/widgets/FontReplacer.cpp
+  src/core/widgets/GetSliderValue.cpp
+  src/core/widgets/GetThemeColor.cpp
+  src/core/widgets/MoneyCount.cpp
+  src/core/widgets/NumberFonts.cpp
+  src/core/widgets/Panel_Loading.cpp
+  src/core/widgets/SetRenderQueue.cpp
+  src/core/widgets/SkeletonAnimation.cpp
+  src/core/widgets/SlidingNotice.cpp
+  src/core/widgets/SwitchScript.cpp
+  src/core/widgets/ToolReplaceFont.cpp
+  src/core/widgets/ToolTranform.cpp
+  src/core/widgets/ext_Switch.cpp
+  src/dispatch/LoginResponse.cpp
+  src/dispatch/MiniGameResponses.cpp
+  src/dispatch/MoreResponses.cpp
+  src/dispatch/ProfileResponses.cpp
+  src/dispatch/ResponseDispatch.cpp
+  src/dispatch/ShopResponses.cpp
+  src/dispatch/SlotResponses.cpp
+  src/games/baccarat/CardClosures.cpp
+  src/games/baucua/BauCuaPlayerController.cpp
+  src/games/baucua/GameBauCuaRound.cpp
+  src/games/baucua/InstallBauCua.cpp
+  src/games/baucua/ItemLichSuDatBauCuaMini.cpp
+  src/games/maubinh/CodeGameMauBinhChiAt.cpp
+  src/games/maubinh/XepBaiMauBinhController.cpp
+  src/games/poker/HongKongPokerController.cpp
+  src/games/poker/PokerButtons.cpp
+  src/games/poker/PokerParams.cpp
+  src/games/quick/AbcdController.cpp
+  src/games/quick/AbcdHands.cpp
+  src/games/quick/BigSmallController.cpp
+  src/games/quick/BigSmallRound.cpp
+  src/games/quick/RedBlackController.cpp
+  src/lobby/menu/MainMenuButtons.cpp
+  src/lobby/menu/Panel_ThanhMenuDuoi.cpp
+  src/net/send/AccountRequests.cpp
+  src/net/send/Request.cpp
+  src/platform/automation/Script.cpp
+  src/platform/engine/Tween.cpp
+  src/platform/net/RemotePictures.cpp
+  src/platform/ui/ProgressBar.cpp
+  src/platform/ui/Tweener.cpp
+  src/services/rewards/Panel_PhanThuong.cpp
+  src/services/rewards/Popup_EventGame.cpp
+  src/services/shop/Panel_BuyCoins.cpp
+  src/services/shop/Panel_BuyCoinsIap.cpp
+  src/services/shop/exchange/ItemHistoryExchange.cpp
+  src/services/shop/exchange/Item_Bank.cpp
+  src/services/shop/exchange/Item_PriceExchange.cpp
+  src/services/social/Popup_MyInfo.cpp
+  src/services/social/Popup_MyInfoForms.cpp
+  src/slots/features/BonusBoxPanel.cpp
+  src/slots/features/CardSwapGamble.cpp
+  src/slots/features/InstallSlotFeatures.cpp
+  src/slots/features/Panel_BonusFruits.cpp
+  src/slots/features/Panel_BonusMonkeyKing.cpp
+  src/slots/features/Panel_GamblingTamQuoc.cpp
+  src/slots/features/Panel_GamblingTayDuKy.cpp
+  src/slots/features/Panel_GamblingThanTai.cpp
+  src/slots/features/Panel_Piggy.cpp
+  src/slots/features/Panel_RuleSlot.cpp
+  src/slots/features/Panel_WinJackpotSlot.cpp
+  src/slots/features/Popup_WinJackpotMain.cpp
+  src/slots/machine/SlotController.cpp
+  src/slots/machine/SlotControllerSpin.cpp
+  src/slots/machine/SlotMachineFeatures.cpp
+  src/slots/machine/SlotMachineSpin.cpp
+  src/slots/minigames/LuckyWheelSpin.cpp
+  src/slots/minigames/MiniPokerController.cpp
+  src/slots/minigames/MiniPokerSpin.cpp
+  src/table/CardScript.cpp
+  src/table/betting/BetSeats.cpp
+  src/table/effects/ChipRoiXuong.cpp
+  tests/devserver/BettingDealersTest.cpp
+  tests/devserver/BoogyiDealerTest.cpp
+  tests/devserver/CardDealersTest.cpp
+  tests/devserver/DealersTest.cpp
+  tests/devserver/GameRoleTest.cpp
+  tests/devserver/LevelsTest.cpp
+  tests/devserver/LiengDealerTest.cpp
+  tests/devserver/MauBinhDealerTest.cpp
+  tests/devserver/MiniGamesTest.cpp
+  tests/devserver/PanelsTest.cpp
+  tests/devserver/PokerDealerTest.cpp
+  tests/devserver/ScenarioTest.cpp
+  tests/devserver/ShanKoeMeeDealerTest.cpp
+  tests/devserver/SlotSpinsTest.cpp
+  tests/devserver/TablePopupsTest.cpp
+  tests/devserver/XiToDealerTest.cpp
+  tests/games/baucua/BauCuaPlayerControllerTest.cpp
+  tests/games/boogyi/BoogyiPanelTest.cpp
+  tests/games/poker/HongKongTableTest.cpp
+  tests/games/shankoemee/ShanKoeMeeGoldenTest.cpp
+  tests/platform/engine/SettingsTest.cpp
+  tests/platform/link/FuzzRegressionTest.cpp
+  tests/platform/link/LinkProbeTest.cpp
+  tests/platform/link/PeerHostileTest.cpp
+  tests/platform/link/PeerTest.cpp
+  tests/platform/link/WireFormsTest.cpp
+  tests/platform/render/StillFrameTest.cpp
+  tests/platform/ui/CenterOnChildTest.cpp
+  tests/platform/ui/ClipPlayerTest.cpp
+  tests/platform/ui/LocalizationTest.cpp
+  tests/platform/ui/RecyclingListTest.cpp
+  tests/slots/BonusPanelsTest.cpp
+  tests/slots/CardSwapGambleTest.cpp
+  tests/slots/GambleRoundsTest.cpp
+  tests/slots/OwnJackpotPanelTest.cpp
+  tests/slots/SlotFeaturesTest.cpp
+  tests/slots/SlotRecordsTest.cpp
+  tests/slots/minigames/MiniPokerTest.cpp
+  tests/table/betting/HistoryStripDropTest.cpp
+  tools/devserver/dealers/AbcdDealer.cpp
+  tools/devserver/dealers/BaccaratDealer.cpp
+  tools/devserver/dealers/BauCuaDealer.cpp
+  tools/devserver/dealers/XocDiaDealer.cpp
+  tools/devserver/load/LoadSession.cpp
+  tools/devserver/panels/MailPanels.cpp
+  tools/devserver/panels/MiniGamePanels.cpp
+  tools/devserver/panels/RewardPanels.cpp
+  tools/devserver/panels/ShopPanels.cpp
+  tools/devserver/panels/SocialPanels.cpp
+  tools/devserver/panels/WheelPanels.cpp
+)
+
+# Source properties belong to the folder a target is made in, which is not always the file's own.
+function(hall_unity_skip_apply)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  set(queue ${CMAKE_SOURCE_DIR})
+  while(queue)
+    list(POP_FRONT queue dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    list(APPEND queue ${subdirs})
+  endwhile()
+  list(TRANSFORM HALL_UNITY_SKIP PREPEND "${CMAKE_SOURCE_DIR}/" OUTPUT_VARIABLE files)
+  set_source_files_properties(${files} DIRECTORY ${dirs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
