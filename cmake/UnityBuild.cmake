@@ -125,6 +125,7 @@ set(HALL_UNITY_SKIP
   tests/devserver/SlotSpinsTest.cpp
   tests/devserver/TablePopupsTest.cpp
   tests/devserver/XiToDealerTest.cpp
+  tests/devserver/XocDiaBankerTest.cpp
   tests/games/baucua/BauCuaPlayerControllerTest.cpp
   tests/games/boogyi/BoogyiPanelTest.cpp
   tests/games/poker/HongKongTableTest.cpp
