@@ -31,19 +31,7 @@ demo: deps
 E2E_JOBS ?= $(shell j=$$(( $(JOBS) * 8 )); [ $$j -gt 32 ] && j=32; echo $$j)
 SANITIZER_E2E_JOBS ?= $(shell echo $$(( ($(E2E_JOBS) + 1) / 2 )))
 test: deps
-	@set -e; for p in $(PRESETS); do \
-	  echo "== $$p build"; \
-	  cmake --preset $$p >/dev/null; \
-	  cmake --build --preset $$p -j $(JOBS); \
-	done; \
-	status=0; for p in $(PRESETS); do \
-	  echo "== $$p tests"; \
-	  ctest --preset $$p -j $(JOBS) -LE e2e || status=1; \
-	  echo "== $$p end-to-end tests"; \
-	  case $$p in asan|tsan) e2e_jobs=$(SANITIZER_E2E_JOBS);; *) e2e_jobs=$(E2E_JOBS);; esac; \
-	  ctest --preset $$p -j $$e2e_jobs -L e2e || status=1; \
-	done; \
-	exit $$status
+	@bash scripts/make-test.sh $(JOBS) $(E2E_JOBS) $(SANITIZER_E2E_JOBS) $(PRESETS)
 
 # The thread-sanitizer run covers the link and its two components, the only code with a second thread.
 TSAN_TARGETS ?= tests_platform_link tests_net link_fuzz_replay linkprobe

@@ -10,6 +10,12 @@ if(HALL_SANITIZE)
   target_compile_options(hall_options INTERFACE -fsanitize=${HALL_SANITIZE} -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(hall_options INTERFACE -fsanitize=${HALL_SANITIZE})
+  # A program built with the address and undefined-behaviour checks carries millions of pointers to its
+  # checks' data; as a position-independent program it relocates them all at each start, which was half
+  # of a test's time (a test is a program started for that one test). Fixed addresses need none.
+  if(HALL_SANITIZE MATCHES "address")
+    target_link_options(hall_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+  endif()
 endif()
 # Debug information stays in one .dwo file per object instead of being copied into every program that
 # links the object: the test programs share the libraries, so this is most of a build folder's disk.

@@ -28,7 +28,7 @@ fi
 fuzz_packages=(clang libclang-rt-14-dev)
 window_packages=(xvfb xdotool x11-apps)
 packages=(
-  cmake ninja-build g++ pkg-config ccache clang-format
+  cmake ninja-build g++ pkg-config ccache clang-format clang libclang-rt-14-dev llvm
   nlohmann-json3-dev libmsgpack-cxx-dev libsodium-dev libasio-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core fonts-noto-core libicu-dev
   libcli11-dev libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev jq python3

@@ -75,6 +75,7 @@ class GameBauCuaController : public quick::QuickTable {
 
     // ---- the history lists
     void BuildHistory(const std::vector<std::vector<int32_t>>& rows, std::span<const int32_t> lastDice);
+    using quick::QuickTable::AppendHistory;
     void AppendHistory(std::span<const int32_t> dice);
     void ClickXemListLichSu();
     void ClickTatListLichSu();

@@ -290,7 +290,7 @@ void BigSmallController::BetBigSmallEvent(const linklib::EventData& event) {
     const bool tai = side == CuaTaiXiu::Tai;
     int64_t& counted = tai ? _tweenMoneyTai : _tweenMoneyXiu;
     ui::Label* totalLabel = tai ? lblGoldNCDatTai : lblGoldNCDatXiu;
-    engine::Tween::Int64(counted, total, 1, [this, &counted, totalLabel](int64_t value) {
+    engine::Tween::Int64(counted, total, 1, [&counted, totalLabel](int64_t value) {
         counted = value;
         SetText(totalLabel, Money(value));
     }).Bind(*this);

@@ -153,6 +153,7 @@ class MainGameController : public engine::Component,
     core::Popup_MailPort* LoadPopupEmail() override;
     void SetBangLuatChoiTungGame();
     void LoadPopupGift();
+    using table::GameScreenPort::LoadPopupBuyAndSit;
     void LoadPopupBuyAndSit();
     void SetBangThuongDangNhap();
     void LoadPopupPlayerInTable();

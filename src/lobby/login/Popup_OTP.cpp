@@ -31,7 +31,7 @@ void Popup_OTP::Awake() {
         {"btnClose", &Popup_OTP::Close}};
     for (const auto& [path, handler] : buttons) {
         if (auto* button = engine::RequireChild<ui::Button>(n, path, "Button"))
-            button->onClick.Add([this, handler] { (this->*handler)(); });
+            button->onClick.Add([this, handler = handler] { (this->*handler)(); });
     }
 }
 

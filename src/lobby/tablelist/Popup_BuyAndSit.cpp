@@ -38,7 +38,7 @@ void Popup_BuyAndSit::Bind() {
         {"btnMuaVao", &Popup_BuyAndSit::clickMuaVaoNgoiXuong}};
     for (const auto& [path, click] : buttons)
         if (auto* b = engine::RequireChild<ui::Button>(n, path, "Button"))
-            b->onClick.Add([this, click] { (this->*click)(); });
+            b->onClick.Add([this, click = click] { (this->*click)(); });
 }
 
 int64_t Popup_BuyAndSit::BuyIn(int64_t stake, int32_t smallest, int32_t largest, float v) {

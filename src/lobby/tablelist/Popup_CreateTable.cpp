@@ -70,7 +70,7 @@ void Popup_CreateTable::Bind() {
         {"btnDong", &Popup_CreateTable::ClickDong}};
     for (const auto& [path, click] : buttons)
         if (auto* b = engine::RequireChild<ui::Button>(n, path, "Button"))
-            b->onClick.Add([this, click] { (this->*click)(); });
+            b->onClick.Add([this, click = click] { (this->*click)(); });
 }
 
 void Popup_CreateTable::SetContent(std::vector<int64_t> stakes, std::vector<int64_t> balances,

@@ -146,7 +146,8 @@ void CardSwapGamble::Bind() {
         {"Btn_DoiBai", &CardSwapGamble::ClickDoiBai},
     };
     for (const auto& [name, handler] : buttons)
-        if (auto* b = PartOf<ui::Button>(name)) b->onClick.Add([this, handler] { (this->*handler)(); });
+        if (auto* b = PartOf<ui::Button>(name))
+            b->onClick.Add([this, handler = handler] { (this->*handler)(); });
 }
 
 void CardSwapGamble::Money(ui::Label* label, int64_t amount) {

@@ -107,7 +107,7 @@ void Popup_InvitePlayer::Bind() {
         {togBanBe, &Popup_InvitePlayer::ClickTabBanBe}, {togNC, &Popup_InvitePlayer::ClickTabNguoiChoi}};
     for (const auto& [toggle, click] : tabs)
         if (toggle)
-            toggle->onChange.Add([this, click](bool on) {
+            toggle->onChange.Add([this, click = click](bool on) {
                 if (on && !quiet_) (this->*click)();
             });
     if (togChonTatCa)
@@ -118,7 +118,7 @@ void Popup_InvitePlayer::Bind() {
         {"btnMoiChoi", &Popup_InvitePlayer::ClickMoiChoi}, {"btnBoQua", &Popup_InvitePlayer::ClickBoQua}};
     for (const auto& [path, click] : buttons)
         if (auto* b = engine::RequireChild<ui::Button>(n, path, "Button"))
-            b->onClick.Add([this, click] { (this->*click)(); });
+            b->onClick.Add([this, click = click] { (this->*click)(); });
 }
 
 void Popup_InvitePlayer::SetQuietly(ui::Toggle* toggle, bool on) {

@@ -34,7 +34,7 @@ void Popup_Invited::Bind() {
         {"btnDongY", &Popup_Invited::ClickDongY}, {"btnDongLai", &Popup_Invited::ClickDongLai}};
     for (const auto& [path, click] : buttons)
         if (auto* b = engine::RequireChild<ui::Button>(n, path, "Button"))
-            b->onClick.Add([this, click] { (this->*click)(); });
+            b->onClick.Add([this, click = click] { (this->*click)(); });
 }
 
 bool Popup_Invited::InviteResponse(const linklib::OperationResponse& message,

@@ -40,7 +40,7 @@ void Popup_Emogi::Bind() {
     const engine::Node& n = node();
     btnInFo = engine::RequireNode(n, "btnInFo");
     EMO = engine::RequireNode(n, "EMO");
-    auto wire = [this, &n](const std::string& path, std::function<void()> click) {
+    auto wire = [&n](const std::string& path, std::function<void()> click) {
         if (auto* button = engine::RequireChild<ui::Button>(n, path, "Button"))
             button->onClick.Add(std::move(click));
     };

@@ -209,7 +209,7 @@ TEST_F(HitTest, BackKeyOnAScreenSkipsTheCloseButtonsOfItsOwnLayer) {
     const std::pair<engine::Node*, const char*> buttons[] = {{&lobby, "btnBack"}, {&popup, "btnClose"}};
     for (const auto& [parent, name] : buttons) {
         engine::Node& button = Box(*parent, name, {parent == &lobby ? -500.0f : 0.0f, -300}, {60, 40});
-        button.AddComponent<ui::Button>().onClick.Add([&heard, parent] {
+        button.AddComponent<ui::Button>().onClick.Add([&heard, parent = parent] {
             heard += parent->Name() + " button;";
             if (parent->Name() == "popup") parent->SetActive(false);
         });

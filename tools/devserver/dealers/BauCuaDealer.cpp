@@ -27,11 +27,17 @@ constexpr uint8_t kJoinOpen = 3;
 constexpr uint8_t kTableRunning = 0;
 constexpr uint8_t kTableResting = 1;
 
+}  // namespace
+
+// Not in the anonymous namespace: the mapping defines both directions, the file uses one, and Clang
+// warns of a file-local function left unused.
 // The earlier rounds' dice as the join's history carries them, the newest round first.
 struct BauCuaHistory {
     std::vector<std::vector<int32_t>> Mang;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BauCuaHistory, Mang)
+
+namespace {
 
 std::vector<int32_t> AllDoors() {
     std::vector<int32_t> doors;

@@ -24,6 +24,10 @@ constexpr uint8_t kJoinCountdown = 0;
 constexpr uint8_t kJoinWaiting = 1;
 constexpr uint8_t kJoinBetting = 2;
 
+}  // namespace
+
+// Not in the anonymous namespace: the mapping defines both directions, the file uses one, and Clang
+// warns of a file-local function left unused.
 // One paid door as the table's result list reads it, with who pays it: the house, the banker or the buyer.
 struct XocDiaPaidDoor {
     int32_t CuaKq = 0;
@@ -31,6 +35,8 @@ struct XocDiaPaidDoor {
     std::vector<int32_t> DsIdThangCua;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(XocDiaPaidDoor, CuaKq, IdNguoiTraCua, DsIdThangCua)
+
+namespace {
 
 class XocDia final : public DealerRules {
   public:

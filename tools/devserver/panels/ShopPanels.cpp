@@ -67,6 +67,10 @@ constexpr uint8_t kPrizeKey = 5;
 // An exchange's state in the history: paid once approved.
 constexpr int32_t kWaitingForApproval = 2;
 
+}  // namespace
+
+// Not in the anonymous namespace: the mapping defines both directions, the file uses one, and Clang
+// warns of a file-local function left unused.
 // A line of the exchange history (209, key 4), as the client's history reads it.
 struct ExchangeRecord {
     int64_t Magiaodich = 0;
@@ -76,6 +80,8 @@ struct ExchangeRecord {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ExchangeRecord, Magiaodich, Tenvatpham, Thoigiandoi, Thoigiannhan,
                                    Giadoithuong, Trangthai)
+
+namespace {
 
 class ShopPanels final : public SampledFamily {
   public:

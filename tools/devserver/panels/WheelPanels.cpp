@@ -29,11 +29,17 @@ constexpr uint8_t kSpun = 0;
 constexpr uint8_t kNoTurns = 1;
 constexpr int kCells = 12;
 
+}  // namespace
+
+// Not in the anonymous namespace: the mapping defines both directions, the file uses one, and Clang
+// warns of a file-local function left unused.
 struct WheelConfig {
     int64_t GiaMuaLuot = 0;
     std::vector<int64_t> DsGiaiThuong;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WheelConfig, GiaMuaLuot, DsGiaiThuong)
+
+namespace {
 
 class WheelPanels final : public SampledFamily {
   public:

@@ -195,7 +195,7 @@ void ExchangeMoneyController::Bind() {
     };
     for (const auto& [path, click] : buttons)
         if (auto* b = engine::RequireChild<ui::Button>(n, path, "Button"))
-            b->onClick.Add([this, click] { (this->*click)(); });
+            b->onClick.Add([this, click = click] { (this->*click)(); });
 }
 
 // ---- showing and the tabs ----
