@@ -61,7 +61,7 @@ TEST_F(GameRole, LoginAnswerCarriesTheProfileWithTheTypesTheClientReads) {
     // A built-in avatar goes as its number: the client draws the picture of it.
     EXPECT_EQ(p.GetString(10), std::to_string(1 + *uid % 4));
     // The game list follows at once: parallel lists of ids, states, links and marks.
-    ASSERT_TRUE(PumpUntil([&] { return !game->Responses(kGameList).empty(); }));
+    ASSERT_TRUE(PumpUntil([&game = game] { return !game->Responses(kGameList).empty(); }));
     const Params list = game->Responses(kGameList)[0].parameters;
     // Byte lists are byte arrays, as the client reads them.
     const auto ids = list.GetBytes(1);

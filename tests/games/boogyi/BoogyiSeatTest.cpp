@@ -62,13 +62,13 @@ TEST_F(BoogyiSeatTest, ANewPlayerIsScaledByOwnershipResetAndHasHisPlatePlacedByC
         SCOPED_TRACE(client);
         BoogyiPlayer& seat = SeatB(client);
         EXPECT_EQ(seat.ViTriClient, static_cast<int>(client));
-        EXPECT_EQ(seat.node().localScale, client == 0 ? engine::Vec3::One() : engine::Vec3{0.8f, 0.8f, 0});
+        EXPECT_EQ(seat.node().localScale, client == 0 ? engine::Vec3::One() : (engine::Vec3{0.8f, 0.8f, 0}));
         ASSERT_EQ(seat.ListCardItems.size(), 5u);
         ASSERT_EQ(seat._listItemLaBai1.size(), 3u);
         ASSERT_EQ(seat._listItemLaBai2.size(), 2u);
         EXPECT_EQ(CardsShown(seat), 0u);
         EXPECT_EQ(seat.nendiem->node().Parent()->localPosition,
-                  client <= 3 ? engine::Vec3{160, -105, 0} : engine::Vec3{-160, -105, 0});
+                  client <= 3 ? (engine::Vec3{160, -105, 0}) : (engine::Vec3{-160, -105, 0}));
     }
     // What a reset hides, after a round showed it all.
     BoogyiPlayer& seat = SeatB(4);
@@ -100,9 +100,9 @@ TEST_F(BoogyiSeatTest, AClientSeatOutsideTheTableLeavesThePlateAndTheMultiplierW
         SCOPED_TRACE(bad);
         seat.ViTriClient = bad;
         seat.SetDataPlayer(105, "P5", 1000, 0, State::DangChoi, "1", 2);
-        EXPECT_EQ(plate.localPosition, engine::Vec3{-160, -105, 0});
+        EXPECT_EQ(plate.localPosition, (engine::Vec3{-160, -105, 0}));
         seat.SetHeSo(2, bad);
-        EXPECT_EQ(seat.LblHeSo->node().localPosition, engine::Vec3{-120, 185, 0});
+        EXPECT_EQ(seat.LblHeSo->node().localPosition, (engine::Vec3{-120, 185, 0}));
         EXPECT_TRUE(Shown(seat.LblHeSo));
     }
 }
@@ -240,7 +240,7 @@ TEST_F(BoogyiSeatTest, TheMultiplierShowsItsSizeInTheColourOfTheResultAndStandsB
     for (int32_t client = 0; client < 7; ++client) {
         seat.SetHeSo(2, client);
         EXPECT_EQ(seat.LblHeSo->node().localPosition,
-                  client <= 3 ? engine::Vec3{65, 185, 0} : engine::Vec3{-120, 185, 0})
+                  client <= 3 ? (engine::Vec3{65, 185, 0}) : (engine::Vec3{-120, 185, 0}))
             << client;
     }
 }
@@ -265,11 +265,11 @@ TEST_F(BoogyiSeatTest, CardRevealsComeAfterTheirDelayAndStopWithTheSeat) {
     seat.HieuUngHienBaiThu(5, 0.1f);  // no such card
     Step(0.3);
     EXPECT_TRUE(seat.ListCardItems[1]->node().ActiveSelf());
-    EXPECT_EQ(seat.ListCardItems[1]->node().localPosition, engine::Vec3{0, 0, 0});
+    EXPECT_EQ(seat.ListCardItems[1]->node().localPosition, (engine::Vec3{0, 0, 0}));
     EXPECT_FALSE(seat.ListCardItems[4]->node().ActiveSelf());
     Step(0.3);
     EXPECT_TRUE(seat.ListCardItems[4]->node().ActiveSelf());
-    EXPECT_EQ(seat.ListCardItems[4]->node().localPosition, engine::Vec3{20, 60, 0});
+    EXPECT_EQ(seat.ListCardItems[4]->node().localPosition, (engine::Vec3{20, 60, 0}));
 
     for (bool reset : {true, false}) {
         SCOPED_TRACE(reset ? "ResetAll" : "DeleteCards");
