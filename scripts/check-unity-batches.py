@@ -154,7 +154,9 @@ def record(statement, in_anon, names):
             previous = t
         elif t == "::":
             previous = None
-    if previous and previous != "operator" and not re.fullmatch(r"[A-Z][A-Z0-9_]*", previous):
+    # A macro's use stands at the statement's head (refused above); a declared name may be in capitals
+    # too (`std::string L(const char* key)`).
+    if previous and previous != "operator":
         names.add(previous)
     # More declarators after commas: `constexpr int a = 1, b = 2;`
     for j in range(1, len(statement) - 1):

@@ -10,6 +10,7 @@ FIRST = '''#include "Rounds.h"
 namespace {
 constexpr int64_t kStake = 500;
 int Twice(int v) { return 2 * v; }
+std::string L(const char* key) { return key; }
 struct Fixture : ::testing::Test {};
 }  // namespace
 TEST_F(Fixture, Runs) {}
@@ -20,6 +21,7 @@ CASES = [
     ("uses the first's constant where it meant another", 'using namespace rounds;\nint F() { return kStake; }\n',
      "kStake"),
     ("calls a function the first keeps to itself", 'int G(long v) { return Twice(v); }\n', "Twice"),
+    ("calls the first's function of a capital's name", 'size_t G() { return L("x").size(); }\n', "'L'"),
     ("declares its own of that name", 'int F() { const int kStake = 3; return kStake; }\n', None),
     ("reaches the name qualified", 'int F(const S& s) { return s.kStake + rounds::kStake; }\n', None),
     ("uses the first's macro", 'int F() { return LIMIT; }\n', "LIMIT"),
