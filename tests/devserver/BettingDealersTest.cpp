@@ -584,8 +584,10 @@ TEST(BettingDealers, SeededRoundsOfEachGameAddUpAndRepeat) {
     } games[] = {{39, {0, 1, 2, 3, 4}, kBaccaratWire},
                  {41, {0, 1, 2, 3}, kAbcdWire},
                  {4, {1, 4, 20, 48}, kBauCuaWire},
-                 {3, {4, 5, 6, 7, 8, 9}, kXocDiaWire}};
+                 {3, {4, 5, 6, 7, 8, 9}, kXocDiaWire},
+                 {27, {4, 5, 6, 7, 8, 9}, kXocDiaWire}};
     for (const Game& g : games) {
+        ASSERT_NE(RulesFor(g.id), nullptr) << "game " << int(g.id) << " is dealt";
         for (uint64_t seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(testing::Message() << "game " << int(g.id) << " seed " << seed);
             const PlayedRound r = PlayRound(g.id, seed, g.doors, g.wire);
