@@ -584,8 +584,10 @@ TEST(BettingDealers, SeededRoundsOfEachGameAddUpAndRepeat) {
     } games[] = {{39, {0, 1, 2, 3, 4}, kBaccaratWire},
                  {41, {0, 1, 2, 3}, kAbcdWire},
                  {4, {1, 4, 20, 48}, kBauCuaWire},
-                 {3, {4, 5, 6, 7, 8, 9}, kXocDiaWire}};
+                 {3, {4, 5, 6, 7, 8, 9}, kXocDiaWire},
+                 {27, {4, 5, 6, 7, 8, 9}, kXocDiaWire}};
     for (const Game& g : games) {
+        ASSERT_NE(RulesFor(g.id), nullptr) << "game " << int(g.id) << " is dealt";
         for (uint64_t seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(testing::Message() << "game " << int(g.id) << " seed " << seed);
             const PlayedRound r = PlayRound(g.id, seed, g.doors, g.wire);
@@ -705,7 +707,16 @@ TEST(XocDiaRules, AJoinMidRoundSeesTheClockTheStakesOnTheDoorsTheOddsAndTheRoad)
     ASSERT_EQ(engine.CurrentPhase(), RoundEngine::Phase::Result);
     const Params after = engine.JoinKeys(7, 45);
     EXPECT_EQ(after.TryGet<uint8_t>(4), uint8_t{1});
-    EXPECT_FALSE(after.TryGet<int32_t>(29).has_value());
+    EXPECT_EQ(after.TryGet<int32_t>(29), 0) << "the join stops the clock";
     EXPECT_EQ(after.TryGet<std::vector<int64_t>>(36), (std::vector<int64_t>(6, 0)));
     EXPECT_EQ(after.TryGet<linklib::Bytes>(48)->size(), 2u);
+
+    // A table nobody is at rests; the first to come is told no clock runs, and its countdown follows.
+    StandInTable empty;
+    RoundEngine resting(empty, RulesFor(3), 7);
+    resting.Tick(0);
+    ASSERT_EQ(resting.CurrentPhase(), RoundEngine::Phase::Idle);
+    const Params first = resting.JoinKeys(5, 0);
+    EXPECT_EQ(first.TryGet<uint8_t>(4), uint8_t{1});
+    EXPECT_EQ(first.TryGet<int32_t>(29), 0);
 }

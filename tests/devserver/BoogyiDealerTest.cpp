@@ -215,16 +215,45 @@ TEST(BoogyiDealerTest, OneSeedSendsTheSameMessagesAndAnotherDoesNot) {
     EXPECT_NE(play(21), play(22));
 }
 
-TEST(BoogyiDealerTest, ALeaverLeavesHisBetInThePotAndTheTableRests) {
+TEST(BoogyiDealerTest, ALeaverLeavesHisBetInThePotUntilTheLastPersonLeavesAndTakesTheirPartsBack) {
+    constexpr int32_t kOther = 8;
     BoogyiTable t(6);
     t.ToTheBets();
+    t.dealer.Sit(CardSeat{kOther, "Other", kGold, 2, false}, t.now);
+    // The countdown had begun before the second person sat: the first round is of the lone player and the
+    // house; the second has all three.
+    while (t.Sent(kStart).size() < 2) t.Run(1);
+    ASSERT_EQ(t.Sent(kStart).back().params.GetArray<int32_t>(1).size(), 3u);
+    const int64_t potAtStart = t.dealer.Pot();
+    const auto paidBefore = t.paid;
     t.Run(BoogyiDealer::kToTheDeal);
     t.dealer.Leave(kUid);
-    EXPECT_EQ(t.dealer.Pot(), 2 * kBet);
-    EXPECT_EQ(t.paid[kUid], -kBet);
+    EXPECT_EQ(t.dealer.Pot(), potAtStart) << "another person still plays for the pot";
+    EXPECT_EQ(t.paid[kUid], paidBefore.at(kUid));
     const size_t before = t.sent.size();
+    t.dealer.Leave(kOther);
+    EXPECT_TRUE(t.dealer.Empty());
+    EXPECT_EQ(t.dealer.Pot(), 0);
+    // Nobody won the round in play: everyone's bet of it comes back, the earlier leaver's as well.
+    for (const int32_t uid : {kUid, kOther}) EXPECT_EQ(t.paid[uid] - paidBefore.at(uid), kBet) << uid;
     t.Run(60);
-    EXPECT_EQ(t.sent.size(), before);
+    EXPECT_EQ(t.sent.size(), before) << "the table rests";
+}
+
+TEST(BoogyiDealerTest, APotCarriedOverGoesBackToThoseWhoPaidInWhenTheTableEmpties) {
+    int carried = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        BoogyiTable t(seed);
+        t.ToTheBets();
+        while (t.Sent(kEnd).empty()) t.Run(1);
+        if (t.Sent(kEnd).back().params.GetInt(2) != -1) continue;  // the round had a winner
+        ++carried;
+        ASSERT_GT(t.dealer.Pot(), 0);
+        t.dealer.Leave(kUid);
+        EXPECT_EQ(t.dealer.Pot(), 0) << seed;
+        EXPECT_EQ(t.paid[kUid], 0) << "seed " << seed << ": the bet and the loss paid in come back";
+    }
+    EXPECT_GT(carried, 0);
     // Gold under the table's bet sits out, and a round needs two.
     BoogyiTable poor(6);
     poor.ToTheBets(kBet - 1);

@@ -350,6 +350,26 @@ TEST_F(DealtTable, AHighLowRoundTakesTheBetAndThePayoutAddsUpOnTheAccount) {
     EXPECT_EQ(GameLogin(again.parameters.GetString(4)).second.parameters.TryGetLong(6), 1'000'000 + win);
 }
 
+TEST_F(DealtTable, APlayerWhoLeavesAShanTableWithHisCardsOutIsToldTheGoldHisStakeLeft) {
+    Client& c = LoggedInGuest("device-shan-leaver");
+    Ask(c, 9, Params{{1, uint8_t{45}}, {2, int64_t{1000}}}, false);
+    c.peer->SendMsg(16, Params{});  // arrived: the table's rounds start with it
+    // Nothing staked: the table bet plays for him, and the two cards come to him alone.
+    for (int i = 0; i < 200 && c.Responses(26).empty(); ++i) {
+        clock.Advance(0.5);
+        PumpFor(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(c.Responses(26).empty()) << "the cards are dealt";
+    c.peer->SendMsg(28, Params{});
+    ASSERT_TRUE(PumpUntil([&] { return !c.Responses(72).empty(); }));
+    EXPECT_EQ(c.Responses(72)[0].parameters.TryGetLong(1), 1'000'000 - 1000);
+    // The gold is the account's: the profile of the next login shows it.
+    c.peer->SendMsg(3, Params{});
+    PumpFor(std::chrono::milliseconds(20));
+    const auto again = GuestMasterLogin("device-shan-leaver");
+    EXPECT_EQ(GameLogin(again.parameters.GetString(4)).second.parameters.TryGetLong(6), 1'000'000 - 1000);
+}
+
 TEST_F(DealtTable, TwoServersWithOneSeedSendTheSameRounds) {
     auto play = [&] {
         Client& c = LoggedInGuest("device-seed");

@@ -192,7 +192,55 @@ TEST(ShanKoeMeeDealerTest, ThePlayerLeavingMidRoundEndsTheTableQuietly) {
     const size_t before = t.sent.size();
     t.Run(60);
     EXPECT_EQ(t.sent.size(), before);
-    EXPECT_TRUE(t.paid.empty()) << "nothing is settled for a player who left";
+}
+
+// A player who leaves once his two cards are out loses his stake at once (into the bank's pot on the plain
+// table); one who leaves while the bets are still taken keeps his.
+TEST(ShanKoeMeeDealerTest, ALeaverLosesHisStakeOnceTheCardsAreOutAndKeepsItBefore) {
+    constexpr int64_t kStaked = 2000;
+    struct Case {
+        const char* when;
+        bool golden;
+        double after;  // seconds from the opening of the bets
+        int64_t paid;
+    } cases[] = {
+        {"plain, while the bets are taken", false, 1, 0},
+        {"plain, with the cards out", false, ShanKoeMeeDealer::kBetting + 1, -kStaked},
+        {"plain, in the banker's turn", false, ShanKoeMeeDealer::kBetting + ShanKoeMeeDealer::kPlaying + 1,
+         -kStaked},
+        {"golden, while the bets are taken", true, 1, 0},
+        {"golden, with the cards out", true, ShanKoeMeeDealer::kBetting + 1, -kStaked},
+    };
+    for (const Case& c : cases) {
+        std::map<int32_t, int64_t> paid;
+        int64_t potGrew = 0;
+        auto play = [&]<class Table>(Table t) {
+            t.ToTheBets();
+            // The golden table has placed a table bet already; the stake adds to it.
+            t.Ask(kStake, Params{{2, c.golden ? kStaked - kBet : kStaked}});
+            auto potOf = [](const auto& dealer) -> int64_t {
+                if constexpr (requires { dealer.Pot(); })
+                    return dealer.Pot();
+                else
+                    return 0;
+            };
+            const int64_t pot = potOf(t.dealer);
+            t.Run(c.after);
+            ASSERT_TRUE(t.Sent(kResult).empty()) << c.when;
+            t.dealer.Leave(kUid);
+            paid = t.paid;
+            potGrew = potOf(t.dealer) - pot;
+        };
+        if (c.golden) {
+            play(GoldenTable(3));
+        } else {
+            play(PlainTable(3));
+        }
+        EXPECT_EQ(paid[kUid], c.paid) << c.when;
+        if (!c.golden) {
+            EXPECT_EQ(potGrew, -c.paid) << c.when << ": the stake goes into the bank's pot";
+        }
+    }
 }
 
 TEST(ShanKoeMeeDealerTest, APotThatCannotCoverATableBetClosesAndANewBankOpens) {
@@ -362,7 +410,7 @@ TEST(GoldenShanDealerTest, StakesOutsideTheRulesAreRefused) {
     EXPECT_EQ(std::count(ids.begin(), ids.end(), kUid), 0);
 }
 
-TEST(GoldenShanDealerTest, RoundsFollowOneAnotherAndALeaverIsNotSettled) {
+TEST(GoldenShanDealerTest, RoundsFollowOneAnotherAndALeaverBeforeTheDealKeepsHisStake) {
     GoldenTable t(9);
     t.ToTheBets();
     for (int round = 1; round <= 3; ++round) {

@@ -337,7 +337,8 @@ TEST(SlotGamble, TheBauCuaSpinnerDoublesTheSideGuessedAndTakesOnlyWhatIsInHand) 
     for (const int64_t wrong : {win + 1, win - 1, int64_t{0}, -win}) {
         const auto refused = spin(kBauCua, true, wrong);
         EXPECT_NE(refused.returnCode, 0) << wrong;
-        EXPECT_LE(refused.params.GetLong(3), 0) << wrong;
+        EXPECT_FALSE(refused.params.Has(3))
+            << wrong << ": a refusal names no amount, which would read as a loss";
     }
     s.Spin(kThanTai, 200);
     EXPECT_NE(spin(kThanTai, true, win).returnCode, 0) << "another theme's gamble";

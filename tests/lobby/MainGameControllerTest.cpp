@@ -29,6 +29,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
+#include "slots/minigames/InstallMiniGames.h"
 #include "table/BaseTable.h"
 #include "table/TableRegistry.h"
 
@@ -747,6 +748,43 @@ TEST_F(MainGameControllerTest, AMoveIntoATableThatNoJoinFollowsGoesBackAndSaysSo
         PumpFor(3);  // the toast goes
     }
     EXPECT_EQ(Sent(28).size(), 1u) << "the leave button still tells the server";
+}
+
+// A mini game's window hides its main view while its help shows; the window's body still takes every tap,
+// or a tap on the help text would open the lobby's game icon under it.
+TEST_F(MainGameControllerTest, AMiniGameWindowsHelpTakesTheTapsOnItsBody) {
+    slots::InstallMiniGames();
+    auto& screen = Enter();
+    struct Window {
+        const char* path;
+        std::function<void(bool)> open;
+    };
+    for (const Window& w : std::vector<Window>{
+             {"panelTaiXiu", [&](bool show) { screen.ActivePanelTaiXiu(show); }},
+             {"PanelBauCuaMini", [&](bool show) { screen.ActivePanelBauCuaMini(show); }},
+             {"PanelMiniPoker", [&](bool show) { screen.ActivePanelMiniPoker(show); }},
+         }) {
+        w.open(true);
+        Step();
+        engine::Node* window = screen.node().Find(w.path);
+        ASSERT_NE(window, nullptr) << w.path;
+        window->Find("Main/BtnTroGiup")->GetComponent<ui::Button>()->Click();
+        Step();
+        ASSERT_TRUE(window->Find("PanelTroGiup")->ActiveSelf()) << w.path;
+        auto& input = ui::InputSystem::For(engine);
+        const engine::Vec3 c = window->WorldPosition();
+        for (const float fx : {-0.4f, 0.0f, 0.4f}) {
+            for (const float fy : {-0.4f, 0.0f, 0.4f}) {
+                const engine::Vec2 at{c.x + fx * window->size.x, c.y + fy * window->size.y};
+                engine::Node* hit = input.HitTest(at);
+                EXPECT_TRUE(hit && (hit == window || hit->IsChildOf(*window)))
+                    << w.path << " at " << at.x << "," << at.y << ": the tap reaches "
+                    << (hit ? hit->Path() : "nothing");
+            }
+        }
+        w.open(false);
+        Step();
+    }
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ class GambleFixture : public SlotControllerFixture {
         if (!panel) throw std::runtime_error("the theme has no such gamble round");
         return *panel;
     }
-    void Answer(int32_t code, linklib::Params p) {
-        net::ReciveFromServer::parse(dispatch_test::Response(code, 0, std::move(p)));
+    void Answer(int32_t code, linklib::Params p, int16_t returnCode = 0) {
+        net::ReciveFromServer::parse(dispatch_test::Response(code, returnCode, std::move(p)));
         Step(kFrame);
     }
     // A tap as the input system delivers it: only on an active control whose collider takes it.

@@ -389,26 +389,38 @@ TEST_F(GambleRoundsTest, ClosingARefusedRoundGivesTheStakeInHandBack) {
         EnumGameId theme;
         int32_t code;
         uint8_t state;
+        int16_t returnCode;
         const char* refusal;
     };
     const Case cases[] = {
-        {EnumGameId::GSlotThanTai, 184, 2, "khongducoin"},
-        {EnumGameId::GSlotThanTai, 184, 0, "cannotplaygame"},  // the machine closes the round itself
-        {EnumGameId::GSlotTamQuoc, 191, 2, "khongducoin"},
-        {EnumGameId::GSlotTamQuoc, 191, 0, "cannotplaygame"},
+        {EnumGameId::GSlotThanTai, 184, 2, 0, "khongducoin"},
+        {EnumGameId::GSlotThanTai, 184, 0, 0, "cannotplaygame"},  // the machine closes the round itself
+        {EnumGameId::GSlotTamQuoc, 191, 2, 0, "khongducoin"},
+        {EnumGameId::GSlotTamQuoc, 191, 0, 0, "cannotplaygame"},
+        // The spinner's refusal is its return code alone; the machine closes the round itself, no loss shown.
+        {EnumGameId::GSlotBauCua, 181, 0, 1, "cannotplaygame"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("{} state {}", c.code, c.state));
+        SCOPED_TRACE(fmt::format("{} state {} return code {}", c.code, c.state, c.returnCode));
+        Run(1.1, kFrame);  // the last toast is gone
         DoubleUp(c.theme, 10000, 2000);
         auto* round = dynamic_cast<slots::GambleRound*>(slots::SlotMachine::Instant->GamblePanel());
         ASSERT_NE(round, nullptr);
-        Tap(round->node().FindDeep(c.theme == EnumGameId::GSlotThanTai ? "btnCo" : "btnDo"));
+        const char* side = c.theme == EnumGameId::GSlotThanTai   ? "btnCo"
+                           : c.theme == EnumGameId::GSlotTamQuoc ? "btnDo"
+                                                                 : nullptr;
+        if (side)
+            Tap(round->node().FindDeep(side));
+        else
+            Tap(BauCua().togXuoi);
         Params p;
-        p.Set(1, Value(c.state));
-        p.Set(5, Value(int64_t{4}));
-        Answer(c.code, std::move(p));
+        if (c.returnCode == 0) {
+            p.Set(1, Value(c.state));
+            p.Set(5, Value(int64_t{4}));
+        }
+        Answer(c.code, std::move(p), c.returnCode);
         EXPECT_EQ(Toast(), Localization::Get(c.refusal));
-        const bool machineCloses = c.code == 184 && c.state == 0;
+        const bool machineCloses = c.state == 0 && c.code != 191;
         if (!machineCloses) Tap(round->node().FindDeep("btnDong"));
         Run(3.1, kFrame);
         EXPECT_EQ(core::InfoMain::SoTien, 10000);

@@ -201,6 +201,22 @@ TEST_F(SlotControllerTest, TheBonusBarStaysEmptyUntilTheEntryStatesWhatOpensTheB
     EXPECT_FLOAT_EQ(bar->progressBonus->Value(), 0.6f);
 }
 
+// The fill grows from the bar's left end; a count carried by the fill would slide with it onto the jackpot
+// amounts and away from where the marks fly.
+TEST_F(SlotControllerTest, TheBonusCountStaysOnTheMiddleOfItsBarAsTheBarFills) {
+    OpenTayDuKy();
+    Data::TongDieuKienChoiBonus = 10;
+    const engine::Node& barNode = bar->progressBonus->node();
+    const engine::Vec3 middle = barNode.WorldPosition();
+    for (const int marks : {0, 1, 4, 7, 10}) {
+        SCOPED_TRACE(marks);
+        bar->SetProgressBonus(marks);
+        const engine::Vec3 count = bar->lblProBonus->node().WorldPosition();
+        EXPECT_FLOAT_EQ(count.x, middle.x);
+        EXPECT_FLOAT_EQ(count.y, middle.y);
+    }
+}
+
 TEST_F(SlotControllerTest, TheNewMailBadgeShowsTheUnreadCountAtEntryAndFollowsTheServersCount) {
     core::SaveData::GetInstance().countThu = 2;
     OpenTayDuKy();

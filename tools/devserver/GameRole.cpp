@@ -777,25 +777,33 @@ void GameRole::SitAtDealer(const Session& s) {
     auto found = dealers_.find(t->def.id);
     if (found == dealers_.end()) {
         const int32_t tableId = t->def.id;
-        cards::TableHost host{[this, tableId](cards::TableMessage m) {
-                                  const LiveTable* at = FindTable(tableId);
-                                  if (!at) return;
-                                  std::vector<linklib::ClientId> to = AtTable(*at);
-                                  if (m.toUid) to = {ClientOfUser(m.toUid)};
-                                  for (const linklib::ClientId c : to) {
-                                      if (!c) continue;
-                                      if (m.event)
-                                          Notify(server_, c, m.code, m.params);
-                                      else
-                                          Respond(server_, c, m.code, m.returnCode, m.params);
-                                  }
-                              },
-                              [this](int32_t uid, int64_t delta) {
-                                  if (!accounts_.AddGold(uid, delta))
-                                      engine::log::Warn(
-                                          "devserver game: the gold of user {} could not change by {}", uid,
-                                          delta);
-                              }};
+        cards::TableHost host{
+            [this, tableId](cards::TableMessage m) {
+                const LiveTable* at = FindTable(tableId);
+                if (!at) return;
+                std::vector<linklib::ClientId> to = AtTable(*at);
+                if (m.toUid) to = {ClientOfUser(m.toUid)};
+                for (const linklib::ClientId c : to) {
+                    if (!c) continue;
+                    if (m.event)
+                        Notify(server_, c, m.code, m.params);
+                    else
+                        Respond(server_, c, m.code, m.returnCode, m.params);
+                }
+            },
+            [this, tableId](int32_t uid, int64_t delta) {
+                if (!accounts_.AddGold(uid, delta)) {
+                    engine::log::Warn("devserver game: the gold of user {} could not change by {}", uid,
+                                      delta);
+                    return;
+                }
+                // A stake settled or a pot given back after he left: no round message
+                // reaches him any more, so he is told his gold.
+                const linklib::ClientId c = ClientOfUser(uid);
+                const auto it = sessions_.find(c);
+                if (c && it != sessions_.end() && it->second.table != tableId)
+                    Respond(server_, c, Num(HanhDong::ThayDoiGold), 0, Params{{1, GoldOf(uid)}});
+            }};
         auto dealer =
             cards::MakeDealer(t->game, std::move(host), t->def.stake, static_cast<int32_t>(t->seats.size()),
                               seed_ + static_cast<uint64_t>(t->def.id));

@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/PointerTarget.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
@@ -166,7 +167,58 @@ struct Seen {
     LayoutRect rect;
     std::string text;
     bool isButton;
+    size_t order;  // place in the draw order
 };
+
+// A window over the screen that takes the taps on its body (a mini game's, with a collider on its main
+// view): what lies under the body is out of the player's reach and sight on purpose.
+struct WindowBody {
+    const engine::Node* node;
+    LayoutRect rect;
+    size_t order;
+};
+
+bool TakesTaps(const engine::Node& node) {
+    const auto* collider = node.GetComponent<ui::Collider>();
+    return collider && collider->IsActiveAndEnabled() && collider->ColliderEnabled() && node.size.x > 0 &&
+           node.size.y > 0;
+}
+
+// A collider alone is only a click catcher; the body is a window when a picture of it (its own or its
+// window's frame) is drawn over the whole of it, so that the player sees the window there.
+bool DrawnAsWindow(const engine::Node& node, const LayoutRect& body) {
+    for (const engine::Node* n = &node; n; n = n->Parent())
+        if (ShowsPicture(*n) && Contains(NodeRect(*n), body)) return true;
+    return false;
+}
+
+std::vector<WindowBody> WindowBodies(const std::vector<engine::Node*>& order, size_t from) {
+    std::vector<WindowBody> bodies;
+    for (size_t i = from; i < order.size(); ++i) {
+        const engine::Node& n = *order[i];
+        if (!IsVisible(n) || !TakesTaps(n)) continue;
+        const LayoutRect rect = NodeRect(n);
+        if (DrawnAsWindow(n, rect)) bodies.push_back({&n, rect, i});
+    }
+    return bodies;
+}
+
+// True when `area` lies under the body of a window drawn after the node at `order` that is not the
+// node's own window.
+bool UnderWindow(const std::vector<WindowBody>& bodies, const Seen& s, const LayoutRect& area) {
+    return std::any_of(bodies.begin(), bodies.end(), [&](const WindowBody& b) {
+        return b.order > s.order && !Within(s.node, *b.node) && Contains(b.rect, area);
+    });
+}
+
+LayoutRect Centre(const LayoutRect& r) {
+    return RectAround((r.left + r.right) / 2, (r.bottom + r.top) / 2, 0, 0);
+}
+
+LayoutRect Intersection(const LayoutRect& a, const LayoutRect& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
 
 // The topmost node drawn over the centre of what a person looks at. A text counts where it prints, not by
 // its box; texts over texts are the overlap check's.
@@ -236,7 +288,7 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
         if (!ui::Panel::VisibleThroughClipping(*n, {c.x, c.y})) continue;
         const bool isButton = n->GetComponent<ui::Button>() != nullptr;
         std::string text = ShownText(*n);
-        Seen s{n, {}, std::move(text), false};
+        Seen s{n, {}, std::move(text), false, i};
         if (!s.text.empty()) {
             s.rect = TextRect(*n, *n->GetComponent<ui::Label>());
         } else if (isButton && n->size.x > 0 && n->size.y > 0) {
@@ -249,6 +301,8 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
         if (Overlap(s.rect, screen)) seen.push_back(std::move(s));
     }
 
+    const std::vector<WindowBody> bodies = WindowBodies(order, from);
+
     std::vector<LayoutFault> faults;
     auto add = [&](LayoutFault::Kind kind, const Seen& s, const engine::Node* other, LayoutRect otherRect) {
         faults.push_back(
@@ -260,7 +314,9 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
             if (LooksLikeKey(s.text)) add(LayoutFault::Kind::KeyShown, s, nullptr, {});
             if (LooksLikeMarkup(s.text)) add(LayoutFault::Kind::MarkupShown, s, nullptr, {});
             for (size_t j = i + 1; j < seen.size(); ++j) {
-                if (!seen[j].isButton && Overlap(s.rect, seen[j].rect))
+                // Where the two meet under a window the lower one is hidden: the player reads the window's.
+                if (!seen[j].isButton && Overlap(s.rect, seen[j].rect) &&
+                    !UnderWindow(bodies, s, Intersection(s.rect, seen[j].rect)))
                     add(LayoutFault::Kind::Overlap, s, seen[j].node, seen[j].rect);
             }
         } else {
@@ -278,7 +334,7 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
         // A list's item at the screen's edge is scrolled into view, not cut off for good.
         if (!Contains(screen, s.rect) && !InScrollView(*s.node))
             add(LayoutFault::Kind::Cut, s, nullptr, screen);
-        if (const engine::Node* cover = TopCover(engine, s))
+        if (const engine::Node* cover = TopCover(engine, s); cover && !UnderWindow(bodies, s, Centre(s.rect)))
             add(LayoutFault::Kind::Covered, s, cover, NodeRect(*cover));
     }
     return faults;

@@ -9,6 +9,9 @@
 // Rules a caller relies on:
 // - Only what a person sees counts: visible nodes (IsVisible), inside their panel's clipping, drawn above the
 //   topmost full-screen picture (a popup's backdrop hides the screen under it from the check).
+// - A window that takes the taps on its body (a collider under the window's picture, as a mini game's main
+//   view) covers what lies under its body on purpose: a node whose centre is there is not covered, and two
+//   texts that meet only there do not overlap. What sticks out past the body stays checked.
 // - A label's rectangle is the text as printed (its printed size, aligned in its box), not its box; a
 //   button's rectangle is its node's.
 // - Positions are design pixels of the 1280 x 720 canvas, x right, y up, origin at its centre.

@@ -197,6 +197,15 @@ void SlotMachine::ChoiGamblingTamQuoc(const Response& r) {
     Forward(static_cast<int32_t>(H::ChoiGamblingTamQuoc), r);
 }
 void SlotMachine::ChoiGamblingBauCua(const Response& r) {
+    // A spin the server did not play says so by its return code and draws nothing: the stake is still the
+    // player's, so the round closes and gives it back rather than showing a loss.
+    if (r.returnCode != 0) {
+        if (auto* g = core::GlobalController::instance) g->ActiveLoading(false);
+        if (panelGamblingBauCua && Data::CurrentGameID == EnumGameId::GSlotBauCua)
+            panelGamblingBauCua->Close();
+        core::Tool::SetMessage(ui::Localization::Get("cannotplaygame"), kRefusalSeconds);
+        return;
+    }
     Forward(static_cast<int32_t>(H::ChoiGamblingBauCua), r);
 }
 void SlotMachine::MoHomBonusTayDuKy(const Response& r) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/PointerTarget.h"
 #include "platform/ui/Sprite.h"
 #include "support/EngineFixture.h"
 
@@ -21,6 +22,7 @@ namespace {
 // With the estimated metrics a 20-pixel character is 11 pixels wide, a line 20 pixels high.
 class LayoutCheckTest : public testing_support::EngineFixture {
   public:
+    using EngineFixture::Top;
     engine::Node* screen = nullptr;
     engine::Node* title = nullptr;
     engine::Node* button = nullptr;
@@ -62,6 +64,14 @@ class LayoutCheckTest : public testing_support::EngineFixture {
 
 TEST_F(LayoutCheckTest, AScreenLaidOutWellHasNoFault) {
     EXPECT_EQ(Found(), std::vector<std::string>{});
+}
+
+// A case's description as a test name: its letters and digits.
+std::string CaseName(const char* what) {
+    std::string name;
+    for (const char* c = what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
 }
 
 // Each case breaks the screen in one way and names the one fault a person would point at.
@@ -132,12 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.button->Find("lbl")->GetComponent<ui::Label>()->SetText("");
                   },
                   "unlabelled Canvas/btnPlay [-100,-280 .. 100,-220]"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-        return name;
-    });
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return CaseName(info.param.what); });
 
 TEST_F(LayoutCheckTest, TextAlignedLeftIsCheckedWhereItPrints) {
     // The boxes overlap, the printed texts do not: the left one prints at its box's left edge.
@@ -192,6 +197,84 @@ TEST_F(LayoutCheckTest, OnlyTheTopModalAndWhatIsDrawnAboveItAreInPlay) {
               std::vector<std::string>{"overlap Popup/PanelNgonNgu/lblTitle \"Language\" [-44,90 .. 44,110] "
                                        "with Popup/PanelNgonNgu/lblEnglish [-38,85 .. 38,105]"});
 }
+
+// A mini game's window over the lobby, 400 x 200 around (0, 250): its frame is the window's picture, its
+// main view takes the taps on the body. The lobby under the body is covered on purpose; what the window
+// does not both draw and take stays in play.
+struct FloatingWindowCase {
+    const char* what;
+    std::function<void(LayoutCheckTest&, engine::Node& window, engine::Node& main)> shape;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const FloatingWindowCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class FloatingWindowTest : public LayoutCheckTest,
+                           public ::testing::WithParamInterface<FloatingWindowCase> {};
+
+TEST_P(FloatingWindowTest, CoversTheLobbyUnderItsBodyOnPurpose) {
+    engine::Node& window = Top("Window");
+    window.size = {400, 200};
+    window.localPosition = {0, 250, 0};
+    window.AddComponent<ui::Sprite>().SetSpriteName("bg_window");
+    engine::Node& main = window.CreateChild("Main");
+    main.size = {400, 200};
+    main.AddComponent<ui::Collider>();
+    GetParam().shape(*this, window, main);
+    EXPECT_EQ(Found(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FloatingWindowTest,
+    ::testing::Values(
+        FloatingWindowCase{
+            "the lobby's title under the body", [](LayoutCheckTest&, engine::Node&, engine::Node&) {}, {}},
+        FloatingWindowCase{"the window's own text over the lobby's title",
+                           [](LayoutCheckTest& t, engine::Node&, engine::Node& main) {
+                               t.Label(main, "LblIdVan", "#501", {20, 45});
+                           },
+                           {}},
+        FloatingWindowCase{"a body that lets the taps through",
+                           [](LayoutCheckTest&, engine::Node&, engine::Node& main) {
+                               main.GetComponent<ui::Collider>()->SetColliderEnabled(false);
+                           },
+                           {"covered Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Window [-200,150 .. "
+                            "200,350]"}},
+        FloatingWindowCase{"the main view hidden while a sub-view without a collider shows",
+                           [](LayoutCheckTest&, engine::Node& window, engine::Node& main) {
+                               main.SetActive(false);
+                               engine::Node& ranking = window.CreateChild("PanelXepHang");
+                               ranking.size = {400, 200};
+                           },
+                           {"covered Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Window [-200,150 .. "
+                            "200,350]"}},
+        FloatingWindowCase{"a click catcher whose picture holds only part of it",
+                           [](LayoutCheckTest&, engine::Node& window, engine::Node& main) {
+                               window.size = {100, 100};
+                               main.localPosition = {0, 0, 0};
+                           },
+                           {"covered Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with Window [-50,200 .. "
+                            "50,300]"}},
+        FloatingWindowCase{
+            "two notices drawn above the window meet over its body",
+            [](LayoutCheckTest& t, engine::Node&, engine::Node&) {
+                engine::Node& notices = t.Top("Notices");
+                t.Label(notices, "lblWon", "Won", {0, 250});
+                t.Label(notices, "lblLost", "Lost", {10, 245});
+            },
+            {"overlap Notices/lblWon \"Won\" [-16,240 .. 16,260] with Notices/lblLost [-12,235 .. "
+             "32,255]"}},
+        FloatingWindowCase{
+            "the window's text past its body over a lobby text",
+            [](LayoutCheckTest& t, engine::Node&, engine::Node& main) {
+                t.Label(*t.screen, "lblNews", "News", {0, 135});
+                t.Label(main, "LblThongbao", "Wait", {10, -112});
+            },
+            {"overlap Canvas/lblNews \"News\" [-22,125 .. 22,145] with Window/Main/LblThongbao "
+             "[-12,128 .. 32,148]"}}),
+    [](const ::testing::TestParamInfo<FloatingWindowCase>& info) { return CaseName(info.param.what); });
 
 TEST_F(LayoutCheckTest, AWindowFoldedToNothingCoversNothing) {
     // A mini game's window folded away while its round goes on is still in the tree, drawn nowhere.

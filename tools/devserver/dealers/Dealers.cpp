@@ -25,6 +25,7 @@ std::unique_ptr<DealerRules> RulesFor(uint8_t game) {
         case G::GBauCua:
             return MakeBauCua();
         case G::GXocDia:
+        case G::GKenXocDia:  // the variant's table plays the same round with the same messages
             return MakeXocDia();
         default:
             return nullptr;

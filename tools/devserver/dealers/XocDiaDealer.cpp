@@ -116,18 +116,18 @@ class XocDia final : public DealerRules {
         const uint8_t phase = view.phase == RoundPhase::Betting     ? kJoinBetting
                               : view.phase == RoundPhase::Countdown ? kJoinCountdown
                                                                     : kJoinWaiting;
-        linklib::Params p{{4, phase},
-                          {23, view.people},
-                          {30, view.banker},
-                          {33, view.buyer},
-                          {36, view.TotalsOn(Doors())},
-                          {37, own.stakes},
-                          {47, AsBytes(own.doors)},
-                          {48, AsBytes(road)},
-                          {49, PayoutRatios(*this)},
-                          {51, AsBytes(Doors())}};
-        if (view.secondsLeft > 0) p.Set(29, view.secondsLeft);
-        return p;
+        return linklib::Params{{4, phase},
+                               {23, view.people},
+                               {30, view.banker},
+                               {33, view.buyer},
+                               {36, view.TotalsOn(Doors())},
+                               {37, own.stakes},
+                               {47, AsBytes(own.doors)},
+                               {48, AsBytes(road)},
+                               {49, PayoutRatios(*this)},
+                               {51, AsBytes(Doors())},
+                               // 0 when no clock runs: the join stops the table's clock with it
+                               {29, view.secondsLeft}};
     }
 };
 

@@ -20,7 +20,8 @@ using G = core::EnumGameId;
 constexpr uint32_t kFaces = 4;
 constexpr int32_t kCards = 4;
 constexpr int64_t kMatchPays = 2, kPairPays = 4;
-// The Bau Cua spinner's answer to a stake it does not take: no draw is made and nothing is paid.
+// The Bau Cua spinner's answer to a stake it does not take: its return code alone, with no draw and no
+// amount, which would read as a lost spin.
 constexpr int16_t kNotPlayed = 1;
 
 // The pick's answer keys (both card-swap themes) and the deal's.
@@ -110,10 +111,10 @@ void SlotSpins::SpinSides(int32_t uid, const SlotTheme& theme, const Params& req
     Player& player = Of(uid, theme.game);
     const auto upright = request.TryGet<bool>(1);
     const int64_t stake = request.TryGetLong(2).value_or(0);
-    const int64_t draw = ++draw_;
     if (theme.game != static_cast<uint8_t>(G::GSlotBauCua) || !upright || stake <= 0 ||
         stake != player.inHand || !host_.AddGold(uid, -stake))
-        return host_.Answer(uid, code, kNotPlayed, Params{{3, int64_t{0}}, {4, draw}});
+        return host_.Answer(uid, code, kNotPlayed, Params{});
+    const int64_t draw = ++draw_;
     const bool drawn = random_.Below(2) == 0;
     const int64_t amount = drawn == *upright ? stake * kMatchPays : 0;
     if (amount > 0) host_.AddGold(uid, amount);

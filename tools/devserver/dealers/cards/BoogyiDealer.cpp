@@ -79,12 +79,25 @@ void BoogyiDealer::Start(double now) {
     std::vector<int64_t> golds;
     for (const int32_t uid : round_) {
         Pay(uid, -stake_);
-        pot_ += stake_;
+        PaidIn(uid, stake_);
         golds.push_back(Find(uid)->gold);
     }
     phase_ = Phase::Dealing;
     SendAll(Code(HanhDong::BDGame), Params{{1, round_}, {2, golds}, {3, pot_}});
     After(now, kToTheDeal, [this](double t) { Deal(t); });
+}
+
+void BoogyiDealer::PaidIn(int32_t uid, int64_t amount) {
+    pot_ += amount;
+    if (const CardSeat* s = Find(uid); s && !s->house) paidIn_[uid] += amount;
+}
+
+void BoogyiDealer::OnLeaving(const CardSeat& /*seat*/, bool lastPerson) {
+    if (!lastPerson) return;
+    // Those who left before him get theirs back too: nobody is left to win the pot for them.
+    for (const auto& [uid, amount] : paidIn_) host_.payGold(uid, amount);
+    paidIn_.clear();
+    pot_ = 0;
 }
 
 bool BoogyiDealer::KeepPresent(double now) {
@@ -197,7 +210,7 @@ void BoogyiDealer::End(double now) {
         // A loser pays the winner's multiple of the table's bet into the pot, never more than he holds.
         const int64_t loss = std::min(stake_ * multiplier, Find(uid)->gold);
         Pay(uid, -loss);
-        pot_ += loss;
+        PaidIn(uid, loss);
         multipliers.push_back(-multiplier);
         money.push_back(-loss);
     }
@@ -206,6 +219,7 @@ void BoogyiDealer::End(double now) {
         Pay(winner, pot_);
         money[static_cast<size_t>(std::find(round_.begin(), round_.end(), winner) - round_.begin())] = pot_;
         pot_ = 0;
+        paidIn_.clear();
     }
     HandRecord threes, twos;
     std::vector<int64_t> golds;

@@ -39,6 +39,9 @@ class BoogyiDealer : public CardTable {
 
   protected:
     void OnFirstPlayer(double now) override { Countdown(now); }
+    // The last person to leave ends the table: a pot still waiting for its winner goes back to the people
+    // who paid into it, each his own part.
+    void OnLeaving(const CardSeat& seat, bool lastPerson) override;
 
   private:
     enum class Phase { Waiting, Dealing, Arranging, Ended };
@@ -49,9 +52,12 @@ class BoogyiDealer : public CardTable {
     void MaybeAllDone(double now);
     void End(double now);
     bool KeepPresent(double now);
+    // Adds to the pot what a player of the round paid into it.
+    void PaidIn(int32_t uid, int64_t amount);
 
     Phase phase_ = Phase::Waiting;
-    int64_t pot_ = 0;  // what a round without a single best hand leaves for the next one
+    int64_t pot_ = 0;                    // what a round without a single best hand leaves for the next one
+    std::map<int32_t, int64_t> paidIn_;  // what each person has in the pot; house players are not counted
     double arrangeEnds_ = 0;
     bool houseDone_ = false;  // the house players have arranged theirs
     std::vector<int32_t> round_;

@@ -61,7 +61,12 @@ void CardTable::Sit(CardSeat seat, double now) {
 }
 
 void CardTable::Leave(int32_t uid) {
-    if (std::erase_if(seats_, [&](const CardSeat& s) { return s.uid == uid; }) == 0) return;
+    const CardSeat* leaving = Find(uid);
+    if (!leaving) return;
+    const bool lastPerson = !leaving->house && std::count_if(seats_.begin(), seats_.end(),
+                                                             [](const CardSeat& s) { return !s.house; }) == 1;
+    OnLeaving(*leaving, lastPerson);
+    std::erase_if(seats_, [&](const CardSeat& s) { return s.uid == uid; });
     if (Empty()) {
         due_.reset();
         next_ = nullptr;

@@ -72,6 +72,9 @@ class CardTable {
   protected:
     // The first round starts once somebody (a person) sits.
     virtual void OnFirstPlayer(double now) = 0;
+    // A player is about to leave (his seat still holds his gold): a game settles or gives back what he
+    // has on the table. `lastPerson` when nobody but house players stays.
+    virtual void OnLeaving(const CardSeat& /*seat*/, bool /*lastPerson*/) {}
     // A player has left (his seat is gone); a game whose round waits on him moves on at `now`.
     virtual void OnLeft(int32_t /*uid*/, double /*now*/) {}
 

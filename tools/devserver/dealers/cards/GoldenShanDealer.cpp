@@ -60,7 +60,8 @@ void GoldenShanDealer::Stake(int32_t uid, const Params& p) {
 }
 
 bool GoldenShanDealer::KeepPresent(double now) {
-    // A player who left during the round leaves it unsettled; a round nobody is left in is called off.
+    // A player who left during the round leaves it (his stake was settled as he left); a round nobody is
+    // left in is called off.
     std::erase_if(round_, [&](int32_t uid) { return !Find(uid); });
     if (!round_.empty() && !Empty()) return true;
     Countdown(now);

@@ -140,6 +140,17 @@ bool ShanTable::OnRequest(int32_t uid, int32_t code, const Params& p, double now
     return false;
 }
 
+void ShanTable::OnLeaving(const CardSeat& seat, bool /*lastPerson*/) {
+    const bool dealt = phase_ == Phase::Playing || phase_ == Phase::Banker;
+    const auto staked = stakes_.find(seat.uid);
+    if (!dealt || seat.house || !InRound(seat.uid) || staked == stakes_.end()) return;
+    const int64_t loss = std::min(staked->second, seat.gold);
+    stakes_.erase(staked);
+    if (loss <= 0) return;
+    host_.payGold(seat.uid, -loss);
+    Forfeited(loss);
+}
+
 void ShanTable::DrawThird(int32_t uid) {
     std::vector<int32_t>& hand = hands_[uid];
     hand.push_back(deck_[nextCard_++]);

@@ -59,6 +59,12 @@ class ShanTable : public CardTable {
     virtual void Stake(int32_t uid, const linklib::Params& p) = 0;
     // Drops who left the round; false (and the round called off) when it cannot go on.
     virtual bool KeepPresent(double now) = 0;
+    // A player who leaves once the cards are out loses his stake, as if his hand had lost at one times:
+    // leaving must not take a bad hand out of the round for free. Before the deal nothing was taken from
+    // him, so his stake simply stays his.
+    void OnLeaving(const CardSeat& seat, bool lastPerson) override;
+    // Where a forfeited stake goes: the house dealer's by default.
+    virtual void Forfeited(int64_t /*stake*/) {}
     virtual void Settle(double now) = 0;
 
     // Deals two cards to the round's players and the banker and starts the players' clock.
@@ -105,6 +111,8 @@ class ShanKoeMeeDealer : public ShanTable {
     void Stake(int32_t uid, const linklib::Params& p) override;
     bool KeepPresent(double now) override;
     void Settle(double now) override;
+    // A forfeited stake is paid into the bank's pot, as a lost hand's is.
+    void Forfeited(int64_t stake) override { pot_ += stake; }
 
   private:
     void Deal(double now);
