@@ -447,7 +447,8 @@ class LoginReward : public DevServerFixture {
     std::pair<int64_t, std::vector<int64_t>> LogIn() {
         const auto handover = GuestMasterLogin("device-r");
         auto [game, answer] = GameLogin(handover.parameters.GetString(4));
-        EXPECT_TRUE(PumpUntil([&] { return !game->Responses(44).empty(); })) << "the game list follows";
+        EXPECT_TRUE(PumpUntil([&game = game] { return !game->Responses(44).empty(); }))
+            << "the game list follows";
         PumpFor(std::chrono::milliseconds(200));
         std::vector<int64_t> rewards;
         for (const auto& r : game->Responses(7)) rewards.push_back(r.parameters.GetLong(1, -1));

@@ -1,6 +1,8 @@
 #include "core/widgets/ClockController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/app/SoundController.h"
 #include "core/widgets/SkeletonAnimation.h"
@@ -56,7 +58,8 @@ void ClockController::Awake() {
 }
 
 int ClockController::ShownSeconds(float seconds) {
-    return static_cast<int>(std::lround(seconds));
+    return static_cast<int>(std::clamp<long>(std::lround(seconds), std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
 }
 
 void ClockController::SetFaceSprite(bool enabled) {
@@ -117,7 +120,9 @@ void ClockController::Update() {
         node().SetActive(false);
         if (nhacdongho) nhacdongho->Stop();
     }
-    if (node().ActiveSelf() && static_cast<int>(timeDH) <= kShakeFrom && aniDongHo) aniDongHo->Play();
+    // Compared as a float: the server's clock can be as long as an int's range, past which a float does not
+    // convert back.
+    if (node().ActiveSelf() && timeDH < static_cast<float>(kShakeFrom + 1) && aniDongHo) aniDongHo->Play();
 }
 
 void ClockController::FinalCountdown(bool on) {

@@ -1,6 +1,8 @@
 #include "core/widgets/Fill_Timer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
@@ -38,7 +40,10 @@ void Fill_Timer::Run(int32_t seconds) {
     node().SetActive(true);
     nextTime = engine() ? engine()->clock().Time() : 0;
     // The small allowance keeps 3 s at 40 steps although 0.075 has no exact binary form.
-    count = seconds > 0 ? static_cast<int32_t>(std::floor(seconds / TUNE_PARAM + 1e-9)) : 0;
+    // A server's longest clock has more steps than an int holds: it stops at the largest.
+    const double steps = std::floor(seconds / TUNE_PARAM + 1e-9);
+    count =
+        seconds > 0 ? static_cast<int32_t>(std::min<double>(steps, std::numeric_limits<int32_t>::max())) : 0;
     ShowFill();
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -247,7 +248,10 @@ TEST_F(TableClockTest, EveryTablesClockCountsItsSecondsOnItsFace) {
 }
 
 TEST(ClockController, ShownSecondsRoundHalvesAwayFromZero) {
-    const std::pair<float, int> cases[] = {{2.5f, 3}, {2.49f, 2}, {3.5f, 4}, {0.4f, 0}, {9.99f, 10}};
+    // The longest clock a server can send (an int's seconds) is past what a float converts back to an int.
+    const std::pair<float, int> cases[] = {{2.5f, 3},   {2.49f, 2},
+                                           {3.5f, 4},   {0.4f, 0},
+                                           {9.99f, 10}, {2147483647.0f, std::numeric_limits<int>::max()}};
     for (auto [seconds, shown] : cases)
         EXPECT_EQ(core::ClockController::ShownSeconds(seconds), shown) << seconds;
 }
@@ -284,6 +288,14 @@ TEST_F(FillTimerTest, RunOfThreeSecondsTakesFortyStepsAndEmptiesOnTime) {
         EXPECT_NEAR(time.NowSeconds() - start, 3.0, 2 * frame + 0.075)
             << "a slow frame rate must not stretch the turn";
     }
+}
+
+TEST_F(FillTimerTest, TheLongestClockAServerCanSendKeepsTheRingRunning) {
+    timer.Setup(1, std::numeric_limits<int32_t>::max());
+    timer.Run(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(timer.count, std::numeric_limits<int32_t>::max());
+    Step(0.08);
+    EXPECT_TRUE(timer.activeTimer);
 }
 
 TEST_F(FillTimerTest, StartsFromTheShareOfTimeLeft) {

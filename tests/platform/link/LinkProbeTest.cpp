@@ -18,6 +18,16 @@
 #include "platform/engine/Clock.h"
 #include "platform/link/Server.h"
 
+// Clang names its sanitizers by a feature test, not by GCC's macros.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define HALL_CLANG_SANITIZED 1
+#endif
+#endif
+#ifndef HALL_CLANG_SANITIZED
+#define HALL_CLANG_SANITIZED 0
+#endif
+
 namespace {
 
 // Answers every request with a response echoing it and an event carrying every kind of value.
@@ -183,7 +193,7 @@ TEST(LinkProbeHostile, EndsOnTimeWithTheLinkStatusAndWithinBounds) {
     }
     // The largest child this test process waited for, in KiB. A sanitizer keeps freed memory aside (a
     // flood frees a lot), so its figure says nothing of the probe's own.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && !HALL_CLANG_SANITIZED
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     EXPECT_LT(usage.ru_maxrss, 300 * 1024);
