@@ -136,6 +136,9 @@ void BasePlayer::SetPositionPlayerByGameId(core::EnumGameId game, int seat) {
     GameId = game;
     const auto layout = core::SetupByGameId::SeatLayout(game, seat);
     if (layout) node().localPosition = layout->player;
+    // A seat its game has no place for (a table larger than the game's layout) would stand at the table's
+    // centre under its doors: empty, it is not shown; a player put on it shows it again.
+    if (!layout) node().SetActive(false);
     if (hieuUngTraTien) {
         hieuUngTraTien->localPosition = {};
         hieuUngTraTien->SetActive(false);

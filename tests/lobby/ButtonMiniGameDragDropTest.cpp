@@ -2,6 +2,8 @@
 // and the swipe that turns a player's cards over.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "games/quick/NutKeoTaiXiu.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/minigame/ButtonMiniGameDragDrop.h"
@@ -25,6 +27,18 @@ class ButtonMiniGameDragDropTest : public LobbyFixture {
         auto* b = screen.NutDiChuyenMiniGame->GetComponent<lobby::ButtonMiniGameDragDrop>();
         EXPECT_NE(b, nullptr);
         return *b;
+    }
+    // A drag by the pointer from the node's place to `to`, in four moves, and the slide to its rest.
+    void DragTo(engine::Node& n, engine::Vec2 to) {
+        auto& input = ui::InputSystem::For(engine);
+        const Vec3 from = n.WorldPosition();
+        input.PointerDown({from.x, from.y});
+        for (int i = 1; i <= 4; ++i) {
+            const float t = static_cast<float>(i) / 4;
+            input.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        input.PointerUp(to);
+        PumpFor(0.4);
     }
     // A drag from where the button is by `delta`, released over nothing.
     static void Drag(lobby::ButtonMiniGameDragDrop& b, engine::Vec2 delta) {
@@ -89,21 +103,11 @@ TEST_F(ButtonMiniGameDragDropTest, TheFloatingButtonsRestBesideTheLobbyAndAPopup
     // Dropped anywhere over the lobby, each draggable button comes back to a side: the lobby's background is
     // a surface too, so no drop there lands "on nothing", where the Big/Small launcher would stay.
     auto& input = ui::InputSystem::For(engine);
-    const auto dragTo = [&](engine::Node& n, engine::Vec2 to) {
-        const Vec3 from = n.WorldPosition();
-        input.PointerDown({from.x, from.y});
-        for (int i = 1; i <= 4; ++i) {
-            const float t = static_cast<float>(i) / 4;
-            input.PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
-        input.PointerUp(to);
-        PumpFor(0.4);
-    };
     for (const engine::Vec2 to : {engine::Vec2{0, 0}, {-300, 200}, {300, -200}, {100, 250}, {-100, -250}}) {
         SCOPED_TRACE(std::to_string(to.x) + "," + std::to_string(to.y));
-        dragTo(b.node(), to);
+        DragTo(b.node(), to);
         besideTheLobby(b.node());
-        dragTo(*bigSmall, to);
+        DragTo(*bigSmall, to);
         besideTheLobby(*bigSmall);
     }
 
@@ -120,6 +124,54 @@ TEST_F(ButtonMiniGameDragDropTest, TheFloatingButtonsRestBesideTheLobbyAndAPopup
         engine::Node* hit = input.HitTest({at.x, at.y});
         ASSERT_NE(hit, nullptr);
         EXPECT_TRUE(hit->IsChildOf(*settings)) << n->Name() << ": the tap reaches " << hit->Path();
+    }
+}
+
+TEST_F(ButtonMiniGameDragDropTest, FloatingButtonsDroppedWhereAnotherRestsComeToRestBesideIt) {
+    quick::NutKeoTaiXiu::Register();
+    auto& b = Button();
+    auto& screen = *lobby::MainGameController::instance;
+    engine::Node* bigSmall = screen.PanelDragTaiXiu;
+    engine::Node* bauCua = engine.Find("MainGame/IndicatorBauCua");
+    ASSERT_NE(bigSmall, nullptr);
+    ASSERT_NE(bauCua, nullptr);
+    bigSmall->SetActive(true);
+    b.node().SetActive(true);
+    Step();
+    const auto apart = [&](const char* what) {
+        const std::vector<const engine::Node*> all{&b.node(), bigSmall, bauCua};
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                EXPECT_FALSE(RectOf(*all[i]).Overlaps(RectOf(*all[j])))
+                    << what << ": " << all[i]->Name() << " over " << all[j]->Name();
+        for (const engine::Node* n : all) {
+            EXPECT_GE(RectOf(*n).left, -640) << what << ": " << n->Name();
+            EXPECT_LE(RectOf(*n).right, 640) << what << ": " << n->Name();
+        }
+    };
+    // Each drop lands on another button's place, or straight across at its own height onto the other side.
+    struct Case {
+        const char* what;
+        engine::Node* moved;
+        std::function<engine::Vec2()> to;
+    };
+    const auto at = [](const engine::Node* n) {
+        return [n] { return engine::Vec2{n->WorldPosition().x, n->WorldPosition().y}; };
+    };
+    const Case cases[] = {
+        {"Big/Small onto the ring's button", bigSmall, at(&b.node())},
+        {"Big/Small straight across", bigSmall,
+         [&] {
+             return engine::Vec2{500, bigSmall->WorldPosition().y};
+         }},
+        {"Big/Small onto the Bau Cua indicator", bigSmall, at(bauCua)},
+        {"the ring's button onto Big/Small", &b.node(), at(bigSmall)},
+        {"the ring's button onto the Bau Cua indicator", &b.node(), at(bauCua)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DragTo(*c.moved, c.to());
+        apart(c.what);
     }
 }
 

@@ -132,33 +132,33 @@ TEST_F(LobbyBarsTest, TheBarsButtonsAskForTheirPages) {
     EXPECT_TRUE(g->panelShop->ActiveSelf());
 }
 
-TEST_F(LobbyBarsTest, AtATableTheOpenMenuDrawsOverTheBoardAndTakesItsTaps) {
+TEST_F(LobbyBarsTest, AtATableTheBarGivesWayToTheTablesOwnControlsAndComesBackOnLeaving) {
     auto& screen = Arrive();
     screen.LoadGameFromResource(G::GPoker);
     Step();
-    engine::Node* board = screen.BanHienTai() ? &screen.BanHienTai()->node() : nullptr;
-    ASSERT_NE(board, nullptr);
-    // The table's seats fill the board; one stands where the menu opens, as a seat of a full table does.
-    engine::Node& seat = board->CreateChild("Seat");
-    seat.size = {1280, 720};
-    seat.AddComponent<ui::Sprite>();
-    seat.AddComponent<ui::Collider>();
+    ASSERT_NE(screen.BanHienTai(), nullptr);
+    engine::Node* chat = screen.banChoi_TongQuan->Find("btnMoChatText");
+    ASSERT_NE(chat, nullptr);
+    auto& input = ui::InputSystem::For(engine);
+    // The table's chat button in the bottom corner, its lower edge where the bar's menu button lay.
+    const engine::Vec3 at = chat->WorldPosition();
+    for (const float dy : {0.0f, -chat->size.y / 2 + 4}) {
+        engine::Node* hit = input.HitTest({at.x, at.y + dy});
+        EXPECT_TRUE(hit && (hit == chat || hit->IsChildOf(*chat)))
+            << dy << ": the tap reaches " << (hit ? hit->Path() : "nothing");
+    }
+    for (const engine::Node* over : ui::NodesCovering(engine, *chat))
+        if (over->IsChildOf(*screen.ThanhMenuDuoi) || over == screen.ThanhMenuDuoi)
+            ADD_FAILURE() << over->Path() << " is drawn over the table's chat button";
+
+    core::SaveData::GetInstance().ThoatBan = false;
+    screen.Exit();
+    Step();
+    ASSERT_TRUE(screen.ThanhMenuDuoi->ActiveInHierarchy()) << "back in the lobby, its bar is back";
     Bar(screen).BatMenu();
     Step();
-    auto& input = ui::InputSystem::For(engine);
-    for (const char* name : {"btnHopThu", "btnSuKien", "btnShop", "btnCaiDat"}) {
-        engine::Node* button = screen.ThanhMenuDuoi->Find(std::string("Menu/") + name);
-        ASSERT_NE(button, nullptr) << name;
-        for (const engine::Node* over : ui::NodesCovering(engine, *button))
-            ADD_FAILURE() << name << ": " << over->Path() << " is drawn over it";
-        const engine::Vec3 at = button->WorldPosition();
-        engine::Node* hit = input.HitTest({at.x, at.y});
-        EXPECT_TRUE(hit && (hit == button || hit->IsChildOf(*button)))
-            << name << ": the tap reaches " << (hit ? hit->Path() : "nothing");
-    }
-    // Mail opens its popup over the table.
     screen.ThanhMenuDuoi->Find("Menu/btnHopThu")->GetComponent<ui::Button>()->Click();
-    ASSERT_EQ(Sent(80).size(), 1u);
+    EXPECT_EQ(Sent(80).size(), 1u);
 }
 
 TEST_F(LobbyBarsTest, BackAsksOnTheGridAndOnTheTableListOnlyShowsTheGrid) {

@@ -291,9 +291,11 @@ TEST_F(MainGameControllerTest, LeavingWithTheExitFlagShowsTheStakeListAndAsksFor
     net::ReciveFromServer::parse(Response(9, 0));
     table::BaseTable* board = screen.BanHienTai();
     ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(Shown(screen.ThanhMenuDuoi)) << "the lobby's bottom bar lay over the table's own controls";
 
     net::ReciveFromServer::parse(Event(28, Params{{1, int64_t{42}}}));
     EXPECT_FALSE(board->node().ActiveSelf());
+    EXPECT_TRUE(Shown(screen.ThanhMenuDuoi));
     EXPECT_TRUE(Shown(screen.panelListMucCuoc));
     EXPECT_TRUE(Shown(screen.thanhMenuSanhController));
     EXPECT_FALSE(Shown(screen.panelMenuGame));
@@ -340,9 +342,11 @@ TEST_F(MainGameControllerTest, LeavingWithoutTheExitFlagOrFromGameFiveShowsTheIc
     for (const Case c : {Case{G::GPoker, false}, Case{G::GTaiXiu, true}, Case{G::GTaiXiu, false}}) {
         SCOPED_TRACE(static_cast<int>(c.game));
         screen.LoadGameFromResource(c.game);
+        EXPECT_FALSE(Shown(screen.ThanhMenuDuoi));
         screen.ActivePanelListMucCuoc(true);
         core::SaveData::GetInstance().ThoatBan = c.exitFlag;
         screen.Exit();
+        EXPECT_TRUE(Shown(screen.ThanhMenuDuoi));
         EXPECT_TRUE(Shown(screen.panelMenuGame));
         EXPECT_FALSE(Shown(screen.panelListMucCuoc));
         EXPECT_FALSE(Shown(screen.banChoi_TongQuan));
@@ -400,6 +404,7 @@ TEST_F(MainGameControllerTest, TheCreationShowsTheLobbyAndEntersARunningTable) {
     auto& screen = Enter();
     ASSERT_NE(screen.BanHienTai(), nullptr);
     EXPECT_EQ(screen.BanHienTai()->node().Name(), "XiTo_Board");
+    EXPECT_FALSE(Shown(screen.ThanhMenuDuoi));
     EXPECT_FALSE(screen.PanelDragTaiXiu->ActiveSelf());
     EXPECT_FALSE(screen.NutDiChuyenMiniGame->ActiveSelf());
     EXPECT_EQ(table::GameScreenPort::Current(), &screen);

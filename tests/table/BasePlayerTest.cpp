@@ -157,6 +157,24 @@ TEST_F(BasePlayerTest, PlacingMovesTheReadyMarkOnlyWhereTheGameHasAGiftPlace) {
         EXPECT_EQ(BasePlayer::PayMoneyOffset(x), offset) << x;
 }
 
+// Red/Black lays out six seats; the seventh and later of a larger table once stood at the table's centre,
+// under the door of tens.
+TEST_F(BasePlayerTest, AnEmptySeatItsGameHasNoPlaceForIsNotShownUntilSomeoneSitsOnIt) {
+    struct Case {
+        EnumGameId game;
+        int seat;
+        bool shown;
+    };
+    for (const Case& c : {Case{EnumGameId::GDoDen, 5, true}, Case{EnumGameId::GDoDen, 6, false},
+                          Case{EnumGameId::GDoDen, 8, false}, Case{EnumGameId::GPoker, 8, true}}) {
+        SCOPED_TRACE(testing::Message() << core::EnumGameIdName(c.game) << " seat " << c.seat);
+        seat->SetPositionPlayerByGameId(c.game, c.seat);
+        EXPECT_EQ(seat->node().ActiveSelf(), c.shown);
+    }
+    Fill();
+    EXPECT_TRUE(seat->node().ActiveSelf());
+}
+
 TEST_F(BasePlayerTest, TheBubbleShowsTextCutAndEmoticonsAnimateForTheirTime) {
     seat->SetPositionPlayerByGameId(EnumGameId::GPoker, 0);
     Fill();

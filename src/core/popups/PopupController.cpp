@@ -3,6 +3,7 @@
 
 #include "core/app/GlobalController.h"
 #include "core/app/SupportPage.h"
+#include "core/popups/PopupMessageCenter.h"
 #include "core/widgets/ToolReplaceFont.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Button.h"
@@ -62,6 +63,10 @@ void PopupController::SetContent(const std::string& text, const std::string& tit
 
 void PopupController::SetContentOn(const std::string& text, const std::string& title, bool showClose,
                                    ui::Pivot pivot) {
+    // A refusal toasted just before would lie on the question's text, which the player must read to answer;
+    // what it said belonged to the screen the question now covers.
+    if (auto* global = GlobalController::instance; global && global->panelPopupToast)
+        global->panelPopupToast->Dismiss();
     Show(btnX, showClose);
     if (labelHeader) labelHeader->SetText(title);
     if (lblContent) {

@@ -73,4 +73,11 @@ void PopupMessageCenter::disablePopupToast() {
     }
 }
 
+void PopupMessageCenter::Dismiss() {
+    CancelInvoke("disablePopupToast");
+    queue.clear();
+    if (box_) box_->SetActive(false);
+    canShow = true;
+}
+
 }  // namespace core

@@ -32,6 +32,8 @@ class PopupMessageCenter : public engine::Component {
     void ShowMessage(std::optional<std::string> text, float seconds, engine::Vec3 position);
     void SetTime(float seconds);
     void disablePopupToast();
+    // Lets go of the text showing and of those waiting: a question asked over them has made them stale.
+    void Dismiss();
 
     // The visible box; the component stays on its always-active holder so its timer survives a hide.
     engine::Node* Box() const { return box_; }

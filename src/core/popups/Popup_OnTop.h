@@ -23,8 +23,10 @@ class Popup_OnTop : public engine::Component {
     double time = 0;
     bool active = false;
 
-    static constexpr float kShownY = 156;
-    static constexpr float kHiddenY = 310;
+    // A slim band along the top edge, above the frame of every panel that opens over a screen: lower down it
+    // lay over the panel's tabs and names, which the player came to read, for its five seconds.
+    static constexpr float kShownY = 340;
+    static constexpr float kHiddenY = 400;  // past the top edge
     static constexpr double kShowSeconds = 5;
 
     void SetContentShow(const std::string& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/widgets/ToolTranform.h"
 #include "platform/engine/Node.h"
 #include "platform/render/DesignSpace.h"
 #include "platform/ui/Button.h"
@@ -139,6 +140,18 @@ std::optional<engine::Vec3> EdgeRest::FreePlace(const engine::Node& item, float 
         }
     }
     return std::nullopt;
+}
+
+engine::Vec3 EdgeRest::RestApart(const engine::Node& item, float xMax, float yMax) {
+    const engine::Vec3 rest = ToolTranform::RestOnNearerSide(item.localPosition, xMax, yMax);
+    std::vector<const engine::Node*> others;
+    if (const engine::Node* parent = item.Parent())
+        for (const auto& sibling : parent->Children())
+            if (sibling.get() != &item && std::find(kFloatingButtons.begin(), kFloatingButtons.end(),
+                                                    sibling->Name()) != kFloatingButtons.end())
+                others.push_back(sibling.get());
+    // Let go of where it shows nothing, it rests as it would alone.
+    return FreePlace(item, xMax, yMax, others).value_or(rest);
 }
 
 }  // namespace core

@@ -1,7 +1,9 @@
 // Where a floating launcher may rest on the screen's left or right edge without hiding what lies there.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -30,6 +32,14 @@ class EdgeRest {
     // when every edge is taken.
     static std::optional<engine::Vec3> FreePlace(const engine::Node& item, float xMax, float yMax,
                                                  const std::vector<const engine::Node*>& roots);
+
+    // The game screen's floating buttons, which rest on its sides: the mini-game ring's button, the
+    // Big/Small launcher and the mini Bau Cua indicator.
+    static constexpr std::array<std::string_view, 3> kFloatingButtons{"NutDiChuyenMiniGame",
+                                                                      "PanelDragTaiXiu", "IndicatorBauCua"};
+    // Where a floating button let go of comes to rest: on the nearer side at its own height within the
+    // limits, or, when another floating button of its parent rests there, at the nearest height clear of it.
+    static engine::Vec3 RestApart(const engine::Node& item, float xMax, float yMax);
 };
 
 }  // namespace core

@@ -26,8 +26,9 @@ constexpr FanCard kFan[] = {{{-115, 9, 0}, 20}, {{-90, 17, 0}, 5}, {{-65, 11, 0}
 const poker::PokerSeatStyle& LiengSeatStyle() {
     static const poker::PokerSeatStyle style = [] {
         poker::PokerSeatStyle s;
-        s.ownBetPanel = {90, 95, 0};
-        s.ownBetPanelPlaying = {90, 95, 0};
+        // Above the own name, left of the fan of full-size cards that rises over the name's right end.
+        s.ownBetPanel = {-10, 95, 0};
+        s.ownBetPanelPlaying = {-10, 95, 0};
         s.watcherBetPanel = {90, 110, 0};
         s.watcherSeat = {-65, -185, 0};
         s.buyInFactors = &core::ClientConfig::liengConfig;

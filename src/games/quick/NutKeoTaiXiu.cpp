@@ -1,6 +1,7 @@
 #include "games/quick/NutKeoTaiXiu.h"
 
 #include "core/setup/EnumGameId.h"
+#include "core/widgets/EdgeRest.h"
 #include "core/widgets/ToolTranform.h"
 #include "net/send/SendToServer.h"
 #include "platform/engine/ComponentFactory.h"
@@ -28,7 +29,7 @@ void NutKeoTaiXiu::OnDragDropRelease(engine::Node* surface) {
     // Let go onto nothing it stays; onto a surface that takes items the toolkit moves it there.
     const auto* target = surface ? surface->GetComponent<ui::DragDropSurface>() : nullptr;
     if (surface && !(target && target->Container())) {
-        const engine::Vec3 rest = core::ToolTranform::RestOnNearerSide(node().localPosition, xMax, yMax);
+        const engine::Vec3 rest = core::EdgeRest::RestApart(node(), xMax, yMax);
         core::ToolTranform::TweenObjectTo(node(), rest, kSlideSeconds);
     }
     DragDropItem::OnDragDropRelease(surface);

@@ -3,8 +3,10 @@
 namespace shankoemee {
 
 const ShanKoeMeeLayout& PlainShanKoeMeeLayout() {
+    // The own seat's cards area already stands to the right of its picture, so its full-size fan sits at
+    // the area itself: any further right and the third card lies on the seat at the bottom right.
     static const ShanKoeMeeLayout rows = {{
-        {{-50, -175, 0}, {-10, 90, 0}, false, {-95, -85, 0}, {90, 0, 0}, {-60, 20, 0}, 0, {-15, -60, 0}},
+        {{-50, -175, 0}, {-10, 90, 0}, false, {-95, -85, 0}, {0, 0, 0}, {-60, 20, 0}, 0, {-15, -60, 0}},
         {{-300, -180, 0}, {100, 105, 0}, false, {-255, -78, 0}, {60, 0, 0}, {-60, 20, 0}, 0, {-285, -90, 0}},
         {{-500, -50, 0}, {175, 50, 0}, false, {-380, 0, 0}, {60, 0, 0}, {-60, 20, 0}, 1, {-365, -25, 0}},
         {{-470, 150, 0}, {120, -80, 0}, false, {-400, 70, 0}, {60, 0, 0}, {-60, 20, 0}, 1, {-395, 65, 0}},

@@ -119,6 +119,8 @@ void ShanKoeMee_Player::SetPosPlayer(engine::Vec3 seatPosition, engine::Vec3 bet
         labai->localPosition = cardPosition;
         labai->SetActive(true);
     }
+    // The swipe that turns the own cards over lies on them wherever the layout puts them.
+    if (GoLatBai) GoLatBai->localPosition.x = cardPosition.x;
     if (Avatar) Avatar->SetColor(kWhite);
     node().localPosition = seatPosition;
     if (VatPham) VatPham->node().localPosition = itemPosition;

@@ -278,7 +278,11 @@ void ThreeCardController::ResetGame() {
 }
 
 void ThreeCardController::InitPositions() {
-    const auto layout = ThreeCardLayout(MaxPlayer);
+    auto layout = ThreeCardLayout(MaxPlayer);
+    // A size without places of its own keeps the last table's; before any table, no seat would know where
+    // its cards, stake and points go (the own points plate fell on the own picture), so the first one
+    // takes the places of the smaller layout that seats it.
+    if (layout.empty() && betPanelPos.empty()) layout = ThreeCardLayout(MaxPlayer <= 5 ? 5 : 9);
     if (!layout.empty()) {
         // A table of another size keeps the places of the last one.
         localPos = {};

@@ -57,7 +57,8 @@ const XocDiaGame& VariantXocDia() {
         g.smallWinsOnlyWithPlayerBanker = true;
         g.historyLimit = 33;
         g.historyMarksNewest = false;
-        g.historyStep = 30;
+        // Thirty-three items in a row under the small doors, clear of the side seats.
+        g.historyStep = 26;
         g.shakeHiddenSeconds = 3.5f;
         return g;
     }();

@@ -131,7 +131,7 @@ void MainGameController::Start() {
 void MainGameController::LoadGameFromResource(EnumGameId id) {
     DeactiveAllPanel();
     if (auto* g = core::GlobalController::instance) g->ActivePanelShop(false);
-    if (banChoi_TongQuan) banChoi_TongQuan->SetActive(true);
+    ShowTableOverview(true);
     SaveData::GameIDCurrent = id;
     core::SoundController::StopBackground();
 
@@ -195,7 +195,7 @@ void MainGameController::Exit() {
     auto& save = SaveData::GetInstance();
     if (save.ThoatBan && SaveData::GameIDCurrent != EnumGameId::GTaiXiu) {
         DeactiveAllPanel();
-        if (banChoi_TongQuan) banChoi_TongQuan->SetActive(false);
+        ShowTableOverview(false);
         ActivePanelMenuGame(false);
         ActivePanelListMucCuoc(true);
         ActiveMainMenu(true);
@@ -203,7 +203,7 @@ void MainGameController::Exit() {
         net::SendToServer::LayDSMucCuoc(SaveData::GameIDCurrent);
     } else {
         DeactiveAllPanel();
-        if (banChoi_TongQuan) banChoi_TongQuan->SetActive(false);
+        ShowTableOverview(false);
         ActivePanelMenuGame(true);
         ActivePanelListMucCuoc(false);
     }
@@ -243,6 +243,13 @@ bool MainGameController::CheckConfig() {
 }
 
 // ---- panels ----
+
+void MainGameController::ShowTableOverview(bool shown) {
+    if (banChoi_TongQuan) banChoi_TongQuan->SetActive(shown);
+    // The bottom bar is the lobby's, as its top bar is: kept over a table it lay on the table's own chat
+    // button, signal and the bottom seats' controls.
+    ShowPanel(ThanhMenuDuoi, !shown, 0);
+}
 
 void MainGameController::ShowPanel(engine::Node* panel, bool show, int screen) {
     if (show && screen > 0) SaveData::GetInstance().setCurScreen(screen);

@@ -243,6 +243,8 @@ class MainGameController : public engine::Component,
     // Makes `resource` under the camera once into `field`; true when it was made by this call.
     bool MakeOnce(engine::Ref<engine::Node>& field, const char* resource, bool show);
     void ShowPanel(engine::Node* panel, bool show, int screen);
+    // The table screen's common background, and the lobby's bottom bar that gives way to it.
+    void ShowTableOverview(bool shown);
     // The seconds left shown as the countdown labels show them.
     static std::string CountdownText(float seconds);
 

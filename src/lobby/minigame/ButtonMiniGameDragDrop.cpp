@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ports/WinMiniGamePort.h"
+#include "core/widgets/EdgeRest.h"
 #include "core/widgets/ToolTranform.h"
 #include "lobby/lobby/MainGameController.h"
 #include "lobby/menu/MainMenuController.h"
@@ -44,10 +45,6 @@ bool ButtonMiniGameDragDrop::OnDragStart(const ui::PointerEvent& e) {
     return interactable && DragDropItem::OnDragStart(e);
 }
 
-engine::Vec3 ButtonMiniGameDragDrop::SnapTarget(engine::Vec3 at) const {
-    return core::ToolTranform::RestOnNearerSide(at, xMax, yMax);
-}
-
 void ButtonMiniGameDragDrop::OnDragDropRelease(engine::Node* surface) {
     const auto* target = surface ? surface->GetComponent<ui::DragDropSurface>() : nullptr;
     if (!target || !target->Container()) {
@@ -55,7 +52,8 @@ void ButtonMiniGameDragDrop::OnDragDropRelease(engine::Node* surface) {
         if (auto* screen = MainGameController::instance)
             if (auto* effect = HallScreenFields::PortOn<core::Panel_WinMiniGamePort>(screen->PanelTienBay))
                 effect->SetCoinPathStart(node().WorldPosition());
-        core::ToolTranform::TweenObjectTo(node(), SnapTarget(node().localPosition), kSnapSeconds);
+        core::ToolTranform::TweenObjectTo(node(), core::EdgeRest::RestApart(node(), xMax, yMax),
+                                          kSnapSeconds);
     }
     DragDropItem::OnDragDropRelease(surface);
 }

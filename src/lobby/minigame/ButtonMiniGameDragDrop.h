@@ -31,8 +31,6 @@ class ButtonMiniGameDragDrop : public ui::DragDropItem {
     std::unique_ptr<engine::Component> Clone() const override;
     bool OnDragStart(const ui::PointerEvent& e) override;
 
-    // Where a drop at `at` comes to rest.
-    engine::Vec3 SnapTarget(engine::Vec3 at) const;
     void ClickMiniGame();
     void Close();
     void MoVqmm();

@@ -1,5 +1,11 @@
 // The back key's quit question, the shared popup's buttons, the toast, the notice bar and the ticker.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
 
 #include "core/app/ClientConfig.h"
 #include "core/app/SupportPage.h"
@@ -9,6 +15,7 @@
 #include "core/popups/Popup_OnTop.h"
 #include "core/popups/Popup_TBTucThoi.h"
 #include "core/shell/ShellFixture.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/InputSystem.h"
@@ -209,6 +216,30 @@ TEST_F(PopupServiceTest, TwoToastsShowForTheirOwnTimeThenOneSecond) {
     EXPECT_TRUE(toast.canShow);
 }
 
+TEST_F(PopupServiceTest, AQuestionLetsGoOfTheToastsBeforeItAndNotOfOnesAfter) {
+    auto& toast = *global().panelPopupToast;
+    core::Tool::SetMessage("Registration failed.", 1);
+    core::Tool::SetMessage("waiting", 1);
+    Run(0.5);
+    Ask("Wrong account or password.");
+    EXPECT_FALSE(toast.Showing()) << "the stale toast lay on the question's text";
+    EXPECT_TRUE(toast.canShow);
+
+    // A refusal toasted while the question is open is news: it shows for its whole time, and neither the
+    // stale toast's hide nor the text that waited behind it comes up in its place.
+    Run(0.2);
+    core::Tool::SetMessage("fresh", 1);
+    EXPECT_EQ(toast.Text(), "fresh");
+    Run(0.5);
+    EXPECT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), "fresh");
+    Run(0.6);
+    EXPECT_FALSE(toast.Showing());
+    Run(1.5);
+    EXPECT_FALSE(toast.Showing()) << "the text that waited before the question must not come up over it";
+    EXPECT_TRUE(Shown("Global/PanelPopup"));
+}
+
 TEST_F(PopupServiceTest, EmptyToastsShowNothingAndANoneEntryDoesNotBlockTheQueue) {
     auto& toast = *global().panelPopupToast;
     core::Tool::SetMessage("", 2);
@@ -287,17 +318,74 @@ TEST_F(PopupServiceTest, NoticeBarSlidesInAndLeavesAfterFiveSeconds) {
     EXPECT_TRUE(shade.ActiveSelf());
     EXPECT_EQ(TextOf("Global/PopupOnTop/panelThongBao/lblContent"), "Big win at table 12");
     Run(1.1);
-    EXPECT_FLOAT_EQ(panel.localPosition.y, 156);
+    EXPECT_FLOAT_EQ(panel.localPosition.y, core::Popup_OnTop::kShownY);
     Run(3.8);
     EXPECT_TRUE(bar->active);
     Run(0.3);
     EXPECT_FALSE(bar->active);
     EXPECT_TRUE(panel.ActiveSelf());
     Run(1.1);
-    EXPECT_FLOAT_EQ(panel.localPosition.y, 310);
+    EXPECT_FLOAT_EQ(panel.localPosition.y, core::Popup_OnTop::kHiddenY);
     EXPECT_FALSE(panel.ActiveSelf());
     // The bar's shade goes with it: left behind it darkened the lobby's top bar for good.
     EXPECT_FALSE(shade.ActiveSelf());
+}
+
+// The frame of every template that opens as a modal panel (those that dim the whole screen under them).
+std::vector<std::string> ModalPanelTemplates() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::Resources::AssetDir() / "ui" / "prefabs")) {
+        const auto doc = engine::Resources::Load(entry.path());
+        if (!doc) continue;
+        const nlohmann::json& root = doc->contains("root") ? (*doc)["root"] : *doc;
+        for (const auto& child : root.value("children", nlohmann::json::array()))
+            if (child.value("name", "") == "dim" &&
+                child.value("size", nlohmann::json::array()) == nlohmann::json::array({1280, 720}))
+                names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PopupServiceTest, NoticeBarRestsOnTheScreenAboveEveryModalPanelsParts) {
+    const std::vector<std::string> panels = ModalPanelTemplates();
+    ASSERT_GE(panels.size(), 10u) << "the mail, settings, profile... panels";
+    auto* bar = Node("Global/PopupOnTop").GetComponent<core::Popup_OnTop>();
+    bar->SetContentShow("Your mail has been sent.");
+    Run(1.1);
+    engine::Node& band = Node("Global/PopupOnTop/panelThongBao");
+    engine::Node& shade = Node("Global/PopupOnTop/background");
+    const engine::Vec3 at = band.WorldPosition();
+    const float top = at.y + band.size.y / 2, bottom = at.y - band.size.y / 2;
+    EXPECT_LE(top, 360) << "cut by the top edge";
+    EXPECT_LE(shade.WorldPosition().y + shade.size.y / 2, 360);
+    EXPECT_GE(TextOf("Global/PopupOnTop/panelThongBao/lblContent").size(), 1u);
+    EXPECT_EQ(Node("Global/PopupOnTop/panelThongBao/lblContent").GetComponent<ui::Label>()->ContentScale(), 1)
+        << "the notice is read at its own size";
+    engine::Node& holder = engine.SceneRoot().CreateChild("panels");
+    for (const std::string& name : panels) {
+        SCOPED_TRACE(name);
+        engine::Node* panel = engine::Resources::Instantiate(name, holder);
+        ASSERT_NE(panel, nullptr);
+        panel->localPosition = {0, 0, 0};
+        std::vector<const engine::Node*> parts;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+            for (const auto& child : n.Children()) {
+                if (!child->ActiveSelf() || child->Name() == "dim") continue;
+                parts.push_back(child.get());
+                walk(*child);
+            }
+        };
+        walk(*panel);
+        for (const engine::Node* part : parts) {
+            const float partTop =
+                part->WorldPosition().y + part->size.y * std::fabs(part->WorldScale().y) / 2;
+            EXPECT_LE(partTop, bottom + 2) << part->Path() << " lies under the notice";
+            EXPECT_LE(partTop, shade.WorldPosition().y - shade.size.y / 2 + 2) << part->Path();
+        }
+        panel->Destroy();
+    }
 }
 
 TEST_F(PopupServiceTest, TickerOfCountZeroScrollsForTenSeconds) {

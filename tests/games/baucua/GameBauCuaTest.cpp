@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "core/app/InfoMain.h"
 #include "core/app/Tool.h"
@@ -15,6 +17,7 @@
 #include "games/baucua/ItemLichSuTomCuaCa.h"
 #include "games/baucua/LichSuBauCuaScript.h"
 #include "games/quick/QuickTableFixture.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
@@ -176,6 +179,33 @@ TEST_F(GameBauCuaTest, TheJoinShowsStakesTotalsChipValuesCoefficientsAndTheHisto
               (std::vector<std::string>{"baucua_tom", "baucua_tom", "baucua_ga"}));
     EXPECT_FLOAT_EQ(board->BtnCuocx[1]->node().localScale.x, 0.9f);
     EXPECT_FLOAT_EQ(board->BtnCuocx[0]->node().localScale.x, 1.f);
+}
+
+// The four coefficients once stood as bare numbers ("1 2 3 1") on the bottom edge: each now has a caption
+// from the language table on its left, saying what it pays.
+TEST_F(GameBauCuaTest, EachCoefficientHasACaptionSayingWhatItPays) {
+    std::ifstream file(engine::Resources::AssetDir() / "lang" / "LocalizationAsset.csv");
+    std::stringstream csv;
+    csv << file.rdbuf();
+    ASSERT_TRUE(Localization::LoadCsv(csv.str()));
+    Localization::SetLanguage("English");
+    Joined();
+    const char* captions[] = {"One die pays", "Two dice pay", "Three dice pay", "A pair door pays"};
+    for (size_t i = 0; i < board->HeSo.size(); ++i) {
+        SCOPED_TRACE(captions[i]);
+        ASSERT_NE(board->HeSo[i], nullptr);
+        const engine::Node* caption = board->HeSo[i]->node().Find("LblTen");
+        ASSERT_NE(caption, nullptr);
+        const auto* label = caption->GetComponent<ui::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(caption->ActiveInHierarchy());
+        EXPECT_EQ(label->Text(), captions[i]);
+        const float captionRight = caption->WorldPosition().x - caption->size.x / 2 + label->PrintedSize().x;
+        const float valueLeft = board->HeSo[i]->node().WorldPosition().x + board->HeSo[i]->node().size.x / 2 -
+                                board->HeSo[i]->PrintedSize().x;
+        EXPECT_LT(captionRight, valueLeft);
+    }
+    Localization::Clear();
 }
 
 TEST_F(GameBauCuaTest, TheJoinRestoresTheSeatButtonsAndTheRoundsPhase) {

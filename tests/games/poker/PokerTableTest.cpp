@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "PokerTableFixture.h"
+#include "games/poker/PokerLayout.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Localization.h"
+#include "support/NodeBox.h"
 
 namespace {
 
@@ -454,6 +456,43 @@ TEST_F(PokerTableTest, TheTemplatesCarryEveryPartTheTableAndTheSeatUse) {
           static_cast<const void*>(seat->quanlyHieuUng), static_cast<const void*>(seat->VatPham)})
         EXPECT_NE(part, nullptr);
     EXPECT_NE(seat->BetPanel->lblBet.Get(), nullptr);
+}
+
+// The raise slider's thumb once stood on a seat at the right of the table, and the crown of the table's
+// owner on the start of the own name. The shipped templates, with a seat at every place of both table
+// sizes: the thumb at either end and in the middle, the slider's amount and every seat's crown leave
+// each seat and its name clear.
+TEST_F(PokerTableTest, TheRaiseSliderAndTheOwnersCrownLeaveTheSeatsAndTheirNamesClear) {
+    using testing_support::BoxOf;
+    using testing_support::Overlap;
+    engine::Node* made = engine::Resources::Instantiate("Poker_Board", *background->node().Parent());
+    ASSERT_NE(made, nullptr);
+    auto* table = made->GetComponent<GamePokerController>();
+    ASSERT_TRUE(table && table->BetSlider && table->lblBetValue);
+    engine::Node* thumb = table->BetSlider->node().Find("thumb");
+    ASSERT_NE(thumb, nullptr);
+    table->BetSlider->node().SetActive(true);
+    for (const int size : {9, 5}) {
+        const poker::PokerLayout* layout = poker::PokerLayoutFor(size);
+        ASSERT_NE(layout, nullptr);
+        for (size_t i = 0; i < layout->localPos.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << size << " seats, seat " << i);
+            engine::Node* seat = engine::Resources::Instantiate("Poker_Player", *made);
+            ASSERT_NE(seat, nullptr);
+            seat->localPosition = layout->localPos[i];
+            const auto seatBox = BoxOf(*seat);
+            for (const float value : {0.0f, 0.5f, 1.0f}) {
+                table->BetSlider->SetValue(value);
+                EXPECT_FALSE(Overlap(BoxOf(*thumb), seatBox)) << "thumb at " << value;
+            }
+            EXPECT_FALSE(Overlap(BoxOf(table->lblBetValue->node()), seatBox));
+            const engine::Node* crown = seat->FindDeep("iconOwner");
+            const engine::Node* name = seat->FindDeep("lblName");
+            ASSERT_TRUE(crown && name);
+            EXPECT_FALSE(Overlap(BoxOf(*crown), BoxOf(*name)));
+            seat->Destroy();
+        }
+    }
 }
 
 }  // namespace

@@ -267,6 +267,9 @@ TEST_F(BigSmallListsTest, TheLauncherRestsOnTheNearerSideAndATapAsksToOpen) {
     EXPECT_FLOAT_EQ(launcher->yMax, 212);
     engine::Node* over = screen->node().Find("bg");
     ASSERT_NE(over, nullptr);
+    // Alone on the sides: where it rests beside the other floating buttons is the lobby's own test.
+    for (const char* other : {"IndicatorBauCua", "NutDiChuyenMiniGame"})
+        if (engine::Node* n = screen->node().Find(other)) n->SetActive(false);
     engine::Node& container = screen->node().CreateChild("Tray");
     auto& tray = container.AddComponent<ui::DragDropSurface>();
     tray.SetContainer(&container.CreateChild("Slot"));

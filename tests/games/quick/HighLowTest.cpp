@@ -3,6 +3,8 @@
 // result routine and countdown, and the history board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/app/GlobalController.h"
 #include "core/popups/PopupMessageCenter.h"
 #include "core/widgets/ClockController.h"
@@ -10,6 +12,8 @@
 #include "games/quick/QuickTableFixture.h"
 #include "platform/services/Doubles.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "table/betting/ExtremeChipLevels.h"
@@ -72,6 +76,29 @@ class HighLowTest : public QuickTableFixture<HighLowController, CuaCaoThap> {
                       {9, refund}});
     }
 };
+
+// A seat's won amount rises over the rank doors above it; drawn under them, a player saw only a stray "0"
+// between two doors. Every door is drawn before the amount.
+TEST_F(HighLowTest, ASeatsRisingAmountIsDrawnOverTheDoorsItPasses) {
+    Joined();
+    engine::Node* money = Seat(0).hieuUngTraTien;
+    ASSERT_NE(money, nullptr);
+    money->SetActive(true);
+    const engine::Node* amount = money->FindDeep("lblValue");
+    ASSERT_NE(amount, nullptr);
+    const auto order = ui::NodesInDrawOrder(engine);
+    const auto at = [&](const engine::Node* n) {
+        return std::find(order.begin(), order.end(), n) - order.begin();
+    };
+    ASSERT_LT(at(amount), static_cast<std::ptrdiff_t>(order.size()));
+    size_t doors = 0;
+    for (const engine::Node* n : order) {
+        if (!n->GetComponent<ui::Button>() || !n->Name().starts_with("door")) continue;
+        ++doors;
+        EXPECT_LT(at(n), at(amount)) << n->Name();
+    }
+    EXPECT_GT(doors, 10u);
+}
 
 TEST_F(HighLowTest, TheJoinFillsTheCounterOddsTotalsChipLevelsAndTheOwnStakes) {
     Make();

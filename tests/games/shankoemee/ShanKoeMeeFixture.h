@@ -25,6 +25,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widgets.h"
+#include "support/NodeBox.h"
 #include "table/CardScript.h"
 #include "table/SwipeTrigger.h"
 #include "table/TableComponents.h"
@@ -114,6 +115,22 @@ class ShanKoeMeeTableFixture : public TableFixture {
     }
     void DispatchResponse(int32_t code, Params p, int16_t status = 0) {
         net::ReciveFromServer::parse(Response(code, status, std::move(p)));
+    }
+    // The own full-size hand once lay on the seat at the bottom right: each of its three cards must leave
+    // every other seat, taken or empty, clear.
+    void ExpectTheOwnHandLeavesTheOtherSeatsClear() {
+        using testing_support::BoxOf;
+        using testing_support::Overlap;
+        auto& mine = SeatK(0);
+        const std::vector<int32_t> three{12, 40, 7};
+        mine.SetCards(three, 1);
+        ASSERT_EQ(CardsShown(mine), 3u);
+        for (size_t client = 1; client < 9; ++client) {
+            SCOPED_TRACE(testing::Message() << "seat " << client);
+            const auto seat = BoxOf(SeatK(client).node());
+            for (const table::CardScript* card : mine.ListCardItems)
+                EXPECT_FALSE(Overlap(BoxOf(card->node()), seat)) << card->node().Name();
+        }
     }
 };
 

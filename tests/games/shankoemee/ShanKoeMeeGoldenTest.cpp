@@ -76,6 +76,11 @@ class ShanKoeMeeGoldenTest : public ShanKoeMeeTableFixture<ShanKoeMeeGolden_Boar
     bool DealerOpen(size_t i) const { return board->LaBaiBanker[i]->Opened; }
 };
 
+TEST_F(ShanKoeMeeGoldenTest, TheOwnHandLeavesEveryOtherSeatClear) {
+    JoinThree();
+    ExpectTheOwnHandLeavesTheOtherSeatsClear();
+}
+
 // ---- stakes
 
 TEST_F(ShanKoeMeeGoldenTest, TheFiveStakesAreWholeBetsAndOnlyThoseTheStartingGoldCoversCanBeUsed) {

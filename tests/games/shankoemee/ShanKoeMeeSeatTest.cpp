@@ -219,6 +219,14 @@ TEST_F(ShanKoeMeeSeatTest, ThePointAndTheHandKindLeaveEverySeatsNameAndGoldClear
     }
 }
 
+TEST_F(ShanKoeMeeSeatTest, TheOwnHandLeavesEveryOtherSeatClear) {
+    std::vector<Listed> nine{{kMe, "Me", 0, State::DangChoi}};
+    for (int32_t s = 1; s < 9; ++s)
+        nine.push_back({100 + s, "Player" + std::to_string(s), s, State::DangChoi});
+    Join(JoinAnswerOf(nine, 101));
+    ExpectTheOwnHandLeavesTheOtherSeatsClear();
+}
+
 TEST_F(ShanKoeMeeSeatTest, ResetAllClearsTheHandsLookButKeepsTheCardObjects) {
     auto& seat = SeatOf(7);
     seat.SetDiemLatBaiShanKoeMee(8, KieuShanKoeMee::Auto8, 3, false, 0);

@@ -110,6 +110,24 @@ TEST_F(ThreeCardTableTest, TheLayoutFollowsTheTableSizeAndTheSeatsTakeTheirPlace
     EXPECT_EQ(Board().betPanelPos.size(), 5u);
 }
 
+// The house's four-seat table, the first one joined, once left every place empty: the seats stood where
+// the frame puts any table's and the own points plate fell on the own picture.
+TEST_F(ThreeCardTableTest, AFirstTableOfAnotherSizeTakesThePlacesOfTheLayoutThatSeatsIt) {
+    struct Case {
+        int seats;
+        engine::Vec3 second;
+    };
+    for (const Case& c : {Case{4, {-560, 0, 0}}, Case{7, {-345, -185, 0}}}) {
+        SCOPED_TRACE(c.seats);
+        Board().betPanelPos.clear();
+        core::SaveData::GetInstance().ChuaDuocVaoBan = true;
+        Join(Answer({{kMe, "Me", 0}, {7, "Binh", 1}}, -1, c.seats));
+        ASSERT_EQ(Board().Seats().size(), static_cast<size_t>(c.seats));
+        EXPECT_EQ(TSeat(0).vitrilabaidau, (engine::Vec3{115, 0, 0}));
+        EXPECT_EQ(TSeat(1).node().localPosition, c.second);
+    }
+}
+
 TEST_F(ThreeCardTableTest, JoiningARoundInPlayRestoresItsPhase) {
     const std::vector<Listed> players{
         {kMe, "Me", 0, State::DangChoi}, {7, "Binh", 4, State::DangChoi}, {8, "Chi", 2, State::DangChoi}};

@@ -6,6 +6,7 @@
 #include "XocDiaTableFixture.h"
 #include "core/app/SoundController.h"
 #include "core/shell/RecordingAudio.h"
+#include "support/NodeBox.h"
 #include "table/BackGroundBoard.h"
 #include "table/effects/EffectParts.h"
 
@@ -471,6 +472,38 @@ TEST_F(XocDiaRoundTest, AResultWithoutUsableChipsStillSettlesAtItsTime) {
         Run(2);
         EXPECT_TRUE(Shown(Cua::Le).empty());  // the reset came at its time
         EXPECT_FALSE(board->runner.Running());
+    }
+}
+
+// A full strip once ran from under the top bar's Back button across the table's name and the bowl. It
+// now lies under the small doors' odds: each item clear of the top bar (which hangs 70 down from the top),
+// of every door, odds label, counter and its caption, of the banker's buttons and of every seat.
+TEST_F(XocDiaRoundTest, AFullHistoryStripLeavesTheTopBarTheDoorsTheCountersAndTheSeatsClear) {
+    using testing_support::BoxOf;
+    using testing_support::Overlap;
+    for (const Variant& v : {kPlain, kKen}) {
+        SCOPED_TRACE(v.resource);
+        Joined(v);
+        board->SetLichSu(std::vector<int32_t>{});
+        for (int i = 0; i < 40; ++i) board->AddHistoryEntry(i % 3 ? Cua::Chan : Cua::Le);
+        std::vector<const engine::Node*> others;
+        for (const char* name : {"btnChan", "btnLe", "btn4Trang", "btn4Tham", "btn3Trang", "btn3Tham",
+                                 "lblTiLe4Trang", "lblTiLe4Tham", "lblTiLe3Trang", "lblTiLe3Tham",
+                                 "LblSoVanChan", "LblSoVanLe", "btnCanTat", "btnMuaCua", "XocBat"}) {
+            const engine::Node* n = board->node().FindDeep(name);
+            ASSERT_NE(n, nullptr) << name;
+            others.push_back(n);
+            for (const auto& child : n->Children())
+                if (child->Name() == "LblTen") others.push_back(child.get());
+        }
+        for (const auto& seat : board->ListPlayerArea->Children()) others.push_back(seat.get());
+        ASSERT_GT(board->history->Size(), 30u);
+        for (size_t i = 0; i < board->history->Size(); ++i) {
+            const auto item = BoxOf(*board->history->Item(i));
+            EXPECT_LT(item.top, 360 - 70) << "item " << i;
+            for (const engine::Node* other : others)
+                EXPECT_FALSE(Overlap(item, BoxOf(*other))) << "item " << i << " on " << other->Name();
+        }
     }
 }
 
