@@ -23,7 +23,7 @@ demo: deps
 	bash scripts/demo.sh build/default
 
 # The end-to-end tests spend most of their time waiting on the server's rounds (a few percent of a core
-# each): they run in a pass of their own, many at once. Each counts as two jobs (tests/e2e), so
+# each): they run many at once, beside the unit tests and the next preset's build (scripts/make-test.sh). Each counts as two jobs (tests/e2e), so
 # E2E_JOBS = 8 x JOBS runs four of them per job at once (sixteen on four cores kept them a third busy),
 # 16 at most: each client and server holds its own memory. The sanitizer presets' clients are slower:
 # at sixteen at once the High-Low round's script found a door's light not yet shown, twice (alone it

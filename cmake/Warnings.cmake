@@ -11,8 +11,8 @@ if(HALL_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(hall_options INTERFACE -fsanitize=${HALL_SANITIZE})
   # A program built with the address and undefined-behaviour checks carries millions of pointers to its
-  # checks' data; as a position-independent program it relocates them all at each start, which was half
-  # of a test's time (a test is a program started for that one test). Fixed addresses need none.
+  # checks' data; as a position-independent program it relocates them all at each start, which was nearly
+  # half of a test's time (a test is a program started for that one test). Fixed addresses need none.
   if(HALL_SANITIZE MATCHES "address")
     target_link_options(hall_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   endif()
@@ -20,7 +20,8 @@ endif()
 # Debug information stays in one .dwo file per object instead of being copied into every program that
 # links the object: the test programs share the libraries, so this is most of a build folder's disk.
 # Not for a sanitizer build: GCC's sanitizers symbolize with their own reader, which does not open .dwo
-# files, and their reports would name functions without files and lines. A sanitizer build keeps its
+# files, and their reports would name functions without files and lines (the address sanitizer's preset
+# builds with Clang now, whose llvm-symbolizer reads the same line tables). A sanitizer build keeps its
 # debug information in the objects and programs instead, the line tables alone (the presets' -g1),
 # compressed (gdb, addr2line and the sanitizers read them as they are).
 set(hall_split_dwarf_default ON)
