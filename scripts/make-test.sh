@@ -27,6 +27,12 @@ build() {
 run_tests() {
     local preset=$1 e2e=$e2e_jobs
     case $preset in asan | tsan) e2e=$sanitizer_e2e_jobs ;; esac
+    # The tests' lists are written when ctest first reads them after a build (each program lists its
+    # tests): read them once here, so that the two runs below do not write the same files at once.
+    if ! ctest --preset "$preset" -N >"$logs/$preset-list.log" 2>&1; then
+        cat "$logs/$preset-list.log"
+        return 1
+    fi
     nice -n 10 ctest --preset "$preset" -j "$jobs" -LE e2e >"$logs/$preset-tests.log" 2>&1 &
     local unit=$!
     ctest --preset "$preset" -j "$e2e" -L e2e >"$logs/$preset-e2e.log" 2>&1
