@@ -29,6 +29,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "slots/minigames/InstallMiniGames.h"
 #include "table/BaseTable.h"
 #include "table/TableRegistry.h"
@@ -136,6 +137,36 @@ TEST_F(MainGameControllerTest, BauCuaOpensTheBoardWithAPlayerBankerOnlyWhileTheS
         EXPECT_EQ(screen.BoardOf(G::GBauCua), board);
         // The other board of the game does not stay behind.
         EXPECT_EQ(Named(screen, "Game_BauCua") + Named(screen, "BauCua_Board"), 1u);
+    }
+}
+
+TEST_F(MainGameControllerTest, EveryTablesFeltLiesUnderTheTopBarsButtons) {
+    baucua::BauCuaBoardController::Register();
+    Enter();
+    struct Case {
+        G game;
+        bool playerBanker;  // Bau Cua's board with its own red felt
+        const char* felt;
+    };
+    // The player-banker board last but one: the next table goes back to the common felt.
+    for (const Case& c : {Case{G::GPoker, false, "bg_table"}, Case{G::GXocDia, false, "bg_table"},
+                          Case{G::GKenXocDia, false, "bg_table"}, Case{G::GBaccarat, false, "bg_table"},
+                          Case{G::GABCD, false, "bg_table"}, Case{G::GCaoThap, false, "bg_table"},
+                          Case{G::GLongHo, false, "bg_table"}, Case{G::GDoDen, false, "bg_table"},
+                          Case{G::GBauCua, true, "bg_table_baucua"}, Case{G::GBauCua, false, "bg_table"}}) {
+        SCOPED_TRACE(core::GlobalController::EnumToStringGame(c.game));
+        settings->SetBool(baucua::BauCuaBoardController::kBoardSetting, c.playerBanker);
+        MoveInto(c.game);
+        Step();
+        engine::Node* top = engine.Find("MainGame/banChoi_TongQuan");
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->GetComponent<ui::Sprite>()->SpriteName(), c.felt);
+        for (const char* button : {"btnChupAnh", "btnNap", "btnThietLap"}) {
+            engine::Node* b = top->Find(button);
+            ASSERT_NE(b, nullptr);
+            const auto covers = ui::NodesCovering(engine, *b);
+            EXPECT_TRUE(covers.empty()) << button << " lies under " << covers.back()->Path();
+        }
     }
 }
 

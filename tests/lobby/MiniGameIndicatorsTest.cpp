@@ -322,6 +322,38 @@ TEST_F(LauncherAtATableTest,
     EXPECT_EQ(indicator->localPosition, home);
 }
 
+TEST_F(LauncherAtATableTest, TheRingButtonOverASeatRestsOnTheEdgeClearOfTheOthersUnlessItsRingIsOpen) {
+    engine::Node* ring = screen->NutDiChuyenMiniGame;
+    ASSERT_NE(ring, nullptr);
+    engine::Node* open = ring->Find("VongTronMo");
+    ASSERT_NE(open, nullptr);
+    const engine::Vec3 home = ring->localPosition;
+    const engine::Vec3 under = ring->WorldPosition();
+    engine::Node& seat = Seat("Under", under);
+    auto coveredByRing = [&](const engine::Node& below) {
+        const auto covers = ui::NodesCovering(engine, below);
+        return std::any_of(covers.begin(), covers.end(),
+                           [&](const engine::Node* n) { return n == ring || n->IsChildOf(*ring); });
+    };
+    // Opened by the player over the seat, it stays where he opened it.
+    open->SetActive(true);
+    Run(0.5);
+    EXPECT_EQ(ring->localPosition, home);
+    open->SetActive(false);
+
+    // Closed, it leaves the seat for the edge, and neither launcher lies over it.
+    Run(0.5);
+    EXPECT_NE(ring->localPosition, home);
+    EXPECT_FALSE(coveredByRing(seat));
+    EXPECT_FLOAT_EQ(std::abs(ring->localPosition.x), std::abs(home.x)) << "on the screen's edge";
+    const std::vector<const engine::Node*> launchers{launcher, screen->donghoBaucua->Parent()};
+    EXPECT_FALSE(core::EdgeRest::LiesOverAny(*ring, launchers));
+
+    screen->Exit();
+    Run(0.5);
+    EXPECT_EQ(ring->localPosition, home);
+}
+
 TEST_F(LauncherAtATableTest, TheBauCuaIndicatorWithNoFreePlaceGoesBackUnderTheTableNotOverItsControls) {
     engine::Node* indicator = screen->donghoBaucua->Parent();
     auto* panel = indicator->GetComponent<ui::Panel>();

@@ -158,6 +158,7 @@ void MainGameController::LoadGameFromResource(EnumGameId id) {
             core::Tool::Place(*board, engine::Vec3::One(), {0, 0, 0});
             board->GetComponent<table::BaseTable>()->GameId = id;
         }
+        TakeFeltOf(board);
         boards_[entry->slot] = board;
     } else if (!entry) {
         engine::log::Warn("lobby: game {} has no board", static_cast<int>(id));
@@ -166,6 +167,16 @@ void MainGameController::LoadGameFromResource(EnumGameId id) {
     listBanChoi_.clear();
     for (const auto& e : BoardTable()) listBanChoi_[e.game] = boards_[e.slot];
     core::SoundController::PlaySound("vaothoatban", 1);
+}
+
+// The felt is drawn by the table's background, under its top bar. A board drawn with a felt of its own
+// (the player-banker Bau Cua's) would lay it over the top bar's buttons, so the background takes it over.
+void MainGameController::TakeFeltOf(engine::Node* board) {
+    auto* felt = banChoi_TongQuan ? banChoi_TongQuan->GetComponent<ui::Sprite>() : nullptr;
+    if (!felt) return;
+    auto* own = board ? board->GetComponent<ui::Sprite>() : nullptr;
+    felt->SetSpriteName(own && !own->SpriteName().empty() ? own->SpriteName() : kFelt);
+    if (own) own->SetEnabled(false);
 }
 
 table::BaseTable* MainGameController::BanHienTai() {

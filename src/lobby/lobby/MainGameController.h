@@ -217,10 +217,10 @@ class MainGameController : public engine::Component,
     void HideLblSoTienThayDoiTaiXiu() override { DisableLabelMoneyBigSmall(); }
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
-    // While a table is open the Big/Small launcher and the mini Bau Cua indicator keep off its seats,
-    // doors and controls (the indicator off the launcher too): lying over one, each moves to the nearest
-    // free place on the screen's edge; back in the lobby each returns to where it rested there. The frame
-    // loop calls it a few times a second.
+    // While a table is open the Big/Small launcher, the mini Bau Cua indicator and the mini games' ring
+    // button keep off its seats, doors and controls (and off each other): lying over one, each moves to
+    // the nearest free place on the screen's edge; back in the lobby each returns to where it rested
+    // there. The frame loop calls it a few times a second.
     void KeepLauncherClear();
     // Before any Big/Small round is known: the launcher shows the game's name, not an empty clock.
     void NameBigSmallLauncher();
@@ -245,20 +245,24 @@ class MainGameController : public engine::Component,
     void ShowPanel(engine::Node* panel, bool show, int screen);
     // The table screen's common background, and the lobby's bottom bar that gives way to it.
     void ShowTableOverview(bool shown);
+    // The background draws the felt of the board just made: its own, or the common one.
+    void TakeFeltOf(engine::Node* board);
+    static constexpr const char* kFelt = "bg_table";
     // The seconds left shown as the countdown labels show them.
     static std::string CountdownText(float seconds);
 
     std::array<engine::Ref<engine::Node>, kBoardSlots> boards_{};
     // The map of current tables, as it was filled at the last board load; empty before the first.
     std::map<core::EnumGameId, engine::Ref<engine::Node>> listBanChoi_;
-    // Where the Big/Small launcher and the mini Bau Cua indicator rested in the lobby, while a table has
-    // moved them.
+    // Where the Big/Small launcher, the mini Bau Cua indicator and the mini games' ring button rested in
+    // the lobby, while a table has moved them.
     std::optional<engine::Vec3> launcherLobbyPlace_;
     std::optional<engine::Vec3> bauCuaLobbyPlace_;
-    // KeepLauncherClear for one of the two; `other`, when given, is kept off as well. With
-    // `underWhenCrowded`, finding no free place sends it back to its lobby place under the table.
+    std::optional<engine::Vec3> ringLobbyPlace_;
+    // KeepLauncherClear for one of the three; `others` are kept off as well. With `underWhenCrowded`,
+    // finding no free place sends it back to its lobby place under the table.
     void KeepClearOfTable(engine::Node* launcher, std::optional<engine::Vec3>& lobbyPlace,
-                          const engine::Node* other, bool underWhenCrowded);
+                          const std::vector<const engine::Node*>& others, bool underWhenCrowded);
     float launcherCheckIn_ = 0;
 };
 

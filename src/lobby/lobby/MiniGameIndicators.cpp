@@ -169,13 +169,18 @@ void MainGameController::LamMoNutTaiXiu(bool dim) {
 
 void MainGameController::KeepLauncherClear() {
     engine::Node* bauCua = donghoBaucua ? donghoBaucua->Parent() : nullptr;
-    // The launcher has the first pick of the free places; the indicator keeps off it as well.
-    KeepClearOfTable(PanelDragTaiXiu, launcherLobbyPlace_, nullptr, false);
-    KeepClearOfTable(bauCua, bauCuaLobbyPlace_, PanelDragTaiXiu, true);
+    // The launcher has the first pick of the free places; the indicator keeps off it as well, and the
+    // ring's button off both. An open ring is the player's to close first: it stays where he opened it.
+    KeepClearOfTable(PanelDragTaiXiu, launcherLobbyPlace_, {}, false);
+    KeepClearOfTable(bauCua, bauCuaLobbyPlace_, {PanelDragTaiXiu}, true);
+    const engine::Node* ring = NutDiChuyenMiniGame ? NutDiChuyenMiniGame->Find("VongTronMo") : nullptr;
+    if (!ring || !ring->ActiveSelf())
+        KeepClearOfTable(NutDiChuyenMiniGame, ringLobbyPlace_, {PanelDragTaiXiu, bauCua}, false);
 }
 
 void MainGameController::KeepClearOfTable(engine::Node* launcher, std::optional<engine::Vec3>& lobbyPlace,
-                                          const engine::Node* other, bool underWhenCrowded) {
+                                          const std::vector<const engine::Node*>& others,
+                                          bool underWhenCrowded) {
     auto setDepth = [launcher](int depth) {
         if (auto* panel = launcher ? launcher->GetComponent<ui::Panel>() : nullptr) panel->SetDepth(depth);
     };
@@ -191,8 +196,9 @@ void MainGameController::KeepClearOfTable(engine::Node* launcher, std::optional<
         if (underWhenCrowded) setDepth(kBigSmallLauncherDepth);
         return;
     }
-    const std::vector<const engine::Node*> around{&table->node(), banChoi_TongQuan, ThanhMenuDuoi,
-                                                  NutDiChuyenMiniGame, other};
+    std::vector<const engine::Node*> around{&table->node(), banChoi_TongQuan, ThanhMenuDuoi,
+                                            NutDiChuyenMiniGame};
+    around.insert(around.end(), others.begin(), others.end());
     if (!core::EdgeRest::LiesOverAny(*launcher, around)) return;
     const engine::Node* anchor = launcher->Find("Anchor");
     if (!anchor) return;

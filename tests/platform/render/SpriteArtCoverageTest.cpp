@@ -108,7 +108,8 @@ std::map<std::string, size_t> LookTypes(const std::vector<std::string>& texts) {
              ++d) {
             const std::string members = (*d)[2];
             for (const auto& [type, place] : rowTypes) {
-                if (type != (*d)[1] && std::regex_search(members, std::regex("\\b" + type + "\\b")))
+                if (type != (*d)[1] && members.find(type) != std::string::npos &&
+                    std::regex_search(members, std::regex("\\b" + type + "\\b")))
                     types.emplace((*d)[1], place);
             }
         }
@@ -154,6 +155,8 @@ std::map<std::string, size_t> SpriteHelpers(const std::vector<std::string>& text
     static const std::set<std::string> kKeywords{"if", "for", "while", "switch", "catch"};
     std::map<std::string, size_t> helpers;
     for (const std::string& text : texts) {
+        // A helper's body calls SetSpriteName: a file without the call defines none.
+        if (text.find("SetSpriteName(") == std::string::npos) continue;
         for (auto h = std::sregex_iterator(text.begin(), text.end(), header); h != std::sregex_iterator();
              ++h) {
             if (kKeywords.count((*h)[1])) continue;
@@ -180,10 +183,18 @@ std::map<std::string, size_t> SpriteHelpers(const std::vector<std::string>& text
 std::vector<std::string> LookTableNames(const std::string& text, const std::map<std::string, size_t>& types) {
     static const std::regex row(R"(\{([^{}]*)\})");
     static const std::regex literalOnly(R"re(^\s*"([^"\\]*)"\s*$)re");
+    // The patterns are made once for all files (making one costs more than a search with it).
+    static std::map<std::string, std::regex> tables;
     std::vector<std::string> found;
     for (const auto& [type, place] : types) {
-        const std::regex table("(?:\\b" + type + "|<\\s*" + type +
-                               "\\s*>)\\s+\\w+\\s*(?:\\[\\s*\\w*\\s*\\])?\\s*=?\\s*\\{");
+        if (text.find(type) == std::string::npos) continue;
+        auto made = tables.find(type);
+        if (made == tables.end())
+            made = tables
+                       .emplace(type, std::regex("(?:\\b" + type + "|<\\s*" + type +
+                                                 "\\s*>)\\s+\\w+\\s*(?:\\[\\s*\\w*\\s*\\])?\\s*=?\\s*\\{"))
+                       .first;
+        const std::regex& table = made->second;
         for (auto t = std::sregex_iterator(text.begin(), text.end(), table); t != std::sregex_iterator();
              ++t) {
             const std::string rows = BracedFrom(text, static_cast<size_t>(t->position() + t->length()));
@@ -255,6 +266,9 @@ std::map<std::string, std::string> UsedNames() {
     const auto lookTypes = LookTypes(uncommented);
     const auto constants = Constants(uncommented);
     const auto helpers = SpriteHelpers(uncommented);
+    std::map<std::string, std::regex> helperUses;
+    for (const auto& [helper, place] : helpers)
+        helperUses.emplace(helper, std::regex("(?:^|[^\\w])" + helper + "\\s*\\("));
     const std::regex constantUse(R"(\b(k[A-Z]\w*)\b)");
     // A function called by name, not a member of something else ("RowSprite(row)", not "a.size()").
     const std::regex functionCall(R"((?:^|[^\w.>:])([A-Z]\w*)\s*\()");
@@ -262,13 +276,18 @@ std::map<std::string, std::string> UsedNames() {
         const auto& [path, text] = sources[i];
         if (path.extension() != ".cpp") continue;
         const std::string where = path.filename().string();
+        // Each pattern below holds a word of its own: a file without the word is not searched with it.
+        const auto holds = [&text](const char* word) { return text.find(word) != std::string::npos; };
         for (const std::string& name : LookTableNames(uncommented[i], lookTypes)) names.emplace(name, where);
         // What SetSpriteName and the helpers that pass a name on to it are handed.
         std::vector<std::string> handed;
-        for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator(); ++c)
-            handed.push_back((*c)[1]);
+        if (holds("SetSpriteName("))
+            for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator();
+                 ++c)
+                handed.push_back((*c)[1]);
         for (const auto& [helper, place] : helpers) {
-            const std::regex use("(?:^|[^\\w])" + helper + "\\s*\\(");
+            if (uncommented[i].find(helper) == std::string::npos) continue;
+            const std::regex& use = helperUses.at(helper);
             for (auto u = std::sregex_iterator(uncommented[i].begin(), uncommented[i].end(), use);
                  u != std::sregex_iterator(); ++u) {
                 const auto args =
@@ -298,7 +317,10 @@ std::map<std::string, std::string> UsedNames() {
             }
         }
         std::map<std::string, std::set<std::string>> returnedBy;
-        for (const auto& [function, body] : SpriteFunctionBodies(text, called)) {
+        const bool namesSprites = holds("SpriteName");
+        for (const auto& [function, body] : namesSprites || !called.empty()
+                                                ? SpriteFunctionBodies(text, called)
+                                                : std::vector<std::pair<std::string, std::string>>{}) {
             for (auto r = std::sregex_iterator(body.begin(), body.end(), returned);
                  r != std::sregex_iterator(); ++r) {
                 const std::string value = (*r)[1];
@@ -313,13 +335,18 @@ std::map<std::string, std::string> UsedNames() {
                 }
             }
         }
-        for (auto c = std::sregex_iterator(text.begin(), text.end(), composed); c != std::sregex_iterator();
-             ++c) {
-            for (const std::string& name : returnedBy[(*c)[2]]) names.emplace((*c)[1].str() + name, where);
+        if (namesSprites) {
+            for (auto c = std::sregex_iterator(text.begin(), text.end(), composed);
+                 c != std::sregex_iterator(); ++c) {
+                for (const std::string& name : returnedBy[(*c)[2]])
+                    names.emplace((*c)[1].str() + name, where);
+            }
         }
         // Tables of names: the slots' symbols ("kSlotHoaQua"), a table's chip faces ("chipSprites"), a
         // history's pictures ("kPictures").
+        const bool tables = holds("Picture") || holds("Sprites") || holds("kSlot");
         for (const std::regex* list : {&nameTable, &pushed}) {
+            if (!tables || (list == &pushed && !holds("Sprites.push_back("))) continue;
             for (auto t = std::sregex_iterator(text.begin(), text.end(), *list); t != std::sregex_iterator();
                  ++t) {
                 const std::string items = (*t)[1];
