@@ -460,8 +460,8 @@ TEST_F(PokerTableTest, TheTemplatesCarryEveryPartTheTableAndTheSeatUse) {
 
 // The raise slider's thumb once stood on a seat at the right of the table, and the crown of the table's
 // owner on the start of the own name. The shipped templates, with a seat at every place of both table
-// sizes: the thumb at either end and in the middle, the slider's amount and every seat's crown leave
-// each seat and its name clear.
+// sizes: the thumb at either end and in the middle, the slider's amount, the caption of the amount to
+// call and every seat's crown leave each seat and its name clear.
 TEST_F(PokerTableTest, TheRaiseSliderAndTheOwnersCrownLeaveTheSeatsAndTheirNamesClear) {
     using testing_support::BoxOf;
     using testing_support::Overlap;
@@ -472,6 +472,12 @@ TEST_F(PokerTableTest, TheRaiseSliderAndTheOwnersCrownLeaveTheSeatsAndTheirNames
     engine::Node* thumb = table->BetSlider->node().Find("thumb");
     ASSERT_NE(thumb, nullptr);
     table->BetSlider->node().SetActive(true);
+    // The amount to call says what it is, under it and clear of the buttons beside it.
+    const engine::Node* callCaption = table->lblMoneyTheoCuoc->node().Find("lblTieuDe");
+    ASSERT_NE(callCaption, nullptr);
+    EXPECT_EQ(callCaption->GetComponent<ui::Label>()->Text(), "Call");
+    for (const engine::Node* button : {table->btnOkCuoc, table->btnCall, table->btnRaise})
+        EXPECT_FALSE(Overlap(BoxOf(*callCaption), BoxOf(*button))) << button->Name();
     for (const int size : {9, 5}) {
         const poker::PokerLayout* layout = poker::PokerLayoutFor(size);
         ASSERT_NE(layout, nullptr);
@@ -486,6 +492,7 @@ TEST_F(PokerTableTest, TheRaiseSliderAndTheOwnersCrownLeaveTheSeatsAndTheirNames
                 EXPECT_FALSE(Overlap(BoxOf(*thumb), seatBox)) << "thumb at " << value;
             }
             EXPECT_FALSE(Overlap(BoxOf(table->lblBetValue->node()), seatBox));
+            EXPECT_FALSE(Overlap(BoxOf(*callCaption), seatBox));
             const engine::Node* crown = seat->FindDeep("iconOwner");
             const engine::Node* name = seat->FindDeep("lblName");
             ASSERT_TRUE(crown && name);
