@@ -161,7 +161,7 @@ TEST_F(MainGameControllerTest, EveryTablesFeltLiesUnderTheTopBarsButtons) {
         engine::Node* top = engine.Find("MainGame/banChoi_TongQuan");
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->GetComponent<ui::Sprite>()->SpriteName(), c.felt);
-        for (const char* button : {"btnChupAnh", "btnNap", "btnThietLap"}) {
+        for (const char* button : {"btnChupAnh", "btnNap", "btnThietLap", "sprVachSong"}) {
             engine::Node* b = top->Find(button);
             ASSERT_NE(b, nullptr);
             const auto covers = ui::NodesCovering(engine, *b);
