@@ -14,6 +14,7 @@
 #include "platform/render/DesignSpace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/Panel.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Widget.h"
 
 namespace automation {
@@ -156,6 +158,11 @@ bool LooksLikeMarkup(const std::string& text) {
     return false;
 }
 
+// A button or a switch: what a player taps.
+bool IsControl(const engine::Node& node) {
+    return node.GetComponent<ui::Button>() || node.GetComponent<ui::Toggle>();
+}
+
 bool InScrollView(const engine::Node& node) {
     for (const engine::Node* n = node.Parent(); n; n = n->Parent())
         if (n->GetComponent<ui::ScrollView>()) return true;
@@ -286,7 +293,7 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
         if (!IsVisible(*n)) continue;
         const engine::Vec3 c = n->WorldPosition();
         if (!ui::Panel::VisibleThroughClipping(*n, {c.x, c.y})) continue;
-        const bool isButton = n->GetComponent<ui::Button>() != nullptr;
+        const bool isButton = IsControl(*n);
         std::string text = ShownText(*n);
         Seen s{n, {}, std::move(text), false, i};
         if (!s.text.empty()) {
@@ -308,6 +315,21 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
         faults.push_back(
             {kind, s.node->Path(), other ? other->Path() : std::string(), s.text, s.rect, otherRect});
     };
+    // What the full-screen picture hides is out of sight, but a control under it that a tap at its centre
+    // still reaches (the picture takes no taps) is pressed unseen: covered.
+    if (from > 0) {
+        const engine::Node& picture = *order[from];
+        const ui::InputSystem& input = ui::InputSystem::For(engine);
+        for (size_t i = 0; i < from; ++i) {
+            engine::Node* n = order[i];
+            if (!IsVisible(*n) || !IsControl(*n) || n->size.x <= 0 || n->size.y <= 0) continue;
+            const engine::Vec3 c = n->WorldPosition();
+            const engine::Node* hit = input.HitTest({c.x, c.y});
+            if (hit && Within(hit, *n))
+                faults.push_back({LayoutFault::Kind::Covered, n->Path(), picture.Path(), ShownText(*n),
+                                  NodeRect(*n), NodeRect(picture)});
+        }
+    }
     for (size_t i = 0; i < seen.size(); ++i) {
         const Seen& s = seen[i];
         if (!s.isButton) {

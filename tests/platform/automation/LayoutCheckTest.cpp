@@ -13,6 +13,7 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
 #include "support/EngineFixture.h"
 
 namespace automation {
@@ -159,13 +160,39 @@ TEST_F(LayoutCheckTest, TextAlignedLeftIsCheckedWhereItPrints) {
 
 TEST_F(LayoutCheckTest, APopupBackdropHidesTheScreenUnderIt) {
     // Under the popup the lobby's title would be covered by the backdrop; a person reads the popup only.
+    // The backdrop takes the taps too, so that none reaches the lobby.
     engine::Node& popup = Top("Popup");
     popup.size = {1280, 720};
     popup.AddComponent<ui::Sprite>().SetSpriteName("dim");
+    popup.AddComponent<ui::Collider>();
     Label(popup, "lblMessage", "Leave the table?", {0, 300});
     EXPECT_EQ(Found(), std::vector<std::string>{});
     Label(popup, "lblMessage2", "HUYBO", {0, 0});
     EXPECT_EQ(Found(), std::vector<std::string>{"key Popup/lblMessage2 \"HUYBO\" [-28,-10 .. 28,10]"});
+}
+
+TEST_F(LayoutCheckTest, AControlHiddenUnderAFullScreenPictureThatTapsStillReachIsCovered) {
+    // A table's felt drawn over the lobby's bar: the bar is out of sight, but a tap on the play button
+    // still reaches it through the felt, which takes none.
+    engine::Node& felt = Top("Table");
+    felt.size = {1280, 720};
+    felt.AddComponent<ui::Sprite>().SetSpriteName("bg_table");
+    Step();
+    EXPECT_EQ(Found(), std::vector<std::string>{"covered Canvas/btnPlay [-100,-280 .. 100,-220] with "
+                                                "Table [-640,-360 .. 640,360]"});
+    // A switch is a control as well.
+    engine::Node& sound = screen->CreateChild("togSound");
+    sound.size = {60, 60};
+    sound.localPosition = {300, -250, 0};
+    sound.AddComponent<ui::Sprite>().SetSpriteName("tog_sound");
+    sound.AddComponent<ui::Toggle>();
+    sound.AddComponent<ui::Collider>();
+    Step();
+    EXPECT_EQ(Found().size(), 2u);
+    // A picture that takes the taps itself (a popup's backdrop) leaves nothing under it to press.
+    felt.AddComponent<ui::Collider>();
+    Step();
+    EXPECT_EQ(Found(), std::vector<std::string>{});
 }
 
 TEST_F(LayoutCheckTest, OnlyTheTopModalAndWhatIsDrawnAboveItAreInPlay) {
@@ -181,11 +208,13 @@ TEST_F(LayoutCheckTest, OnlyTheTopModalAndWhatIsDrawnAboveItAreInPlay) {
     engine::Node& popup = Top("Popup");
     popup.size = {1280, 720};
     popup.AddComponent<ui::Sprite>().SetSpriteName("dim");
+    popup.AddComponent<ui::Collider>();
     Label(popup, "lblSound", "Sound", {0, 0});
     engine::Node& languages = popup.CreateChild("PanelNgonNgu");
     engine::Node& shade = languages.CreateChild("dim");
     shade.size = {1280, 720};
     shade.AddComponent<ui::Sprite>().SetSpriteName("dim");
+    shade.AddComponent<ui::Collider>();
     engine::Node& box = languages.CreateChild("bg");
     box.size = {600, 300};
     box.AddComponent<ui::Sprite>().SetSpriteName("bg_popup");

@@ -277,7 +277,7 @@ std::map<std::string, std::string> UsedNames() {
         if (path.extension() != ".cpp") continue;
         const std::string where = path.filename().string();
         // Each pattern below holds a word of its own: a file without the word is not searched with it.
-        const auto holds = [&text](const char* word) { return text.find(word) != std::string::npos; };
+        const auto holds = [&t = text](const char* word) { return t.find(word) != std::string::npos; };
         for (const std::string& name : LookTableNames(uncommented[i], lookTypes)) names.emplace(name, where);
         // What SetSpriteName and the helpers that pass a name on to it are handed.
         std::vector<std::string> handed;
