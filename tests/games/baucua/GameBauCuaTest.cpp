@@ -21,6 +21,8 @@
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/Toggle.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -258,6 +260,26 @@ TEST_F(GameBauCuaTest, TheOwnStandUpParksTheSeatAtTheFirstPlaceOfTheBauCuaRow) {
     EXPECT_EQ(own->Uid, -1);
     EXPECT_EQ(own->node().localPosition, (engine::Vec3{-350, -265, 0}));  // not Xoc Dia's (-250, -260)
     EXPECT_TRUE(Shown(board->BtnNgoiXuong));
+}
+
+// The own seat sits at the left end of the chip row: its gold once lay under the first chip.
+TEST_F(GameBauCuaTest, TheOwnNameAndGoldLieClearOfTheChipButtons) {
+    using testing_support::PrintedRectOf;
+    using testing_support::RectOf;
+    Joined();
+    table::BasePlayer* own = board->FindPlayerById(kMe);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(own->lblBalance && own->lblName);
+    own->lblBalance->SetText("1,000,000");
+    // The house table has four chip levels of the five places the quick tables have.
+    ASSERT_EQ(std::count(board->BtnCuocx.begin(), board->BtnCuocx.end(), nullptr), 1);
+    for (ui::Toggle* chip : board->BtnCuocx) {
+        if (!chip) continue;
+        for (const ui::Label* text : {own->lblBalance, own->lblName})
+            EXPECT_FALSE(PrintedRectOf(*text).Overlaps(RectOf(chip->node())))
+                << text->node().Name() << " " << PrintedRectOf(*text) << " under " << chip->node().Name()
+                << " " << RectOf(chip->node());
+    }
 }
 
 TEST_F(GameBauCuaTest, ADoorTapSendsItsThirtyTwoBitValueOnlyWhileBettingIsOpen) {
