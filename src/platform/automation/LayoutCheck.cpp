@@ -229,8 +229,8 @@ LayoutRect Intersection(const LayoutRect& a, const LayoutRect& b) {
 
 // The topmost node drawn over the centre of what a person looks at. A text counts where it prints, not by
 // its box; texts over texts are the overlap check's.
-const engine::Node* TopCover(engine::Engine& engine, const Seen& s) {
-    const auto covers = ui::NodesCovering(engine, *s.node);
+const engine::Node* TopCoverAt(engine::Engine& engine, const Seen& s, engine::Vec2 at) {
+    const auto covers = ui::NodesCovering(engine, *s.node, at);
     const engine::Vec3 c = s.node->WorldPosition();
     for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
         const engine::Node& n = **it;
@@ -242,6 +242,25 @@ const engine::Node* TopCover(engine::Engine& engine, const Seen& s) {
             });
         if (!onlyText) return &n;
         if (s.isButton && Contains(TextRect(n, *label), RectAround(c.x, c.y, 0, 0))) return &n;
+    }
+    return nullptr;
+}
+
+// What covers the node where a person looks: a control at its centre; a text where it prints, at its
+// middle and a quarter of its width in from either end, so that a picture over half a word is seen. A point
+// under the body of a window drawn after it (`bodies`) is covered on purpose.
+const engine::Node* TopCover(engine::Engine& engine, const Seen& s, const std::vector<WindowBody>& bodies) {
+    if (s.isButton) {
+        const engine::Vec3 c = s.node->WorldPosition();
+        const engine::Node* cover = TopCoverAt(engine, s, {c.x, c.y});
+        return cover && !UnderWindow(bodies, s, Centre(s.rect)) ? cover : nullptr;
+    }
+    const float mid = (s.rect.bottom + s.rect.top) / 2, quarter = (s.rect.right - s.rect.left) / 4;
+    const engine::Vec2 points[] = {
+        {(s.rect.left + s.rect.right) / 2, mid}, {s.rect.left + quarter, mid}, {s.rect.right - quarter, mid}};
+    for (const engine::Vec2 at : points) {
+        const engine::Node* cover = TopCoverAt(engine, s, at);
+        if (cover && !UnderWindow(bodies, s, RectAround(at.x, at.y, 0, 0))) return cover;
     }
     return nullptr;
 }
@@ -356,7 +375,7 @@ std::vector<LayoutFault> CheckLayout(engine::Engine& engine) {
         // A list's item at the screen's edge is scrolled into view, not cut off for good.
         if (!Contains(screen, s.rect) && !InScrollView(*s.node))
             add(LayoutFault::Kind::Cut, s, nullptr, screen);
-        if (const engine::Node* cover = TopCover(engine, s); cover && !UnderWindow(bodies, s, Centre(s.rect)))
+        if (const engine::Node* cover = TopCover(engine, s, bodies))
             add(LayoutFault::Kind::Covered, s, cover, NodeRect(*cover));
     }
     return faults;

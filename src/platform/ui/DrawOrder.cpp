@@ -74,7 +74,11 @@ bool DrawsSomething(const engine::Node& n) {
 
 std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::Node& node) {
     const engine::Vec3 c = node.WorldPosition();
-    const engine::Vec2 centre{c.x, c.y};
+    return NodesCovering(engine, node, {c.x, c.y});
+}
+
+std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::Node& node, engine::Vec2 at) {
+    const engine::Vec2 centre = at;
     std::vector<engine::Node*> out;
     bool above = false;
     for (const auto& [key, n] : KeyedNodesInDrawOrder(engine)) {

@@ -34,5 +34,7 @@ bool ContainsWorldPoint(const engine::Node& node, engine::Vec2 world);
 // not fully transparent) over its centre, bottom first. Empty when a person sees the centre, whatever the
 // pointer's hit test says: a covering picture with no collider does not stop a click, yet hides the node.
 std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::Node& node);
+// The same over another world point of the node (a text's ends).
+std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::Node& node, engine::Vec2 at);
 
 }  // namespace ui

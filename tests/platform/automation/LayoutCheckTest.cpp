@@ -158,6 +158,22 @@ TEST_F(LayoutCheckTest, TextAlignedLeftIsCheckedWhereItPrints) {
                                                 "Canvas/lblRight [72,-10 .. 128,10]"});
 }
 
+TEST_F(LayoutCheckTest, APictureOverTheEndOfATextCoversIt) {
+    // A count badge over the end of the title "Tables" ([-33 .. 33]): its middle is clear, its last
+    // letters are not.
+    engine::Node& badge = screen->CreateChild("badge");
+    badge.size = {20, 20};
+    badge.localPosition = {25, 300, 0};
+    badge.AddComponent<ui::Sprite>().SetSpriteName("bg_red_dot");
+    Step();
+    EXPECT_EQ(Found(), std::vector<std::string>{"covered Canvas/lblTitle \"Tables\" [-33,290 .. 33,310] with "
+                                                "Canvas/badge [15,290 .. 35,310]"});
+    // Beside the text it covers nothing.
+    badge.localPosition = {50, 300, 0};
+    Step();
+    EXPECT_EQ(Found(), std::vector<std::string>{});
+}
+
 TEST_F(LayoutCheckTest, APopupBackdropHidesTheScreenUnderIt) {
     // Under the popup the lobby's title would be covered by the backdrop; a person reads the popup only.
     // The backdrop takes the taps too, so that none reaches the lobby.
@@ -260,6 +276,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FloatingWindowCase{
             "the lobby's title under the body", [](LayoutCheckTest&, engine::Node&, engine::Node&) {}, {}},
+        // The title "Tables" ([-33 .. 33]) with only its end under the window moved aside.
+        FloatingWindowCase{"the end of the lobby's title under the body",
+                           [](LayoutCheckTest&, engine::Node& window, engine::Node&) {
+                               window.localPosition = {210, 250, 0};
+                           },
+                           {}},
         FloatingWindowCase{"the window's own text over the lobby's title",
                            [](LayoutCheckTest& t, engine::Node&, engine::Node& main) {
                                t.Label(main, "LblIdVan", "#501", {20, 45});
