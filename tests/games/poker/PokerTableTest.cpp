@@ -476,6 +476,7 @@ TEST_F(PokerTableTest, TheRaiseSliderAndTheOwnersCrownLeaveTheSeatsAndTheirNames
     const engine::Node* callCaption = table->lblMoneyTheoCuoc->node().Find("lblTieuDe");
     ASSERT_NE(callCaption, nullptr);
     EXPECT_EQ(callCaption->GetComponent<ui::Label>()->Text(), "Call");
+    EXPECT_FALSE(callCaption->ActiveInHierarchy()) << "a caption with nothing to call under it";
     for (const engine::Node* button : {table->btnOkCuoc, table->btnCall, table->btnRaise})
         EXPECT_FALSE(Overlap(BoxOf(*callCaption), BoxOf(*button))) << button->Name();
     for (const int size : {9, 5}) {
