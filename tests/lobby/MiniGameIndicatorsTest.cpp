@@ -354,6 +354,29 @@ TEST_F(LauncherAtATableTest, TheRingButtonOverASeatRestsOnTheEdgeClearOfTheOther
     EXPECT_EQ(ring->localPosition, home);
 }
 
+TEST_F(LauncherAtATableTest, AtTheListOfStakesTheIndicatorKeepsOffTheStakeCardsAndComesBackInTheLobby) {
+    engine::Node* indicator = screen->donghoBaucua->Parent();
+    screen->Exit();
+    Run(0.5);
+    const engine::Vec3 home = indicator->localPosition;
+    screen->ActivePanelListMucCuoc(true);
+    // A stake card of the list under it, as the fourth card of a row lies at the right edge.
+    engine::Node& card = screen->panelListMucCuoc->CreateChild("ItemMucCuoc");
+    card.size = {240, 150};
+    card.AddComponent<ui::Button>();
+    card.SetWorldPosition(indicator->WorldPosition() - engine::Vec3{60, 0, 0});
+    Run(0.5);
+    const auto covers = ui::NodesCovering(engine, card);
+    EXPECT_TRUE(std::none_of(covers.begin(), covers.end(), [&](const engine::Node* n) {
+        return n == indicator || n->IsChildOf(*indicator);
+    }));
+    EXPECT_FALSE(
+        core::EdgeRest::LiesOverAny(*indicator, {screen->panelListMucCuoc, screen->thanhMenuSanhController}));
+    screen->ActivePanelListMucCuoc(false);
+    Run(0.5);
+    EXPECT_EQ(indicator->localPosition, home);
+}
+
 TEST_F(LauncherAtATableTest, TheBauCuaIndicatorWithNoFreePlaceGoesBackUnderTheTableNotOverItsControls) {
     engine::Node* indicator = screen->donghoBaucua->Parent();
     auto* panel = indicator->GetComponent<ui::Panel>();

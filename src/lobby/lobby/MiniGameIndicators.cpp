@@ -189,14 +189,17 @@ void MainGameController::KeepClearOfTable(engine::Node* launcher, std::optional<
     if (const auto* drag = launcher->GetComponent<ui::DragDropItem>();
         drag && (drag->IsPressed() || drag->IsDragging()))
         return;
+    // A table, or the list of its stakes before it: their seats, doors, controls and stake cards.
     table::BaseTable* table = TableOverviewShown() ? BanHienTai() : nullptr;
-    if (!table || !table->node().ActiveInHierarchy()) {
+    const engine::Node* screen = table && table->node().ActiveInHierarchy() ? &table->node() : nullptr;
+    if (!screen && panelListMucCuoc && panelListMucCuoc->ActiveInHierarchy()) screen = panelListMucCuoc;
+    if (!screen) {
         if (lobbyPlace) launcher->localPosition = *lobbyPlace;
         lobbyPlace.reset();
         if (underWhenCrowded) setDepth(kBigSmallLauncherDepth);
         return;
     }
-    std::vector<const engine::Node*> around{&table->node(), banChoi_TongQuan, ThanhMenuDuoi,
+    std::vector<const engine::Node*> around{screen, banChoi_TongQuan, thanhMenuSanhController, ThanhMenuDuoi,
                                             NutDiChuyenMiniGame};
     around.insert(around.end(), others.begin(), others.end());
     if (!core::EdgeRest::LiesOverAny(*launcher, around)) return;
