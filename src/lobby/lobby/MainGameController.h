@@ -217,10 +217,10 @@ class MainGameController : public engine::Component,
     void HideLblSoTienThayDoiTaiXiu() override { DisableLabelMoneyBigSmall(); }
     void LamMoNutTaiXiu(bool dim);
     void DisableLabelMoneyBigSmall();
-    // While a table is open the Big/Small launcher, the mini Bau Cua indicator and the mini games' ring
-    // button keep off its seats, doors and controls (and off each other): lying over one, each moves to
-    // the nearest free place on the screen's edge; back in the lobby each returns to where it rested
-    // there. The frame loop calls it a few times a second.
+    // While a table or a game's list of stakes is open the Big/Small launcher, the mini Bau Cua indicator
+    // and the mini games' ring button keep off its seats, doors, stake cards and controls (and off each
+    // other): lying over one, each moves to the nearest free place on the screen's edge; back in the lobby
+    // each returns to where it rested there. The frame loop calls it a few times a second.
     void KeepLauncherClear();
     // Before any Big/Small round is known: the launcher shows the game's name, not an empty clock.
     void NameBigSmallLauncher();
@@ -255,7 +255,7 @@ class MainGameController : public engine::Component,
     // The map of current tables, as it was filled at the last board load; empty before the first.
     std::map<core::EnumGameId, engine::Ref<engine::Node>> listBanChoi_;
     // Where the Big/Small launcher, the mini Bau Cua indicator and the mini games' ring button rested in
-    // the lobby, while a table has moved them.
+    // the lobby, while a table or a list of stakes has moved them.
     std::optional<engine::Vec3> launcherLobbyPlace_;
     std::optional<engine::Vec3> bauCuaLobbyPlace_;
     std::optional<engine::Vec3> ringLobbyPlace_;

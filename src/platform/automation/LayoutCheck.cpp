@@ -227,8 +227,8 @@ LayoutRect Intersection(const LayoutRect& a, const LayoutRect& b) {
             std::min(a.top, b.top)};
 }
 
-// The topmost node drawn over the centre of what a person looks at. A text counts where it prints, not by
-// its box; texts over texts are the overlap check's.
+// The topmost node drawn over the point `at` of what a person looks at. A text alone drawn over it counts
+// only where it prints over a control's centre: texts over texts are the overlap check's.
 const engine::Node* TopCoverAt(engine::Engine& engine, const Seen& s, engine::Vec2 at) {
     const auto covers = ui::NodesCovering(engine, *s.node, at);
     const engine::Vec3 c = s.node->WorldPosition();
