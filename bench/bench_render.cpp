@@ -19,13 +19,12 @@ namespace {
 
 const char* const kSprites[] = {"1_bich",    "10_co",     "q_ro",  "k_chuon", "card_back",
                                 "chip_1000", "chip_5000", "btnOK", "bg_seat", "avatar"};
-const char* const kTexts[] = {"Xin chào, người chơi",
-                              "1,250,000",
-                              "Sẵn sàng",
-                              "\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1"
-                              "\x80\xAC\xE1\x80\x95\xE1\x80\xAB",
-                              "[ffcc00]Thắng[-] 50K",
-                              "Player 7"};
+const char* const kTexts[] = {
+    "Xin chào, người chơi", "1,250,000", "Sẵn sàng",
+    // Myanmar: one literal in two lines, in parentheses so that it reads as one element.
+    ("\xE1\x80\x99\xE1\x80\x84\xE1\x80\xBA\xE1\x80\xB9\xE1\x80\x82\xE1\x80\x9C\xE1"
+     "\x80\xAC\xE1\x80\x95\xE1\x80\xAB"),
+    "[ffcc00]Thắng[-] 50K", "Player 7"};
 
 // A busy table: 150 sprites and 150 labels over 10 panels, as a 1280 x 720 headless frame.
 struct Screen300 : bench::HeadlessFrame {

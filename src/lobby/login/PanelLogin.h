@@ -133,8 +133,7 @@ class PanelLogin : public engine::Component, public core::LoginPanelPort, public
     void WriteSum(ui::Label* label, int32_t first, int32_t second);
 
     void (PanelLogin::*lastRoad_)() = nullptr;  // what the can't-connect popup's retry runs again
-    int dynamicLinkSubscription_ = 0;
-    inline static int liveSubscription_ = 0;  // the run's subscription, kept across login screens
+    inline static int liveSubscription_ = 0;    // the run's subscription, kept across login screens
     engine::Ref<engine::Node> termsPanel_;
 };
 

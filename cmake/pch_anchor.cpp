@@ -1,0 +1,1 @@
+// The source a precompiled header is built beside (cmake/PrecompiledHeaders.cmake): it holds nothing.
