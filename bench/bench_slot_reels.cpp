@@ -41,6 +41,11 @@ struct SlotScene : bench::HeadlessFrame {
         core::DataJackPotSlot::CurrentGameID = game;
         if (!engine::SceneLoader::Load(engine, scene)) return false;
         Frame(false);
+        // A theme opens with its jackpot stake choice over the reels; the player picks one before a spin.
+        engine::Node* choice = engine.SceneRoot().FindDeep("PanelChonMucCuocJackPot");
+        if (!choice) return false;
+        choice->SetActive(false);
+        Frame(false);
         return true;
     }
 };

@@ -17,8 +17,9 @@ if(HALL_SANITIZE)
     target_link_options(hall_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   endif()
 endif()
-# Debug information stays in one .dwo file per object instead of being copied into every program that
-# links the object: the test programs share the libraries, so this is most of a build folder's disk.
+# With GCC, debug information stays in one .dwo file per object instead of being copied into every program
+# that links the object: the test programs share the libraries, so this is most of a build folder's disk.
+# Clang (the presets' compiler) writes less of it: its normal build folder is about as big without.
 # Not for a sanitizer build: GCC's sanitizers symbolize with their own reader, which does not open .dwo
 # files, and their reports would name functions without files and lines (the address sanitizer's preset
 # builds with Clang now, whose llvm-symbolizer reads the same line tables). A sanitizer build keeps its

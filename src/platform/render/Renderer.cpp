@@ -76,6 +76,8 @@ struct CachedTexture {
     // makes SDL undo the run-length encoding (and redo it at the next opaque blit); a tinted copy blits as
     // fast as the picture.
     std::unordered_map<uint32_t, SDL_Surface*> tinted;
+    // The middle of the picture where every pixel is opaque (empty if none): what a blit of it hides.
+    SDL_Rect opaque{};
 };
 
 using TextureCache = std::unordered_map<std::string, CachedTexture>;
@@ -121,6 +123,30 @@ SDL_Surface* TintedSurface(CachedTexture& entry, SDL_Color mod) {
     SDL_SetSurfaceRLE(copy, 1);
     entry.tinted.emplace(colour, copy);
     return copy;
+}
+
+// The largest of a few rectangles inset evenly from the edges whose pixels are all opaque: rounded corners
+// and soft rims are left out, a picture with holes or see-through parts has none. Read once, as it is made.
+SDL_Rect OpaqueMiddle(SDL_Surface* surface) {
+    if (!surface || surface->format->BytesPerPixel != 4 || !surface->format->Amask || SDL_MUSTLOCK(surface))
+        return {};
+    const uint32_t amask = surface->format->Amask;
+    auto opaque = [&](int inset) {
+        for (int y = inset; y < surface->h - inset; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                static_cast<size_t>(y) * surface->pitch);
+            for (int x = inset; x < surface->w - inset; ++x) {
+                if ((row[x] & amask) != amask) return false;
+            }
+        }
+        return true;
+    };
+    const int half = std::min(surface->w, surface->h) / 2;
+    for (int inset : {0, 2, 6, 16, half / 4, half / 2}) {
+        if (inset >= half) break;
+        if (opaque(inset)) return {inset, inset, surface->w - 2 * inset, surface->h - 2 * inset};
+    }
+    return {};
 }
 
 void FreeAll(TextureCache& cache) {
@@ -406,6 +432,7 @@ struct Renderer::Impl {
             entry.height = surface->h;
             if (target) {
                 entry.surface = surface;
+                entry.opaque = OpaqueMiddle(surface);
                 SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
                 SDL_SetSurfaceRLE(surface, 1);
             } else {
@@ -440,7 +467,10 @@ struct Renderer::Impl {
                     static_cast<int>(dst.h)};
         const bool direct =
             t.surface && angle == 0 && flip == SDL_FLIP_NONE && at.w == part.w && at.h == part.h;
-        if (recording) Touch(Turned(dst, angle, pivot), !direct);
+        if (recording) {
+            Touch(Turned(dst, angle, pivot), !direct);
+            if (direct && mod.a == 255) Covers(t.opaque, part, at);
+        }
         if (dryRun) return;
         if (t.surface && angle == 0 && flip == SDL_FLIP_NONE) {
             if (direct) {
@@ -1359,6 +1389,8 @@ struct Renderer::Impl {
         // Drawn through the renderer (turned, scaled, flipped, pies, shapes): its pixels depend on its
         // whole rectangle, so it is drawn whole or not at all, never cut at a tile's edge.
         bool whole = false;
+        // Pixels its draw makes opaque, whatever lay under them (empty: none, or not known).
+        SDL_Rect cover{};
         bool words = false;  // a sprite whose node shows words of its own
     };
     std::vector<Item> items, lastItems;
@@ -1370,6 +1402,7 @@ struct Renderer::Impl {
     int tileCols = 0, tileRows = 0;
     std::vector<uint8_t> dirty;
     std::vector<SDL_Rect> regions;
+    std::vector<size_t> hiders;  // indexes into `items`, rising
     // While `cutting`, each blit is made once per rectangle of `cuts` (the regions a widget reaches), so a
     // widget is placed and its picture found once however many regions it is drawn in.
     std::vector<SDL_Rect> cuts;
@@ -1391,6 +1424,19 @@ struct Renderer::Impl {
             SDL_UnionRect(&box, &px, &box);
         }
         recording->whole = recording->whole || viaRenderer;
+    }
+
+    // A plain blit of `part` at `at` hides what lies under the picture's opaque middle: the widget's
+    // cover is the largest such rectangle of its draw, inside its clip.
+    void Covers(const SDL_Rect& opaque, const SDL_Rect& part, const SDL_Rect& at) {
+        SDL_Rect hidden{};
+        if (!SDL_IntersectRect(&opaque, &part, &hidden)) return;
+        hidden.x += at.x - part.x;
+        hidden.y += at.y - part.y;
+        if (clipping && !SDL_IntersectRect(&hidden, &clip, &hidden)) return;
+        SDL_Rect& cover = recording->cover;
+        if (static_cast<int64_t>(hidden.w) * hidden.h > static_cast<int64_t>(cover.w) * cover.h)
+            cover = hidden;
     }
 
     bool TileRange(const SDL_Rect& r, int& c0, int& r0, int& c1, int& r1) const {
@@ -1547,6 +1593,7 @@ struct Renderer::Impl {
     void Record(Item& item, bool dry) {
         item.box = {};
         item.whole = false;
+        item.cover = {};
         recording = &item;
         dryRun = dry;
         DrawItem(item, false);
@@ -1561,14 +1608,25 @@ struct Renderer::Impl {
         tileCols = (screen.Width() + kTile - 1) / kTile;
         tileRows = (screen.Height() + kTile - 1) / kTile;
         dirty.assign(static_cast<size_t>(tileCols) * tileRows, 0);
+        // The unchanged widgets that hide a good part of the screen: a change wholly under one of them,
+        // before and after, shows nowhere (a counter rolling under an open window).
+        hiders.clear();
         for (size_t i = 0; i < items.size(); ++i) {
             Item& item = items[i];
             const Item& before = lastItems[i];
             item.box = before.box;
             item.whole = before.whole;
+            item.cover = before.cover;
+            if (item.signature == before.signature && item.cover.w >= 2 * kTile && item.cover.h >= 2 * kTile)
+                hiders.push_back(i);
+        }
+        for (size_t i = 0; i < items.size(); ++i) {
+            Item& item = items[i];
+            const Item& before = lastItems[i];
             if (item.signature == before.signature) continue;
-            MarkDirty(before.box);
             Record(item, true);
+            if (Hidden(i, before.box) && Hidden(i, item.box)) continue;
+            MarkDirty(before.box);
             MarkDirty(item.box);
         }
         // A widget drawn through the renderer is redrawn whole wherever any of it is redrawn; that can
@@ -1581,6 +1639,18 @@ struct Renderer::Impl {
         }
         const auto marked = static_cast<size_t>(std::count(dirty.begin(), dirty.end(), uint8_t{1}));
         return marked * 2 <= dirty.size();
+    }
+
+    // Whether `box` of the widget at `index` lies under the cover of an unchanged widget drawn after it.
+    bool Hidden(size_t index, const SDL_Rect& box) const {
+        if (box.w <= 0 || box.h <= 0) return true;
+        for (auto it = std::upper_bound(hiders.begin(), hiders.end(), index); it != hiders.end(); ++it) {
+            const SDL_Rect& cover = items[*it].cover;
+            if (box.x >= cover.x && box.y >= cover.y && box.x + box.w <= cover.x + cover.w &&
+                box.y + box.h <= cover.y + cover.h)
+                return true;
+        }
+        return false;
     }
 
     // What every widget's pixels depend on besides its own values: the screen, the words, the mounted

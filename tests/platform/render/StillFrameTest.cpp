@@ -297,6 +297,68 @@ TEST_F(StillFrameTest, AScreenshotAfterSkippedFramesShowsTheCurrentFrame) {
     EXPECT_EQ(shot[chipAt], 255);
 }
 
+// A change wholly under an opaque widget drawn after it shows nowhere, so nothing is drawn for it (a
+// jackpot counter rolling under an open window); where the widget over it lets anything through, or the
+// change reaches past it, it is drawn. Once the cover goes, the frame is the one a full draw makes.
+struct Cover {
+    const char* name;
+    const char* sprite;    // the window's picture, drawn at its own size
+    engine::Color colour;  // its tint and alpha
+    float fromX, toX;  // where the counter stands before and after the change (the window spans -150 to 150)
+    bool drawn;        // whether the change is drawn
+};
+
+const Cover kCovers[] = {
+    {"Opaque", "window", {1, 1, 1, 1}, 0, 0, false},
+    {"OpaqueAndTinted", "window", {0.2f, 0.6f, 0.2f, 1}, 0, 0, false},
+    {"SeeThrough", "window", {1, 1, 1, 0.5f}, 0, 0, true},
+    {"WithAHoleInTheMiddle", "frame", {1, 1, 1, 1}, 0, 0, true},
+    {"ReachingPastIt", "window", {1, 1, 1, 1}, 120, 120, true},
+    {"MovingUnderIt", "window", {1, 1, 1, 1}, 260, 0, true},
+};
+
+void PrintTo(const Cover& cover, std::ostream* out) {
+    *out << cover.name;
+}
+
+class StillFrameCoverTest : public StillFrameTest, public ::testing::WithParamInterface<Cover> {
+  public:
+    void SetUp() override {
+        render::SaveRgbaPng(assetDir + "/sprites/window.png", std::vector<uint8_t>(300 * 200 * 4, 255), 300,
+                            200);
+        std::vector<uint8_t> frame(300 * 200 * 4, 255);
+        for (int y = 80; y < 120; ++y) {
+            for (int x = 130; x < 170; ++x) frame[(y * 300 + x) * 4 + 3] = 0;
+        }
+        render::SaveRgbaPng(assetDir + "/sprites/frame.png", frame, 300, 200);
+        StillFrameTest::SetUp();
+    }
+};
+
+TEST_P(StillFrameCoverTest, AChangeUnderAnOpaqueWidgetIsDrawnOnlyWhereItShows) {
+    const Cover& c = GetParam();
+    ui::Label& counter = LabelAt(Top("Lobby"), "counter", "1.234.567", {c.fromX, -150}, {160, 40}, 24);
+    counter.SetColor(kRed);
+    ui::Sprite& cover = SpriteAt(Top("Window"), "window", c.sprite, {0, -150}, {300, 200}, c.colour);
+    Step();
+    DrawNow();
+    counter.SetText("7.654.321");
+    counter.node().localPosition.x = c.toX;
+    Step();
+    DrawNow();
+    EXPECT_EQ(renderer->LastStats().widgetsDrawn > 0, c.drawn) << renderer->LastStats().widgetsDrawn;
+    EXPECT_EQ(DifferencesFromAFullDraw(), 0);
+    // The window goes: the counter shows what it holds now.
+    cover.node().SetActive(false);
+    Step();
+    DrawNow();
+    EXPECT_GT(InkIn(c.toX - 80, -170, c.toX + 80, -130), 20);
+    EXPECT_EQ(DifferencesFromAFullDraw(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, StillFrameCoverTest, ::testing::ValuesIn(kCovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // After Invalidate the next frame is drawn in full, as a window that was covered needs.
 TEST_F(StillFrameTest, AnInvalidatedTargetIsDrawnAgain) {
     DrawNow();
