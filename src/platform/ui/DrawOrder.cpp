@@ -78,7 +78,6 @@ std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::N
 }
 
 std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::Node& node, engine::Vec2 at) {
-    const engine::Vec2 centre = at;
     std::vector<engine::Node*> out;
     bool above = false;
     for (const auto& [key, n] : KeyedNodesInDrawOrder(engine)) {
@@ -87,7 +86,7 @@ std::vector<engine::Node*> NodesCovering(engine::Engine& engine, const engine::N
             continue;
         }
         if (!above || Within(n, node) || !DrawsSomething(*n)) continue;
-        if (ContainsWorldPoint(*n, centre) && Panel::VisibleThroughClipping(*n, centre)) out.push_back(n);
+        if (ContainsWorldPoint(*n, at) && Panel::VisibleThroughClipping(*n, at)) out.push_back(n);
     }
     return out;
 }
